@@ -1,0 +1,28 @@
+# vexo_library(NAME [LIBS libs...]): the static library of one subsystem folder, made of
+# every .cpp in that folder. Headers are included as "main/<folder>/<module>.h".
+function(vexo_library name)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+  else()  # headers only, so far
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_LIBS})
+  endif()
+endfunction()
+
+# vexo_tests(NAME LIBS libs...): one GoogleTest program made of every .cpp in the calling
+# test folder, registered with CTest. Tests see the build folder (for the generated data
+# root and the built programs) through VEXO_BUILD_DIR and run with SDL's dummy drivers.
+function(vexo_tests name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VEXO_BUILD_DIR=${CMAKE_BINARY_DIR};VEXO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

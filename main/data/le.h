@@ -1,0 +1,46 @@
+// Little-endian integers of alignment 1 for record layouts.
+//
+// Records are read and written as raw bytes, so every member must have
+// alignment 1: no padding, no unaligned access, same layout on every host.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace vexo {
+
+template <typename T>
+struct LittleEndian {
+  static_assert(std::is_integral_v<T>);
+  using value_type = T;
+  uint8_t bytes[sizeof(T)];
+
+  constexpr T get() const {
+    std::make_unsigned_t<T> v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) v |= std::make_unsigned_t<T>(bytes[i]) << (8 * i);
+    return static_cast<T>(v);
+  }
+  constexpr void set(T value) {
+    auto v = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+};
+
+using le16 = LittleEndian<uint16_t>;
+using le32 = LittleEndian<uint32_t>;
+using les16 = LittleEndian<int16_t>;
+using les32 = LittleEndian<int32_t>;
+
+static_assert(sizeof(le16) == 2 && alignof(le16) == 1);
+static_assert(sizeof(le32) == 4 && alignof(le32) == 1);
+
+// Reads a fixed-width text field: stops at the first NUL or at the field's width,
+// never running into the next field.
+template <size_t N>
+inline std::size_t FieldLength(const char (&field)[N]) {
+  const void* nul = std::memchr(field, 0, N);
+  return nul ? static_cast<const char*>(nul) - field : N;
+}
+
+}  // namespace vexo
