@@ -1,0 +1,167 @@
+#include "main/ui/text_format.h"
+
+#include <cstring>
+
+namespace vexo {
+
+namespace {
+
+// Appends text at out[n..], cut to fit; returns the new length.
+std::size_t Append(std::size_t n, const char* text, std::span<char> out) {
+  return n + CopyText(text, out.subspan(std::min(n, out.size())));
+}
+
+std::size_t AppendUnsigned(std::size_t n, uint32_t value, std::span<char> out) {
+  return n + FormatUnsigned(value, out.subspan(std::min(n, out.size())));
+}
+
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+void FormatCountOrDash(uint32_t n, std::span<char> out) {
+  if (n == 0)
+    CopyText("-", out);
+  else
+    FormatUnsigned(n, out);
+}
+
+void FormatPercent(uint32_t n, std::span<char> out) {
+  Append(FormatUnsigned(n, out), "%", out);
+}
+
+void FormatRange(uint32_t a, uint32_t b, std::span<char> out) {
+  AppendUnsigned(Append(FormatUnsigned(a, out), "-", out), b, out);
+}
+
+void FormatOrdinal(uint32_t n, std::span<char> out) {
+  static constexpr int kSuffixByLastDigit[10] = {51, 48, 49, 50, 51, 51, 51, 51, 51, 51};
+  int suffix = (n >= 10 && n <= 19) ? 51 : kSuffixByLastDigit[n % 10];
+  Append(FormatUnsigned(n, out), StaticTextTable[suffix], out);
+}
+
+void FormatFixedPoint(uint32_t n, unsigned decimals, std::span<char> out) {
+  char digits[16];
+  std::size_t count = FormatUnsigned(n, digits);
+  if (decimals == 0) {
+    CopyText(digits, out);
+    return;
+  }
+  if (decimals > 10) decimals = 10;
+  // Left-pad with zeros to the number of decimals, then put the point in front of them;
+  // no zero stands before the point.
+  char text[24];
+  std::size_t pad = decimals > count ? decimals - count : 0;
+  std::size_t whole = count + pad - decimals;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < whole; ++i) text[k++] = digits[i];
+  text[k++] = '.';
+  for (std::size_t i = 0; i < pad; ++i) text[k++] = '0';
+  for (std::size_t i = whole; i < count; ++i) text[k++] = digits[i];
+  text[k] = '\0';
+  CopyText(text, out);
+}
+
+void FormatThousands(int32_t n, std::span<char> out) {
+  // Built from the right; a 32-bit value has at most 10 digits and 3 commas.
+  char text[16];
+  std::size_t pos = sizeof text - 1;
+  text[pos] = '\0';
+  int64_t magnitude = n < 0 ? -int64_t{n} : int64_t{n};
+  int digits = 0;
+  while (magnitude > 0) {
+    if (digits > 0 && digits % 3 == 0) text[--pos] = ',';
+    text[--pos] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  }
+  if (n < 0) text[--pos] = '-';
+  CopyText(text + pos, out);
+}
+
+void CopyPositionAbbreviation(unsigned positionCode, std::span<char> out) {
+  CopyText(positionCode <= 15 ? StaticTextTable[12 + positionCode] : "?", out);
+}
+
+void CopyHandLetter(uint8_t hand, std::span<char> out) {
+  CopyText(StaticTextTable[hand <= 1 ? hand : 2], out);
+}
+
+void CopyPitchTypeName(uint8_t pitchType, std::span<char> out) {
+  CopyText(pitchType <= 9 ? StaticTextTable[52 + pitchType] : "", out);
+}
+
+void FormatPitcherRestCode(uint8_t restCode, std::span<char> out) {
+  if (restCode <= 128) {
+    FormatCountOrDash(restCode, out);
+    return;
+  }
+  char count[8];
+  FormatCountOrDash(restCode - 128u, count);
+  Append(CopyText(count, out), "R", out);
+}
+
+void FormatPlayerShortName(std::span<const char, 13> lastName, std::span<const char, 9> firstName,
+                           std::span<char> out) {
+  const std::size_t lastLength = strnlen(lastName.data(), lastName.size());
+  const std::size_t firstLength = strnlen(firstName.data(), firstName.size());
+  char text[13 + 9 + 2];
+  std::size_t k = 0;
+  if (firstLength + lastLength < 15) {
+    std::memcpy(text, firstName.data(), firstLength);
+    k = firstLength;
+  } else if (firstLength > 0) {
+    text[k++] = firstName[0];
+    text[k++] = '.';
+  }
+  text[k++] = ' ';
+  std::memcpy(text + k, lastName.data(), lastLength);
+  text[k + lastLength] = '\0';
+  ToNameCase(text);
+  CopyText(text, out);
+}
+
+void ToTitleCase(char* text) {
+  for (std::size_t i = 0; text[i] != '\0'; ++i) {
+    bool wordStart = i == 0 || text[i - 1] == ' ';
+    text[i] = wordStart ? ToUpper(text[i]) : ToLower(text[i]);
+  }
+}
+
+void CapitalizeAfterSpaceOrPeriod(char* text) {
+  for (std::size_t i = 0; text[i] != '\0'; ++i) {
+    bool wordStart = i == 0 || text[i - 1] == ' ' || text[i - 1] == '.';
+    text[i] = wordStart ? ToUpper(text[i]) : ToLower(text[i]);
+  }
+}
+
+void ToNameCase(char* text) {
+  for (std::size_t i = 0; text[i] != '\0'; ++i) {
+    bool capital = i == 0 ||
+                   (i > 1 && (std::strncmp(text + i - 2, "Mc", 2) == 0 ||
+                              std::strncmp(text + i - 2, "O'", 2) == 0)) ||
+                   (i > 2 && std::strncmp(text + i - 3, "Mac", 3) == 0) ||
+                   text[i - 1] == ' ' || text[i - 1] == '.';
+    text[i] = capital ? ToUpper(text[i]) : ToLower(text[i]);
+  }
+}
+
+int32_t ParseSignedInteger(const char* text) {
+  bool negative = false;
+  bool anyDigit = false;
+  uint32_t number = 0;  // unsigned, so an over-long text wraps instead of overflowing
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '-') negative = true;
+    if (*p >= '0' && *p <= '9') {
+      number = number * 10 + static_cast<uint32_t>(*p - '0');
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return negative ? 1 : -1;
+  return static_cast<int32_t>(negative ? 0u - number : number);
+}
+
+}  // namespace vexo
