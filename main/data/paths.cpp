@@ -1,0 +1,163 @@
+#include "main/data/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vexo {
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string Lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = LowerAscii(c);
+  return out;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Every entry of a host folder but "." and "..", sorted; empty when it cannot be read.
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The existing entry of the folder that matches the component without regard to
+// case (an exact match first), else the lower-case component.
+std::string ResolveComponent(const std::string& folder, std::string_view component) {
+  std::string exact = folder + std::string(component);
+  if (Exists(exact)) return std::string(component);
+  for (const std::string& name : ListFolder(folder))
+    if (EqualNoCase(name, component)) return name;
+  return Lowered(component);
+}
+
+bool MatchFrom(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+struct FileSearch {
+  std::vector<std::string> names;
+  std::size_t next = 0;
+  bool open = false;
+};
+FileSearch search;
+
+int TakeNextName(std::string& name) {
+  if (!search.open || search.next >= search.names.size()) return 1;
+  name = search.names[search.next++];
+  return 0;
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view path) {
+  std::string unixPath(path);
+  std::replace(unixPath.begin(), unixPath.end(), '\\', '/');
+  std::string result = unixPath.starts_with('/') ? "/" : "";
+  std::string_view rest = unixPath;
+  while (!rest.empty()) {
+    std::size_t slash = rest.find('/');
+    std::string_view component = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (component.empty()) continue;
+    if (component == "." || component == "..")
+      result += component;
+    else
+      result += ResolveComponent(result, component);
+    if (slash != std::string_view::npos) result += '/';
+  }
+  return result;
+}
+
+bool IsValidFileName(std::string_view name) {
+  if (name.empty() || name.size() > 8) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+std::optional<std::string> NameFromField(const char* field, std::size_t width) {
+  const void* nul = std::memchr(field, 0, width);
+  std::string name(field, nul ? static_cast<const char*>(nul) - field : width);
+  if (!IsValidFileName(name)) return std::nullopt;
+  return name;
+}
+
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  return MatchFrom(pattern, name);
+}
+
+std::vector<std::string> FindFileNames(std::string_view pattern) {
+  std::size_t split = pattern.find_last_of("\\/");
+  std::string_view folder = split == std::string_view::npos ? std::string_view() : pattern.substr(0, split + 1);
+  std::string_view wildcard = split == std::string_view::npos ? pattern : pattern.substr(split + 1);
+  std::vector<std::string> names;
+  for (std::string& name : ListFolder(HostPath(folder)))
+    if (!name.starts_with('.') && MatchesWildcard(wildcard, name)) names.push_back(std::move(name));
+  return names;
+}
+
+int FindFirstFileName(std::string_view pattern, std::string& name) {
+  search.names = FindFileNames(pattern);
+  search.next = 0;
+  search.open = true;
+  return TakeNextName(name);
+}
+
+int FindNextFileName(std::string& name) { return TakeNextName(name); }
+
+void EndFileSearch() { search = FileSearch(); }
+
+bool FolderExists(std::string_view path) {
+  struct stat st;
+  return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CreateFolder(std::string_view path) {
+  std::string host = HostPath(path);
+  ::mkdir(host.c_str(), 0755);
+  struct stat st;
+  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace vexo

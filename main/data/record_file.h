@@ -1,0 +1,59 @@
+// Whole-file reads and writes of the raw records, over the path layer.
+//
+// A read accepts only the exact sizes the caller names; any other size counts as a
+// file that cannot be opened. A write goes to a temporary file in the target's folder
+// and is renamed over the target only after every byte was written, so a full disk or
+// a crash never leaves a truncated record; on failure the old file stays as it was.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vexo {
+
+// Reads the file into dest when its size is exactly size; false otherwise (dest is
+// then unchanged).
+bool ReadRecordFile(std::string_view path, void* dest, std::size_t size);
+
+template <typename Record>
+bool ReadRecordFile(std::string_view path, Record& dest) {
+  return ReadRecordFile(path, &dest, sizeof(Record));
+}
+
+// The whole file when its size is one of the given sizes.
+std::optional<std::vector<uint8_t>> ReadFileOfSize(std::string_view path,
+                                                   std::initializer_list<std::size_t> sizes);
+
+// The whole file, whatever its size; nothing when it is not a readable regular file.
+std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
+
+// Creates or replaces the file with exactly these bytes; false when it could not be
+// written whole (the folder must exist; an existing read-only file is not replaced).
+bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size);
+
+template <typename Record>
+bool WriteRecordFile(std::string_view path, const Record& record) {
+  return WriteRecordFile(path, &record, sizeof(Record));
+}
+
+// True when the path names an existing regular file.
+bool FileExists(std::string_view path);
+
+// Renames a file; false when it does not exist or the rename fails.
+bool RenameFile(std::string_view from, std::string_view to);
+
+// Removes a file; false when there was none to remove.
+bool DeleteFile(std::string_view path);
+
+// The write(2) the writer uses; tests put a failing one in to play a full disk.
+// Returns the one that was in place.
+using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
+WriteFunction SetWriteFunction(WriteFunction write);
+
+}  // namespace vexo

@@ -1,0 +1,109 @@
+#include "main/data/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/temp_folder.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempWorkingFolder;
+
+void Touch(const fs::path& path) {
+  fs::create_directories(path.parent_path().empty() ? "." : path.parent_path());
+  std::ofstream(path) << "x";
+}
+
+TEST(HostPathTest, FindsEachComponentWithoutRegardToCase) {
+  TempWorkingFolder folder;
+  Touch("Teams40/MyUni/MyUni.M40");
+  EXPECT_EQ(HostPath("teams40\\myuni\\MYUNI.m40"), "Teams40/MyUni/MyUni.M40");
+  EXPECT_EQ(HostPath("TEAMS40\\MYUNI\\"), "Teams40/MyUni/");
+}
+
+TEST(HostPathTest, NewComponentsAreLowerCase) {
+  TempWorkingFolder folder;
+  Touch("Teams40/keep.txt");
+  EXPECT_EQ(HostPath("TEAMS40\\NewUni\\NewUni.M40"), "Teams40/newuni/newuni.m40");
+}
+
+TEST(HostPathTest, ExactMatchWinsOverOtherCase) {
+  TempWorkingFolder folder;
+  Touch("ABC");
+  Touch("abc");
+  EXPECT_EQ(HostPath("abc"), "abc");
+  EXPECT_EQ(HostPath("ABC"), "ABC");
+}
+
+TEST(HostPathTest, AbsolutePathsStayAbsolute) {
+  TempWorkingFolder folder;
+  Touch("Port40/Portrait.40");
+  std::string root = folder.path().string() + "/";
+  EXPECT_EQ(HostPath(root + "port40\\portrait.40"), root + "Port40/Portrait.40");
+}
+
+TEST(FileNameTest, AcceptsOnlyShortPlainNames) {
+  struct Case {
+    const char* name;
+    bool valid;
+  } cases[] = {
+      {"a", true},         {"GM_Univ1", true},  {"my-team", true},  {"3rivers", true},
+      {"", false},         {"ninechars", false}, {"..", false},     {"a/b", false},
+      {"a\\b", false},     {"a.b", false},       {"a b", false},    {"\xe9t\xe9", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name;
+}
+
+TEST(FileNameTest, FieldIsBoundedByItsWidth) {
+  char full[9];
+  std::fill(std::begin(full), std::end(full), 'a');  // no NUL: nine characters
+  EXPECT_EQ(NameFromField(full), std::nullopt);
+  char field[15] = "cubs";
+  field[10] = 'z';  // bytes after the NUL do not count
+  EXPECT_EQ(NameFromField(field), "cubs");
+  char stem[9] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0};
+  EXPECT_EQ(NameFromField(stem), "abcdefgh");
+}
+
+TEST(WildcardTest, MatchesLikeTheGamesFolderSearches) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*.cfg", "fenway.cfg", true}, {"*.cfg", "FENWAY.CFG", true}, {"*.cfg", "fenway.cfgx", false},
+      {"*.*", "noext", true},        {"*", "a.b", true},            {"game.?", "game.7", true},
+      {"game.?", "game.12", false},  {"*.t40", "t40", false},       {"a*b*c", "aXbYc", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(FileSearchTest, ListsMatchingNamesInOrderThenReportsTheEnd) {
+  TempWorkingFolder folder;
+  for (const char* name : {"sdms40/b.CFG", "sdms40/A.cfg", "sdms40/c.txt", "sdms40/.x.cfg"}) Touch(name);
+  std::string name;
+  ASSERT_EQ(FindFirstFileName("SDMS40\\*.cfg", name), 0);
+  EXPECT_EQ(name, "A.cfg");
+  ASSERT_EQ(FindNextFileName(name), 0);
+  EXPECT_EQ(name, "b.CFG");
+  EXPECT_EQ(FindNextFileName(name), 1);
+  EndFileSearch();
+  EXPECT_EQ(FindNextFileName(name), 1);
+  EXPECT_EQ(FindFirstFileName("missing\\*.*", name), 1);
+}
+
+TEST(FolderTest, CreatesLowerCaseAndFindsAnyCase) {
+  TempWorkingFolder folder;
+  ASSERT_TRUE(CreateFolder("Teams40"));
+  EXPECT_TRUE(fs::is_directory("teams40"));
+  EXPECT_TRUE(FolderExists("TEAMS40"));
+  EXPECT_TRUE(CreateFolder("TEAMS40"));  // exists already
+  EXPECT_FALSE(FolderExists("teams41"));
+}
+
+}  // namespace
+}  // namespace vexo
