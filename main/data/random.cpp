@@ -1,0 +1,120 @@
+#include "main/data/random.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace vexo {
+
+namespace {
+
+uint32_t generatorState = 1;
+
+// How many times f = 1000 must become 9f/10 before it is at most q, up to limit.
+int CountShrinkSteps(int64_t q, int limit) {
+  int64_t f = 1000;
+  int n = 0;
+  while (f > q && n < limit) {
+    f = 9 * f / 10;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+void SeedRandom(uint32_t seed) { generatorState = seed; }
+
+void SeedRandomFromTime() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  SeedRandom(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+}
+
+uint32_t RandomState() { return generatorState; }
+
+int32_t NextRandomValue() {
+  generatorState = generatorState * 214013u + 2531011u;
+  return static_cast<int32_t>((generatorState >> 16) & 0x7FFF);
+}
+
+int32_t RandomBelow(int32_t n) {
+  // 64-bit product: the result stays in 0..n-1 for every n, not only n <= 65,536.
+  return static_cast<int32_t>((int64_t{n} * NextRandomValue()) >> 15);
+}
+
+int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
+  if (!(minimum < mode && mode < maximum)) return mode;
+
+  // Tenths, in 64 bits so that wide ranges cannot overflow.
+  const int64_t a = 10 * int64_t{minimum};
+  const int64_t m = 10 * int64_t{mode};
+  const int64_t b = 10 * int64_t{maximum};
+  const int64_t span = b - a;
+  const int64_t middle = a + span / 2;
+
+  // Four raw values, reduced by divisors that add up to span + 1: a bell around middle.
+  int64_t x = a;
+  x += NextRandomValue() % ((span + 2) / 4);
+  x += NextRandomValue() % ((span + 3) / 4);
+  x += NextRandomValue() % ((span + 1) / 4);
+  x += NextRandomValue() % ((span + 4) / 4);
+
+  // Pull x toward the end nearer the mode, about 0.9 of the distance per step.
+  const int64_t q = (m - a) * 1000 / (span / 2);
+  if (m <= middle) {
+    for (int n = CountShrinkSteps(q, 20); n > 0; --n) {
+      if (RandomBelow(100) % 2 == 0) x = a + (4 * (x - a) + 4) / 5;
+    }
+  } else {
+    for (int n = CountShrinkSteps(2000 - q, 1 << 30); n > 0; --n) {
+      if (RandomBelow(100) % 2 == 0) x = b - (4 * (b - x) + 4) / 5;
+    }
+  }
+  return static_cast<int32_t>(x > 0 ? (x + 4) / 10 : (x - 4) / 10);
+}
+
+int32_t RandomSkewed(int32_t minimum, int32_t peak, int32_t maximum, uint8_t leftShape,
+                     uint8_t rightShape) {
+  if (!(minimum <= peak && peak <= maximum && minimum < maximum)) return peak;
+  const int64_t left = std::min<int64_t>(leftShape, 100);
+  const int64_t right = std::min<int64_t>(rightShape, 100);
+
+  // 64 bits: a span of a ballpark's capacity times 100,000 does not fit in 32.
+  const int64_t span = int64_t{maximum} - minimum;
+  const int64_t p = ((int64_t{peak} - minimum) * 100000 / span) * 99 / 100000;
+
+  // A flank factor below zero (shapes above 50) empties the bucket.
+  auto falloff = [](int64_t weight, int64_t t) { return weight * std::max<int64_t>(100 - t, 0) / 100; };
+  int64_t w[100];
+  std::fill(std::begin(w), std::end(w), 255);
+  const int64_t leftDenominator = (p / 2) * (p / 2);
+  if (leftDenominator > 0) {
+    for (int64_t k = p; k >= 1; --k) w[k - 1] = falloff(w[k], (p - k) * k * left / leftDenominator);
+  }
+  const int64_t rightDenominator = ((100 - p) / 2) * ((100 - p) / 2);
+  if (rightDenominator > 0) {
+    for (int64_t k = p; k <= 98; ++k) {
+      w[k + 1] = falloff(w[k], (k - p) * (100 - k) * right / rightDenominator);
+    }
+  }
+
+  int64_t total = 0;
+  for (int64_t weight : w) total += weight;
+  const int64_t r = RandomBelow(static_cast<int32_t>(total));
+  int c = 0;
+  for (int64_t running = w[0]; running < r && c < 99;) running += w[++c];
+
+  // Jitter within the bucket.
+  const int32_t unit = static_cast<int32_t>(span / 100);
+  int64_t v = c * span / 100;
+  if (c == 0) {
+    v += RandomBelow(unit);
+  } else if (c == 99) {
+    v -= RandomBelow(unit);
+  } else {
+    v += RandomBelow(unit);
+    v -= RandomBelow(unit);
+  }
+  return static_cast<int32_t>(minimum + v);
+}
+
+}  // namespace vexo
