@@ -1,0 +1,48 @@
+#include "main/data/team_files.h"
+
+#include <optional>
+#include <string>
+
+#include "main/data/paths.h"
+#include "main/data/record_file.h"
+#include "main/data/universe_files.h"
+
+namespace vexo {
+namespace {
+
+// "teams40\" + universe folder + "\" + stem + "." + extension, when both names are fit.
+std::optional<std::string> TeamPath(std::string_view stem, std::string_view extension) {
+  if (!CurrentUniverse || !IsValidFileName(stem)) return std::nullopt;
+  std::optional<std::string> folder = NameFromField(CurrentUniverse->universeFolder);
+  if (!folder) return std::nullopt;
+  return "teams40\\" + *folder + "\\" + std::string(stem) + "." + std::string(extension);
+}
+
+bool ReadTeam(std::string_view stem, std::string_view extension, TeamRecord& destination) {
+  std::optional<std::string> path = TeamPath(stem, extension);
+  return path && ReadRecordFile(*path, destination);
+}
+
+bool WriteTeam(const TeamRecord& team, std::string_view extension) {
+  std::optional<std::string> stem = NameFromField(team.header.fileStem);
+  std::optional<std::string> path = stem ? TeamPath(*stem, extension) : std::nullopt;
+  return path && WriteRecordFile(*path, team);
+}
+
+}  // namespace
+
+bool ReadTeamFile(std::string_view stem, TeamRecord& destination) { return ReadTeam(stem, "t40", destination); }
+
+bool WriteTeamFile(const TeamRecord& team) { return WriteTeam(team, "t40"); }
+
+bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n) {
+  return ReadTeam(stem, std::to_string(n), destination);
+}
+
+bool WriteTeamSnapshot(const TeamRecord& team, int n) { return WriteTeam(team, std::to_string(n)); }
+
+bool WriteAllStarTeam(const TeamRecord& team, int which) {
+  return WriteRecordFile(which == 1 ? "teams40\\allstar1.t40" : "teams40\\allstar2.t40", team);
+}
+
+}  // namespace vexo

@@ -1,0 +1,27 @@
+// Team files of the loaded universe: "teams40\" + universeFolder + "\" + stem + ".t40",
+// the postseason copies (stem + "." + n) and the two all-star team files. The folder is
+// the loaded universe's own universeFolder; stems are checked by the path layer.
+#pragma once
+
+#include <string_view>
+
+#include "main/data/team.h"
+
+namespace vexo {
+
+// Reads the team file of that stem; false (destination unchanged) when it cannot be read.
+bool ReadTeamFile(std::string_view stem, TeamRecord& destination);
+
+// Writes the team to the file of its own fileStem; false when not written.
+bool WriteTeamFile(const TeamRecord& team);
+
+// The postseason copy stem + "." + n (n in decimal): read it (false, destination
+// unchanged, when it cannot be read) or write the team under its own fileStem.
+bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n);
+bool WriteTeamSnapshot(const TeamRecord& team, int n);
+
+// Writes an all-star team for the action program: "teams40\allstar1.t40" when which
+// is 1, else "teams40\allstar2.t40".
+bool WriteAllStarTeam(const TeamRecord& team, int which);
+
+}  // namespace vexo

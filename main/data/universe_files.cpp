@@ -1,0 +1,179 @@
+#include "main/data/universe_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/data/data_root.h"
+#include "main/data/draft_hooks.h"
+#include "main/data/paths.h"
+#include "main/data/record_file.h"
+
+namespace vexo {
+
+SystemRecord* CurrentSystemRecord = nullptr;
+UniverseRecord* CurrentUniverse = nullptr;
+LeagueRecord* FirstLeague = nullptr;
+LeagueRecord* SecondLeague = nullptr;
+FranchiseBlock* CurrentFranchise = nullptr;
+
+namespace {
+
+constexpr const char* kSystemFile = "system.40";
+constexpr std::size_t kOlderNameWidth = 9;
+constexpr std::size_t kNameWidth = 15;
+
+// True once the universe in memory was read from its file; SaveUniverse writes only then.
+bool universeFileRead = false;
+
+// Puts a file of the current or the older form into the record. The older form's
+// 9-byte name goes to offset 0 and the rest of it to offset 15; bytes 9..14 keep what
+// the record held.
+void TakeRecordBytes(const std::vector<uint8_t>& bytes, void* record, std::size_t recordSize) {
+  auto* dest = static_cast<uint8_t*>(record);
+  if (bytes.size() == recordSize) {
+    std::copy(bytes.begin(), bytes.end(), dest);
+    return;
+  }
+  std::copy_n(bytes.begin(), kOlderNameWidth, dest);
+  std::copy(bytes.begin() + kOlderNameWidth, bytes.end(), dest + kNameWidth);
+}
+
+template <typename Record>
+bool ReadCurrentOrOlderForm(std::string_view path, Record& record, std::size_t olderSize) {
+  std::optional<std::vector<uint8_t>> bytes = ReadFileOfSize(path, {sizeof(Record), olderSize});
+  if (!bytes) return false;
+  TakeRecordBytes(*bytes, &record, sizeof(Record));
+  return true;
+}
+
+std::string UniverseFolderPath(std::string_view folder) { return "teams40\\" + std::string(folder) + "\\"; }
+
+std::string UniverseFilePath(std::string_view folder, const char* extension) {
+  return UniverseFolderPath(folder) + std::string(folder) + extension;
+}
+
+std::optional<std::string> SystemUniverseName() {
+  if (!CurrentSystemRecord) return std::nullopt;
+  return NameFromField(CurrentSystemRecord->currentUniverse);
+}
+
+void PointAtLeagues() {
+  FirstLeague = &CurrentUniverse->firstLeague;
+  SecondLeague = &CurrentUniverse->secondLeague;
+}
+
+void ReplaceUniverseRecord() {
+  delete CurrentUniverse;
+  CurrentUniverse = new UniverseRecord{};
+  PointAtLeagues();
+  universeFileRead = false;
+}
+
+bool FirstOfferNamesNoTeams(const FranchiseBlock& franchise) {
+  return franchise.tradeOffers[0].offeringTeam.get() == 0 && franchise.tradeOffers[0].receivingTeam.get() == 0;
+}
+
+bool FreeAgentPoolStartsEmpty(const FranchiseBlock& franchise) {
+  return reinterpret_cast<const uint8_t*>(&franchise.freeAgentPool)[0] == 0;
+}
+
+bool CopyFolderFiles(const std::string& sourceFolder, const std::string& destinationFolder) {
+  if (!FolderExists(sourceFolder) || !FolderExists(destinationFolder)) return false;
+  bool all = true;
+  for (const std::string& name : FindFileNames(sourceFolder + "*.*")) {
+    if (name.find('\\') != std::string::npos) continue;
+    if (!FileExists(sourceFolder + name)) continue;  // folders and the like
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(sourceFolder + name);
+    all = bytes && WriteRecordFile(destinationFolder + name, bytes->data(), bytes->size()) && all;
+  }
+  return all;
+}
+
+}  // namespace
+
+bool ReadSystemRecord() {
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = new SystemRecord{};
+  return ReadCurrentOrOlderForm(kSystemFile, *CurrentSystemRecord, kOlderSystemRecordSize);
+}
+
+bool WriteSystemRecord() {
+  if (!CurrentSystemRecord) return false;
+  bool written = WriteRecordFile(kSystemFile, *CurrentSystemRecord);
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = nullptr;
+  return written;
+}
+
+bool LoadUniverse() {
+  FreeUniverse();
+  ReplaceUniverseRecord();
+  CurrentFranchise = new FranchiseBlock{};
+  if (std::optional<std::string> name = SystemUniverseName()) {
+    universeFileRead =
+        ReadCurrentOrOlderForm(UniverseFilePath(*name, ".m40"), *CurrentUniverse, kOlderUniverseRecordSize);
+    ReadRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise);
+  }
+  if (FirstOfferNamesNoTeams(*CurrentFranchise)) ClearTradeOffers(*CurrentFranchise);
+  if (FreeAgentPoolStartsEmpty(*CurrentFranchise)) ClearFreeAgentPool(*CurrentFranchise);
+  if (!CurrentSystemRecord || CurrentSystemRecord->handOverCode != kHandOverDraft) DeriveDraftDefaults();
+  return universeFileRead;
+}
+
+bool LoadUniverseFromDisc() {
+  ReplaceUniverseRecord();
+  std::optional<std::string> name = SystemUniverseName();
+  if (!name) return false;
+  universeFileRead = ReadRecordFile(GetDataRootPath() + "v4\\" + UniverseFilePath(*name, ".m40"), *CurrentUniverse);
+  return universeFileRead;
+}
+
+bool SaveUniverse() {
+  bool saved = false;
+  std::optional<std::string> name = SystemUniverseName();
+  if (CurrentUniverse && universeFileRead && name) {
+    saved = WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse);
+    saved = CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise) && saved;
+  }
+  FreeUniverse();
+  return saved;
+}
+
+void FreeUniverse() {
+  delete CurrentUniverse;
+  delete CurrentFranchise;
+  CurrentUniverse = nullptr;
+  FirstLeague = nullptr;
+  SecondLeague = nullptr;
+  CurrentFranchise = nullptr;
+  universeFileRead = false;
+}
+
+bool WriteUniverseRecord(const UniverseRecord& universe) {
+  std::optional<std::string> name = NameFromField(universe.universeFolder);
+  return name && WriteRecordFile(UniverseFilePath(*name, ".m40"), universe);
+}
+
+bool RenameUniverseFile(std::string_view oldName, std::string_view folder) {
+  if (!IsValidFileName(oldName) || !IsValidFileName(folder)) return false;
+  return RenameFile(UniverseFolderPath(folder) + std::string(oldName) + ".m40", UniverseFilePath(folder, ".m40"));
+}
+
+bool UniverseFolderExists(std::string_view name) {
+  return IsValidFileName(name) && FolderExists(UniverseFolderPath(name));
+}
+
+bool CopyUniverseFromDisc(std::string_view source, std::string_view destination) {
+  if (!IsValidFileName(source) || !IsValidFileName(destination)) return false;
+  return CopyFolderFiles(GetDataRootPath() + "v4\\" + UniverseFolderPath(source), UniverseFolderPath(destination));
+}
+
+bool CopyUniverseOnDisk(std::string_view source, std::string_view destination) {
+  if (!IsValidFileName(source) || !IsValidFileName(destination)) return false;
+  return CopyFolderFiles(UniverseFolderPath(source), UniverseFolderPath(destination));
+}
+
+}  // namespace vexo

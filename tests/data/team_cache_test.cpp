@@ -1,0 +1,163 @@
+#include "main/data/team_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/temp_folder.h"
+#include "data/universe_fixture.h"
+#include "main/data/team_files.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BytesOf;
+using testing::FileBytes;
+using testing::TempWorkingFolder;
+using testing::TinyUniverse;
+
+class TeamCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tiny_.Write();
+    ASSERT_TRUE(ReadSystemRecord());
+    ASSERT_TRUE(LoadUniverse());
+  }
+  void TearDown() override {
+    FreeTeamCache();
+    FreeUniverse();
+    WriteSystemRecord();
+  }
+
+  int FilesInUniverse() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(TinyUniverse::kFolder), fs::directory_iterator()));
+  }
+
+  TempWorkingFolder folder_;
+  TinyUniverse tiny_;
+};
+
+TEST_F(TeamCacheTest, UnchangedCacheWritesNothingAndShowsNothing) {
+  LoadTeamCache();
+  fs::remove("TEAMS40/TINY/ALES.T40");
+  RecordingUiServices ui;
+  ScopedUiServices installed(ui);
+  EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kUnchanged);
+  EXPECT_TRUE(ui.calls.empty());
+  EXPECT_FALSE(fs::exists("TEAMS40/TINY/ales.t40"));
+}
+
+TEST_F(TeamCacheTest, SlotWhoseFileCouldNotBeReadIsNotWrittenUntilStoredInto) {
+  testing::SetField(FirstLeague->teamFileStems[4], "GHOST");
+  LoadTeamCache();
+  EXPECT_TRUE(TeamCache.loaded[4]);
+  EXPECT_FALSE(TeamCache.filled[4]);
+  EXPECT_EQ(CachedTeam(4), nullptr);
+  TeamCache.changed = true;
+  EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
+  EXPECT_FALSE(fs::exists("TEAMS40/TINY/ghost.t40"));
+  EXPECT_FALSE(TeamCache.loaded[0]);
+
+  auto ghost = testing::SeededRecord<TeamRecord>(9);
+  testing::SetField(ghost->header.fileStem, "GHOST");
+  ghost->header.teamCode = 4;
+  ASSERT_TRUE(StoreTeamInCache(*ghost));
+  EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/ghost.t40"), BytesOf(*ghost));
+}
+
+TEST_F(TeamCacheTest, CopyFromASlotWithoutATeamLeavesTheDestination) {
+  LoadTeamCache();
+  auto destination = testing::SeededRecord<TeamRecord>(5);
+  std::vector<uint8_t> before = BytesOf(*destination);
+  for (int slot : {3, 29, 32, 59, 60, -1, 255}) {
+    EXPECT_EQ(CopyTeamFromCache(slot, *destination), 0) << slot;
+    EXPECT_EQ(BytesOf(*destination), before) << slot;
+  }
+  EXPECT_EQ(CopyTeamFromCache(31, *destination), 1);
+  EXPECT_EQ(BytesOf(*destination), BytesOf(*tiny_.teams[4]));
+}
+
+TEST_F(TeamCacheTest, StoreFollowsTheTeamCode) {
+  LoadTeamCache();
+  struct Case {
+    uint8_t code;
+    int slot;  // -1: refused
+  } cases[] = {{5, 5}, {37, 35}, {61, 59}, {253, -1}, {254, -1}, {30, -1}, {31, -1}, {62, -1}, {64, -1}, {100, -1}};
+  for (const Case& c : cases) {
+    auto team = testing::SeededRecord<TeamRecord>(c.code);
+    team->header.teamCode = c.code;
+    testing::SetField(team->header.fileStem, "STORED");
+    EXPECT_EQ(StoreTeamInCache(*team), c.slot >= 0) << int(c.code);
+    if (c.slot >= 0) {
+      EXPECT_EQ(BytesOf(*CachedTeam(c.slot)), BytesOf(*team)) << int(c.code);
+    }
+  }
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot)
+    EXPECT_EQ(CachedTeam(slot) != nullptr, slot <= 2 || slot == 5 || slot == 30 || slot == 31 || slot == 35 || slot == 59)
+        << slot;
+  EXPECT_FALSE(TeamCache.changed);
+  EXPECT_EQ(FilesInUniverse(), 6);
+}
+
+TEST_F(TeamCacheTest, TeamOutsideTheUniverseGoesToItsFile) {
+  LoadTeamCache();
+  auto freeTeam = testing::SeededRecord<TeamRecord>(11);
+  freeTeam->header.teamCode = 255;
+  testing::SetField(freeTeam->header.fileStem, "Loners");
+  EXPECT_TRUE(StoreTeamInCache(*freeTeam));
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/loners.t40"), BytesOf(*freeTeam));
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot)
+    if (CachedTeam(slot)) {
+      EXPECT_NE(BytesOf(*CachedTeam(slot)), BytesOf(*freeTeam));
+    }
+
+  testing::SetField(freeTeam->header.fileStem, "../evil");
+  EXPECT_FALSE(StoreTeamInCache(*freeTeam));
+  EXPECT_FALSE(fs::exists("TEAMS40/evil.t40"));
+  EXPECT_EQ(FilesInUniverse(), 7);
+}
+
+TEST_F(TeamCacheTest, StoringACachedRecordIntoItselfKeepsIt) {
+  LoadTeamCache();
+  TeamRecord* cubs = CachedTeam(2);
+  ASSERT_TRUE(StoreTeamInCache(*cubs));
+  EXPECT_EQ(CachedTeam(2), cubs);
+  EXPECT_EQ(BytesOf(*cubs), BytesOf(*tiny_.teams[2]));
+}
+
+TEST_F(TeamCacheTest, GameTeamsPointIntoTheCache) {
+  LoadTeamCache();
+  auto working = std::make_unique<TeamRecord>();
+  WorkingTeam = working.get();
+  GameHomeTeam = GameVisitingTeam = nullptr;
+  SelectGameTeams(30, 1);
+  EXPECT_EQ(GameHomeTeam, CachedTeam(30));
+  EXPECT_EQ(GameVisitingTeam, CachedTeam(1));
+  EXPECT_EQ(BytesOf(*WorkingTeam), BytesOf(*tiny_.teams[3]));
+  SelectGameTeams(3, 45);  // neither slot holds a team
+  EXPECT_EQ(GameHomeTeam, CachedTeam(30));
+  EXPECT_EQ(GameVisitingTeam, CachedTeam(1));
+  WorkingTeam = GameHomeTeam = GameVisitingTeam = nullptr;
+}
+
+TEST_F(TeamCacheTest, SnapshotsAndAllStarTeamsHaveTheirOwnFiles) {
+  auto team = testing::SeededRecord<TeamRecord>(12);
+  testing::SetField(team->header.fileStem, "playoffs");
+  ASSERT_TRUE(WriteTeamSnapshot(*team, 37));
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
+  auto read = std::make_unique<TeamRecord>();
+  EXPECT_TRUE(ReadTeamSnapshot("PLAYOFFS", *read, 37));
+  EXPECT_EQ(BytesOf(*read), BytesOf(*team));
+  EXPECT_FALSE(ReadTeamSnapshot("PLAYOFFS", *read, 38));
+  ASSERT_TRUE(WriteAllStarTeam(*team, 1));
+  ASSERT_TRUE(WriteAllStarTeam(*team, 2));
+  EXPECT_EQ(FileBytes("TEAMS40/allstar1.t40"), BytesOf(*team));
+  EXPECT_TRUE(fs::exists("TEAMS40/allstar2.t40"));
+}
+
+}  // namespace
+}  // namespace vexo
