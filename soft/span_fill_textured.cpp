@@ -58,49 +58,51 @@ inline void SampleRun(uint8_t* out, int32_t count, uint32_t u, uint32_t v, uint3
   }
 }
 
+// A piece of a cut span starts where the whole span's stepping would be at its offset, so
+// cutting never shifts a texel.
 template <class Op>
 void FillAffine(const PolygonContext& context, Op op) {
   TexelSampler sampler(context.texture);
   ForEachRun(context, [&](const SpanRecord& span, int32_t offset, int32_t count) {
     float length = float(span.length);
-    float du = (span.end[0] - span.start[0]) / length;
-    float dv = (span.end[1] - span.start[1]) / length;
-    uint32_t u = ToFixed16(span.start[0] + float(offset) * du);
-    uint32_t v = ToFixed16(span.start[1] + float(offset) * dv);
-    SampleRun(span.destination + offset, count, u, v, ToFixed16(du), ToFixed16(dv), sampler, op);
+    uint32_t du = ToFixed16((span.end[0] - span.start[0]) / length);
+    uint32_t dv = ToFixed16((span.end[1] - span.start[1]) / length);
+    uint32_t u = ToFixed16(span.start[0]) + uint32_t(offset) * du;
+    uint32_t v = ToFixed16(span.start[1]) + uint32_t(offset) * dv;
+    SampleRun(span.destination + offset, count, u, v, du, dv, sampler, op);
   });
 }
 
+// Steps of 1/z, u/z and v/z over a group of eight pixels.
 struct PerspectiveSteps {
-  float dw, ds, dt;     // per pixel
-  float dw8, ds8, dt8;  // per group of eight
+  float dw8, ds8, dt8;
 };
 
-PerspectiveSteps StepsOf(float dw, float ds, float dt) { return {dw, ds, dt, dw * 8, ds * 8, dt * 8}; }
+PerspectiveSteps StepsOf(float dw, float ds, float dt) { return {dw * 8, ds * 8, dt * 8}; }
 
-// Exact u and v every eight pixels, linear in between; a shorter last group keeps the
-// eight-pixel step.
-template <class Op>
-void PerspectiveRun(uint8_t* out, int32_t count, float w, float s, float t, const PerspectiveSteps& d,
-                    const TexelSampler& sampler, Op op) {
-  float u = s / w, v = t / w;
-  while (count > 0) {
-    float w8 = w + d.dw8, s8 = s + d.ds8, t8 = t + d.dt8;
-    float u8 = s8 / w8, v8 = t8 / w8;
-    int32_t n = std::min(count, 8);
-    SampleRun(out, n, ToFixed16(u), ToFixed16(v), ToFixed16((u8 - u) / 8), ToFixed16((v8 - v) / 8), sampler, op);
-    out += n;
-    count -= n;
-    w = w8, s = s8, t = t8, u = u8, v = v8;
-  }
-}
-
+// Exact u and v every eight pixels from the span's start, linear in between; a shorter last
+// group keeps the eight-pixel step. A piece joins the groups of its whole span, so its pixels
+// are those the uncut span would have.
 template <class Op>
 void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, const PerspectiveSteps& d,
                         const TexelSampler& sampler, Op op) {
-  float o = float(offset);
-  PerspectiveRun(span.destination + offset, count, span.start[0] + o * d.dw, span.start[1] + o * d.ds,
-                 span.start[2] + o * d.dt, d, sampler, op);
+  float w = span.start[0], s = span.start[1], t = span.start[2];
+  int32_t intoGroup = offset % 8;
+  for (int32_t skipped = 0; skipped + 8 <= offset; skipped += 8) w += d.dw8, s += d.ds8, t += d.dt8;
+  float u = s / w, v = t / w;
+  uint8_t* out = span.destination + offset;
+  while (count > 0) {
+    float w8 = w + d.dw8, s8 = s + d.ds8, t8 = t + d.dt8;
+    float u8 = s8 / w8, v8 = t8 / w8;
+    uint32_t du = ToFixed16((u8 - u) / 8), dv = ToFixed16((v8 - v) / 8);
+    int32_t n = std::min(count, 8 - intoGroup);
+    SampleRun(out, n, ToFixed16(u) + uint32_t(intoGroup) * du, ToFixed16(v) + uint32_t(intoGroup) * dv, du, dv,
+              sampler, op);
+    out += n;
+    count -= n;
+    intoGroup = 0;
+    w = w8, s = s8, t = t8, u = u8, v = v8;
+  }
 }
 
 template <class Op>
