@@ -46,7 +46,7 @@ std::vector<std::string> RemovableMediaFolders() {
 bool IsDataRoot(std::string_view folder) {
   if (folder.empty()) return false;
   std::string marker = HostPath(WithSlash(std::string(folder)) + "port40\\portrait.40");
-  int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   ::close(fd);
   return true;

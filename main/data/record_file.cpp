@@ -44,9 +44,11 @@ bool WriteAll(int fd, const uint8_t* bytes, std::size_t size) {
   return true;
 }
 
+// Opened without blocking, so that a FIFO under a record's name cannot stall the
+// program; anything but a regular file is then refused.
 class OpenFile {
  public:
-  explicit OpenFile(const std::string& hostPath) : fd_(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  explicit OpenFile(const std::string& hostPath) : fd_(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }

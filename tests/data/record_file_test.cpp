@@ -1,6 +1,7 @@
 #include "main/data/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,8 @@ TEST(RecordFileTest, ReadsOnlyTheExactSize) {
   EXPECT_FALSE(ReadRecordFile("none.40", exact, sizeof exact));
   fs::create_directory("dir.40");
   EXPECT_FALSE(ReadWholeFile("dir.40"));
+  ASSERT_EQ(::mkfifo("pipe.40", 0644), 0);
+  EXPECT_FALSE(ReadWholeFile("pipe.40"));
 }
 
 TEST(RecordFileTest, AcceptsAnyOfTheNamedSizes) {
