@@ -1,0 +1,124 @@
+#include "main/sim/fielding.h"
+
+#include <algorithm>
+
+#include "main/data/lineups.h"
+#include "main/data/random.h"
+#include "main/data/stats.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_situation.h"
+#include "main/sim/play_state.h"
+
+namespace vexo {
+
+namespace {
+
+// Penalty steps by position group row (a PositionCode) and position played
+// (columns 0..8). Row 0 (a pitcher in the field), column 0 (pitching) and the
+// catcher groups 13..15 are defined here so that every code has a row: a pitcher
+// fields and a fielder pitches at the full penalty; a catcher group takes the
+// smaller step of the catcher row and the row of its other group.
+constexpr uint8_t kOutOfPositionSteps[16][9] = {
+    {0, 8, 8, 8, 8, 8, 8, 8, 8},  // P
+    {8, 0, 3, 6, 7, 5, 5, 6, 5},  // C
+    {8, 4, 0, 2, 3, 3, 4, 5, 4},  // 1B
+    {8, 6, 3, 0, 2, 3, 4, 5, 4},  // 2B
+    {8, 6, 3, 2, 0, 2, 4, 5, 4},  // 3B
+    {8, 5, 3, 3, 2, 0, 4, 5, 4},  // SS
+    {8, 7, 4, 5, 5, 5, 0, 2, 2},  // LF
+    {8, 7, 4, 5, 5, 5, 1, 0, 1},  // CF
+    {8, 7, 4, 5, 5, 5, 2, 2, 0},  // RF
+    {8, 8, 6, 6, 6, 6, 6, 6, 6},  // DH
+    {8, 7, 4, 5, 5, 5, 0, 2, 2},  // OF: as LF
+    {8, 5, 3, 3, 2, 0, 4, 5, 4},  // IF: as SS
+    {8, 6, 3, 0, 2, 3, 4, 5, 4},  // OF/IF: as 2B
+    {8, 0, 3, 5, 5, 5, 0, 2, 2},  // C/OF: C and LF
+    {8, 0, 3, 3, 2, 0, 4, 5, 4},  // C/IF: C and SS
+    {8, 0, 0, 2, 3, 3, 4, 5, 4},  // C/FB: C and 1B
+};
+
+int Steps(int code, int position) {
+  if (position < 0 || position > 8) return 0;
+  return kOutOfPositionSteps[code & 15][position];
+}
+
+const PlayerRecord* FielderRecord(int position, int block) {
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return nullptr;
+  return &SideTeam(FieldingSideNow()).blocks[block].players[slot];
+}
+
+}  // namespace
+
+int FieldingFit(const PlayerRecord& player, int position) {
+  if (position == kPitcher) return player.position1 == kPitcher ? 0 : 2;
+  return RatePositionFit(player, position);
+}
+
+uint8_t FielderSlot(int position) {
+  const GameRecord& game = *CurrentGame;
+  const int side = FieldingSideNow();
+  if (position == kPitcher) return game.state.currentPitcher[side];
+  for (int place = 0; place < 9; ++place) {
+    if (game.orderPosition[side][place] == position) return game.battingOrder[side][place];
+  }
+  return kNoPlayer;
+}
+
+int OutOfPositionPenalty(const PlayerRecord& player, int position) {
+  if (FieldingFit(player, position) != 2) return 0;
+  return std::min(Steps(player.position1, position), Steps(player.position2, position));
+}
+
+int OutOfPositionFieldingAverage(const PlayerRecord& player, int position) {
+  const int first = static_cast<int>(ComputeFieldingAverage(player, 0)) - 50 * Steps(player.position1, position);
+  const int second = static_cast<int>(ComputeFieldingAverage(player, 1)) - 50 * Steps(player.position2, position);
+  return std::max({first, second, 0});
+}
+
+int FielderArm(int position) {
+  const PlayerRecord* fielder = FielderRecord(position, kHistoricalBlock);
+  if (!fielder) return 7;
+  const PlayerRecord& playing = *FielderRecord(position, kPlayingBlock);
+  return LowNibble(fielder->armRange) - OutOfPositionPenalty(playing, position);
+}
+
+int FielderRange(int position) {
+  const PlayerRecord* fielder = FielderRecord(position, kHistoricalBlock);
+  if (!fielder) return 7;
+  const PlayerRecord& playing = *FielderRecord(position, kPlayingBlock);
+  return HighNibble(fielder->armRange) - OutOfPositionPenalty(playing, position);
+}
+
+int FieldingColumn(const PlayerRecord& player, int position) {
+  return FieldingFit(player, position) == 0 || player.position2 == kDesignatedHitter ? 0 : 1;
+}
+
+int CheckFieldingError() {
+  const int position = CurrentPlay.fielder;
+  if (position == kNoPlayer) return 0;
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 0;
+  const int side = FieldingSideNow();
+  const PlayerRecord& fielder = PlayingCopyOf(side, slot);
+
+  const int fit = FieldingFit(fielder, position);
+  int average = fit == 2 ? OutOfPositionFieldingAverage(fielder, position)
+                         : static_cast<int>(ComputeFieldingAverage(fielder, fit));
+  const int countColumn = fit == 0 ? 0 : 1;
+  if (fielder.putouts[countColumn].get() + fielder.assists[countColumn].get() < 50) {
+    average = std::clamp(average, 880, 950);
+  }
+  if (position >= kLeftField && position <= kRightField) average = std::min(average + (1000 - average) / 2, 1000);
+  average = std::max(average, 880);
+  if (RandomBelow(1000) < average) return 0;
+
+  GameRecord& game = *CurrentGame;
+  CurrentPlay.error = 1;
+  ++game.sides[side].fieldingErrors[slot][FieldingColumn(fielder, position)];
+  ++game.state.errors[side];
+  ++game.state.halfErrors;
+  return 1;
+}
+
+}  // namespace vexo

@@ -1,0 +1,190 @@
+#include "main/sim/game_driver.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "main/data/le.h"
+#include "main/data/random.h"
+#include "main/data/stadium_files.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/sim/batted_ball.h"
+#include "main/sim/batting.h"
+#include "main/sim/fielding.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+#include "main/sim/game_situation.h"
+#include "main/sim/outcome_model.h"
+#include "main/sim/pitching.h"
+#include "main/sim/play_state.h"
+#include "main/sim/scorebook.h"
+
+namespace vexo {
+
+namespace {
+
+int GoOn(uint8_t*, uint8_t*, uint8_t*, int) { return kGoOn; }
+
+SeasonViewPoll season_view_poll = GoOn;
+
+GameState& State() { return CurrentGame->state; }
+
+// The home park's stem in capitals (changed in the team record itself), or
+// "FENWAY" for a team without one.
+void SetStadiumName() {
+  char* stem = GameHomeTeam->header.stadiumStem;
+  const std::size_t length = FieldLength(GameHomeTeam->header.stadiumStem);
+  char* name = State().stadiumName;
+  if (length == 0) {
+    std::memset(name, 0, sizeof State().stadiumName);
+    std::memcpy(name, "FENWAY", 6);
+    return;
+  }
+  for (std::size_t i = 0; i < length; ++i) stem[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[i])));
+  std::memcpy(name, stem, sizeof State().stadiumName);
+}
+
+// A stem that names none of the known parks, or a park that was not loaded,
+// plays on grass (surface 0) rather than reading past the table.
+uint8_t ParkSurfaceOf(const char* stadiumName) {
+  const uint8_t index = FindStadiumIndex(std::string_view(stadiumName, FieldLength(State().stadiumName)));
+  if (index >= kStadiumCount || !LoadedStadiums[index]) return 0;
+  return LoadedStadiums[index]->parkSurface;
+}
+
+void CountPinchHit(int outcome) {
+  if (!PinchHitState.active || outcome == kWalk) return;
+  SideBlock& batting = CurrentGame->sides[State().battingSide];
+  const int b = CurrentPlay.batterSlot;
+  ++batting.pinchAtBats[b];
+  if (outcome <= kHomeRun) ++batting.pinchHits[b];
+  if (outcome == kHomeRun) {
+    ++batting.pinchHomeRuns[b];
+    if (State().bases == 7) State().pinchGrandSlam = 1;
+  }
+}
+
+// An error turns an out into a hit; hits keep their outcome.
+int OutcomeAfterError(int outcome) {
+  if (outcome == kBallInPlayOut) {
+    if (RandomBelow(1000) < 400) return kSingle;
+    return RandomBelow(1000) < 500 ? kDouble : kTriple;
+  }
+  if (outcome == kLongFlyOut) return kTriple;
+  return outcome;
+}
+
+void PlayPitch(bool walkOffHalf) {
+  CurrentPlay.intentional = 0;
+  CurrentPlay.bunt = 0;
+  int outcome = DrawPlateAppearanceOutcome(*CurrentBatter, *CurrentPitcher);
+  ChooseBattedBallDirection(outcome);
+  outcome = ApplyFieldingToOutcome(outcome);
+  AssignHitToOutfielder(outcome);
+  CountPinchHit(outcome);
+  if (State().earnedRunOuts != 255) ReplayWithoutErrors(outcome);
+  if (outcome != kHomeRun && outcome != kWalk && outcome != kStrikeout && CheckFieldingError()) {
+    NoteErrorForEarnedRuns(outcome == kLongFlyOut || outcome == kBallInPlayOut);
+    outcome = OutcomeAfterError(outcome);
+  }
+  if (IsLateAndClose()) CountSituationPlay(kSituationLateClose, outcome);
+  if (HasRunnersInScoringPosition()) CountSituationPlay(kSituationScoringPosition, outcome);
+  ResolveOutcome(outcome, walkOffHalf);
+}
+
+void PlayPlateAppearance(bool walkOffHalf) {
+  GameRecord& game = *CurrentGame;
+  GameState& state = game.state;
+  RunsOnPlay = 0;
+  RefreshBaseOccupancy();
+  ChooseBatterOrPinchHitter();
+  const int side = state.battingSide;
+  CurrentPlay.error = 0;
+  CurrentPlay.fielder = CurrentPlay.putoutFielder = kNoPlayer;
+  CurrentPlay.batterSlot = PinchHitState.active ? PinchHitState.player : game.battingOrder[side][state.orderPlace[side]];
+  CurrentPlay.pitcherSlot = state.currentPitcher[1 - side];
+  if (state.outs < 3) {
+    PlayPitch(walkOffHalf);
+    WarmUpPitch();
+  }
+}
+
+}  // namespace
+
+void SetSeasonViewPoll(SeasonViewPoll poll) { season_view_poll = poll ? poll : GoOn; }
+
+void CountSituationPlay(int situation, int outcome) {
+  GameRecord& game = *CurrentGame;
+  SideBlock& batting = game.sides[State().battingSide];
+  SideBlock& fielding = game.sides[1 - State().battingSide];
+  const int b = CurrentPlay.batterSlot;
+  const int p = CurrentPlay.pitcherSlot;
+  const int k = situation;
+  ++fielding.situationBattersFaced[p][k];
+  if (outcome == kWalk) {
+    ++batting.situationWalks[b][k];
+    ++fielding.situationWalksAllowed[p][k];
+    return;
+  }
+  ++batting.situationAtBats[b][k];
+  if (outcome == kStrikeout) {
+    ++batting.situationStrikeouts[b][k];
+    ++fielding.situationStrikeoutsPitched[p][k];
+  }
+  if (outcome > kHomeRun) return;
+  ++batting.situationHits[b][k];
+  ++fielding.situationHitsAllowed[p][k];
+  if (outcome == kDouble) ++batting.situationDoubles[b][k], ++fielding.situationDoublesAllowed[p][k];
+  if (outcome == kTriple) ++batting.situationTriples[b][k], ++fielding.situationTriplesAllowed[p][k];
+  if (outcome == kHomeRun) ++batting.situationHomeRuns[b][k], ++fielding.situationHomeRunsAllowed[p][k];
+}
+
+int PlayHalfInning(bool walkOffHalf, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int poll) {
+  StartHalfInning();
+  GameState& state = State();
+  HalfInningLogCount = 0;
+  const int batting = state.battingSide;
+  const int fielding = 1 - batting;
+  const int runsBefore = state.runs[batting];
+  do {
+    PlayPlateAppearance(walkOffHalf);
+    if (poll == kGoOn) poll = season_view_poll(leagueIndex, choice, view, 0);
+  } while (!IsHalfInningOver(walkOffHalf));
+  if (!IsPitcherTiredAtBreak(fielding)) EndWarmUps(fielding);
+  WarmUpPitch();
+  RecordLineScore();
+  AddLeftOnBase();
+  if (state.runs[batting] != runsBefore) AdvanceScoringHalfInning();
+  if (state.inning == 5) ConfirmFifthInningPitcher(fielding);
+  return poll;
+}
+
+int SimulateGame(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view) {
+  int poll = kGoOn;
+  GameState& state = State();
+  state.gameDate = CurrentUniverse->currentDay;
+  SetStadiumName();
+  state.parkSurface = ParkSurfaceOf(state.stadiumName);
+  FillGameRecord();
+  for (int half = 0; half < 17; ++half) poll = PlayHalfInning(false, leagueIndex, choice, view, poll);
+  while (!state.gameOver) {
+    if (state.runs[0] < state.runs[1]) {
+      state.gameOver = 1;
+      continue;
+    }
+    poll = PlayHalfInning(true, leagueIndex, choice, view, poll);
+    if (state.runs[0] == state.runs[1]) {
+      poll = PlayHalfInning(false, leagueIndex, choice, view, poll);
+    } else {
+      state.gameOver = 1;
+    }
+  }
+  for (int side : {1, 0}) {
+    const uint8_t pitcher = state.currentPitcher[side];
+    if (pitcher < kPlayersPerBlock) PlayingCopyOf(side, pitcher).daysOut = ComputePitcherRestCode(side);
+  }
+  SettlePitchersOfRecord();
+  return poll;
+}
+
+}  // namespace vexo

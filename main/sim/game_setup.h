@@ -1,0 +1,50 @@
+// Game set-up: fills a fresh game record from the two teams (staff, starters,
+// line-ups, benches, box-score registration) and applies the season-long
+// workload rules to the teams themselves.
+#pragma once
+
+#include <cstdint>
+
+#include "main/data/player.h"
+#include "main/data/team.h"
+
+namespace vexo {
+
+enum GameKind : uint8_t { kRegularSeasonGame = 0, kPostseasonGame = 1, kExhibitionGame = 2, kAllStarGame = 3 };
+
+// Points GameHomeLeague and GameVisitingLeague at the leagues of the two codes.
+void SetGameLeaguePointers();
+
+// Fills names, lists, starters and line-ups of CurrentGame. Needs both team and
+// league pointers, gameKind and designatedHitter.
+void FillGameRecord();
+
+// For a game handed over after the user may have changed the line-ups: the
+// starters and the current pitchers are entered afresh.
+void MarkStartersUsed();
+
+// Enters a player into the box score once, at his first entry: place 255 finds
+// the last place of his position, position 255 takes the place's position.
+void RegisterPlayerEntry(int side, int player, int place, int position, bool pinch);
+
+// The best fit, rested, unused bench player for a field position 1..9, or 255.
+uint8_t FindBenchSubstitute(int position, const TeamRecord& team, int side);
+
+// Availability of a player (historical block unless the caller passes another).
+bool IsFitToPlay(const PlayerRecord& player);
+bool IsFitForStaff(const PlayerRecord& player);
+bool IsFullyRested(const PlayerRecord& player);
+bool IsAvailableThisMonth(const PlayerRecord& player);
+
+// The workload rules of season and postseason games.
+void ApplyOveruseWear(TeamRecord& team);
+void RestOverusedPlayers(TeamRecord& team);
+void ClearTeamDaysOut(TeamRecord& team);
+
+void BuildGameStaff(const TeamRecord& team, int side);
+void ChooseGameStarter(TeamRecord& team, int side);
+// The day's starter; moves the team's rotation pointer.
+uint8_t PickRotationStarter(TeamRecord& team, int side);
+void BuildGameLineup(const TeamRecord& team, int side);
+
+}  // namespace vexo

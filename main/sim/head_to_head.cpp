@@ -1,0 +1,88 @@
+#include "main/sim/head_to_head.h"
+
+#include <cstdio>
+#include <string>
+
+#include "main/data/data_root.h"
+#include "main/data/paths.h"
+#include "main/data/universe_files.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_situation.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr const char* kHeadToHeadPath = "stats40\\hhstats.40";
+constexpr uint64_t kRowBytes = 6144;
+constexpr uint32_t kColumns = 768;
+
+std::FILE* head_to_head_file = nullptr;
+
+bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
+
+uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t>(player.playerIndex.get()); }
+
+}  // namespace
+
+bool OpenHeadToHeadFile() {
+  CloseHeadToHeadFile();
+  head_to_head_file = std::fopen(HostPath(kHeadToHeadPath).c_str(), "rb");
+  if (!head_to_head_file) {
+    head_to_head_file = std::fopen(HostPath(GetDataRootPath() + kHeadToHeadPath).c_str(), "rb");
+  }
+  return head_to_head_file != nullptr;
+}
+
+void CloseHeadToHeadFile() {
+  if (head_to_head_file) std::fclose(head_to_head_file);
+  head_to_head_file = nullptr;
+}
+
+HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
+  HeadToHeadCell cell{};
+  if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
+  const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
+  if (column >= kColumns) return cell;
+  uint8_t bytes[8];
+  const uint64_t offset = batterIndex * kRowBytes + column * 8ull;
+  if (fseeko(head_to_head_file, static_cast<off_t>(offset), SEEK_SET) != 0) return cell;
+  if (std::fread(bytes, 1, sizeof bytes, head_to_head_file) != sizeof bytes) return cell;
+  cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+  cell.hits = bytes[2];
+  cell.doubles = bytes[3];
+  cell.triples = bytes[4];
+  cell.homeRuns = bytes[5];
+  cell.walks = bytes[6];
+  cell.strikeouts = bytes[7];
+  return cell;
+}
+
+void LoadHeadToHeadEntry(int side, int place, const PlayerRecord& batter, const PlayerRecord& pitcher) {
+  const HeadToHeadCell cell = ReadHeadToHeadCell(PlayerIndexOf(batter), PlayerIndexOf(pitcher));
+  le16* entry = CurrentGame->HeadToHeadCache[side][place];
+  const uint8_t counts[6] = {cell.hits, cell.doubles, cell.triples, cell.homeRuns, cell.walks, cell.strikeouts};
+  for (int i = 0; i < 6; ++i) entry[i].set(counts[i]);
+  entry[6].set(static_cast<uint16_t>(cell.atBats + cell.walks));
+}
+
+void LoadHeadToHeadForPitcher(int battingSide, const PlayerRecord& pitcher) {
+  if (!HeadToHeadOn()) return;
+  for (int place = 0; place < 9; ++place) {
+    const uint8_t slot = CurrentGame->battingOrder[battingSide][place];
+    if (slot >= kPlayersPerBlock) continue;
+    LoadHeadToHeadEntry(battingSide, place, HistoricalOf(battingSide, slot), pitcher);
+  }
+}
+
+void ReloadHeadToHeadForBatter(int side, int slot) {
+  if (!HeadToHeadOn()) return;
+  const uint8_t pitcherSlot = CurrentGame->state.currentPitcher[1 - side];
+  if (pitcherSlot >= kPlayersPerBlock || slot >= kPlayersPerBlock) return;
+  int place = 0;
+  while (place < 9 && CurrentGame->battingOrder[side][place] != slot) ++place;
+  if (place == 9) place = 0;
+  LoadHeadToHeadEntry(side, place, HistoricalOf(side, slot), HistoricalOf(1 - side, pitcherSlot));
+}
+
+}  // namespace vexo

@@ -1,0 +1,333 @@
+#include "main/sim/outcome_model.h"
+
+#include <algorithm>
+
+#include "main/data/random.h"
+#include "main/data/stats.h"
+#include "main/data/universe_files.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_situation.h"
+#include "main/sim/play_state.h"
+
+namespace vexo {
+
+namespace {
+
+// Factor tables x1000 by rating 1..12 (index 0 unused). Batters use their
+// rating n, pitchers 13 - n.
+constexpr uint16_t kLateCloseFactors[13] = {0, 800, 843, 902, 928, 959, 983, 1000, 1028, 1056, 1083, 1135, 1399};
+constexpr uint16_t kScoringPositionFactors[13] = {0, 800, 844, 889, 927, 960, 988, 1000, 1012, 1024, 1048, 1060, 1072};
+constexpr uint16_t kDayNightFactors[13] = {0, 897, 925, 952, 967, 983, 992, 1000, 1008, 1016, 1034, 1055, 1075};
+constexpr uint16_t kTurfGrassFactors[13] = {0, 823, 900, 921, 949, 962, 979, 1000, 1021, 1038, 1051, 1079, 1100};
+constexpr uint16_t kHomeAwayFactors[13] = {0, 700, 750, 800, 850, 900, 950, 1000, 1050, 1100, 1150, 1200, 1250};
+constexpr uint16_t kStreakFactors[7][13] = {
+    {0, 1300, 700, 1200, 800, 1100, 950, 1000, 1050, 800, 1200, 750, 1300},
+    {0, 1200, 850, 1100, 950, 1000, 1000, 1000, 1000, 900, 1100, 800, 1200},
+    {0, 1100, 1100, 1050, 1050, 1000, 1000, 1000, 1000, 1000, 900, 900, 850},
+    {0, 1000, 1400, 1000, 1200, 1000, 1050, 1000, 950, 1000, 800, 1000, 800},
+    {0, 900, 1100, 950, 1050, 1000, 1000, 1000, 1000, 1100, 900, 1100, 850},
+    {0, 750, 850, 900, 950, 950, 1000, 1000, 1000, 1100, 1100, 1200, 1100},
+    {0, 650, 700, 700, 800, 900, 950, 1000, 1050, 1200, 1200, 1400, 1300},
+};
+constexpr uint16_t kHomeFieldFactors[2] = {980, 1020};
+
+// Ratings outside 1..12 would index past the tables; they are read as the
+// nearest valid rating.
+int Rating(int n) { return std::clamp(n, 1, 12); }
+int Mirror(int n) { return 13 - Rating(n); }
+
+uint32_t Scale(uint32_t rate, uint32_t factor) { return (rate * factor + 500) / 1000; }
+
+// Applies F to the hit-like outcomes and 2000 - F to the strikeout ("for"), or
+// the other way round.
+uint32_t ApplyFactor(uint32_t rate, int outcome, uint32_t factor, bool hitsTimesFactor) {
+  const bool strikeout = outcome == kStrikeout;
+  return Scale(rate, strikeout == hitsTimesFactor ? 2000 - factor : factor);
+}
+
+uint32_t FloorSub(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
+
+struct SituationFlags {
+  bool lateClose;
+  bool scoringPosition;
+};
+
+SituationFlags CurrentSituationFlags() {
+  const bool lateClose = IsLateAndClose();
+  return {lateClose, !lateClose && HasRunnersInScoringPosition()};
+}
+
+bool SituationApplies(int j, int period, SituationFlags flags) {
+  if (j <= 5) return j == period || (j == 5 && period == 6);
+  if (j == 6) return flags.lateClose;
+  if (j == 7) return flags.scoringPosition;
+  return true;
+}
+
+// Counts of outcome 0..6 from hits, doubles, triples, home runs, walks, strikeouts.
+uint32_t OutcomeCount(int outcome, uint32_t h, uint32_t d, uint32_t t, uint32_t hr, uint32_t w, uint32_t k) {
+  switch (outcome) {
+    case kSingle: return FloorSub(FloorSub(FloorSub(h, d), t), hr);
+    case kDouble: return d;
+    case kTriple: return t;
+    case kWalk: return w;
+    case kStrikeout: return k;
+    default: return hr;  // home run, and the long fly is read as home runs too
+  }
+}
+
+// Which alternative of situations 8..10 the player is in: false = the stored one.
+bool IsComplement(int j, bool playerAway) {
+  const GameState& state = CurrentGame->state;
+  if (j == kSituationHome) return playerAway;
+  if (j == kSituationSurface) return state.parkSurface == 0;
+  if (j == kSituationDayGame) return state.nightGame != 0;
+  return false;
+}
+
+uint32_t Complement(uint32_t total, uint32_t stored) { return FloorSub(total, stored); }
+
+uint32_t BatterSituationAppearances(const PlayerRecord& p, int j, bool away) {
+  const uint32_t stored = uint32_t{p.situationAtBats[j].get()} + p.situationWalks[j];
+  return IsComplement(j, away) ? Complement(CountPlateAppearances(p, kBothSplits), stored) : stored;
+}
+
+uint32_t BatterSituationOutcome(const PlayerRecord& p, int outcome, int j, bool away) {
+  if (!IsComplement(j, away)) {
+    return OutcomeCount(outcome, p.situationHits[j], p.situationDoubles[j], p.situationTriples[j],
+                        p.situationHomeRuns[j], p.situationWalks[j], p.situationStrikeouts[j]);
+  }
+  return OutcomeCount(outcome, Complement(p.hits.get(kBothSplits), p.situationHits[j]),
+                      Complement(p.doubles.get(kBothSplits), p.situationDoubles[j]),
+                      Complement(p.triples.get(kBothSplits), p.situationTriples[j]),
+                      Complement(p.homeRuns.get(kBothSplits), p.situationHomeRuns[j]),
+                      Complement(p.walks.get(kBothSplits), p.situationWalks[j]),
+                      Complement(p.strikeouts.get(kBothSplits), p.situationStrikeouts[j]));
+}
+
+uint32_t PitcherSituationFaced(const PlayerRecord& p, int j, bool away) {
+  const uint32_t stored = p.situationBattersFaced[j].get();
+  return IsComplement(j, away) ? Complement(CountPitcherBattersFaced(p, kBothSplits), stored) : stored;
+}
+
+uint32_t PitcherSituationOutcome(const PlayerRecord& p, int outcome, int j, bool away) {
+  if (!IsComplement(j, away)) {
+    return OutcomeCount(outcome, p.situationHitsAllowed[j], p.situationDoublesAllowed[j],
+                        p.situationTriplesAllowed[j], p.situationHomeRunsAllowed[j],
+                        p.situationWalksAllowed[j], p.situationStrikeoutsPitched[j]);
+  }
+  return OutcomeCount(outcome, Complement(p.hitsAllowed.get(kBothSplits), p.situationHitsAllowed[j]),
+                      Complement(p.doublesAllowed.get(kBothSplits), p.situationDoublesAllowed[j]),
+                      Complement(p.triplesAllowed.get(kBothSplits), p.situationTriplesAllowed[j]),
+                      Complement(p.homeRunsAllowed.get(kBothSplits), p.situationHomeRunsAllowed[j]),
+                      Complement(p.walksAllowed.get(kBothSplits), p.situationWalksAllowed[j]),
+                      Complement(p.strikeoutsPitched.get(kBothSplits), p.situationStrikeoutsPitched[j]));
+}
+
+// The situational adjustment shared by batters and pitchers.
+template <typename Denominator, typename Count>
+uint32_t AdjustBySituations(uint32_t rate, uint32_t total, SituationFlags flags, Denominator denominator,
+                            Count count) {
+  const int period = SeasonPeriodOfGameDate();
+  uint32_t v = rate;
+  for (int j = 0; j < kSituationCount; ++j) {
+    if (!SituationApplies(j, period, flags)) continue;
+    const uint32_t m = denominator(j);
+    if (m < 5) continue;
+    uint32_t q = count(j) * 1000 / m;
+    if (q == 0) q = 1;
+    const int64_t t = RatioPerThousand(q, rate);
+    const int64_t a = ((t - 1000) * RatioPerThousand(m, total) + 500) / 1000;
+    v = Scale(v, static_cast<uint32_t>(std::clamp<int64_t>(1000 + a, 900, 1100)));
+  }
+  return v;
+}
+
+bool UsesRatingPath(const PlayerRecord& p) {
+  return !LacksProfile(p) && (CurrentUniverse->situationalMode == 1 || p.battedBallData == 1);
+}
+
+bool UsesSituationalPath(const PlayerRecord& p) {
+  return CurrentUniverse->situationalMode == 2 && p.battedBallData == 2;
+}
+
+uint32_t GetLeagueAverageRate(int outcome, int batterSide) {
+  const GameState& state = CurrentGame->state;
+  const LeagueRecord* league = state.battingSide == 1 ? GameVisitingLeague : GameHomeLeague;
+  const int hand = ThrowsHand(*CurrentPitcher);
+  return league->leagueAverages.rates[hand][batterSide][outcome].get();
+}
+
+uint32_t PitcherRatingPath(const PlayerRecord& p, int outcome, uint32_t w) {
+  const GameState& state = CurrentGame->state;
+  const uint8_t* r = p.pitchingSituationRatings;
+  const bool atHome = state.battingSide == 0;
+  w = ApplyFactor(w, outcome, kHomeAwayFactors[Mirror(LowNibble(r[2]))], atHome);
+  w = ApplyFactor(w, outcome, kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(r[1]))], false);
+  w = ApplyFactor(w, outcome, kDayNightFactors[Mirror(HighNibble(r[1]))], state.nightGame == 0);
+  w = ApplyFactor(w, outcome, kLateCloseFactors[Mirror(LowNibble(r[0]))], true);
+  w = ApplyFactor(w, outcome, kScoringPositionFactors[Mirror(HighNibble(r[0]))], true);
+  w = ApplyFactor(w, outcome, kTurfGrassFactors[Mirror(HighNibble(r[2]))], state.parkSurface == 0);
+  return w;
+}
+
+uint32_t BatterRatingPath(const PlayerRecord& p, int outcome, uint32_t r, SituationFlags flags) {
+  const GameState& state = CurrentGame->state;
+  r = ApplyFactor(r, outcome, kDayNightFactors[Rating(HighNibble(p.streakDayNight))], state.nightGame == 0);
+  if (flags.lateClose) r = ApplyFactor(r, outcome, kLateCloseFactors[Rating(p.lateCloseRating)], true);
+  if (flags.scoringPosition) {
+    r = ApplyFactor(r, outcome, kScoringPositionFactors[Rating(p.scoringPositionRating)], true);
+  }
+  r = ApplyFactor(r, outcome, kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(p.streakDayNight))], false);
+  r = ApplyFactor(r, outcome, kTurfGrassFactors[Rating(HighNibble(p.homeAwayTurfGrass))], state.parkSurface == 0);
+  r = ApplyFactor(r, outcome, kHomeAwayFactors[Rating(LowNibble(p.homeAwayTurfGrass))], state.battingSide == 1);
+  return r;
+}
+
+// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
+uint32_t ApplyHeadToHead(int outcome, uint32_t r, uint32_t e) {
+  const GameState& state = CurrentGame->state;
+  const int side = state.battingSide;
+  const le16* entry = CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
+  const uint32_t m = entry[6].get();
+  if (m < 5) return r;
+  const uint32_t count = OutcomeCount(outcome, entry[0].get(), entry[1].get(), entry[2].get(), entry[3].get(),
+                                      entry[4].get(), entry[5].get());
+  uint32_t q = count * 1000 / m;
+  if (q == 0) q = 1;
+  const int64_t t = RatioPerThousand(q, r);
+  const int64_t a = ((t - 1000) * RatioPerThousand(m, e) + 100) / 200;
+  return Scale(r, static_cast<uint32_t>(std::clamp<int64_t>(1000 + a, 500, 1500)));
+}
+
+// Replaces doubles, triples, walks and strikeouts of a batting pitcher who has
+// no strikeouts against the hand; returns the appearances they add.
+uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint32_t counts[7]) {
+  const int32_t atBats = static_cast<int32_t>(batter.atBats.get(hand));
+  const int32_t average = static_cast<int32_t>(ComputeBattingAverage(batter, hand));
+  const int32_t hits = static_cast<int32_t>(batter.hits.get(hand));
+  counts[kStrikeout] = static_cast<uint32_t>(std::max(0, (550 * atBats - 2 * average + 500) / 1000));
+  counts[kWalk] = static_cast<uint32_t>((50 * average + 500) / 1000);
+  counts[kDouble] = static_cast<uint32_t>((125 * hits + 500) / 1000);
+  counts[kTriple] = static_cast<uint32_t>((25 * hits + 500) / 1000);
+  return counts[kStrikeout] + counts[kWalk] + counts[kDouble] + counts[kTriple];
+}
+
+}  // namespace
+
+int SeasonPeriodOfGameDate() {
+  static constexpr uint16_t kPeriodEnds[6] = {30, 61, 91, 122, 153, 183};
+  const uint16_t day = CurrentGame->state.gameDate.get();
+  int period = 0;
+  while (period < 6 && day >= kPeriodEnds[period]) ++period;
+  return period;
+}
+
+int GetBatterSide() {
+  const int bats = BatsSide(*CurrentBatter);
+  return bats == kBatsBoth ? 1 - ThrowsHand(*CurrentPitcher) : (bats & 1);
+}
+
+void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, int batterSide) {
+  le16* row = CurrentGame->state.PitcherOutcomeFactors[fieldingSide][batterSide];
+  const uint32_t faced = pitcher.battersFaced.get(batterSide);
+  if (faced == 0) {
+    for (int i = 0; i < 7; ++i) row[i].set(2000);
+    return;
+  }
+  row[7].set(1000);
+  const SituationFlags flags = CurrentSituationFlags();
+  // The pitcher is away when the home side bats.
+  const bool away = CurrentGame->state.battingSide == 1;
+  const int d = batterSide;
+  for (int i = 0; i < 7; ++i) {
+    const uint32_t count = OutcomeCount(i, pitcher.hitsAllowed.get(d), pitcher.doublesAllowed.get(d),
+                                        pitcher.triplesAllowed.get(d), pitcher.homeRunsAllowed.get(d),
+                                        pitcher.walksAllowed.get(d), pitcher.strikeoutsPitched.get(d));
+    uint32_t w = (count * 1000 + faced / 2) / faced;
+    if (UsesRatingPath(pitcher)) {
+      w = PitcherRatingPath(pitcher, i, w);
+    } else if (UsesSituationalPath(pitcher)) {
+      w = AdjustBySituations(
+          w, CountPitcherBattersFaced(pitcher, kBothSplits), flags,
+          [&](int j) { return PitcherSituationFaced(pitcher, j, away); },
+          [&](int j) { return PitcherSituationOutcome(pitcher, i, j, away); });
+    } else {
+      w = ApplyFactor(w, i, kHomeFieldFactors[fieldingSide], false);
+    }
+    const uint32_t league = GetLeagueAverageRate(i, d);
+    uint32_t factor = league == 0 ? w * 10000 : (w * 10000 + league / 2) / league;
+    // The word holds 16 bits; a larger factor is kept at its ceiling, not wrapped.
+    factor = std::clamp<uint32_t>(factor, 50, 65535);
+    row[i].set(static_cast<uint16_t>(factor));
+  }
+}
+
+void ApplyPitcherFatigue() {
+  GameState& state = CurrentGame->state;
+  const int side = 1 - state.battingSide;
+  const int x = (static_cast<int>(state.pitchCount[side]) - static_cast<int>(state.stamina[side])) / 3;
+  if (x <= 0) return;
+  static constexpr int kDivisors[7] = {1, 2, 4, 2, 1, 0, 2};
+  for (auto& row : state.PitcherOutcomeFactors[side]) {
+    for (int i = 0; i < 7; ++i) {
+      const int value = row[i].get();
+      if (i == kStrikeout) {
+        row[i].set(static_cast<uint16_t>(value - x > 0 ? value - x : 1));
+      } else {
+        row[i].set(static_cast<uint16_t>(std::min(value + x / kDivisors[i], 65535)));
+      }
+    }
+  }
+}
+
+void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t thresholds[8]) {
+  const GameState& state = CurrentGame->state;
+  const int hand = ThrowsHand(*CurrentPitcher);
+  const int side = GetBatterSide();
+  const int fieldingSide = 1 - state.battingSide;
+  const SituationFlags flags = CurrentSituationFlags();
+  const bool away = state.battingSide == 0;
+  uint32_t e = CountPlateAppearances(batter, hand);
+  const uint32_t total = CountPlateAppearances(batter, kBothSplits);
+
+  uint32_t counts[7];
+  for (int i = 0; i < 7; ++i) {
+    counts[i] = OutcomeCount(i, batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand),
+                             batter.homeRuns.get(hand), batter.walks.get(hand), batter.strikeouts.get(hand));
+  }
+  if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
+
+  const bool headToHead = CurrentUniverse->headToHeadOn == 1;
+  uint32_t running = 0;
+  for (int i = 0; i < 7; ++i) {
+    uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
+    if (r == 0) r = i == kStrikeout ? 10 : 1;
+    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, e);
+    if (UsesRatingPath(batter)) {
+      r = BatterRatingPath(batter, i, r, flags);
+    } else if (UsesSituationalPath(batter)) {
+      r = AdjustBySituations(
+          r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
+          [&](int j) { return BatterSituationOutcome(batter, i, j, away); });
+    }
+    r = Scale(r, state.PitcherOutcomeFactors[fieldingSide][side][i].get());
+    running = i == 0 ? r : running + r;
+    thresholds[i] = running;
+  }
+  thresholds[7] = 10000;
+}
+
+PlateAppearanceOutcome DrawPlateAppearanceOutcome(const PlayerRecord& batter, const PlayerRecord& pitcher) {
+  const uint32_t draw = static_cast<uint32_t>(RandomBelow(1000));
+  BuildPitcherOutcomeFactors(pitcher, 1 - CurrentGame->state.battingSide, GetBatterSide());
+  ApplyPitcherFatigue();
+  uint32_t thresholds[8];
+  BuildBatterOutcomeThresholds(batter, thresholds);
+  for (int i = 0; i < 7; ++i) {
+    if (thresholds[i] >= draw) return static_cast<PlateAppearanceOutcome>(i);
+  }
+  return kBallInPlayOut;
+}
+
+}  // namespace vexo

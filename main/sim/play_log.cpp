@@ -1,0 +1,77 @@
+#include "main/sim/play_log.h"
+
+#include "main/sim/game_record.h"
+#include "main/sim/play_state.h"
+
+namespace vexo {
+
+void AppendPlayLogEntry(int event, uint32_t advances) {
+  GameRecord& game = *CurrentGame;
+  const int half = game.scoringHalfCount;
+  const int count = HalfInningLogCount;
+  if (half >= kLogHalfInnings || count >= kLogEntriesPerHalf) return;
+  if (count == 0) game.scoringHalfInning[half] = game.state.inning;
+
+  PlayLogEntry& entry = game.playLog[half][count];
+  entry.sideAndPitcher = static_cast<uint8_t>((game.state.battingSide & 1) | (CurrentPlay.pitcherSlot << 1));
+  entry.outsAndBatter = static_cast<uint8_t>((game.state.outs & 3) | (CurrentPlay.batterSlot << 2));
+  entry.event = static_cast<uint8_t>(event);
+  for (int base = 0; base < 3; ++base) {
+    uint8_t& runner = entry.runners[base];
+    if (runner != kNoPlayer) runner = static_cast<uint8_t>((runner & 0x3F) | ((AdvanceField(advances, base) & 3) << 6));
+  }
+
+  HalfInningLogCount = count + 1;
+  if (count + 1 >= kLogEntriesPerHalf) return;
+  PlayLogEntry& next = game.playLog[half][count + 1];
+  for (uint8_t& runner : next.runners) runner = kNoPlayer;
+  for (int base = 0; base < 3; ++base) {
+    // An empty base stays empty: copying its 255 would invent a runner.
+    if (entry.runners[base] == kNoPlayer) continue;
+    const int reached = base + AdvanceField(advances, base);
+    if (reached < 3) next.runners[reached] = entry.runners[base] & 0x3F;
+  }
+  const int batterBase = AdvanceField(advances, kAdvanceBatter);
+  if (batterBase >= 1 && batterBase <= 3) next.runners[batterBase - 1] = CurrentPlay.batterSlot;
+}
+
+void ClearPlayLogRunners() {
+  GameRecord& game = *CurrentGame;
+  if (game.scoringHalfCount >= kLogHalfInnings) return;
+  for (PlayLogEntry& entry : game.playLog[game.scoringHalfCount]) {
+    for (uint8_t& runner : entry.runners) runner = kNoPlayer;
+  }
+}
+
+namespace {
+const char* const kEventPhrases[83] = {
+    " balks", " throws the ball away", " picks off ", " steals 3rd.", " is caught stealing.",
+    " steals 2nd.", "Passed ball,", " throws a wild pitch", " sacrifices", " executes the squeeze play",
+    " is thrown out on a squeeze play.", " strikes out", " singles to left", " singles to center",
+    " singles to right", " singles in the infield", " doubles down the left field line",
+    " doubles to left", " doubles to left center", " doubles to center", " doubles to right center",
+    " doubles to right", " doubles down the right field line", " triples down the left field line",
+    " triples to left", " triples to left center", " triples to center", " triples to right center",
+    " triples to right", " triples down the right field line", " homers down the left field line",
+    " homers to left", " homers to left center", " homers to center", " homers to right center",
+    " homers to right", " homers down the right field line", " grounds to the pitcher",
+    " grounds to the catcher", " grounds to first", " grounds to second", " grounds to third",
+    " grounds to short", " grounds to left", " grounds to center", " grounds to right",
+    " pops to the pitcher", " pops to the catcher", " pops to first", " pops to second",
+    " pops to third", " pops to short", " pops to left", " pops to center", " pops to right",
+    " lines to the pitcher", " lines to the catcher", " lines to first", " lines to second",
+    " lines to third", " lines to short", " lines to left", " lines to center", " lines to right",
+    " flies to the pitcher", " flies to the catcher", " flies to first", " flies to second",
+    " flies to third", " flies to short", " flies to left", " flies to center", " flies to right",
+    " walks", " reaches on an error", " reaches second on an error", " strikes out",
+    " is intentionally walked", " grounds into a double play", " fouls out", " steals home.",
+    " reaches third on an error", " is hit by the pitch",
+};
+}  // namespace
+
+const char* PlayEventPhrase(int event) {
+  if (event < 0 || event >= 83) return "";
+  return kEventPhrases[event];
+}
+
+}  // namespace vexo

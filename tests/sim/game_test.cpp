@@ -1,0 +1,219 @@
+// Whole computer-played games: determinism, the scenarios that end a game, and
+// the bookkeeping invariants over many seeds.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "main/data/record_file.h"
+#include "main/sim/game_driver.h"
+#include "main/sim/game_record.h"
+#include "main/sim/play_log.h"
+#include "sim/sim_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+// What the season-view hook sees after every plate appearance.
+struct Observation {
+  uint8_t halfInning, battingSide, outs, orderPlace;
+};
+std::vector<Observation>* observations = nullptr;
+
+int Observe(uint8_t*, uint8_t*, uint8_t*, int) {
+  const GameState& s = CurrentGame->state;
+  observations->push_back({s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide]});
+  return kGoOn;
+}
+
+int Sum(const uint8_t (&counts)[40]) {
+  int total = 0;
+  for (uint8_t c : counts) total += c;
+  return total;
+}
+
+int Sum(const uint8_t (&counts)[40][2]) {
+  int total = 0;
+  for (const auto& pair : counts) total += pair[0] + pair[1];
+  return total;
+}
+
+bool IsHomeRun(int event) { return event >= 30 && event <= 36; }
+
+// Runs of one scoring half-inning read from the log alone: runners who left
+// the bases, plus home-run batters, less the outs made on the bases. Needs the
+// entry after the last play (prepared while fewer than 18 were written).
+int RunsInLoggedHalf(const GameRecord& game, int half, int entries) {
+  int runs = 0;
+  int outsBefore = 0;
+  for (int e = 0; e < entries; ++e) {
+    const PlayLogEntry& entry = game.playLog[half][e];
+    const PlayLogEntry& next = game.playLog[half][e + 1];
+    const int batter = entry.outsAndBatter >> 2;
+    const int outs = entry.outsAndBatter & 3;
+    int left = 0;
+    for (int base = 0; base < 3; ++base) {
+      if (entry.runners[base] != kNoPlayer && base + (entry.runners[base] >> 6) >= 3) ++left;
+    }
+    bool batterOn = IsHomeRun(entry.event);
+    for (uint8_t r : next.runners) batterOn |= r != kNoPlayer && (r & 0x3F) == batter;
+    const int runnerOuts = outs - outsBefore - (batterOn ? 0 : 1);
+    runs += left + (IsHomeRun(entry.event) ? 1 : 0) - runnerOuts;
+    outsBefore = outs;
+  }
+  return runs;
+}
+
+class GameTest : public SimTest {};
+
+TEST_F(GameTest, SameSeedGivesByteIdenticalGameFile) {
+  const auto folder = std::filesystem::temp_directory_path() / "vexo_sim_game_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::vector<uint8_t> files[2];
+  for (int run = 0; run < 2; ++run) {
+    PlayGame(4242);
+    const std::string path = (folder / ("game" + std::to_string(run) + ".40")).string();
+    ASSERT_TRUE(WriteGameRecordFile(*CurrentGame, path));
+    auto bytes = ReadFileOfSize(path, {kGameRecordSize});
+    ASSERT_TRUE(bytes.has_value());
+    files[run] = *bytes;
+  }
+  EXPECT_EQ(files[0], files[1]);
+  PlayGame(4243);
+  EXPECT_NE(0, std::memcmp(files[0].data(), CurrentGame, kGameRecordSize));
+  std::filesystem::remove_all(folder);
+}
+
+enum class Ending { kWalkOff, kExtraInnings, kHomeSkipsNinth };
+
+struct EndingCase {
+  const char* name;
+  Ending ending;
+};
+
+class EndingTest : public GameTest, public ::testing::WithParamInterface<EndingCase> {};
+
+bool Matches(Ending ending) {
+  const GameState& s = CurrentGame->state;
+  const LineScore& line = CurrentGame->lineScore;
+  switch (ending) {
+    case Ending::kWalkOff: return s.battingSide == 1 && s.outs < 3 && s.runs[1] > s.runs[0];
+    case Ending::kExtraInnings: return s.inning > 9 && line.runs[0][9] == line.runs[1][9];
+    case Ending::kHomeSkipsNinth: return s.halfInningCount == 17;
+  }
+  return false;
+}
+
+// Each ending occurs among the first seeds; its game keeps the rules of that
+// ending.
+TEST_P(EndingTest, EndsAsTheRulesSay) {
+  const Ending ending = GetParam().ending;
+  uint32_t seed = 1;
+  for (; seed < 400; ++seed) {
+    PlayGame(seed);
+    if (Matches(ending)) break;
+  }
+  ASSERT_LT(seed, 400u) << "no game ended this way";
+  const GameState& s = CurrentGame->state;
+  const LineScore& line = CurrentGame->lineScore;
+  EXPECT_EQ(s.gameOver, 1);
+  EXPECT_NE(s.runs[0], s.runs[1]);
+  switch (ending) {
+    case Ending::kWalkOff:
+      EXPECT_GE(s.inning, 9);
+      EXPECT_EQ(s.halfInningCount % 2, 0);
+      // The play that put the home side ahead ended the game: by exactly one run
+      // unless it was a home run.
+      EXPECT_EQ(line.runs[1][0], s.runs[1]);
+      break;
+    case Ending::kExtraInnings:
+      EXPECT_EQ(s.halfInningCount, 2 * s.inning);
+      for (int inning = 10; inning < s.inning; ++inning) {
+        EXPECT_EQ(line.runs[0][inning], line.runs[1][inning]) << "tied after inning " << inning;
+      }
+      break;
+    case Ending::kHomeSkipsNinth:
+      EXPECT_EQ(s.inning, 9);
+      EXPECT_GT(s.runs[1], s.runs[0]);
+      EXPECT_EQ(line.runs[1][9], line.runs[1][8]);  // no home runs in the ninth
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
+                         ::testing::Values(EndingCase{"WalkOff", Ending::kWalkOff},
+                                           EndingCase{"ExtraInnings", Ending::kExtraInnings},
+                                           EndingCase{"HomeSkipsNinth", Ending::kHomeSkipsNinth}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, InvariantsHoldOverManySeeds) {
+  std::vector<Observation> seen;
+  observations = &seen;
+  int gamesReadFromLog = 0;
+  SetSeasonViewPoll(Observe);
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    seen.clear();
+    PlayGame(seed);
+    const GameRecord& game = *CurrentGame;
+    const GameState& s = game.state;
+    SCOPED_TRACE(seed);
+    ASSERT_EQ(s.gameOver, 1);
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_EQ(game.lineScore.runs[side][0], Sum(game.sides[side].runs));
+      EXPECT_EQ(game.lineScore.runs[side][0], s.runs[side]);
+      EXPECT_EQ(game.lineScore.hits[side][0], Sum(game.sides[side].hits));
+      EXPECT_EQ(game.lineScore.errors[side][0], Sum(game.sides[side].fieldingErrors));
+    }
+
+    // Outs: three in every half-inning but a game-ending bottom half.
+    for (size_t i = 0; i < seen.size(); ++i) {
+      const bool lastOfHalf = i + 1 == seen.size() || seen[i + 1].halfInning != seen[i].halfInning;
+      if (!lastOfHalf) continue;
+      if (i + 1 == seen.size() && seen[i].battingSide == 1 && s.runs[1] > s.runs[0]) {
+        EXPECT_LT(seen[i].outs, 3);
+      } else {
+        EXPECT_EQ(seen[i].outs, 3) << "half-inning " << int(seen[i].halfInning);
+      }
+    }
+    // Each side's batting order is followed from its first place, one place per
+    // plate appearance.
+    int expected[2] = {0, 0};
+    for (const Observation& o : seen) {
+      EXPECT_EQ(o.orderPlace, expected[o.battingSide]);
+      expected[o.battingSide] = (expected[o.battingSide] + 1) % 9;
+    }
+
+    // Runs read back from the play log.
+    bool logComplete = game.scoringHalfCount < kLogHalfInnings || s.halfInningCount <= kLogHalfInnings;
+    int logged[2] = {0, 0};
+    for (int half = 0; half < game.scoringHalfCount && logComplete; ++half) {
+      int entries = 0;
+      while (entries < kLogEntriesPerHalf && (entries == 0 || (game.playLog[half][entries - 1].outsAndBatter & 3) < 3)) {
+        ++entries;
+      }
+      // The half-inning's plays: the batting side's appearances in it.
+      const int side = game.playLog[half][0].sideAndPitcher & 1;
+      int plays = 0;
+      for (const Observation& o : seen) {
+        plays += o.battingSide == side && ((o.halfInning + 1) / 2) == game.scoringHalfInning[half] ? 1 : 0;
+      }
+      if (plays >= kLogEntriesPerHalf) {
+        logComplete = false;
+        break;
+      }
+      logged[side] += RunsInLoggedHalf(game, half, plays);
+    }
+    if (logComplete) {
+      ++gamesReadFromLog;
+      EXPECT_EQ(logged[0], s.runs[0]);
+      EXPECT_EQ(logged[1], s.runs[1]);
+    }
+  }
+  observations = nullptr;
+  EXPECT_GT(gamesReadFromLog, 250);
+}
+
+}  // namespace
+}  // namespace vexo::testing
