@@ -46,11 +46,12 @@ TEST_F(DataRootTest, FolderWithoutPortraitsDoesNotCount) {
   EXPECT_FALSE(IsDataRoot((fs::current_path() / "empty").string()));
 }
 
-TEST_F(DataRootTest, FallsBackToAFolderEndingInASlash) {
+TEST_F(DataRootTest, FallsBackToMediaOrTheGeneratedDataRoot) {
   SetConfiguredDataRoot((fs::current_path() / "none").string());
   std::string root = GetDataRootPath();
-  EXPECT_TRUE(root.ends_with('/'));
-  EXPECT_NE(root, (fs::current_path() / "none/").string());
+  // A mounted data disc, else the data root the build generates.
+  const char* build = std::getenv("VEXO_BUILD_DIR");
+  EXPECT_TRUE(IsDataRoot(root) || (build && root == std::string(build) + "/dataroot/")) << root;
 }
 
 TEST(GmPrefixTest, TestsAnUpperCasedCopy) {
