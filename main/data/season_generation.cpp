@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "main/data/generated_counts.h"
 #include "main/data/player_generation.h"
