@@ -130,7 +130,7 @@ void BuildTeam(TeamRecord& team, uint8_t code, const char* stem, int strength) {
   for (int i = 0; i < 2; ++i) h.setupRelief[i] = static_cast<uint8_t>(kFirstReliever + 3 + i);
   h.closer = kCloserSlot;
   // Batting order: positions in a fixed sequence, the pitcher ninth.
-  static constexpr uint8_t kOrder[8] = {7, 3, 2, 8, 4, 6, 1, 0};
+  static constexpr uint8_t kOrder[8] = {6, 3, 2, 5, 4, 7, 1, 0};
   for (int kind = 0; kind < kLineupKinds; ++kind) {
     for (int place = 0; place < 8; ++place) {
       h.battingOrders[kind][place] = kOrder[place];

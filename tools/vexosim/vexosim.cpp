@@ -1,0 +1,153 @@
+// vexosim: plays games headless on the working folder, as main would.
+//
+//   vexosim setup UNIVERSE                  name the universe in "system.40", copy it
+//                                           from the data root's stock universes and
+//                                           the data root's working-seed files
+//   vexosim game VISITORS HOME [--seed N]   play an exhibition game between two team
+//                                           codes (decimal), write "game.40" and print it
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "main/data/data_root.h"
+#include "main/data/paths.h"
+#include "main/data/random.h"
+#include "main/data/stadium_files.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/sim/game_driver.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+#include "main/sim/head_to_head.h"
+#include "tools/vexosim/game_report.h"
+
+namespace vexo {
+namespace {
+
+int Usage() {
+  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim game VISITORS HOME [--seed N]\n", stderr);
+  return 2;
+}
+
+// Copies the data root's working-seed files that the working folder lacks.
+bool CopyWorkingSeed() {
+  namespace fs = std::filesystem;
+  const fs::path seed = HostPath(GetDataRootPath() + "working-seed");
+  std::error_code error;
+  if (!fs::is_directory(seed, error)) return true;
+  bool ok = true;
+  for (const auto& entry : fs::recursive_directory_iterator(seed, error)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path target = fs::relative(entry.path(), seed, error);
+    if (error || fs::exists(target)) continue;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+    ok &= fs::copy_file(entry.path(), target, error) && !error;
+  }
+  return ok;
+}
+
+int Setup(std::string_view universe) {
+  if (!IsValidFileName(universe) || universe.size() >= sizeof SystemRecord{}.currentUniverse) {
+    std::fprintf(stderr, "vexosim: not a universe name: %.*s\n", static_cast<int>(universe.size()), universe.data());
+    return 1;
+  }
+  ReadSystemRecord();
+  std::memset(CurrentSystemRecord->currentUniverse, 0, sizeof CurrentSystemRecord->currentUniverse);
+  std::memcpy(CurrentSystemRecord->currentUniverse, universe.data(), universe.size());
+  if (!WriteSystemRecord()) {
+    std::fputs("vexosim: cannot write system.40\n", stderr);
+    return 1;
+  }
+  const std::string folder = "teams40\\" + std::string(universe);
+  if (!CreateFolder("teams40") || !CreateFolder(folder) || !CopyUniverseFromDisc(universe, universe)) {
+    std::fprintf(stderr, "vexosim: cannot copy the universe %s from %s\n", std::string(universe).c_str(),
+                 GetDataRootPath().c_str());
+    return 1;
+  }
+  if (!CopyWorkingSeed()) {
+    std::fputs("vexosim: cannot copy the working-seed files\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+bool ParseCode(const char* text, uint8_t& code) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || value < 0 || value > 255) return false;
+  code = static_cast<uint8_t>(value);
+  return true;
+}
+
+int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
+  if (!ReadSystemRecord() || !LoadUniverse()) {
+    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
+    return 1;
+  }
+  LoadTeamCache();
+  const uint8_t homeSlot = TeamSlotFromCodeByte(homeCode);
+  const uint8_t visitorSlot = TeamSlotFromCodeByte(visitorCode);
+  if (!CachedTeam(homeSlot) || !CachedTeam(visitorSlot) || homeSlot == visitorSlot) {
+    std::fputs("vexosim: the universe has no such pair of teams\n", stderr);
+    return 1;
+  }
+  LoadStadiumConfigs();
+  OpenHeadToHeadFile();
+  if (seed) SeedRandom(*seed);
+  else SeedRandomFromTime();
+
+  AllocateGameRecord();
+  GameState& state = CurrentGame->state;
+  state.visitorCode = visitorCode;
+  state.homeCode = homeCode;
+  state.gameKind = kExhibitionGame;
+  SetGameLeaguePointers();
+  SelectGameTeams(homeSlot, visitorSlot);
+  uint8_t league = 0, choice = 0, view = 0;
+  SimulateGame(&league, &choice, &view);
+  const bool written = WriteGameRecordFile(*CurrentGame, "game.40");
+
+  const TeamRecord& visitors = *GameVisitingTeam;
+  const TeamRecord& home = *GameHomeTeam;
+  std::fputs(FormatLineScore(*CurrentGame, visitors, home).c_str(), stdout);
+  std::fputs("\n", stdout);
+  std::fputs(FormatBoxScore(*CurrentGame, 0, visitors).c_str(), stdout);
+  std::fputs("\n", stdout);
+  std::fputs(FormatBoxScore(*CurrentGame, 1, home).c_str(), stdout);
+  std::fputs("\n", stdout);
+  std::fputs(FormatPlayLog(*CurrentGame, visitors, home).c_str(), stdout);
+
+  FreeGameRecord();
+  CloseHeadToHeadFile();
+  FreeStadiumConfigs();
+  FreeTeamCache();
+  FreeUniverse();
+  if (!written) {
+    std::fputs("vexosim: cannot write game.40\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace vexo
+
+int main(int argc, char** argv) {
+  using namespace vexo;
+  if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
+  if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
+    uint8_t visitors = 0, home = 0;
+    if (!ParseCode(argv[2], visitors) || !ParseCode(argv[3], home)) return Usage();
+    if (argc == 4) return Game(visitors, home, nullptr);
+    if (std::strcmp(argv[4], "--seed") != 0) return Usage();
+    char* end = nullptr;
+    const unsigned long seed = std::strtoul(argv[5], &end, 10);
+    if (*argv[5] == '\0' || *end != '\0') return Usage();
+    const uint32_t value = static_cast<uint32_t>(seed);
+    return Game(visitors, home, &value);
+  }
+  return Usage();
+}
