@@ -57,8 +57,8 @@ bool WalkEdge(const PolygonVertex& a, const PolygonVertex& b, SpanRecord*& out, 
   int32_t endRow = int32_t(std::ceil(bottom.y));
   if (endRow <= firstRow) return true;
 
-  // Columns stay inside the viewport even for a stale right boundary (a concave ring) or the
-  // wide tolerance of an edge that is almost horizontal.
+  // Columns stay inside the viewport even where the tolerance of an edge that is almost
+  // horizontal reaches far to the left.
   int32_t columnLimit = Scene.width > 0 ? Scene.width - 1 : 0;
   EdgeStepper edge = SetUpEdge(top, bottom, firstRow, endRow - firstRow, columnLimit);
   float values[N > 0 ? N : 1], steps[N > 0 ? N : 1];
@@ -74,8 +74,7 @@ bool WalkEdge(const PolygonVertex& a, const PolygonVertex& b, SpanRecord*& out, 
       RightColumn[row] = edge.column;
       for (int i = 0; i < N; ++i) RightValues[i][row] = values[i];
     } else {
-      int32_t right = std::min(RightColumn[row], columnLimit);
-      int32_t length = right - edge.column;
+      int32_t length = RightColumn[row] - edge.column;
       if (length > 0) {
         if (out == limit) return false;
         SpanRecord& span = *out++;
