@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "data/generation_fixture.h"
@@ -12,6 +13,7 @@
 #include "main/data/ratings.h"
 #include "main/data/season_generation.h"
 #include "main/data/smoothing.h"
+#include "main/data/team_cache.h"
 
 namespace vexo {
 namespace {
@@ -413,6 +415,35 @@ TEST_F(PlayerGenerationTest, PitcherProjectedIntoAnEmptyRecordGetsTheDefaultLine
   EXPECT_EQ(empty.battersFaced.get(1), 500u);
   EXPECT_LE(ControlRating(empty), 2);
   EXPECT_GE(empty.hitsAllowed.get(kBothSplits), 50u);
+}
+
+TEST_F(PlayerGenerationTest, RederiveAllPlayersRebuildsEveryCachedBaseline) {
+  auto team = std::make_unique<TeamRecord>();
+  team->header.teamCode = 0x20 | 4;  // second league, cache slot 34
+  SeedRandom(14);
+  for (int slot : {0, 7}) {
+    PlayerRecord& historical = team->historicalBlock().players[slot];
+    GeneratePlayer(historical, slot == 0 ? 16 : 6);
+    PlayerRecord profile = historical;
+    GenerateSeasonStatistics(profile, historical);
+  }
+  ASSERT_TRUE(StoreTeamInCache(*team));
+  RederiveAllPlayers();
+  TeamRecord* cached = CachedTeam(34);
+  ASSERT_NE(cached, nullptr);
+  for (int slot : {0, 7}) {
+    PlayerRecord expected{};
+    PlayerRecord source = team->historicalBlock().players[slot];
+    SeedRandom(1);
+    RecalculateRatingsFromStats(source, expected);
+    EXPECT_EQ(cached->historicalBlock().players[slot].availability, 255);
+    const PlayerRecord& baseline = cached->baselineBlock().players[slot];
+    EXPECT_STREQ(baseline.lastName, team->historicalBlock().players[slot].lastName);
+    EXPECT_EQ(baseline.walks.get(1), expected.walks.get(1));
+    EXPECT_EQ(baseline.games.get(), expected.games.get());
+  }
+  EXPECT_FALSE(IsSlotInUse(cached->baselineBlock().players[1]));
+  FreeTeamCache();
 }
 
 }  // namespace
