@@ -1,7 +1,6 @@
 #include "main/data/team_strength.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 

@@ -152,6 +152,13 @@ TEST(ComputePlayerValueVersusAverages, BatterAgainstTheUniverse) {
   p.fieldingErrors[0].set(4);
   p.age = 32;
   EXPECT_EQ(ComputePlayerValueVersusAverages(*u, Tendencies(60, 40, 50), p), 98);
+  // A second position without weights (0, or the designated hitter) adds nothing.
+  p.position2 = kLeftField;
+  const int onePosition = ComputePlayerValueVersusAverages(*u, Tendencies(60, 40, 50), p);
+  for (uint8_t second : {kPitcher, kDesignatedHitter}) {
+    p.position2 = second;
+    EXPECT_EQ(ComputePlayerValueVersusAverages(*u, Tendencies(60, 40, 50), p), onePosition);
+  }
   p.age = 50;
   EXPECT_EQ(ComputePlayerValueVersusAverages(*u, Tendencies(60, 40, 50), p), 0);
 }
