@@ -243,5 +243,28 @@ TEST_F(RefreshTest, UnplacedPitcherBeyondTenGoesToReservesAndBullpen) {
   EXPECT_FALSE(std::count(h.rotation, h.rotation + 5, 30));
 }
 
+TEST_F(RefreshTest, UnplacedBatterBeyondFifteenGoesToReserves) {
+  auto team = GeneratedTeam(6);
+  RefreshTeamLineups(*team);
+  TeamHeader before = team->header;
+  PlayerRecord extra{};
+  SeedRandom(78);
+  GeneratePlayer(extra, 4);
+  PutPlayer(*team, 31, extra);
+  PlaceUnassignedPlayers(*team);
+  EXPECT_TRUE(IsOnReserveList(*team, 31));
+  EXPECT_EQ(std::memcmp(before.battingOrders, team->header.battingOrders, sizeof before.battingOrders), 0);
+  EXPECT_EQ(std::memcmp(before.benches, team->header.benches, sizeof before.benches), 0);
+}
+
+TEST_F(RefreshTest, UnplacedBatterOnAShortRosterFillsTheFirstEmptyEntries) {
+  FirstLeague->designatedHitter = 1;
+  auto team = testing::EmptyTeam();
+  PutPlayer(*team, 2, NamedPlayer("LONE", kShortstop));
+  PlaceUnassignedPlayers(*team);
+  for (int kind : {kVsLeftDh, kVsRightDh}) EXPECT_EQ(team->header.battingOrders[kind][0], 2);
+  EXPECT_EQ(team->header.battingOrders[kVsLeftNoDh][0], 255);
+}
+
 }  // namespace
 }  // namespace vexo
