@@ -3,7 +3,6 @@
 #include "soft/fixed.h"
 #include "soft/span_pool.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vexo {

@@ -31,6 +31,11 @@ public:
   }
   ~GuardedSurface() { Unpoison(); }
 
+  void FillViewport(uint8_t value) {
+    for (int32_t y = rect.top; y <= rect.bottom; ++y)
+      for (int32_t x = rect.left; x <= rect.right; ++x) surface.at(x, y) = value;
+  }
+
   bool Intact() {
     Unpoison();
     bool intact = true;
