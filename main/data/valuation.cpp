@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <utility>
 
 #include "main/data/ratings.h"
 #include "main/data/roster.h"
@@ -102,12 +102,15 @@ Value BatterVersusAverages(const UniverseRecord& u, const Tendencies& t, const P
   Value v = 100;
   for (int s = 0; s < 2; ++s) {
     const uint32_t pa = CountPlateAppearances(p, s);
-    const std::initializer_list<uint32_t> counts = {CountSingles(p, s), CountDoubles(p, s),
-                                                    CountTriples(p, s), CountHomeRuns(p, s),
-                                                    CountWalks(p, s)};
-    int item = kAverageSingles;
-    for (uint32_t count : counts) v += ToNearestTen(Rate(count, pa) - GetUniverseAverageRate(u, hand, s, item++));
-    v += ToNearestTen(GetUniverseAverageRate(u, hand, s, kAverageStrikeouts) - Rate(CountStrikeouts(p, s), pa));
+    const std::pair<int, uint32_t> batted[] = {{kAverageSingles, CountSingles(p, s)},
+                                               {kAverageDoubles, CountDoubles(p, s)},
+                                               {kAverageTriples, CountTriples(p, s)},
+                                               {kAverageHomeRuns, CountHomeRuns(p, s)},
+                                               {kAverageWalks, CountWalks(p, s)}};
+    for (const auto& [item, count] : batted)
+      v += ToNearestTen(Rate(count, pa) - GetUniverseAverageRate(u, hand, s, item));
+    v += ToNearestTen(GetUniverseAverageRate(u, hand, s, kAverageStrikeouts) -
+                      Rate(CountStrikeouts(p, s), pa));
   }
   const Value pos = p.position1;
   const Value speed = SpeedRating(p), range = RangeRating(p), arm = ArmRating(p);
@@ -140,8 +143,10 @@ Value PitcherVersusAverages(const UniverseRecord& u, const Tendencies& t, const 
                                                 {kAverageDoubles, CountDoublesAllowed(p, s)},
                                                 {kAverageHomeRuns, CountHomeRunsAllowed(p, s)},
                                                 {kAverageWalks, CountWalksAllowed(p, s)}};
-    for (const auto& [item, count] : allowed) v += ToNearestTen(GetUniverseAverageRate(u, s, hand, item) - Rate(count, pa));
-    v += ToNearestTen(Rate(CountPitcherStrikeouts(p, s), pa) - GetUniverseAverageRate(u, s, hand, kAverageStrikeouts));
+    for (const auto& [item, count] : allowed)
+      v += ToNearestTen(GetUniverseAverageRate(u, s, hand, item) - Rate(count, pa));
+    v += ToNearestTen(Rate(CountPitcherStrikeouts(p, s), pa) -
+                      GetUniverseAverageRate(u, s, hand, kAverageStrikeouts));
   }
   v += 2 * (Value{ControlRating(p)} + VelocityRating(p) + LowNibble(p.pickoffHold) +
             LowNibble(p.pitchQualities[0]) + HighNibble(p.pitchQualities[0]) +
