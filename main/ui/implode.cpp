@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace vexo {
 
@@ -163,7 +164,11 @@ void PutLength(BitWriter& out, unsigned length) {
 class MatchFinder {
  public:
   MatchFinder(std::span<const uint8_t> data, std::size_t window)
-      : data_(data), window_(window), head_(kHashSize, -1), previous_(data.size(), -1) {}
+      : data_(data),
+        window_(window),
+        hashBits_(std::clamp<int>(std::bit_width(data.size()), 8, 15)),
+        head_(std::size_t{1} << hashBits_, -1),
+        previous_(data.size(), -1) {}
 
   void Insert(std::size_t pos) {
     if (pos + 3 > data_.size()) return;
@@ -193,16 +198,16 @@ class MatchFinder {
   }
 
  private:
-  static constexpr std::size_t kHashSize = 1 << 15;
   static constexpr int kMaxChain = 48;
 
   uint32_t Hash(std::size_t pos) const {
     uint32_t v = uint32_t{data_[pos]} << 16 | uint32_t{data_[pos + 1]} << 8 | data_[pos + 2];
-    return (v * 2654435761u) >> 17;
+    return (v * 2654435761u) >> (32 - hashBits_);
   }
 
   std::span<const uint8_t> data_;
   std::size_t window_;
+  int hashBits_;  // the table grows with the input, up to 32,768 chains
   std::vector<int32_t> head_;
   std::vector<int32_t> previous_;
 };
