@@ -90,10 +90,10 @@ TEST_F(PlayerGenerationTest, EveryKindKeepsItsInvariantsForSeveralSeeds) {
 }
 
 TEST_F(PlayerGenerationTest, TheSameSeedGivesTheSameRecords) {
-  for (uint8_t kind : {0, 1, 9, 14, 17}) {
-    SeedRandom(31337);
+  for (uint8_t kind = 0; kind <= 18; ++kind) {
+    SeedRandom(31337 + kind);
     NewPlayer first = MakeNewPlayer(kind);
-    SeedRandom(31337);
+    SeedRandom(31337 + kind);
     NewPlayer second = MakeNewPlayer(kind);
     EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0) << int(kind);
   }
