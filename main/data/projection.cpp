@@ -28,7 +28,7 @@ constexpr int32_t kNorms[6] = {243, 43, 5, 23, 90, 154};
 
 // Age curves in per cent for ages 20..49, by column: stolen bases, hits, doubles,
 // triples, home runs, walks, strikeouts, hits/doubles/triples/home runs/walks allowed,
-// pitcher strikeouts, range and speed, arm, errors.
+// pitcher strikeouts, range and speed, arm; the errors curve is kept apart.
 enum CurveColumn : int {
   kCurveSteals,
   kCurveHits,  // hits .. strikeouts are kCurveHits + 0..5
