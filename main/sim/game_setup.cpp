@@ -12,6 +12,7 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/head_to_head.h"
+#include "main/sim/outcome_model.h"
 #include "main/sim/pitching.h"
 
 namespace vexo {
@@ -444,6 +445,7 @@ void BuildGameLineup(const TeamRecord& team, int side) {
 }
 
 void FillGameRecord() {
+  ForgetOutcomeRates();
   GameRecord& game = *CurrentGame;
   GameState& state = game.state;
   const UniverseRecord& universe = *CurrentUniverse;

@@ -151,37 +151,55 @@ bool UsesSituationalPath(const PlayerRecord& p) {
   return CurrentUniverse->situationalMode == 2 && p.battedBallData == 2;
 }
 
-uint32_t GetLeagueAverageRate(int outcome, int batterSide) {
-  const GameState& state = CurrentGame->state;
-  const LeagueRecord* league = state.battingSide == 1 ? GameVisitingLeague : GameHomeLeague;
-  const int hand = ThrowsHand(*CurrentPitcher);
-  return league->leagueAverages.rates[hand][batterSide][outcome].get();
+// The fielding team's league: the visitors' when the home side bats.
+const LeagueRecord& FieldingLeague() {
+  return CurrentGame->state.battingSide == 1 ? *GameVisitingLeague : *GameHomeLeague;
 }
 
-uint32_t PitcherRatingPath(const PlayerRecord& p, int outcome, uint32_t w) {
+// Counts of outcomes 0..6 from hits, doubles, triples, home runs, walks, strikeouts.
+void CountsOf(uint32_t h, uint32_t d, uint32_t t, uint32_t hr, uint32_t w, uint32_t k, uint32_t counts[7]) {
+  for (int i = 0; i < 7; ++i) counts[i] = OutcomeCount(i, h, d, t, hr, w, k);
+}
+
+// The factors of a rating path, applied in order to each outcome's rate.
+struct RatingFactors {
+  uint16_t factor[6];
+  bool hitsTimesFactor[6];
+  int count = 0;
+  void Add(uint16_t f, bool forHits) {
+    factor[count] = f;
+    hitsTimesFactor[count] = forHits;
+    ++count;
+  }
+  uint32_t Apply(uint32_t rate, int outcome) const {
+    for (int i = 0; i < count; ++i) rate = ApplyFactor(rate, outcome, factor[i], hitsTimesFactor[i]);
+    return rate;
+  }
+};
+
+RatingFactors PitcherRatingFactors(const PlayerRecord& p) {
   const GameState& state = CurrentGame->state;
   const uint8_t* r = p.pitchingSituationRatings;
-  const bool atHome = state.battingSide == 0;
-  w = ApplyFactor(w, outcome, kHomeAwayFactors[Mirror(LowNibble(r[2]))], atHome);
-  w = ApplyFactor(w, outcome, kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(r[1]))], false);
-  w = ApplyFactor(w, outcome, kDayNightFactors[Mirror(HighNibble(r[1]))], state.nightGame == 0);
-  w = ApplyFactor(w, outcome, kLateCloseFactors[Mirror(LowNibble(r[0]))], true);
-  w = ApplyFactor(w, outcome, kScoringPositionFactors[Mirror(HighNibble(r[0]))], true);
-  w = ApplyFactor(w, outcome, kTurfGrassFactors[Mirror(HighNibble(r[2]))], state.parkSurface == 0);
-  return w;
+  RatingFactors f;
+  f.Add(kHomeAwayFactors[Mirror(LowNibble(r[2]))], state.battingSide == 0);
+  f.Add(kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(r[1]))], false);
+  f.Add(kDayNightFactors[Mirror(HighNibble(r[1]))], state.nightGame == 0);
+  f.Add(kLateCloseFactors[Mirror(LowNibble(r[0]))], true);
+  f.Add(kScoringPositionFactors[Mirror(HighNibble(r[0]))], true);
+  f.Add(kTurfGrassFactors[Mirror(HighNibble(r[2]))], state.parkSurface == 0);
+  return f;
 }
 
-uint32_t BatterRatingPath(const PlayerRecord& p, int outcome, uint32_t r, SituationFlags flags) {
+RatingFactors BatterRatingFactors(const PlayerRecord& p, SituationFlags flags) {
   const GameState& state = CurrentGame->state;
-  r = ApplyFactor(r, outcome, kDayNightFactors[Rating(HighNibble(p.streakDayNight))], state.nightGame == 0);
-  if (flags.lateClose) r = ApplyFactor(r, outcome, kLateCloseFactors[Rating(p.lateCloseRating)], true);
-  if (flags.scoringPosition) {
-    r = ApplyFactor(r, outcome, kScoringPositionFactors[Rating(p.scoringPositionRating)], true);
-  }
-  r = ApplyFactor(r, outcome, kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(p.streakDayNight))], false);
-  r = ApplyFactor(r, outcome, kTurfGrassFactors[Rating(HighNibble(p.homeAwayTurfGrass))], state.parkSurface == 0);
-  r = ApplyFactor(r, outcome, kHomeAwayFactors[Rating(LowNibble(p.homeAwayTurfGrass))], state.battingSide == 1);
-  return r;
+  RatingFactors f;
+  f.Add(kDayNightFactors[Rating(HighNibble(p.streakDayNight))], state.nightGame == 0);
+  if (flags.lateClose) f.Add(kLateCloseFactors[Rating(p.lateCloseRating)], true);
+  if (flags.scoringPosition) f.Add(kScoringPositionFactors[Rating(p.scoringPositionRating)], true);
+  f.Add(kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(p.streakDayNight))], false);
+  f.Add(kTurfGrassFactors[Rating(HighNibble(p.homeAwayTurfGrass))], state.parkSurface == 0);
+  f.Add(kHomeAwayFactors[Rating(LowNibble(p.homeAwayTurfGrass))], state.battingSide == 1);
+  return f;
 }
 
 // Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
@@ -213,7 +231,101 @@ uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint3
   return counts[kStrikeout] + counts[kWalk] + counts[kDouble] + counts[kTriple];
 }
 
+// Rates that depend only on the player, the game and the situation flags are
+// worked out once per game: the pitcher's factor rows before fatigue, and the
+// batter's rates before the pitcher's factors (not with head-to-head data,
+// which changes with the pitcher).
+struct RateMemo {
+  const PlayerRecord* player = nullptr;
+  uint8_t key = 0;
+  uint8_t flagBits = 0;
+  bool valid = false;
+  uint32_t rates[7];
+};
+constexpr int kMemoEntries = 128;
+RateMemo pitcher_memo[kMemoEntries];
+RateMemo batter_memo[kMemoEntries];
+
+uint8_t FlagBits(SituationFlags flags) {
+  return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
+}
+
+RateMemo& MemoEntry(RateMemo (&memo)[kMemoEntries], const PlayerRecord* player, uint8_t key, uint8_t flagBits) {
+  const uintptr_t index = (reinterpret_cast<uintptr_t>(player) / sizeof(PlayerRecord) * 8 + key * 3 + flagBits) % kMemoEntries;
+  RateMemo& entry = memo[index];
+  if (entry.player != player || entry.key != key || entry.flagBits != flagBits) {
+    entry.player = player;
+    entry.key = key;
+    entry.flagBits = flagBits;
+    entry.valid = false;
+  }
+  return entry;
+}
+
+void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batterSide, SituationFlags flags,
+                       uint32_t out[7]) {
+  const uint32_t faced = pitcher.battersFaced.get(batterSide);
+  // The pitcher is away when the home side bats.
+  const bool away = CurrentGame->state.battingSide == 1;
+  const int d = batterSide;
+  const bool ratingPath = UsesRatingPath(pitcher);
+  const bool situationalPath = !ratingPath && UsesSituationalPath(pitcher);
+  RatingFactors factors;
+  if (ratingPath) factors = PitcherRatingFactors(pitcher);
+  else if (!situationalPath) factors.Add(kHomeFieldFactors[fieldingSide], false);
+  const LeagueAverages& averages = FieldingLeague().leagueAverages;
+  const int hand = ThrowsHand(*CurrentPitcher);
+  uint32_t counts[7];
+  CountsOf(pitcher.hitsAllowed.get(d), pitcher.doublesAllowed.get(d), pitcher.triplesAllowed.get(d),
+           pitcher.homeRunsAllowed.get(d), pitcher.walksAllowed.get(d), pitcher.strikeoutsPitched.get(d), counts);
+  for (int i = 0; i < 7; ++i) {
+    uint32_t w = (counts[i] * 1000 + faced / 2) / faced;
+    if (situationalPath) {
+      w = AdjustBySituations(
+          w, CountPitcherBattersFaced(pitcher, kBothSplits), flags,
+          [&](int j) { return PitcherSituationFaced(pitcher, j, away); },
+          [&](int j) { return PitcherSituationOutcome(pitcher, i, j, away); });
+    } else {
+      w = factors.Apply(w, i);
+    }
+    const uint32_t league = averages.rates[hand][d][i].get();
+    uint32_t factor = league == 0 ? w * 10000 : (w * 10000 + league / 2) / league;
+    // The word holds 16 bits; a larger factor is kept at its ceiling, not wrapped.
+    factor = std::clamp<uint32_t>(factor, 50, 65535);
+    out[i] = factor;
+  }
+}
+
+// The batter's rates of outcomes 0..6 before the pitcher's factors.
+void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], uint32_t e, uint32_t total,
+                        SituationFlags flags, uint32_t out[7]) {
+  const bool away = CurrentGame->state.battingSide == 0;
+  const bool headToHead = CurrentUniverse->headToHeadOn == 1;
+  const bool ratingPath = UsesRatingPath(batter);
+  const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
+  RatingFactors factors;
+  if (ratingPath) factors = BatterRatingFactors(batter, flags);
+  for (int i = 0; i < 7; ++i) {
+    uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
+    if (r == 0) r = i == kStrikeout ? 10 : 1;
+    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, e);
+    if (situationalPath) {
+      r = AdjustBySituations(
+          r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
+          [&](int j) { return BatterSituationOutcome(batter, i, j, away); });
+    } else {
+      r = factors.Apply(r, i);
+    }
+    out[i] = r;
+  }
+}
+
 }  // namespace
+
+void ForgetOutcomeRates() {
+  for (RateMemo& entry : pitcher_memo) entry.valid = false;
+  for (RateMemo& entry : batter_memo) entry.valid = false;
+}
 
 int SeasonPeriodOfGameDate() {
   static constexpr uint16_t kPeriodEnds[6] = {30, 61, 91, 122, 153, 183};
@@ -230,37 +342,19 @@ int GetBatterSide() {
 
 void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, int batterSide) {
   le16* row = CurrentGame->state.PitcherOutcomeFactors[fieldingSide][batterSide];
-  const uint32_t faced = pitcher.battersFaced.get(batterSide);
-  if (faced == 0) {
+  if (pitcher.battersFaced.get(batterSide) == 0) {
     for (int i = 0; i < 7; ++i) row[i].set(2000);
     return;
   }
   row[7].set(1000);
   const SituationFlags flags = CurrentSituationFlags();
-  // The pitcher is away when the home side bats.
-  const bool away = CurrentGame->state.battingSide == 1;
-  const int d = batterSide;
-  for (int i = 0; i < 7; ++i) {
-    const uint32_t count = OutcomeCount(i, pitcher.hitsAllowed.get(d), pitcher.doublesAllowed.get(d),
-                                        pitcher.triplesAllowed.get(d), pitcher.homeRunsAllowed.get(d),
-                                        pitcher.walksAllowed.get(d), pitcher.strikeoutsPitched.get(d));
-    uint32_t w = (count * 1000 + faced / 2) / faced;
-    if (UsesRatingPath(pitcher)) {
-      w = PitcherRatingPath(pitcher, i, w);
-    } else if (UsesSituationalPath(pitcher)) {
-      w = AdjustBySituations(
-          w, CountPitcherBattersFaced(pitcher, kBothSplits), flags,
-          [&](int j) { return PitcherSituationFaced(pitcher, j, away); },
-          [&](int j) { return PitcherSituationOutcome(pitcher, i, j, away); });
-    } else {
-      w = ApplyFactor(w, i, kHomeFieldFactors[fieldingSide], false);
-    }
-    const uint32_t league = GetLeagueAverageRate(i, d);
-    uint32_t factor = league == 0 ? w * 10000 : (w * 10000 + league / 2) / league;
-    // The word holds 16 bits; a larger factor is kept at its ceiling, not wrapped.
-    factor = std::clamp<uint32_t>(factor, 50, 65535);
-    row[i].set(static_cast<uint16_t>(factor));
+  const uint8_t flagBits = UsesSituationalPath(pitcher) && !UsesRatingPath(pitcher) ? FlagBits(flags) : 0;
+  RateMemo& memo = MemoEntry(pitcher_memo, &pitcher, static_cast<uint8_t>(fieldingSide * 2 + batterSide), flagBits);
+  if (!memo.valid) {
+    ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
+    memo.valid = true;
   }
+  for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(memo.rates[i]));
 }
 
 void ApplyPitcherFatigue() {
@@ -287,32 +381,30 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   const int side = GetBatterSide();
   const int fieldingSide = 1 - state.battingSide;
   const SituationFlags flags = CurrentSituationFlags();
-  const bool away = state.battingSide == 0;
   uint32_t e = CountPlateAppearances(batter, hand);
   const uint32_t total = CountPlateAppearances(batter, kBothSplits);
 
   uint32_t counts[7];
-  for (int i = 0; i < 7; ++i) {
-    counts[i] = OutcomeCount(i, batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand),
-                             batter.homeRuns.get(hand), batter.walks.get(hand), batter.strikeouts.get(hand));
-  }
+  CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
+           batter.walks.get(hand), batter.strikeouts.get(hand), counts);
   if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
 
   const bool headToHead = CurrentUniverse->headToHeadOn == 1;
+  const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
+  uint32_t rates[7];
+  if (headToHead) {
+    ComputeBatterRates(batter, counts, e, total, flags, rates);
+  } else {
+    RateMemo& memo = MemoEntry(batter_memo, &batter, static_cast<uint8_t>(hand * 2 + side), FlagBits(flags));
+    if (!memo.valid) {
+      ComputeBatterRates(batter, counts, e, total, flags, memo.rates);
+      memo.valid = true;
+    }
+    std::copy(memo.rates, memo.rates + 7, rates);
+  }
   uint32_t running = 0;
   for (int i = 0; i < 7; ++i) {
-    uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
-    if (r == 0) r = i == kStrikeout ? 10 : 1;
-    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, e);
-    if (UsesRatingPath(batter)) {
-      r = BatterRatingPath(batter, i, r, flags);
-    } else if (UsesSituationalPath(batter)) {
-      r = AdjustBySituations(
-          r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
-          [&](int j) { return BatterSituationOutcome(batter, i, j, away); });
-    }
-    r = Scale(r, state.PitcherOutcomeFactors[fieldingSide][side][i].get());
-    running = i == 0 ? r : running + r;
+    running += Scale(rates[i], pitcherFactors[i].get());
     thresholds[i] = running;
   }
   thresholds[7] = 10000;

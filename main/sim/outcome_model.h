@@ -31,6 +31,10 @@ void ApplyPitcherFatigue();
 // Seven cumulative thresholds per mille (the eighth word is 10000).
 void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t thresholds[8]);
 
+// Forgets the rates worked out for the players of the previous game; the
+// set-up calls it before a game, as the players' statistics may have changed.
+void ForgetOutcomeRates();
+
 // Period 0..5 (April..September) of the game date, 6 after it.
 int SeasonPeriodOfGameDate();
 // The side the current batter hits from: a switch hitter takes the side opposite
