@@ -15,14 +15,15 @@ function(vexo_library name)
 endfunction()
 
 # vexo_tests(NAME LIBS libs...): one GoogleTest program made of every .cpp in the calling
-# test folder, registered with CTest. Tests see the build folder (for the generated data
-# root and the built programs) through VEXO_BUILD_DIR and run with SDL's dummy drivers.
+# test folder, registered with CTest. Every test program runs with SDL's dummy drivers and
+# sees the build folder (generated data root, built programs) through VEXO_BUILD_DIR.
 function(vexo_tests name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VEXO_BUILD_DIR=${CMAKE_BINARY_DIR};VEXO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE
+    VEXO_BUILD_DIR="${CMAKE_BINARY_DIR}" VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()
