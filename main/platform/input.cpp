@@ -1,0 +1,143 @@
+#include "main/platform/input.h"
+
+#include <cstring>
+
+#include "main/data/system.h"
+#include "main/platform/backend.h"
+
+namespace vexo {
+
+uint8_t KeyStateTable[256];
+uint8_t KeySeenTable[256];
+uint16_t MouseButtonFlags = 0;
+uint32_t PreviousMouseButtons = 0;
+int16_t PointerX = 0;
+int16_t PointerY = 0;
+
+namespace {
+
+constexpr uint8_t kReleasedUnseen = 0x80;
+constexpr int kFunctionKeyCount = 10;  // F1..F10 give 257..266
+constexpr int kFunctionKeyCodeBase = 257;
+
+// Takes one reported key out of the table.
+int Report(uint8_t key, int code) {
+  KeyStateTable[key] = 0;
+  return code;
+}
+
+int PollPriorityKey() {
+  struct Priority {
+    uint8_t key;
+    int code;
+  };
+  static constexpr Priority kOrder[] = {
+      {VK_ESCAPE, 27}, {VK_RETURN, 1}, {VK_TAB, 9}, {VK_ADD, 107}, {VK_SUBTRACT, 109}};
+  for (const Priority& p : kOrder) {
+    if (KeyStateTable[p.key]) return Report(p.key, p.code);
+  }
+  return 0;
+}
+
+// Every pressed function key is taken; the highest one is the result.
+int PollFunctionKeys() {
+  int code = 0;
+  for (int i = 0; i < kFunctionKeyCount; ++i) {
+    uint8_t key = static_cast<uint8_t>(VK_F1 + i);
+    if (KeyStateTable[key]) code = Report(key, kFunctionKeyCodeBase + i);
+  }
+  return code;
+}
+
+int PollLowestKey() {
+  for (int key = 0; key < 256; ++key) {
+    if (KeyStateTable[key]) return Report(static_cast<uint8_t>(key), key);
+  }
+  return 0;
+}
+
+void StoreThresholds(JoystickThresholds& out, const JoystickRange& range) {
+  uint32_t dx = (range.xMax - range.xMin) / 4;
+  uint32_t dy = (range.yMax - range.yMin) / 4;
+  out.xLow.set(static_cast<uint16_t>(range.xMin + dx));
+  out.xHigh.set(static_cast<uint16_t>(range.xMin + 3 * dx));
+  out.yLow.set(static_cast<uint16_t>(range.yMin + dy));
+  out.yHigh.set(static_cast<uint16_t>(range.yMin + 3 * dy));
+}
+
+}  // namespace
+
+void RecordKeyDown(uint32_t virtualKey) {
+  if (virtualKey >= 256) return;
+  KeyStateTable[virtualKey] = 1;
+  KeySeenTable[virtualKey] = 0;
+}
+
+void RecordKeyUp(uint32_t virtualKey) {
+  if (virtualKey >= 256 || KeyStateTable[virtualKey] == 0) return;
+  if (KeySeenTable[virtualKey] != 0) {
+    KeyStateTable[virtualKey] = 0;
+    KeySeenTable[virtualKey] = 0;
+  } else {
+    KeyStateTable[virtualKey] |= kReleasedUnseen;  // the next poll still reports it
+  }
+}
+
+int PollKeyCode() {
+  int code = PollPriorityKey();
+  if (code == 0) code = PollFunctionKeys();
+  if (code == 0) code = PollLowestKey();
+  for (int key = 0; key < 256; ++key) {
+    if (KeyStateTable[key] & kReleasedUnseen) KeyStateTable[key] = 0;
+    // Saturates: a key held for 256 polls must not look unseen on release.
+    if (KeyStateTable[key] && KeySeenTable[key] < 255) ++KeySeenTable[key];
+  }
+  return code;
+}
+
+void ClearKeyStates() {
+  std::memset(KeyStateTable, 0, sizeof KeyStateTable);
+  std::memset(KeySeenTable, 0, sizeof KeySeenTable);
+}
+
+void SetLeftButtonDown() { MouseButtonFlags |= kLeftButton; }
+void ClearLeftButtonDown() { MouseButtonFlags &= ~kLeftButton; }
+void SetRightButtonDown() { MouseButtonFlags |= kRightButton; }
+void ClearRightButtonDown() { MouseButtonFlags &= ~kRightButton; }
+
+void ClearMouseButtons() {
+  MouseButtonFlags = 0;
+  PreviousMouseButtons = 0;
+}
+
+void PollCursorPosition() {
+  PointerPosition p = Backend().CursorPosition();
+  PointerX = static_cast<int16_t>(p.x);
+  PointerY = static_cast<int16_t>(p.y);
+}
+
+void SetCursorShape(int index) {
+  if (index < kCursorArrow || index > kCursorHand) return;
+  Backend().SetCursorShape(index);
+}
+
+void DetectJoysticks(SystemRecord& record) {
+  int count = Backend().JoystickCount();
+  record.joystick1Present = count >= 1;
+  record.joystick2Present = count >= 2;
+  if (record.joystick1Present) CalibrateJoystick(record, 0);
+  if (record.joystick2Present) CalibrateJoystick(record, 1);
+}
+
+void CalibrateJoystick(SystemRecord& record, int joystick) {
+  JoystickRange range;
+  uint8_t& present = joystick == 0 ? record.joystick1Present : record.joystick2Present;
+  if (!Backend().ReadJoystick(joystick, range)) {
+    present = 0;
+    return;
+  }
+  StoreThresholds(joystick == 0 ? record.joystick1Thresholds : record.joystick2Thresholds,
+                  range);
+}
+
+}  // namespace vexo

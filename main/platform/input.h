@@ -1,0 +1,58 @@
+// Keyboard, mouse, pointer and joystick state.
+//
+// The window procedure records key presses and mouse buttons in these tables;
+// the pollers turn them into one key code per call. A key that goes down and
+// up again between two polls is still reported once by the next poll.
+#pragma once
+
+#include <cstdint>
+
+namespace vexo {
+
+struct SystemRecord;
+
+// Per virtual-key code: 0 nothing to report, 1 down and not yet reported,
+// bit 0x80 released again before any poll saw it.
+extern uint8_t KeyStateTable[256];
+// Per virtual-key code: polls during which the key stayed down unreported.
+extern uint8_t KeySeenTable[256];
+
+inline constexpr uint16_t kLeftButton = 0x01;
+inline constexpr uint16_t kRightButton = 0x02;
+extern uint16_t MouseButtonFlags;
+// The button flags the screen poller saw at its previous poll (a change from
+// non-zero to zero is a click); cleared together with the buttons.
+extern uint32_t PreviousMouseButtons;
+
+// Pointer position in screen-image pixels, as of the last PollCursorPosition.
+extern int16_t PointerX;
+extern int16_t PointerY;
+
+void RecordKeyDown(uint32_t virtualKey);
+void RecordKeyUp(uint32_t virtualKey);
+// One key code: 27 Esc, 1 Enter, 9 Tab, 107/109 keypad plus/minus, 257..266
+// F1..F10, else the lowest other key's virtual-key code; 0 for none.
+int PollKeyCode();
+void ClearKeyStates();
+
+void SetLeftButtonDown();
+void ClearLeftButtonDown();
+void SetRightButtonDown();
+void ClearRightButtonDown();
+void ClearMouseButtons();
+
+void PollCursorPosition();
+
+// Pointer shapes (the backend makes them with the window): 0 arrow, 1 busy
+// clock, 2 closed hand; larger values leave the shape as it is.
+inline constexpr int kCursorArrow = 0;
+inline constexpr int kCursorBusy = 1;
+inline constexpr int kCursorHand = 2;
+void SetCursorShape(int index);
+
+// Records in the system record which joysticks are present and, for each one
+// whose position can be read, its axis thresholds for the action program.
+void DetectJoysticks(SystemRecord& record);
+void CalibrateJoystick(SystemRecord& record, int joystick);
+
+}  // namespace vexo

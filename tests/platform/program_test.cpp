@@ -1,0 +1,73 @@
+// The built program: the command-line rule, the scripted run and the SDL run.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+
+#include "child_process.h"
+#include "main/platform/images.h"
+
+namespace vexo {
+namespace {
+
+using testing::BuiltProgram;
+using testing::RunChild;
+using testing::TemporaryFolder;
+
+constexpr int kScriptRanDry = 70;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Runs main with an input script instead of a window.
+  int RunScripted(const std::vector<std::string>& arguments, const std::string& script) {
+    std::filesystem::path file = folder.path() / "input.script";
+    std::ofstream(file) << script;
+    std::vector<std::string> command = {program.string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunChild(command, {{"VEXO_INPUT_SCRIPT", file.string()}}, folder.path());
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path program = BuiltProgram("main/main");
+};
+
+// An empty script runs dry at the first polls: a program that opened its
+// window and polled would end with kScriptRanDry instead of 0.
+TEST_F(ProgramTest, WithoutSwitchEndsAtOnceWithZero) {
+  for (std::vector<std::string> arguments :
+       {std::vector<std::string>{}, {"DEBUG"}, {"v4"}, {"-x4"}, {"debug", "v"}}) {
+    EXPECT_EQ(RunScripted(arguments, ""), 0) << ::testing::PrintToString(arguments);
+  }
+}
+
+TEST_F(ProgramTest, RunsUntilEscape) {
+  for (std::vector<std::string> arguments : {std::vector<std::string>{"-V4"}, {"debug", "-v4"}}) {
+    EXPECT_EQ(RunScripted(arguments, "2 key 27\n"), 0) << ::testing::PrintToString(arguments);
+  }
+}
+
+TEST_F(ProgramTest, PollsWhileWaitingForEscape) {
+  EXPECT_EQ(RunScripted({"-v4"}, "1 key 13\n2 move 5 5\n"), kScriptRanDry);
+}
+
+// The real backend on SDL's dummy video driver: shows its frame and ends
+// cleanly when asked to quit.
+TEST_F(ProgramTest, RunsOnSdl) {
+  for (std::vector<std::string> arguments : {std::vector<std::string>{"-V4"}, {"debug", "-v4"}}) {
+    std::filesystem::path frame = folder.path() / "frame.raw";
+    std::filesystem::remove(frame);
+    std::vector<std::string> command = {program.string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    pid_t child = testing::StartChild(
+        command, {{"SDL_VIDEODRIVER", "dummy"}, {"VEXO_PRESENTED_FRAME", frame.string()}},
+        folder.path());
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(testing::WaitForFile(frame, 10000));
+    kill(child, SIGTERM);
+    EXPECT_EQ(testing::WaitForChild(child, 10000), 0);
+    EXPECT_EQ(std::filesystem::file_size(frame), kImageBytes);
+  }
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,142 @@
+// The real window under a virtual X server: a screenshot taken from the X
+// server equals the image the program presented.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "main/platform/images.h"
+
+namespace vexo {
+namespace {
+
+using testing::BuiltProgram;
+using testing::IsOnPath;
+using testing::RunChild;
+using testing::StartChild;
+using testing::TemporaryFolder;
+using testing::WaitForChild;
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A virtual X server on a free display number, stopped with the object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
+                          "-screen", "0", "1024x768x24"});
+    close(fds[1]);
+    name_ = ReadDisplayNumber(fds[0]);
+    close(fds[0]);
+  }
+  ~VirtualDisplay() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      WaitForChild(server_, 10000);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  // Xvfb writes the number it chose, then a newline, once it accepts clients.
+  static std::string ReadDisplayNumber(int fd) {
+    std::string number;
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') number += c;
+    return number.empty() ? "" : ":" + number;
+  }
+
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+// 16-bit 5-6-5 pixels widened to 8 bits per channel.
+std::vector<uint8_t> ExpandColours(const std::vector<uint8_t>& frame) {
+  std::vector<uint8_t> rgb;
+  for (size_t i = 0; i + 1 < frame.size(); i += 2) {
+    unsigned p = frame[i] | frame[i + 1] << 8;
+    rgb.push_back(static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31));
+    rgb.push_back(static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63));
+    rgb.push_back(static_cast<uint8_t>((p & 31) * 255 / 31));
+  }
+  return rgb;
+}
+
+// Channels may differ by one through the renderer's own rounding; distinct
+// 5-bit levels differ by eight, so every level still has to match.
+size_t CountDifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size()) / 3;
+  size_t different = 0;
+  for (size_t i = 0; i < a.size(); i += 3) {
+    for (size_t c = 0; c < 3; ++c) {
+      if (std::abs(a[i + c] - b[i + c]) > 1) {
+        ++different;
+        break;
+      }
+    }
+  }
+  return different;
+}
+
+TEST(Screenshot, WindowShowsThePresentedImage) {
+  for (const char* tool : {"Xvfb", "xwd", "convert"}) {
+    if (!IsOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  TemporaryFolder folder;
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+
+  std::filesystem::path frame = folder.path() / "frame.raw";
+  pid_t program = StartChild({BuiltProgram("main/main").string(), "DEBUG", "-v4"},
+                             {{"DISPLAY", display.name()},
+                              {"SDL_VIDEODRIVER", "x11"},
+                              {"VEXO_PRESENTED_FRAME", frame.string()},
+                              // The X11 driver's libraries (session bus, GL) keep
+                              // allocations to the end; the leak check of the
+                              // program's own code runs on the dummy driver.
+                              {"ASAN_OPTIONS", "detect_leaks=0"}},
+                             folder.path());
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(testing::WaitForFile(frame, 10000)) << "nothing presented";
+  std::vector<uint8_t> expected = ExpandColours(ReadFile(frame));
+  ASSERT_EQ(expected.size(), size_t{kImagePixels} * 3);
+
+  // The frame file is written right after the present; the X server may show
+  // it a moment later.
+  std::filesystem::path shot = folder.path() / "shot.xwd", rgb = folder.path() / "shot.rgb";
+  size_t different = expected.size();
+  for (int attempt = 0; attempt < 50 && different != 0; ++attempt) {
+    if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int captured = RunChild({"xwd", "-display", display.name(), "-name", "Vexo 4: Screens",
+                             "-silent", "-out", shot.string()});
+    if (captured != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) {
+      continue;
+    }
+    different = CountDifferentPixels(ReadFile(rgb), expected);
+  }
+  std::filesystem::path png = std::filesystem::current_path() / "main_window.png";
+  RunChild({"convert", "xwd:" + shot.string(), png.string()});
+  std::cout << "screenshot: " << png.string() << "\n";
+  EXPECT_EQ(different, 0u) << "pixels that differ from the presented image";
+
+  kill(program, SIGTERM);
+  EXPECT_EQ(WaitForChild(program, 10000), 0);
+}
+
+}  // namespace
+}  // namespace vexo
