@@ -1,0 +1,90 @@
+// The vexosim program on a small universe written by the test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "main/data/league.h"
+#include "main/data/system.h"
+#include "main/sim/game_record.h"
+#include "sim/sim_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Record>
+void WriteRaw(const fs::path& path, const Record& record) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class VexosimTest : public SimTest {
+ protected:
+  void SetUp() override {
+    SimTest::SetUp();
+    const char* build = std::getenv("VEXO_BUILD_DIR");
+    program_ = fs::path(build ? build : ".") / "tools" / "vexosim" / "vexosim";
+    if (!fs::exists(program_)) GTEST_SKIP() << "vexosim is not built";
+    folder_ = fs::temp_directory_path() / "vexo_vexosim_test";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "teams40" / "simu");
+    auto system = std::make_unique<SystemRecord>();
+    std::snprintf(system->currentUniverse, sizeof system->currentUniverse, "SIMU");
+    WriteRaw(folder_ / "system.40", *system);
+    std::snprintf(universe_->universeFolder, sizeof universe_->universeFolder, "SIMU");
+    std::snprintf(universe_->firstLeague.teamFileStems[1], 9, "HOME");
+    std::snprintf(universe_->firstLeague.teamFileStems[2], 9, "AWAY");
+    WriteRaw(folder_ / "teams40" / "simu" / "simu.m40", *universe_);
+    WriteRaw(folder_ / "teams40" / "simu" / "home.t40", *home_);
+    WriteRaw(folder_ / "teams40" / "simu" / "away.t40", *visitors_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+    SimTest::TearDown();
+  }
+  int Run(const std::string& arguments) {
+    const std::string command = "cd '" + folder_.string() + "' && VEXO4_DATA_ROOT='" + folder_.string() + "' '" +
+                                program_.string() + "' " + arguments + " > out.txt 2>&1";
+    return std::system(command.c_str());
+  }
+  fs::path program_;
+  fs::path folder_;
+};
+
+TEST_F(VexosimTest, PlaysAGameAndWritesItsRecord) {
+  ASSERT_EQ(Run("game 2 1 --seed 77"), 0) << ReadAll(folder_ / "out.txt");
+  const std::string first = ReadAll(folder_ / "game.40");
+  ASSERT_EQ(first.size(), kGameRecordSize);
+  const std::string text = ReadAll(folder_ / "out.txt");
+  EXPECT_NE(text.find("  R  H  E"), std::string::npos) << text;
+  EXPECT_NE(text.find("AWA"), std::string::npos);
+  EXPECT_NE(text.find("PITCHING"), std::string::npos);
+  const GameRecord& game = *reinterpret_cast<const GameRecord*>(first.data());
+  EXPECT_EQ(game.state.gameOver, 1);
+  EXPECT_EQ(game.state.gameKind, 2);
+  EXPECT_EQ(game.state.visitorCode, 2);
+
+  ASSERT_EQ(Run("game 2 1 --seed 77"), 0);
+  EXPECT_EQ(ReadAll(folder_ / "game.40"), first);
+}
+
+TEST_F(VexosimTest, RefusesUnknownTeamsAndBadArguments) {
+  EXPECT_NE(Run("game 2 7 --seed 1"), 0);
+  EXPECT_NE(Run("game two 1"), 0);
+  EXPECT_NE(Run("setup ../evil"), 0);
+  EXPECT_FALSE(fs::exists(folder_ / "game.40"));
+}
+
+}  // namespace
+}  // namespace vexo::testing
