@@ -4,6 +4,10 @@
 #include "soft/span_runs.h"
 
 #include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vexo {
 
@@ -19,15 +23,17 @@ struct TexelSampler {
       : texels(texture.texels), widthMask((1u << texture.log2Width) - 1),
         heightMask((1u << texture.log2Height) - 1), log2Width(uint32_t(texture.log2Width)) {}
 
-  uint8_t fetch(uint32_t u, uint32_t v) const {
+  uint32_t indexOf(uint32_t u, uint32_t v) const {
     uint32_t column = uint32_t(int32_t(u) >> 16) & widthMask;
     uint32_t row = uint32_t(int32_t(v) >> 16) & heightMask;
-    return texels[(size_t(row) << log2Width) | column];
+    return (row << log2Width) | column;
   }
 };
 
+// Pixel rules, one pixel at a time or four at once (texels packed little-endian in a word).
 struct OpaqueTexel {
   void operator()(uint8_t& pixel, uint8_t texel) const { pixel = texel; }
+  void four(uint8_t* pixels, uint32_t texels) const { std::memcpy(pixels, &texels, 4); }
 };
 
 struct KeyedTexel {
@@ -35,24 +41,69 @@ struct KeyedTexel {
   void operator()(uint8_t& pixel, uint8_t texel) const {
     if (texel != key) pixel = texel;
   }
+  void four(uint8_t* pixels, uint32_t texels) const {
+    for (int i = 0; i < 4; ++i) (*this)(pixels[i], uint8_t(texels >> (8 * i)));
+  }
 };
 
 struct TranslucentTexel {
   const uint8_t* table;
   void operator()(uint8_t& pixel, uint8_t texel) const { pixel = table[texel * 256 + pixel]; }
+  void four(uint8_t* pixels, uint32_t texels) const {
+    for (int i = 0; i < 4; ++i) (*this)(pixels[i], uint8_t(texels >> (8 * i)));
+  }
 };
 
 const uint8_t* TableOf(const PolygonContext& context) {
   return reinterpret_cast<const uint8_t*>(context.userWord);
 }
 
-// Pixels of one run with linearly stepped coordinates; u and v step separately so that wide
-// textures keep every fraction bit.
+#if defined(__SSE2__)
+// Texel indexes of four consecutive pixels per step, computed in vector registers; u and v
+// step separately so that wide textures keep every fraction bit.
+class FourIndexes {
+public:
+  FourIndexes(uint32_t u, uint32_t v, uint32_t du, uint32_t dv, const TexelSampler& sampler)
+      : u_(_mm_setr_epi32(int32_t(u), int32_t(u + du), int32_t(u + 2 * du), int32_t(u + 3 * du))),
+        v_(_mm_setr_epi32(int32_t(v), int32_t(v + dv), int32_t(v + 2 * dv), int32_t(v + 3 * dv))),
+        du4_(_mm_set1_epi32(int32_t(4 * du))), dv4_(_mm_set1_epi32(int32_t(4 * dv))),
+        widthMask_(_mm_set1_epi32(int32_t(sampler.widthMask))), heightMask_(_mm_set1_epi32(int32_t(sampler.heightMask))),
+        shift_(_mm_cvtsi32_si128(int32_t(sampler.log2Width))) {}
+
+  // The four texels packed little-endian, and a step to the next four pixels.
+  uint32_t next(const uint8_t* texels) {
+    __m128i column = _mm_and_si128(_mm_srai_epi32(u_, 16), widthMask_);
+    __m128i row = _mm_sll_epi32(_mm_and_si128(_mm_srai_epi32(v_, 16), heightMask_), shift_);
+    __m128i index = _mm_or_si128(row, column);
+    u_ = _mm_add_epi32(u_, du4_);
+    v_ = _mm_add_epi32(v_, dv4_);
+    uint32_t a = uint32_t(_mm_cvtsi128_si32(index));
+    uint32_t b = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(index, 4)));
+    uint32_t c = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(index, 8)));
+    uint32_t d = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(index, 12)));
+    return uint32_t(texels[a]) | uint32_t(texels[b]) << 8 | uint32_t(texels[c]) << 16 | uint32_t(texels[d]) << 24;
+  }
+
+private:
+  __m128i u_, v_, du4_, dv4_, widthMask_, heightMask_, shift_;
+};
+#endif
+
+// Pixels of one run with linearly stepped coordinates: most four at a time, the rest singly.
 template <class Op>
 inline void SampleRun(uint8_t* out, int32_t count, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                       const TexelSampler& sampler, Op op) {
-  for (int32_t k = 0; k < count; ++k) {
-    op(out[k], sampler.fetch(u, v));
+  int32_t k = 0;
+#if defined(__SSE2__)
+  if (count >= 4) {
+    FourIndexes indexes(u, v, du, dv, sampler);
+    for (; k + 4 <= count; k += 4) op.four(out + k, indexes.next(sampler.texels));
+    u += uint32_t(k) * du;
+    v += uint32_t(k) * dv;
+  }
+#endif
+  for (; k < count; ++k) {
+    op(out[k], sampler.texels[sampler.indexOf(u, v)]);
     u += du;
     v += dv;
   }
@@ -64,9 +115,9 @@ template <class Op>
 void FillAffine(const PolygonContext& context, Op op) {
   TexelSampler sampler(context.texture);
   ForEachRun(context, [&](const SpanRecord& span, int32_t offset, int32_t count) {
-    float length = float(span.length);
-    uint32_t du = ToFixed16((span.end[0] - span.start[0]) / length);
-    uint32_t dv = ToFixed16((span.end[1] - span.start[1]) / length);
+    float reciprocal = 1.0f / float(span.length);
+    uint32_t du = ToFixed16((span.end[0] - span.start[0]) * reciprocal);
+    uint32_t dv = ToFixed16((span.end[1] - span.start[1]) * reciprocal);
     uint32_t u = ToFixed16(span.start[0]) + uint32_t(offset) * du;
     uint32_t v = ToFixed16(span.start[1]) + uint32_t(offset) * dv;
     SampleRun(span.destination + offset, count, u, v, du, dv, sampler, op);
@@ -89,11 +140,13 @@ void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, c
   float w = span.start[0], s = span.start[1], t = span.start[2];
   int32_t intoGroup = offset % 8;
   for (int32_t skipped = 0; skipped + 8 <= offset; skipped += 8) w += d.dw8, s += d.ds8, t += d.dt8;
-  float u = s / w, v = t / w;
+  float r = 1.0f / w;
+  float u = s * r, v = t * r;
   uint8_t* out = span.destination + offset;
   while (count > 0) {
     float w8 = w + d.dw8, s8 = s + d.ds8, t8 = t + d.dt8;
-    float u8 = s8 / w8, v8 = t8 / w8;
+    float r8 = 1.0f / w8;  // one division per group
+    float u8 = s8 * r8, v8 = t8 * r8;
     uint32_t du = ToFixed16((u8 - u) / 8), dv = ToFixed16((v8 - v) / 8);
     int32_t n = std::min(count, 8 - intoGroup);
     SampleRun(out, n, ToFixed16(u) + uint32_t(intoGroup) * du, ToFixed16(v) + uint32_t(intoGroup) * dv, du, dv,
@@ -118,9 +171,9 @@ template <class Op>
 void FillEndpoint(const PolygonContext& context, Op op) {
   TexelSampler sampler(context.texture);
   ForEachRun(context, [&](const SpanRecord& span, int32_t offset, int32_t count) {
-    float length = float(span.length);
-    PerspectiveSteps steps = StepsOf((span.end[0] - span.start[0]) / length, (span.end[1] - span.start[1]) / length,
-                                     (span.end[2] - span.start[2]) / length);
+    float reciprocal = 1.0f / float(span.length);
+    PerspectiveSteps steps = StepsOf((span.end[0] - span.start[0]) * reciprocal, (span.end[1] - span.start[1]) * reciprocal,
+                                     (span.end[2] - span.start[2]) * reciprocal);
     PerspectiveSpanRun(span, offset, count, steps, sampler, op);
   });
 }

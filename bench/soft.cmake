@@ -1,0 +1,1 @@
+vexo_bench(soft_bench soft_bench.cpp LIBS soft)
