@@ -31,7 +31,7 @@ struct StormStreams {
 unsigned int StormReadRoutine(char* buf, unsigned int* size, void* param) {
   auto* s = static_cast<StormStreams*>(param);
   std::size_t n = std::min<std::size_t>(*size, s->input->size() - s->readPos);
-  std::memcpy(buf, s->input->data() + s->readPos, n);
+  if (n > 0) std::memcpy(buf, s->input->data() + s->readPos, n);
   s->readPos += n;
   return static_cast<unsigned int>(n);
 }
