@@ -1,0 +1,421 @@
+#include "main/season/schedule_builders.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "main/data/calendar.h"
+#include "main/data/random.h"
+#include "main/data/record_file.h"
+#include "main/data/roster.h"
+#include "main/data/text.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/season/new_season.h"
+#include "main/season/schedule.h"
+#include "main/season/season_hooks.h"
+#include "main/season/season_queries.h"
+#include "main/season/season_reset.h"
+#include "main/season/standings.h"
+
+namespace vexo {
+
+uint8_t GamesDueTable[kTeamsPerLeague][kTeamsPerLeague];
+uint8_t HomeBalanceTable[kTeamsPerLeague][kTeamsPerLeague];
+
+namespace {
+
+constexpr uint16_t kFirstSeasonDay = 2;
+constexpr int kMaxGamesInARow = 12;
+
+bool AllStarGameWanted() { return CurrentUniverse->allStarScheduled == 1; }
+
+void ResetHomeBalance() { std::memset(HomeBalanceTable, 100, sizeof HomeBalanceTable); }
+
+int CountExistingTeams(const LeagueRecord& league) {
+  int teams = 0;
+  for (int t = 0; t < kTeamsPerLeague; ++t) teams += TeamExists(league, t) ? 1 : 0;
+  return teams;
+}
+
+void ShowSchedulingProgress(const LeagueRecord& league, uint16_t day) {
+  std::string line1(league.leagueName, FieldLength(league.leagueName));
+  line1 += " LEAGUE";
+  char date[24];
+  FormatSeasonDate(day, date);
+  Ui().ShowNoticeBox(line1, "SCHEDULING GAMES FOR THE WEEK OF", date, 0);
+}
+
+// Inserts the series that PickSeries finds for the day until it finds none.
+void ScheduleSeriesOfDay(LeagueRecord& league, uint16_t day, uint32_t allStarDay) {
+  for (;;) {
+    uint16_t pair = 0;
+    const int length = PickSeries(league, day, pair, allStarDay);
+    if (length == 0) return;
+    for (int j = 0; j < length; ++j) {
+      ScheduleEntry entry;
+      ClearScheduleEntry(entry);
+      entry.day.set(static_cast<uint16_t>(day + j));
+      entry.home = static_cast<uint8_t>(pair & 0xFF);
+      entry.visitor = static_cast<uint8_t>(pair >> 8);
+      InsertScheduleEntry(league, entry);
+    }
+  }
+}
+
+bool CodeOfLeagueTeam(uint8_t code) { return (code & ~kSecondLeagueBit) < kTeamsPerLeague; }
+
+void SetSeasonFields() {
+  UniverseRecord& u = *CurrentUniverse;
+  u.gamesPerTeam = static_cast<uint8_t>(StartNewSeasonChoices.gameCount);
+  u.lastRegularDay.set(LastScheduledDay());
+  u.divisionSeriesLength = StartNewSeasonChoices.divisionSeriesLength;
+  u.championshipSeriesLength = StartNewSeasonChoices.championshipSeriesLength;
+  u.finalSeriesLength = StartNewSeasonChoices.finalSeriesLength;
+  u.divisionSeriesDay.set(static_cast<uint16_t>(u.lastRegularDay.get() + 2));
+  u.championshipSeriesDay.set(
+      static_cast<uint16_t>(u.divisionSeriesLength * 4 / 3 + u.divisionSeriesDay.get() + 2));
+  u.finalSeriesMark.set(
+      static_cast<uint16_t>(u.championshipSeriesLength * 4 / 3 + u.championshipSeriesDay.get() + 2));
+}
+
+void BuildStoredSeason(int32_t type) {
+  if (auto files = StoredScheduleFiles(*CurrentUniverse, type)) {
+    ReadStoredSchedule(files->first, *FirstLeague);
+    ReadStoredSchedule(files->second, *SecondLeague);
+  }
+  SetSeasonFields();
+  if (AllStarGameWanted()) {
+    uint16_t day = 103;
+    if (type == kSeason162Interleague) {
+      day = 99;
+    } else if (CountLeagueDivisions(*FirstLeague) == 2) {
+      day = 107;
+    }
+    AddAllStarGame(day);
+  }
+  SortSchedule(*FirstLeague);
+  SortSchedule(*SecondLeague);
+}
+
+void MarkSecondLeagueCodes() {
+  for (ScheduleEntry& entry : SecondLeague->schedule) {
+    if (entry.home == kNoTeamCode) break;
+    entry.home |= kSecondLeagueBit;
+    entry.visitor |= kSecondLeagueBit;
+  }
+}
+
+}  // namespace
+
+bool TeamExists(const LeagueRecord& league, int team) {
+  return team >= 0 && team < kTeamsPerLeague && league.teamFileStems[team][0] != 0;
+}
+
+void BuildSeasonSchedule(int32_t type) {
+  SeasonHooks& hooks = SeasonHookTable();
+  hooks.storeUserTeam();
+  ResetSeason();
+  const uint32_t games = StartNewSeasonChoices.gameCount;
+  UniverseRecord& u = *CurrentUniverse;
+  switch (type) {
+    case kSeason162Games:
+    case kSeason162Interleague:
+      BuildStoredSeason(type);
+      break;
+    case kSeasonRoundRobin:
+      u.gamesPerTeam = static_cast<uint8_t>(games);
+      u.firstDay.set(kFirstSeasonDay);
+      for (LeagueRecord* league : {FirstLeague, SecondLeague})
+        if (CountLeagueTeams(*league) >= 1) BuildRoundRobin(*league, games);
+      SetSeasonFields();
+      break;
+    case kSeason81Games:
+    case kSeasonGenerated:
+      u.gamesPerTeam = static_cast<uint8_t>(games);
+      u.firstDay.set(kFirstSeasonDay);
+      u.currentDay.set(kFirstSeasonDay);
+      for (LeagueRecord* league : {FirstLeague, SecondLeague})
+        if (CountLeagueTeams(*league) > 1) GenerateSchedule(*league, games);
+      SetSeasonFields();
+      break;
+    case kSeasonPlayoffsOnly:
+      SetUpPlayoffsOnlySeason();
+      EndRegularSeason();
+      break;
+    default:
+      break;
+  }
+  if (type == kSeason81Games || type == kSeasonRoundRobin || type == kSeasonGenerated) MarkSecondLeagueCodes();
+  if (type != kSeason162Games) {
+    AssignNightGames(*FirstLeague);
+    AssignNightGames(*SecondLeague);
+  }
+  hooks.reloadUserTeam();
+}
+
+std::optional<std::pair<std::string, std::string>> StoredScheduleFiles(const UniverseRecord& universe, int32_t type) {
+  auto sizes = [&](std::initializer_list<uint8_t> first, std::initializer_list<uint8_t> second) {
+    return std::equal(first.begin(), first.end(), universe.divisionSizes1) &&
+           std::equal(second.begin(), second.end(), universe.divisionSizes2);
+  };
+  if (sizes({7, 7, 0}, {6, 6, 0})) return std::pair<std::string, std::string>("extras40\\0A.SCH", "extras40\\0N.SCH");
+  if (sizes({7, 7, 0}, {7, 7, 0})) return std::pair<std::string, std::string>("extras40\\1A.SCH", "extras40\\1N.SCH");
+  if (sizes({5, 4, 5}, {5, 4, 5})) {
+    if (type == kSeason162Interleague)
+      return std::pair<std::string, std::string>("extras40\\3AIP.SCH", "extras40\\3NIP.SCH");
+    return std::pair<std::string, std::string>("extras40\\2A.SCH", "extras40\\2N.SCH");
+  }
+  return std::nullopt;
+}
+
+bool ReadStoredSchedule(const std::string& path, LeagueRecord& league) {
+  ClearSchedule(league);
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) return false;
+  const std::size_t whole = std::min<std::size_t>(bytes->size() / sizeof(ScheduleEntry), kScheduleEntries - 1);
+  std::size_t used = 0;
+  uint16_t previousDay = 0;
+  for (std::size_t i = 0; i < whole; ++i) {
+    ScheduleEntry entry;
+    std::memcpy(&entry, bytes->data() + i * sizeof(ScheduleEntry), sizeof entry);
+    if (IsEmptyEntry(entry)) break;
+    const bool fits = entry.day.get() >= previousDay && CodeOfLeagueTeam(entry.home) && CodeOfLeagueTeam(entry.visitor);
+    if (!fits) {
+      ClearSchedule(league);
+      return false;
+    }
+    previousDay = entry.day.get();
+    league.schedule[used++] = entry;
+  }
+  return true;
+}
+
+void BuildRoundRobin(LeagueRecord& league, uint32_t meetings) {
+  uint16_t day = kFirstSeasonDay;
+  ResetHomeBalance();
+  std::memset(GamesDueTable, 0, sizeof GamesDueTable);
+  for (int a = 0; a < kTeamsPerLeague; ++a)
+    for (int b = 0; b < kTeamsPerLeague; ++b)
+      if (a != b && TeamExists(league, a) && TeamExists(league, b))
+        GamesDueTable[a][b] = static_cast<uint8_t>(meetings);
+  do {
+    if (day % 7 == 0) ShowSchedulingProgress(league, day);
+    ScheduleSeriesOfDay(league, day, kNoAllStarBreak);
+    ++day;
+  } while (MaxGamesDue(league) != 0);
+}
+
+uint16_t GenerateSchedule(LeagueRecord& league, uint32_t games) {
+  uint16_t day = kFirstSeasonDay;
+  if (!BuildDueTable(league, games)) return day;
+  ResetHomeBalance();
+  uint32_t allStarDay = (games / 2) * 7 / 6;
+  if (allStarDay < 4) allStarDay = 6;
+  do {
+    if (day % 7 == 0) ShowSchedulingProgress(league, day);
+    ScheduleSeriesOfDay(league, day, allStarDay);
+    ++day;
+    if (day == allStarDay - 2 && AllStarGameWanted()) {
+      CurrentUniverse->allStarDay.set(static_cast<uint16_t>(allStarDay));
+      if (&league == FirstLeague) AddAllStarGame(static_cast<uint16_t>(allStarDay));
+      day = static_cast<uint16_t>(allStarDay + 2);
+    }
+  } while (MaxGamesDue(league) != 0);
+  return day;
+}
+
+bool BuildDueTable(const LeagueRecord& league, uint32_t games) {
+  std::memset(GamesDueTable, 0, sizeof GamesDueTable);
+  // Pairs form only among the teams with the fewest games, so an odd league would
+  // leave one team waiting for ever.
+  const int teams = CountExistingTeams(league);
+  if (teams % 2 != 0) return false;
+  const uint32_t total = games * teams / 2;
+  uint32_t counts[kTeamsPerLeague] = {};
+  uint32_t misses = 0, minPair = 0, minCount = 0, made = 0;
+  while (made < total) {
+    bool anyEligible = false;
+    for (int a = 0; a < kTeamsPerLeague; ++a) {
+      for (int b = 0; b < kTeamsPerLeague; ++b) {
+        const bool eligible = TeamExists(league, a) && TeamExists(league, b) && a != b &&
+                              counts[a] == minCount && counts[b] == minCount && counts[a] < games &&
+                              counts[b] < games;
+        if (!eligible) continue;
+        anyEligible = true;
+        if (misses == 30 || GamesDueTable[a][b] == minPair) {
+          misses = 0;
+          ++made;
+          ++GamesDueTable[a][b];
+          ++GamesDueTable[b][a];
+          ++counts[a];
+          ++counts[b];
+          minPair = MinPairDue(league);
+          minCount = MinTeamCount(league, counts);
+        } else {
+          ++misses;
+        }
+      }
+    }
+    if (!anyEligible) break;
+  }
+  return true;
+}
+
+int SeriesLength(int weekday, int due) {
+  int length = due;
+  const bool fourGameDay = weekday == 0 || weekday == 1 || weekday == 4;
+  if (fourGameDay && due >= 4) {
+    length = 4;
+  } else if (!fourGameDay && due >= 3) {
+    length = 3;
+  }
+  if (due == 8) length = 4;
+  if (due == 6 || due == 5) length = 3;
+  if (due == 4) length = 2;
+  return length;
+}
+
+int PickSeries(const LeagueRecord& league, uint16_t day, uint16_t& pair, uint32_t allStarDay) {
+  pair = 0xFFFF;
+  const uint32_t most = MaxGamesDue(league);
+  int a = RandomBelow(kTeamsPerLeague);
+  int b = RandomBelow(kTeamsPerLeague);
+  int tries = 0;
+  bool seen = false;
+  for (;;) {
+    const bool hard = a != b && TeamExists(league, a) && TeamExists(league, b) && GamesDueTable[a][b] != 0 &&
+                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), day) &&
+                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), day) &&
+                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), static_cast<uint16_t>(day + 1)) &&
+                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), static_cast<uint16_t>(day + 1)) &&
+                      ConsecutiveGameDays(league, a, day) < kMaxGamesInARow &&
+                      ConsecutiveGameDays(league, b, day) < kMaxGamesInARow;
+    if (hard) {
+      const bool rematch = PairMeetsOnDay(league, day - 1, static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ||
+                           PairMeetsOnDay(league, day - 2, static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+      const bool group = LastGameGroup(league, a, day) == LastGameGroup(league, b, day);
+      const bool dueA = GamesDueForTeam(a) == most;
+      const bool dueB = GamesDueForTeam(b) == most;
+      const bool accepted = (!rematch && group && dueA && dueB) || (!rematch && group && dueA && tries > 900) ||
+                            (!rematch && group && dueB && tries > 900) ||
+                            (!rematch && dueA && dueB && tries > 1800) || (!rematch && dueA && tries > 2700) ||
+                            (!rematch && dueB && tries > 2700) || (!rematch && tries > 3600) ||
+                            (dueA && tries > 4500) || (dueB && tries > 4500) || tries > 5400;
+      if (accepted) {
+        const int due = GamesDueTable[a][b];
+        int length = SeriesLength(DayOfWeek(day, CurrentUniverse->year.get()), due);
+        if (AllStarGameWanted() && day < allStarDay)
+          while (day + static_cast<uint32_t>(length) > allStarDay - 1 && length > 0) --length;
+        GamesDueTable[a][b] = static_cast<uint8_t>(GamesDueTable[a][b] - length);
+        GamesDueTable[b][a] = static_cast<uint8_t>(GamesDueTable[b][a] - length);
+        int home = a, visitor = b;
+        if (HomeBalanceTable[b][a] > HomeBalanceTable[a][b]) std::swap(home, visitor);
+        HomeBalanceTable[home][visitor] = static_cast<uint8_t>(HomeBalanceTable[home][visitor] - length);
+        HomeBalanceTable[visitor][home] = static_cast<uint8_t>(HomeBalanceTable[visitor][home] + length);
+        pair = static_cast<uint16_t>(visitor * 256 + home);
+        return length;
+      }
+      seen = true;
+    }
+    b = (b + 1) % kTeamsPerLeague;
+    ++tries;
+    if (tries % kTeamsPerLeague == 0) a = (a + 1) % kTeamsPerLeague;
+    if (tries > 900 && !seen) return 0;
+  }
+}
+
+void AddAllStarGame(uint16_t day) {
+  CurrentUniverse->allStarDay.set(day);
+  ScheduleEntry entry;
+  ClearScheduleEntry(entry);
+  entry.day.set(day);
+  entry.flags = kNightGame | kFeaturedGame;
+  const bool oddYear = CurrentUniverse->year.get() % 2 != 0;
+  entry.home = oddYear ? kAllStarTeamCode1 : kAllStarTeamCode2;
+  entry.visitor = oddYear ? kAllStarTeamCode2 : kAllStarTeamCode1;
+  InsertScheduleEntry(*FirstLeague, entry);
+  InsertScheduleEntry(*SecondLeague, entry);
+}
+
+void AssignNightGames(LeagueRecord& league) {
+  const int year = CurrentUniverse->year.get();
+  for (int x = 0; x < kScheduleEntries && !IsEmptyEntry(league.schedule[x]); ++x) {
+    ScheduleEntry& entry = league.schedule[x];
+    const uint8_t kind = ClassifyDoubleheaderGame(league, entry);
+    if (entry.home == kAllStarTeamCode1 || entry.visitor == kAllStarTeamCode1) {
+      entry.flags |= kNightGame;
+      continue;
+    }
+    if (kind == 255) continue;
+    entry.flags &= static_cast<uint8_t>(~kNightGame);
+    bool night = kind == 2;
+    if (kind == 0) {
+      switch (DayOfWeek(entry.day.get(), year)) {
+        case 1:
+        case 4:
+        case 5:
+          night = true;
+          break;
+        case 2:
+          night = !(RandomBelow(1000) < 200);
+          break;
+        case 3:
+          night = !(RandomBelow(1000) < 333);
+          break;
+        default:
+          break;
+      }
+    }
+    if (night) entry.flags |= kNightGame;
+    SortScheduleDay(league, entry.day.get());
+  }
+}
+
+uint32_t GamesDueForTeam(int team) {
+  uint32_t sum = 0;
+  for (int b = 0; b < kTeamsPerLeague; ++b) sum += GamesDueTable[team][b];
+  return sum;
+}
+
+uint32_t MaxGamesDue(const LeagueRecord& league) {
+  uint32_t most = 0;
+  for (int t = 0; t < kTeamsPerLeague; ++t)
+    if (TeamExists(league, t)) most = std::max(most, GamesDueForTeam(t));
+  return most;
+}
+
+uint8_t LastGameGroup(const LeagueRecord& league, int team, uint16_t day) {
+  for (int i = FindScheduleIndexForDay(league, day); i >= 0; --i) {
+    const ScheduleEntry& e = league.schedule[i];
+    if (e.home != team && e.visitor != team) continue;
+    const int v = e.home & ~0x10;
+    return v < 10 ? 0 : v < 20 ? 1 : 2;
+  }
+  return 255;
+}
+
+int ConsecutiveGameDays(const LeagueRecord& league, int team, uint16_t day) {
+  int days = 0;
+  while (days < kMaxGamesInARow && day > days &&
+         TeamPlaysOnDay(league, static_cast<uint8_t>(team), static_cast<uint16_t>(day - days - 1)))
+    ++days;
+  return days;
+}
+
+uint32_t MinPairDue(const LeagueRecord& league) {
+  uint32_t least = 0xFFFFFFFF;
+  for (int a = 0; a < kTeamsPerLeague; ++a)
+    for (int b = 0; b < kTeamsPerLeague; ++b)
+      if (a != b && TeamExists(league, a) && TeamExists(league, b)) least = std::min<uint32_t>(least, GamesDueTable[a][b]);
+  return least == 0xFFFFFFFF ? 0 : least;
+}
+
+uint32_t MinTeamCount(const LeagueRecord& league, const uint32_t (&counts)[kTeamsPerLeague]) {
+  uint32_t least = 0xFFFFFFFF;
+  for (int t = 0; t < kTeamsPerLeague; ++t)
+    if (TeamExists(league, t)) least = std::min(least, counts[t]);
+  return least == 0xFFFFFFFF ? 0 : least;
+}
+
+}  // namespace vexo

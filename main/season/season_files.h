@@ -1,0 +1,23 @@
+// Files of the loaded universe's folder that the season engine keeps: the saved games
+// ("game.0" .. "game.29"), the postseason team copies and the box-score archives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+// "teams40\" + the loaded universe's folder + "\" + name; nothing when no universe is
+// loaded or its folder name is unfit.
+std::optional<std::string> SeasonFilePath(std::string_view name);
+
+// Deletes the file of that name in the universe folder when there is one.
+void DeleteSeasonFile(std::string_view name);
+
+// Deletes the saved games 0..29 of the universe folder.
+void DeleteSavedGames();
+// Deletes the universe's games-of-note archive "special.b40".
+void DeleteGamesOfNoteArchive();
+
+}  // namespace vexo
