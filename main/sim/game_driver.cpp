@@ -1,8 +1,5 @@
 #include "main/sim/game_driver.h"
 
-#include <cctype>
-#include <cstring>
-
 #include "main/data/le.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
@@ -28,21 +25,6 @@ int GoOn(uint8_t*, uint8_t*, uint8_t*, int) { return kGoOn; }
 SeasonViewPoll season_view_poll = GoOn;
 
 GameState& State() { return CurrentGame->state; }
-
-// The home park's stem in capitals (changed in the team record itself), or
-// "FENWAY" for a team without one.
-void SetStadiumName() {
-  char* stem = GameHomeTeam->header.stadiumStem;
-  const std::size_t length = FieldLength(GameHomeTeam->header.stadiumStem);
-  char* name = State().stadiumName;
-  if (length == 0) {
-    std::memset(name, 0, sizeof State().stadiumName);
-    std::memcpy(name, "FENWAY", 6);
-    return;
-  }
-  for (std::size_t i = 0; i < length; ++i) stem[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[i])));
-  std::memcpy(name, stem, sizeof State().stadiumName);
-}
 
 // A stem that names none of the known parks, or a park that was not loaded,
 // plays on grass (surface 0) rather than reading past the table.
@@ -163,7 +145,7 @@ int SimulateGame(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view) {
   int poll = kGoOn;
   GameState& state = State();
   state.gameDate = CurrentUniverse->currentDay;
-  SetStadiumName();
+  SetGameStadiumName();
   state.parkSurface = ParkSurfaceOf(state.stadiumName);
   FillGameRecord();
   for (int half = 0; half < 17; ++half) poll = PlayHalfInning(false, leagueIndex, choice, view, poll);

@@ -1,5 +1,7 @@
 #include "main/sim/game_setup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "main/data/calendar.h"
@@ -186,6 +188,21 @@ void RemoveFromBench(int side, int index) {
   uint8_t* bench = State().benchList[side];
   for (int i = index; i + 1 < kBenchEntries; ++i) bench[i] = bench[i + 1];
   bench[kBenchEntries - 1] = kNoPlayer;
+}
+
+// The first player on the roster, batters before pitchers, who is neither in
+// the order nor used yet.
+uint8_t FirstFreeBatter(const TeamRecord& team, int side) {
+  const GameRecord& game = *CurrentGame;
+  const auto& order = game.battingOrder[side];
+  for (bool pitchers : {false, true}) {
+    for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
+      const PlayerRecord& p = Historical(team, slot);
+      if (!IsSlotInUse(p) || IsPitcher(p) != pitchers || game.state.playedFlags[side][slot]) continue;
+      if (std::find(std::begin(order), std::end(order), slot) == std::end(order)) return static_cast<uint8_t>(slot);
+    }
+  }
+  return kNoPlayer;
 }
 
 void FillStarterList(const TeamRecord& team, int side, int& out) {
@@ -403,7 +420,9 @@ void BuildGameLineup(const TeamRecord& team, int side) {
     if (position == kPitcher) continue;
     const uint8_t slot = game.battingOrder[side][p];
     if (IsSlot(slot) && Historical(team, slot).daysOut == 0 && IsAvailableThisMonth(Historical(team, slot))) continue;
-    const uint8_t sub = FindBenchSubstitute(position, team, side);
+    uint8_t sub = FindBenchSubstitute(position, team, side);
+    // A place the team left empty cannot keep its player: anybody free fills it.
+    if (sub == kNoPlayer && !IsSlot(slot)) sub = FirstFreeBatter(team, side);
     if (sub == kNoPlayer) continue;
     game.battingOrder[side][p] = sub;
     state.playedFlags[side][sub] = 1;
@@ -442,6 +461,53 @@ void BuildGameLineup(const TeamRecord& team, int side) {
     }
   }
   RegisterPlayerEntry(side, state.currentPitcher[side], kNoPlayer, kPitcher, false);
+}
+
+void SetGameStadiumName() {
+  char* stem = GameHomeTeam->header.stadiumStem;
+  const std::size_t length = FieldLength(GameHomeTeam->header.stadiumStem);
+  char* name = State().stadiumName;
+  std::memset(name, 0, sizeof State().stadiumName);
+  if (length == 0) {
+    std::memcpy(name, "FENWAY", 6);
+    return;
+  }
+  for (std::size_t i = 0; i < length; ++i) stem[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[i])));
+  std::memcpy(name, stem, sizeof State().stadiumName);
+}
+
+void SetGameStadiumAndOptions(bool musicEnabled) {
+  GameState& state = State();
+  const SystemRecord& system = *CurrentSystemRecord;
+  state.gameDate = CurrentUniverse->currentDay;
+  SetGameStadiumName();
+  std::memcpy(state.controlSettings, system.gameOptions31, sizeof state.controlSettings);
+  state.ruleOption661 = system.gameOptions31[6];
+  state.ruleOptions651[0] = system.gameOptions20[0];
+  state.ruleOptions651[1] = system.gameOptions20[1];
+  state.soundLevels[0] = system.gameOptions20[2];
+  state.soundLevels[1] = system.gameOptions20[3];
+  state.soundLevels[2] = system.gameOptions138[0];
+  state.soundLevel4 = system.gameOptions20[4];
+  state.option656 = system.gameOptions20[5];
+  std::memcpy(state.animationSettings, system.gameOptions27, sizeof state.animationSettings);
+  state.viewChoice = system.gameOption109;
+  state.injuriesOption = system.injuriesOn;
+  if (state.gameKind == kExhibitionGame) state.nightGame = system.exhibitionNightGame;
+  std::memcpy(state.stadiumDetail, system.stadiumDetail, sizeof state.stadiumDetail);
+  if (IsLeagueGame()) {
+    state.designatedHitter = GameHomeLeague->designatedHitter;
+    state.ruleOption647 = 0;
+    state.ruleOption648 = 1;
+    state.ruleOption650 = 0;
+  } else {
+    state.designatedHitter = system.exhibitionDesignatedHitter;
+    state.ruleOption647 = system.gameOption30;
+    state.ruleOption648 = system.gameOption17;
+    state.ruleOption650 = system.gameOption19;
+  }
+  if (state.gameKind == kAllStarGame) state.designatedHitter = CurrentUniverse->year.get() % 2 == 1 ? 1 : 0;
+  if (!musicEnabled) state.soundLevels[0] = state.soundLevels[1] = state.soundLevels[2] = state.soundLevel4 = 0;
 }
 
 void FillGameRecord() {

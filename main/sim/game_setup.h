@@ -15,6 +15,15 @@ enum GameKind : uint8_t { kRegularSeasonGame = 0, kPostseasonGame = 1, kExhibiti
 // Points GameHomeLeague and GameVisitingLeague at the leagues of the two codes.
 void SetGameLeaguePointers();
 
+// The home park's stem in capitals (changed in the team record itself), or
+// "FENWAY" for a team without one, as the game's stadium name.
+void SetGameStadiumName();
+
+// For a game handed to the action program: date, stadium and the option bytes
+// from CurrentSystemRecord. The sound options are cleared unless music is
+// enabled (the platform's flag, passed in by the caller).
+void SetGameStadiumAndOptions(bool musicEnabled);
+
 // Fills names, lists, starters and line-ups of CurrentGame. Needs both team and
 // league pointers, gameKind and designatedHitter.
 void FillGameRecord();
