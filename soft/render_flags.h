@@ -8,10 +8,8 @@ namespace vexo {
 constexpr uint16_t kFlagPerspective = 0x0004;
 constexpr uint16_t kFlagEndpoint = 0x0008;
 constexpr uint16_t kFlagTransparency = 0x0030;
-constexpr uint16_t kTransparencyOpaque = 0x0000;
 constexpr uint16_t kTransparencyKeyed = 0x0010;
 constexpr uint16_t kTransparencyTranslucent = 0x0020;
-constexpr uint16_t kTransparencyNone = 0x0030;
 constexpr uint16_t kFlagFill = 0x1000;
 constexpr uint16_t kFlagPerspectiveInterpolants = 0x2000;
 constexpr uint16_t kFlagMode = 0xC000;

@@ -9,11 +9,8 @@
 
 #include <cstdint>
 
-#if defined(_WIN32)
-#define SRZ_API __declspec(dllexport)
-#else
+// The library is built with hidden symbols; only these functions are exported.
 #define SRZ_API __attribute__((visibility("default")))
-#endif
 
 namespace vexo {
 
