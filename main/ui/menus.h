@@ -6,6 +6,7 @@
 // tracking of the bar are in menu_bar.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vexo {
@@ -16,7 +17,8 @@ inline constexpr int kMaxMenuEntries = 16;
 inline constexpr int kMaxBarTitles = 16;
 inline constexpr uint32_t kNoMenuChoice = 0x4000;
 
-extern const char* const MenuTextTable[kMenuTextCount];
+// The text of a MenuTextTable number; "" for a number outside the table.
+const char* MenuText(uint32_t number);
 
 struct MenuRecord {
   uint32_t entryCount = 0;
@@ -33,7 +35,7 @@ enum MenuNumber : uint32_t {
   kHelpMenu = 5, kOptMenu = 6, kGmOptionsMenu = 7, kDraftMainMenu = 8, kDraftSetupMenu = 9,
   kDraftMenu = 10, kDraftOptMenu = 11, kDraftManagerMenu = 12,
 };
-extern MenuRecord Menus[kMenuCount];
+extern std::array<MenuRecord, kMenuCount> Menus;
 
 struct MenuBarTitle {
   uint32_t menu = 0;

@@ -1,0 +1,63 @@
+#include "main/ui/portraits.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/data/data_root.h"
+#include "main/data/paths.h"
+#include "main/platform/images.h"
+#include "main/platform/pixels.h"
+#include "main/ui/tga.h"
+
+namespace vexo {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File OpenPortraitFile() {
+  for (const std::string& path :
+       {std::string("port40\\portrait.40"), GetDataRootPath() + "port40\\portrait.40"})
+    if (File file{std::fopen(HostPath(path).c_str(), "rb")}) return file;
+  return nullptr;
+}
+
+// Reads record `number` converted to the display's layout; a record not wholly in the
+// file gives a blank (black) portrait.
+std::vector<uint16_t> ReadPortrait(std::FILE* file, uint16_t number) {
+  std::vector<uint16_t> pixels(kPortraitWidth * kPortraitHeight, 0);
+  uint8_t record[kPortraitRecordSize];
+  if (std::fseek(file, long{number} * kPortraitRecordSize, SEEK_SET) != 0 ||
+      std::fread(record, 1, sizeof record, file) != sizeof record)
+    return pixels;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = Pixel1555ToDisplay(static_cast<uint16_t>(record[2 * i] | record[2 * i + 1] << 8));
+  return pixels;
+}
+
+}  // namespace
+
+void DrawPortrait(uint16_t number, int y, int x) {
+  File file = OpenPortraitFile();
+  if (!file) return;
+  const std::vector<uint16_t> pixels = ReadPortrait(file.get(), number);
+  BlitDescriptor blit;
+  blit.x1 = kPortraitWidth;
+  blit.y1 = kPortraitHeight;
+  blit.sourceRowLength = kPortraitWidth;
+  blit.sourceRows = kPortraitHeight;
+  blit.destinationX = x;
+  blit.destinationY = y;
+  blit.source = pixels.data();
+  blit.destination = ScreenImage;
+  BlitWithDescriptor(blit);
+}
+
+void DrawPortraitDuplicate(uint16_t number, int y, int x) { DrawPortrait(number, y, x); }
+
+}  // namespace vexo

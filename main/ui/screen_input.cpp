@@ -1,0 +1,111 @@
+#include "main/ui/screen_input.h"
+
+#include "main/data/system.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/platform/input.h"
+#include "main/platform/window.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo {
+
+uint8_t ControlHitFlag = 0;
+
+namespace {
+
+constexpr int kKeyF1 = 257;
+constexpr int kKeyF2 = 258;
+constexpr int kKeyF4 = 260;
+constexpr int kKeyF7 = 263;
+
+MusicSwitches musicSwitches;
+
+void ShowPlayerInfoHint() {
+  Ui().ShowNoticeBox("TO SEE A PLAYER'S STATS, RIGHT", "CLICK ON THE PLAYER.", "", 1);
+}
+
+// Inclusive rectangle of the pointer test.
+struct HitRect {
+  int x0, x1, y0, y1;
+};
+
+bool ControlHitRect(const ControlGeometry& g, HitRect& r) {
+  r.x0 = g.left + 1;
+  r.y0 = g.top + 1;
+  switch (g.kind) {
+    case kControlListRow:
+    case kControlBox:
+      r.x1 = g.left + g.width - 1;
+      r.y1 = g.top + g.height - 1;
+      return true;
+    case kControlButton:
+      r.x1 = g.left + g.width - 1;
+      r.y1 = g.style == 0 ? g.top + 27 : g.top + g.height;
+      return true;
+    case kControlToggle:
+      r.x1 = g.left + (g.style == 0 ? 40 : 80);
+      r.y1 = g.top + 12;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void SetMusicSwitches(MusicSwitches switches) { musicSwitches = switches; }
+
+void ToggleMusic() {
+  bool musicOn = CurrentSystemRecord != nullptr && CurrentSystemRecord->musicOn != 0;
+  void (*change)() = musicOn ? musicSwitches.stop : musicSwitches.start;
+  if (change != nullptr) change();
+}
+
+uint32_t PollScreenInput() {
+  PumpMessages();
+  PollCursorPosition();
+  int code = PollKeyCode();
+  if (code == kKeyF1) {
+    code = 0;
+    if (IsPlayerInfoEnabled()) ShowPlayerInfoHint();
+  }
+  if (code >= kKeyF2 && code <= kKeyF4) StatisticsView = static_cast<uint8_t>(code - kKeyF2);
+  if (code == kKeyF7) {
+    code = 0;
+    ToggleMusic();
+  }
+  ApplyStatsViewToOptMenu();
+  uint32_t result = static_cast<uint32_t>(code);
+  if (result == 0) result = PollMouseRelease();
+  if (result == 0 && MouseButtonFlags != 0) result = kEventButtonHeld;
+  return result;
+}
+
+uint32_t PollMouseRelease() {
+  PumpMessages();
+  PollCursorPosition();
+  uint32_t result = 0;
+  if (PreviousMouseButtons != 0 && MouseButtonFlags == 0) result = HitTestScreenItems();
+  PreviousMouseButtons = MouseButtonFlags;
+  return result;
+}
+
+uint32_t HitTestScreenItems() {
+  ControlHitFlag = 0;
+  PollCursorPosition();
+  const ScreenDescriptor* screen = CurrentScreenDescriptor;
+  if (screen == nullptr || screen->controls == nullptr) return 0;
+  uint32_t count = CountControls(screen->controls);
+  for (uint32_t i = 0; i < count; ++i) {
+    HitRect r;
+    if (!ControlHitRect(ReadControlGeometry(*screen, i), r)) continue;
+    if (PointerX < r.x0 || PointerX > r.x1 || PointerY < r.y0 || PointerY > r.y1) continue;
+    CurrentControlIndex = i;
+    ControlHitFlag = 1;
+    return (PreviousMouseButtons & kLeftButton) ? kEventClick : kEventRightClick;
+  }
+  return 0;
+}
+
+}  // namespace vexo
