@@ -42,7 +42,7 @@ class PartsTest : public SimTest {
     RefreshBaseOccupancy();
   }
   // The next batter comes up and the outcome is carried out.
-  void Bat(int outcome, int fielder = kLeftField) {
+  void Bat(int outcome, int fielder = kLeftField, bool groundBall = false) {
     RunsOnPlay = 0;
     RefreshBaseOccupancy();
     ChooseBatterOrPinchHitter();
@@ -52,6 +52,7 @@ class PartsTest : public SimTest {
     CurrentPlay.pitcherSlot = s.currentPitcher[1 - s.battingSide];
     CurrentPlay.fielder = static_cast<uint8_t>(fielder);
     CurrentPlay.depth = 2;
+    CurrentPlay.groundBall = groundBall ? 1 : 0;
     if (s.earnedRunOuts != 255) ReplayWithoutErrors(outcome);
     ResolveOutcome(outcome, false);
   }
@@ -282,6 +283,128 @@ TEST_F(PartsTest, ReconstructionCountsOutsAndWalksWithoutErrors) {
   EXPECT_EQ(State().earnedRunOuts, 3);
   Bat(kHomeRun);  // the inning would have been over: nothing more is earned
   EXPECT_EQ(CurrentGame->sides[1].earnedRuns[homeStarter], 0);
+}
+
+TEST_F(PartsTest, GrandSlamScoresFourWithAllFieldsAdvanced) {
+  StartGame();
+  StartHalf();
+  const uint8_t pitcher = State().startingPitcher[1];
+  PutRunner(1, 10, pitcher);
+  PutRunner(2, 11, pitcher);
+  PutRunner(3, 12, pitcher);
+  Bat(kHomeRun);
+  EXPECT_EQ(State().runs[0], 4);
+  EXPECT_EQ(CurrentPlay.advances, 2267u);
+  EXPECT_EQ(CurrentGame->sides[0].runsBattedIn[CurrentPlay.batterSlot], 4);
+  EXPECT_EQ(State().bases, 7);  // as refreshed before the play
+  RefreshBaseOccupancy();
+  EXPECT_EQ(State().bases, 0);
+}
+
+TEST_F(PartsTest, WalkOffDoubleStopsWithTheWinningRun) {
+  StartGame();
+  State().halfInningCount = 17;
+  State().inning = 9;
+  StartHalf();  // bottom of the ninth
+  ASSERT_EQ(State().battingSide, 1);
+  State().runs[0] = State().runs[1] = 3;
+  const uint8_t pitcher = State().startingPitcher[0];
+  PutRunner(2, 10, pitcher);
+  PutRunner(3, 11, pitcher);
+  RunsOnPlay = 0;
+  RefreshBaseOccupancy();
+  ChooseBatterOrPinchHitter();
+  CurrentPlay = PlayInProgress{};
+  CurrentPlay.batterSlot = CurrentGame->battingOrder[1][State().orderPlace[1]];
+  CurrentPlay.pitcherSlot = pitcher;
+  CurrentPlay.fielder = kLeftField;
+  ResolveOutcome(kDouble, true);
+  EXPECT_EQ(State().runs[1], 4);
+  EXPECT_EQ(CurrentGame->sides[1].runsBattedIn[CurrentPlay.batterSlot], 1);
+  EXPECT_EQ(State().runnerSlots[1].player, CurrentPlay.batterSlot);  // the batter stands on first
+  EXPECT_EQ(State().runnerSlots[3].player, 10);
+  EXPECT_EQ(CurrentPlay.advances, 585u);  // every field one base: what was taken
+  EXPECT_TRUE(IsHalfInningOver(true));
+}
+
+TEST_F(PartsTest, GroundBallWithBasesLoadedForcesTheRunnerAtThePlate) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    StartGame();
+    SeedRandom(seed);
+    StartHalf();
+    const uint8_t pitcher = State().startingPitcher[1];
+    PutRunner(1, 10, pitcher);
+    PutRunner(2, 11, pitcher);
+    PutRunner(3, 12, pitcher);
+    Bat(kBallInPlayOut, kShortstop, true);
+    EXPECT_EQ(State().runs[0], 0);
+    EXPECT_EQ(State().runnerSlots[3].player, 11);
+    EXPECT_EQ(State().runnerSlots[2].player, 10);
+    if (State().outs == 2) {
+      EXPECT_EQ(CurrentPlay.event, 78);
+      EXPECT_EQ(State().runnerSlots[1].player, 255);
+    } else {
+      EXPECT_EQ(State().outs, 1);
+      EXPECT_EQ(State().runnerSlots[1].player, CurrentPlay.batterSlot);
+    }
+  }
+}
+
+TEST_F(PartsTest, SacrificeFlyIsNeitherAnAtBatNorABatterFaced) {
+  StartGame();
+  StartHalf();
+  const uint8_t pitcher = State().startingPitcher[1];
+  PutRunner(3, 12, pitcher);
+  Bat(kLongFlyOut, kCenterField);
+  const int batter = CurrentPlay.batterSlot;
+  const SideBlock& away = CurrentGame->sides[0];
+  EXPECT_EQ(State().runs[0], 1);
+  EXPECT_EQ(away.sacrificeFlies[batter], 1);
+  EXPECT_EQ(away.runsBattedIn[batter], 1);
+  EXPECT_EQ(away.atBats[batter][0] + away.atBats[batter][1], 0);
+  EXPECT_EQ(CurrentGame->sides[1].battersFaced[pitcher][0] + CurrentGame->sides[1].battersFaced[pitcher][1], 0);
+  EXPECT_EQ(CurrentPlay.event, 71);
+}
+
+TEST_F(PartsTest, WalkWithRunnersOnFirstAndThirdMovesOnlyTheRunnerOnFirst) {
+  StartGame();
+  StartHalf();
+  const uint8_t pitcher = State().startingPitcher[1];
+  PutRunner(1, 10, pitcher);
+  PutRunner(3, 12, pitcher);
+  Bat(kWalk);
+  EXPECT_EQ(State().runnerSlots[2].player, 10);
+  EXPECT_EQ(State().runnerSlots[3].player, 12);
+  EXPECT_EQ(State().runs[0], 0);
+  EXPECT_EQ(CurrentPlay.advances, 513u);
+  EXPECT_EQ(CurrentPlay.event, 73);
+}
+
+TEST_F(PartsTest, OutsPitchedCountInThirds) {
+  StartGame();
+  StartHalf();
+  const uint8_t pitcher = State().startingPitcher[1];
+  const int expected[] = {1, 2, 10, 11, 12, 20};
+  for (int e : expected) {
+    CountOutForPitcher();
+    EXPECT_EQ(CurrentGame->sides[1].inningsPitched[pitcher], e);
+  }
+}
+
+TEST_F(PartsTest, TwoOutGroundBallNeverTurnsTwo) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    StartGame();
+    SeedRandom(seed);
+    StartHalf();
+    State().outs = 2;
+    const uint8_t pitcher = State().startingPitcher[1];
+    PutRunner(1, 10, pitcher);
+    PutRunner(3, 12, pitcher);
+    Bat(kBallInPlayOut, kSecondBase, true);
+    EXPECT_EQ(State().outs, 3);
+    EXPECT_EQ(State().runs[0], 0);
+    EXPECT_NE(CurrentPlay.event, 78);
+  }
 }
 
 TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
