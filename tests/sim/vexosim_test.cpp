@@ -86,5 +86,33 @@ TEST_F(VexosimTest, RefusesUnknownTeamsAndBadArguments) {
   EXPECT_FALSE(fs::exists(folder_ / "game.40"));
 }
 
+TEST_F(VexosimTest, SetupCopiesTheStockUniverseAndTheWorkingSeed) {
+  const fs::path root = folder_ / "root";
+  const fs::path work = folder_ / "work";
+  fs::create_directories(root / "port40");
+  fs::create_directories(root / "v4");
+  fs::create_directories(root / "working-seed" / "extras40");
+  fs::create_directories(work);
+  std::ofstream(root / "port40" / "portrait.40") << "portraits";
+  fs::rename(folder_ / "teams40", root / "v4" / "teams40");
+  std::ofstream(root / "working-seed" / "extras40" / "short.sch") << "schedule";
+  std::ofstream(root / "working-seed" / "records.set") << "seed";
+  std::ofstream(work / "records.set") << "mine";
+
+  const std::string prefix = "cd '" + work.string() + "' && VEXO4_DATA_ROOT='" + root.string() + "/' '" +
+                             program_.string() + "' ";
+  ASSERT_EQ(std::system((prefix + "setup SIMU > out.txt 2>&1").c_str()), 0) << ReadAll(work / "out.txt");
+  const std::string system = ReadAll(work / "system.40");
+  ASSERT_EQ(system.size(), sizeof(SystemRecord));
+  EXPECT_EQ(system.substr(0, 5), std::string("SIMU\0", 5));
+  EXPECT_TRUE(fs::exists(work / "teams40" / "simu" / "simu.m40"));
+  EXPECT_TRUE(fs::exists(work / "teams40" / "simu" / "home.t40"));
+  EXPECT_EQ(ReadAll(work / "extras40" / "short.sch"), "schedule");
+  EXPECT_EQ(ReadAll(work / "records.set"), "mine");  // present files are kept
+
+  ASSERT_EQ(std::system((prefix + "game 1 2 --seed 5 > out.txt 2>&1").c_str()), 0) << ReadAll(work / "out.txt");
+  EXPECT_EQ(fs::file_size(work / "game.40"), kGameRecordSize);
+}
+
 }  // namespace
 }  // namespace vexo::testing
