@@ -90,9 +90,11 @@ private:
 #endif
 
 // Pixels of one run with linearly stepped coordinates: most four at a time, the rest singly.
+// The sampler comes by value: pixel stores may alias anything a reference would reach, which
+// would force a reload of every field after each store.
 template <class Op>
 inline void SampleRun(uint8_t* out, int32_t count, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
-                      const TexelSampler& sampler, Op op) {
+                      TexelSampler sampler, Op op) {
   int32_t k = 0;
 #if defined(__SSE2__)
   if (count >= 4) {
@@ -135,8 +137,8 @@ PerspectiveSteps StepsOf(float dw, float ds, float dt) { return {dw * 8, ds * 8,
 // group keeps the eight-pixel step. A piece joins the groups of its whole span, so its pixels
 // are those the uncut span would have.
 template <class Op>
-void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, const PerspectiveSteps& d,
-                        const TexelSampler& sampler, Op op) {
+void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, PerspectiveSteps d,
+                        TexelSampler sampler, Op op) {
   float w = span.start[0], s = span.start[1], t = span.start[2];
   int32_t intoGroup = offset % 8;
   for (int32_t skipped = 0; skipped + 8 <= offset; skipped += 8) w += d.dw8, s += d.ds8, t += d.dt8;
