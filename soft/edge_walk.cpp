@@ -68,6 +68,8 @@ bool WalkEdge(const PolygonVertex& a, const PolygonVertex& b, SpanRecord*& out, 
     if (!std::isfinite(values[i])) values[i] = top.interpolants[i];
   }
 
+  uint8_t* const origin = Scene.origin;
+  const ptrdiff_t pitch = Scene.pitch;
   for (int32_t row = firstRow; row < endRow; ++row) {
     if (rising) {
       RightColumn[row] = edge.column;
@@ -80,7 +82,7 @@ bool WalkEdge(const PolygonVertex& a, const PolygonVertex& b, SpanRecord*& out, 
         span.length = length;
         span.row = row;
         span.x = edge.column;
-        span.destination = Scene.origin + ptrdiff_t(row) * Scene.pitch + edge.column;
+        span.destination = origin + row * pitch + edge.column;
         for (int i = 0; i < N; ++i) {
           span.start[i] = values[i];
           span.end[i] = RightValues[i][row];
