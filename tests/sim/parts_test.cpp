@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "main/data/random.h"
 #include "main/data/universe_files.h"
@@ -437,6 +439,67 @@ TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
   EXPECT_EQ(ReadHeadToHeadCell(1, 56).atBats, 0);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(PartsTest, HeadToHeadCacheFollowsBattersAndPitchers) {
+  const auto folder = std::filesystem::temp_directory_path() / "vexo_sim_h2h_cache";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "stats40");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  {
+    // Row r, column c: at-bats r, hits c (pitcher index p has column p for p < 16).
+    std::vector<uint8_t> bytes(40 * 6144, 0);
+    for (int row = 0; row < 40; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        bytes[row * 6144 + column * 8] = static_cast<uint8_t>(row);
+        bytes[row * 6144 + column * 8 + 2] = static_cast<uint8_t>(column);
+      }
+    }
+    std::FILE* f = std::fopen("stats40/hhstats.40", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(OpenHeadToHeadFile());
+  for (TeamRecord* team : {homeOriginal_.get(), visitorsOriginal_.get()}) {
+    for (int slot = 0; slot < 40; ++slot) {
+      for (PlayerBlock& block : team->blocks) block.players[slot].playerIndex.set(slot % 16);
+    }
+  }
+  universe_->headToHeadOn = 1;
+  StartGame();
+  const GameRecord& game = *CurrentGame;
+  const int homePitcherIndex = State().currentPitcher[1] % 16;
+  for (int place = 0; place < 9; ++place) {
+    const le16* entry = game.HeadToHeadCache[0][place];
+    EXPECT_EQ(entry[0].get(), homePitcherIndex);                     // hits
+    EXPECT_EQ(entry[6].get(), game.battingOrder[0][place] % 16);     // at-bats + walks
+  }
+  LoadHeadToHeadForPitcher(0, home_->historicalBlock().players[kFirstReliever]);
+  EXPECT_EQ(game.HeadToHeadCache[0][4][0].get(), kFirstReliever % 16);
+  CurrentGame->battingOrder[0][4] = kFirstBench;
+  ReloadHeadToHeadForBatter(0, kFirstBench);
+  EXPECT_EQ(game.HeadToHeadCache[0][4][6].get(), kFirstBench % 16);
+  EXPECT_EQ(game.HeadToHeadCache[0][4][0].get(), homePitcherIndex);  // against the current pitcher
+
+  universe_->headToHeadOn = 0;
+  const GameRecord before = game;
+  LoadHeadToHeadForPitcher(0, home_->historicalBlock().players[kFirstReliever + 1]);
+  EXPECT_EQ(0, std::memcmp(&before, CurrentGame, sizeof before));
+  CloseHeadToHeadFile();
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(PartsTest, MarkStartersUsedEntersTheLineupAfresh) {
+  StartGame();
+  GameRecord& game = *CurrentGame;
+  game.battingOrder[0][2] = kFirstBench + 1;  // the user changed the line-up
+  MarkStartersUsed();
+  EXPECT_EQ(State().playedFlags[0][kFirstBench + 1], 1);
+  EXPECT_EQ(State().boxOrder[0][kFirstBench + 1], 16 + 2);
+  EXPECT_EQ(State().boxOrder[0][2], 0);  // the player taken out never entered
+  EXPECT_EQ(State().playedFlags[0][State().currentPitcher[0]], 1);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ std::string FormatLineScore(const GameRecord& game, const TeamRecord& visitors, 
       Append(out, "%3d", runs);
     }
     Append(out, "  %3d%3d%3d\n", game.lineScore.runs[side][0], game.lineScore.hits[side][0],
-           game.lineScore.errors[1 - side][0]);
+           game.lineScore.errors[side][0]);
   }
   return out;
 }
