@@ -94,7 +94,8 @@ void CopyPitchTypeName(uint8_t pitchType, std::span<char> out) {
   CopyText(pitchType <= 9 ? StaticTextTable[52 + pitchType] : "", out);
 }
 
-void FormatPitcherRestCode(uint8_t restCode, std::span<char> out) {
+void FormatPitcherRestCode(const PlayerRecord& player, std::span<char> out) {
+  const uint8_t restCode = player.daysOut;
   if (restCode <= 128) {
     FormatCountOrDash(restCode, out);
     return;
@@ -104,21 +105,20 @@ void FormatPitcherRestCode(uint8_t restCode, std::span<char> out) {
   Append(CopyText(count, out), "R", out);
 }
 
-void FormatPlayerShortName(std::span<const char, 13> lastName, std::span<const char, 9> firstName,
-                           std::span<char> out) {
-  const std::size_t lastLength = strnlen(lastName.data(), lastName.size());
-  const std::size_t firstLength = strnlen(firstName.data(), firstName.size());
+void FormatPlayerShortName(const PlayerRecord& player, std::span<char> out) {
+  const std::size_t lastLength = FieldLength(player.lastName);
+  const std::size_t firstLength = FieldLength(player.firstName);
   char text[13 + 9 + 2];
   std::size_t k = 0;
   if (firstLength + lastLength < 15) {
-    std::memcpy(text, firstName.data(), firstLength);
+    std::memcpy(text, player.firstName, firstLength);
     k = firstLength;
   } else if (firstLength > 0) {
-    text[k++] = firstName[0];
+    text[k++] = player.firstName[0];
     text[k++] = '.';
   }
   text[k++] = ' ';
-  std::memcpy(text + k, lastName.data(), lastLength);
+  std::memcpy(text + k, player.lastName, lastLength);
   text[k + lastLength] = '\0';
   ToNameCase(text);
   CopyText(text, out);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "main/data/player.h"
 #include "main/data/text.h"
 
 namespace vexo {
@@ -32,13 +33,12 @@ void CopyPositionAbbreviation(unsigned positionCode, std::span<char> out);
 void CopyHandLetter(uint8_t hand, std::span<char> out);
 // Pitch type 0..9 by name (type 3 has none); the empty text from 10 on.
 void CopyPitchTypeName(uint8_t pitchType, std::span<char> out);
-// A pitcher's rest code (the player record's byte 394): up to 128 as a count or "-",
-// above 128 as (code - 128) followed by "R".
-void FormatPitcherRestCode(uint8_t restCode, std::span<char> out);
+// A pitcher's rest code (daysOut, set by the computer managers): up to 128 as a count or
+// "-", above 128 as (code - 128) followed by "R".
+void FormatPitcherRestCode(const PlayerRecord& player, std::span<char> out);
 // "First Last" when the two names together are shorter than 15 characters, else
-// "F. Last", in name case. Takes a player record's two fixed-width name fields.
-void FormatPlayerShortName(std::span<const char, 13> lastName, std::span<const char, 9> firstName,
-                           std::span<char> out);
+// "F. Last", in name case. The name fields are read within their widths.
+void FormatPlayerShortName(const PlayerRecord& player, std::span<char> out);
 
 // In-place case changes of a NUL-terminated text.
 void ToTitleCase(char* text);                   // "NEW YORK" -> "New York"

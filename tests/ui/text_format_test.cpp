@@ -127,8 +127,10 @@ TEST(CodeTextsTest, PositionsHandsAndPitches) {
 TEST(FormatPitcherRestCodeTest, CountsAndRelief) {
   for (auto [code, text] : {std::pair<uint8_t, const char*>{0, "-"}, {3, "3"}, {128, "128"},
                             {129, "1R"}, {130, "2R"}, {255, "127R"}}) {
+    PlayerRecord player{};
+    player.daysOut = code;
     char out[8];
-    FormatPitcherRestCode(code, out);
+    FormatPitcherRestCode(player, out);
     EXPECT_STREQ(out, text) << int(code);
   }
 }
@@ -143,23 +145,21 @@ TEST(FormatPlayerShortNameTest, FullOrInitialForm) {
        {Case{"SMITH", "JOHN", "John Smith"}, {"MCDONALD", "RICHARD", "R. McDonald"},
         {"OBRIEN", "TOMMY", "Tommy Obrien"}, {"ABCDEFGHIJKL", "ABCDEFGH", "A. Abcdefghijkl"},
         {"SMITH", "", " Smith"}}) {
-    char lastName[13] = {};
-    char firstName[9] = {};
-    std::strncpy(lastName, last, sizeof lastName);
-    std::strncpy(firstName, first, sizeof firstName);
+    PlayerRecord player{};
+    std::strncpy(player.lastName, last, sizeof player.lastName);
+    std::strncpy(player.firstName, first, sizeof player.firstName);
     char out[32];
-    FormatPlayerShortName(lastName, firstName, out);
+    FormatPlayerShortName(player, out);
     EXPECT_STREQ(out, text) << last;
   }
 }
 
 TEST(FormatPlayerShortNameTest, FullWidthFieldsWithoutTerminatorStayInside) {
-  char lastName[13];
-  char firstName[9];
-  std::memset(lastName, 'B', sizeof lastName);
-  std::memset(firstName, 'A', sizeof firstName);
+  PlayerRecord player{};
+  std::memset(player.lastName, 'B', sizeof player.lastName);
+  std::memset(player.firstName, 'A', sizeof player.firstName);
   char out[32];
-  FormatPlayerShortName(lastName, firstName, out);
+  FormatPlayerShortName(player, out);
   EXPECT_STREQ(out, "A. Bbbbbbbbbbbbb");
 }
 
