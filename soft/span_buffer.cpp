@@ -81,7 +81,7 @@ void MergeCovered(CoveredSpanNode** head, CoveredSpanNode* f, CoveredSpanNode* g
   }
 }
 
-// The visible pieces of [x0, x1) between the covered nodes from `from` to `g`.
+// The visible pieces of [x0, x1) around the covered nodes from F (or the first node) to G.
 bool BuildPieces(CoveredSpanNode* f, CoveredSpanNode* first, CoveredSpanNode* g, int32_t x0, int32_t x1,
                  CoveredSpanNode** pieces) {
   CoveredSpanNode* head = nullptr;
