@@ -17,13 +17,14 @@ namespace {
 
 // What the season-view hook sees after every plate appearance.
 struct Observation {
-  uint8_t halfInning, battingSide, outs, orderPlace;
+  uint8_t halfInning, battingSide, outs, orderPlace, visitorRuns, homeRuns;
 };
 std::vector<Observation>* observations = nullptr;
 
 int Observe(uint8_t*, uint8_t*, uint8_t*, int) {
   const GameState& s = CurrentGame->state;
-  observations->push_back({s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide]});
+  observations->push_back(
+      {s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide], s.runs[0], s.runs[1]});
   return kGoOn;
 }
 
@@ -110,11 +111,16 @@ bool Matches(Ending ending) {
 // ending.
 TEST_P(EndingTest, EndsAsTheRulesSay) {
   const Ending ending = GetParam().ending;
+  std::vector<Observation> seen;
+  observations = &seen;
+  SetSeasonViewPoll(Observe);
   uint32_t seed = 1;
   for (; seed < 400; ++seed) {
+    seen.clear();
     PlayGame(seed);
     if (Matches(ending)) break;
   }
+  observations = nullptr;
   ASSERT_LT(seed, 400u) << "no game ended this way";
   const GameState& s = CurrentGame->state;
   const LineScore& line = CurrentGame->lineScore;
@@ -124,8 +130,11 @@ TEST_P(EndingTest, EndsAsTheRulesSay) {
     case Ending::kWalkOff:
       EXPECT_GE(s.inning, 9);
       EXPECT_EQ(s.halfInningCount % 2, 0);
-      // The play that put the home side ahead ended the game: by exactly one run
-      // unless it was a home run.
+      // The play that put the home side ahead ended the game: before it the home
+      // side was not ahead.
+      ASSERT_GE(seen.size(), 2u);
+      EXPECT_LE(seen[seen.size() - 2].homeRuns, seen[seen.size() - 2].visitorRuns);
+      EXPECT_EQ(seen.back().halfInning, s.halfInningCount);
       EXPECT_EQ(line.runs[1][0], s.runs[1]);
       break;
     case Ending::kExtraInnings:
