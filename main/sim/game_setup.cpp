@@ -131,7 +131,7 @@ void AssignOveruseRest(TeamRecord& team, int slot, bool pitcher) {
   uint32_t projected = PlayingTime(team.seasonBlock().players[slot], pitcher) * 100;
   if (elapsed != 0) projected /= elapsed;
   projected = projected * length / allowance;
-  const int chance = projected > 115 ? static_cast<int>(5 * projected - 575) : 0;
+  const int64_t chance = projected > 115 ? 5 * int64_t{projected} - 575 : 0;
   if (RandomBelow(1000) < chance && CurrentSystemRecord->injuriesOn == 1) {
     playing.daysOut = RestDaysFromDraw(RandomBelow(100));
   }
