@@ -1,0 +1,184 @@
+#include "main/season/box_archive.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "main/data/paths.h"
+#include "main/data/record_file.h"
+#include "main/data/universe_files.h"
+#include "main/season/season_files.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr long kRecordSize = static_cast<long>(kGameRecordSize);
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::string& path, const char* mode) { return File(std::fopen(HostPath(path).c_str(), mode)); }
+
+long FileSize(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(file);
+  return size < 0 ? 0 : size;
+}
+
+// The archive opened for reading, with the number of records that count.
+class ArchiveReader {
+ public:
+  explicit ArchiveReader(uint8_t flag) {
+    if (std::optional<std::string> path = ArchivePath(flag)) file_ = Open(*path, "rb");
+    if (file_) count_ = static_cast<int>(std::min<long>(FileSize(file_.get()) / kRecordSize, kArchiveRecordLimit));
+  }
+  int count() const { return count_; }
+  bool Read(int index, GameRecord& buffer) {
+    if (index < 0 || index >= count_) return false;
+    if (std::fseek(file_.get(), index * kRecordSize, SEEK_SET) != 0) return false;
+    auto scratch = std::make_unique<GameRecord>();
+    if (std::fread(scratch.get(), kGameRecordSize, 1, file_.get()) != 1) return false;
+    buffer = *scratch;
+    return true;
+  }
+
+ private:
+  File file_;
+  int count_ = 0;
+};
+
+bool SameGame(const GameRecord& game, const ScheduleEntry& entry) {
+  return game.state.gameDate.get() == entry.day.get() && game.state.homeCode == entry.home &&
+         game.state.visitorCode == entry.visitor && std::memcmp(game.state.runs, &entry.visitorRuns, 6) == 0;
+}
+
+bool SameName(const char* a, std::size_t aWidth, const char* b, std::size_t bWidth) {
+  const std::size_t aLength = strnlen(a, aWidth);
+  if (aLength != strnlen(b, bWidth)) return false;
+  for (std::size_t i = 0; i < aLength; ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool StemMatchesCode(const char (&stem)[9], uint8_t code) {
+  const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
+  const int t = code & kTeamNumberMask;
+  if (t >= kTeamsPerLeague) return false;
+  return SameName(stem, sizeof stem, league.teamFileStems[t], sizeof league.teamFileStems[t]);
+}
+
+}  // namespace
+
+std::optional<std::string> ArchivePath(uint8_t flag) {
+  return SeasonFilePath(flag == kAllTimeArchive ? "alltime.box" : "special.b40");
+}
+
+int CountArchivedGames(uint8_t flag) { return ArchiveReader(flag).count(); }
+
+bool ReadArchivedGame(GameRecord& buffer, int index, uint8_t flag) { return ArchiveReader(flag).Read(index, buffer); }
+
+bool AppendGameToArchive(const GameRecord& game, uint8_t flag) {
+  std::optional<std::string> path = ArchivePath(flag);
+  File file = path ? Open(*path, "ab") : nullptr;
+  if (!file) return false;
+  const long whole = FileSize(file.get()) / kRecordSize;
+  if (whole >= kArchiveRecordLimit) return false;
+  // Appending behind a partial record would shift every later record.
+  const int fd = fileno(file.get());
+  if (ftruncate(fd, whole * kRecordSize) != 0) return false;
+  const bool written = std::fwrite(&game, kGameRecordSize, 1, file.get()) == 1 && std::fflush(file.get()) == 0;
+  if (!written && ftruncate(fd, whole * kRecordSize) != 0) return false;
+  return written;
+}
+
+void AppendGameToAllTimeArchive(const GameRecord& game) { AppendGameToArchive(game, kAllTimeArchive); }
+
+void DeleteArchivedGame(int index, uint8_t flag) {
+  std::optional<std::string> path = ArchivePath(flag);
+  std::optional<std::string> temp = SeasonFilePath("temp.box");
+  if (!path || !temp || index < 0 || index >= CountArchivedGames(flag)) return;
+  File source = Open(*path, "rb");
+  File copy = source ? Open(*temp, "wb") : nullptr;
+  if (!copy) return;
+  const long records = FileSize(source.get()) / kRecordSize;
+  bool complete = std::fseek(source.get(), 0, SEEK_SET) == 0;
+  auto record = std::make_unique<GameRecord>();
+  for (long i = 0; complete && i < records; ++i) {
+    complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
+    if (complete && i != index) complete = std::fwrite(record.get(), kGameRecordSize, 1, copy.get()) == 1;
+  }
+  complete = std::fclose(copy.release()) == 0 && complete;
+  source.reset();
+  if (!complete || !RenameFile(*temp, *path)) DeleteFile(*temp);
+}
+
+int FindArchivedBoxScore(const ScheduleEntry& entry, uint8_t flag) {
+  ArchiveReader archive(flag);
+  auto game = std::make_unique<GameRecord>();
+  for (int i = 0; i < archive.count() && archive.Read(i, *game); ++i) {
+    if (game->state.gameDate.get() > entry.day.get()) return -1;
+    if (SameGame(*game, entry)) return i;
+  }
+  return -1;
+}
+
+int FindArchivedBoxScoreByDate(const ScheduleEntry& entry) {
+  ArchiveReader archive(0);
+  const int n = archive.count();
+  if (n == 0) return -1;
+  const uint16_t day = entry.day.get();
+  auto game = std::make_unique<GameRecord>();
+  int lo = 0, hi = n, mid = (lo + hi) / 2;
+  while (lo < hi) {
+    if (!archive.Read(mid, *game)) return -1;
+    const uint16_t probe = game->state.gameDate.get();
+    if (probe == day) {
+      hi = lo;
+    } else if (probe > day) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+    mid = (lo + hi) / 2;
+  }
+  while (game->state.gameDate.get() >= day && mid > 0) {
+    --mid;
+    if (!archive.Read(mid, *game)) return -1;
+  }
+  for (; mid < n; ++mid) {
+    if (!archive.Read(mid, *game)) return -1;
+    if (SameGame(*game, entry)) return mid;
+    if (game->state.gameDate.get() > day) return -1;
+  }
+  return -1;
+}
+
+int IsBoxScoreFromCurrentUniverse(const GameRecord& game) {
+  if (!CurrentUniverse) return 0;
+  const GameState& s = game.state;
+  const bool sameUniverse = SameName(s.universeName, sizeof s.universeName, CurrentUniverse->universeFolder,
+                                     sizeof CurrentUniverse->universeFolder);
+  return sameUniverse && StemMatchesCode(s.homeTeamStem, s.homeCode) && StemMatchesCode(s.visitorTeamStem, s.visitorCode)
+             ? 1
+             : 0;
+}
+
+void SummarizeArchivedGame(const GameRecord& game, ArchivedGameSummary& summary) {
+  if (!IsBoxScoreFromCurrentUniverse(game)) {
+    summary.category = 255;
+    summary.unused = 255;
+    return;
+  }
+  const GameState& s = game.state;
+  summary = ArchivedGameSummary{static_cast<int16_t>(game.noteCategory.get()), 0, s.runs[1], s.runs[0], s.homeCode,
+                                s.visitorCode, s.gameDate.get()};
+}
+
+}  // namespace vexo
