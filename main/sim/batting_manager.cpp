@@ -1,0 +1,197 @@
+#include "main/sim/batting_manager.h"
+
+#include "main/data/lineups.h"
+#include "main/data/random.h"
+#include "main/data/stats.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+#include "main/sim/game_situation.h"
+#include "main/sim/head_to_head.h"
+#include "main/sim/pitching_manager.h"
+#include "main/sim/play_state.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr int kBenchEntries = 22;
+
+GameState& State() { return CurrentGame->state; }
+
+int Hitting(const PlayerRecord& p) {
+  return static_cast<int>(ComputeOnBaseAverage(p, kBothSplits) + ComputeSluggingAverage(p, kBothSplits));
+}
+
+bool IsUnusedAndRested(int side, uint8_t player) {
+  return player < kPlayersPerBlock && !State().playedFlags[side][player] && PlayingCopyOf(side, player).daysOut == 0;
+}
+
+bool CanPlay(const PlayerRecord& player, int position) {
+  return RatePositionFit(player, static_cast<uint8_t>(position)) != kOutOfPosition;
+}
+
+// The bench player with the best defensive score above the present fielder's.
+uint8_t BetterFielder(int side, int position, int present) {
+  int best = present;
+  uint8_t found = kNoPlayer;
+  for (uint8_t player : State().benchList[side]) {
+    if (!IsUnusedAndRested(side, player)) continue;
+    const int score = DefensiveScore(PlayingCopyOf(side, player), position);
+    if (score > best) {
+      best = score;
+      found = player;
+    }
+  }
+  return found;
+}
+
+void ReplaceFielder(int side, int place, uint8_t player) {
+  CurrentGame->battingOrder[side][place] = player;
+  ReloadHeadToHeadForBatter(side, player);
+  State().playedFlags[side][player] = 1;
+  RegisterPlayerEntry(side, player, place, kNoPlayer, false);
+}
+
+// The threshold a pinch hitter's score must pass: a better hitter is needed
+// early in the order, with a safe lead, with nobody on and when ahead.
+int PinchHitThreshold(int side, const PlayerRecord& batter, int hand) {
+  const GameState& state = State();
+  int threshold = PinchHitScore(batter, hand) + 200;
+  if (state.orderPlace[side] < 6) threshold += 100;
+  if (IsLateInningLead(side)) threshold += 200;
+  if (state.bases == 0) threshold += 100;
+  if (state.bases == 1) threshold += 50;
+  return threshold + 25 * state.runs[side] - 25 * state.runs[1 - side];
+}
+
+// Entry 0, the best hitter against the opposing starter, is kept for the late,
+// close situations unless the search starts there.
+int FirstBenchEntryToTry(int side) {
+  const GameState& state = State();
+  if (state.inning >= 9) return 0;
+  if (IsTrailing(side) && (state.inning == 7 || state.inning == 8) && state.bases != 0) return 0;
+  return 1;
+}
+
+uint8_t FindPinchHitter(int side, int threshold, int hand) {
+  uint8_t found = kNoPlayer;
+  for (int entry = FirstBenchEntryToTry(side); entry < kBenchEntries; ++entry) {
+    const uint8_t player = State().benchList[side][entry];
+    if (player >= kPlayersPerBlock) continue;
+    const int score = PinchHitScore(PlayingCopyOf(side, player), hand);
+    if (score > threshold && IsUnusedAndRested(side, player)) {
+      found = player;
+      threshold = score;
+    }
+  }
+  return found;
+}
+
+// A pitcher due up stays in when his side is comfortably ahead and he is fresh,
+// or, as the starter from the fifth on, by the manager's leave-in setting, a
+// shutout while fresh, or a no-hitter.
+bool KeepsPitcherBatting(int side, uint8_t pitcher) {
+  const GameState& state = State();
+  const int other = 1 - side;
+  if (state.runs[side] - state.runs[other] >= 2 && !IsPitcherTired(side)) return true;
+  if (pitcher != state.startingPitcher[side] || state.inning <= 4) return false;
+  int v = (10 - state.inning) * SideTeam(side).header.managerSettings[kLeaveStartersPinchHit] * 4;
+  if (state.runs[side] > state.runs[other]) v *= 2;
+  if (IsTrailing(side)) v /= 4;
+  if (IsLateInningLead(other)) v = 0;
+  if (RandomBelow(1000) < v) return true;
+  if (state.runs[other] == 0 && !IsPitcherTired(side)) return true;
+  return state.hits[other] == 0;
+}
+
+void SendUpPinchHitter(int side, uint8_t hitter, int position) {
+  GameState& state = State();
+  const int place = state.orderPlace[side];
+  PinchHitState = PinchHitting{1, hitter};
+  CurrentBatter = &PlayingCopyOf(side, hitter);
+  uint8_t successor = kNoPlayer;
+  if (position != kPitcher) {
+    successor = CanPlay(PlayingCopyOf(side, hitter), position)
+                    ? hitter
+                    : FindPositionReplacement(SideTeam(side), position, side);
+  }
+  state.playedFlags[side][hitter] = 1;
+  RegisterPlayerEntry(side, hitter, place, kNoPlayer, true);
+  if (position == kPitcher) {
+    ChooseReliever(side, true);
+    BringInReliever(side);
+    successor = state.currentPitcher[side];
+  } else if (successor < kPlayersPerBlock) {
+    state.playedFlags[side][successor] = 1;
+    RegisterPlayerEntry(side, successor, place, kNoPlayer, false);
+  }
+  if (successor >= kPlayersPerBlock) return;
+  CurrentGame->battingOrder[side][place] = successor;
+  ReloadHeadToHeadForBatter(side, successor);
+}
+
+}  // namespace
+
+int PinchHitScore(const PlayerRecord& player, int hand) {
+  const int slugging = static_cast<int>(ComputeSluggingAverage(player, hand));
+  const int weight = State().bases != 0 ? 2 : 1;
+  return static_cast<int>(ComputeOnBaseAverage(player, hand)) + weight * slugging;
+}
+
+int DefensiveScore(const PlayerRecord& player, int position) {
+  switch (RatePositionFit(player, static_cast<uint8_t>(position))) {
+    case kNaturalFit: return static_cast<int>(ComputeFieldingAverage(player, 0));
+    case kAbleFit: return static_cast<int>(ComputeFieldingAverage(player, 1)) / 2;
+    default: return 0;
+  }
+}
+
+uint8_t FindPositionReplacement(const TeamRecord& team, int position, int side) {
+  if (position == kPitcher) return static_cast<uint8_t>(ChooseReliever(side, false));
+  int best = -1;
+  uint8_t found = kNoPlayer;
+  for (uint8_t player : State().benchList[side]) {
+    if (!IsUnusedAndRested(side, player)) continue;
+    const PlayerRecord& p = team.playingBlock().players[player];
+    if (!CanPlay(p, position)) continue;
+    const int score = Hitting(p);
+    if (score > best) {
+      best = score;
+      found = player;
+    }
+  }
+  return found;
+}
+
+void MakeDefensiveReplacements() {
+  const GameState& state = State();
+  const int side = FieldingSideNow();
+  if (state.inning <= 7 || state.runs[BattingSideNow()] >= state.runs[side] || IsLateInningLead(side)) return;
+  for (int place = 0; place < 9; ++place) {
+    const int position = CurrentGame->orderPosition[side][place];
+    const uint8_t present = CurrentGame->battingOrder[side][place];
+    if (position < kCatcher || position > kRightField || present >= kPlayersPerBlock) continue;
+    const PlayerRecord& fielder = PlayingCopyOf(side, present);
+    const uint8_t better = BetterFielder(side, position, DefensiveScore(fielder, position));
+    if (better != kNoPlayer && Hitting(fielder) < Hitting(PlayingCopyOf(side, better)) + 150) {
+      ReplaceFielder(side, place, better);
+    }
+  }
+}
+
+void ConsiderPinchHitter() {
+  const GameState& state = State();
+  const int side = state.battingSide;
+  const int place = state.orderPlace[side];
+  const uint8_t due = CurrentGame->battingOrder[side][place];
+  const int position = CurrentGame->orderPosition[side][place];
+  if (state.inning <= 5 || due >= kPlayersPerBlock) return;
+  if (FindPositionReplacement(SideTeam(side), position, side) == kNoPlayer) return;
+  const int hand = ThrowsHand(PlayingCopyOf(1 - side, state.currentPitcher[1 - side]));
+  const uint8_t hitter = FindPinchHitter(side, PinchHitThreshold(side, PlayingCopyOf(side, due), hand), hand);
+  if (hitter == kNoPlayer) return;
+  if (position == kPitcher && KeepsPitcherBatting(side, due)) return;
+  SendUpPinchHitter(side, hitter, position);
+}
+
+}  // namespace vexo

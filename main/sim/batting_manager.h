@@ -1,0 +1,30 @@
+// The computer manager's line-up decisions: late defensive replacements by the
+// fielding side and pinch hitters for the batting side.
+#pragma once
+
+#include <cstdint>
+
+#include "main/data/player.h"
+#include "main/data/team.h"
+
+namespace vexo {
+
+// On-base plus slugging against the hand, slugging counted twice with runners on.
+int PinchHitScore(const PlayerRecord& player, int hand);
+// Fielding average at the position: full when natural, half when able, else 0.
+int DefensiveScore(const PlayerRecord& player, int position);
+
+// Who could take over a position: for the pitcher's place 1 when a reliever is
+// available; otherwise the best-hitting unused, rested bench player able to play
+// it. 255 when nobody.
+uint8_t FindPositionReplacement(const TeamRecord& team, int position, int side);
+
+// From the eighth inning on, a fielding side whose lead is not yet safe brings
+// in better fielders who are not much weaker at the plate.
+void MakeDefensiveReplacements();
+
+// After the due batter is called up: whether a bench player bats for him, who
+// takes over his place afterwards, and PinchHitState.
+void ConsiderPinchHitter();
+
+}  // namespace vexo
