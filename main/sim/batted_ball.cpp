@@ -6,6 +6,7 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/outcome_model.h"
+#include "main/sim/pitching.h"
 #include "main/sim/play_log.h"
 #include "main/sim/play_state.h"
 #include "main/sim/scorebook.h"
@@ -631,8 +632,7 @@ void ResolveOutcome(int outcome, bool walkOffHalf) {
     case kLongFlyOut: PlayLongFlyOut(); break;
     default: PlayBallInPlayOut(); break;
   }
-  uint8_t& pitches = State().pitchCount[FieldingSideNow()];
-  pitches = static_cast<uint8_t>(pitches + RandomBelow(7) + 1);
+  AddPitches(State().pitchCount[FieldingSideNow()], RandomBelow(7) + 1);
   AppendPlayLogEntry(CurrentPlay.event, CurrentPlay.advances);
 }
 

@@ -1,5 +1,6 @@
 #include "main/sim/batting.h"
 
+#include "main/sim/batting_manager.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/play_log.h"
@@ -35,6 +36,7 @@ void StartHalfInning() {
   if (state.battingSide == 0) ++state.inning;
   ResetHalfInningState();
   CurrentPitcher = &PlayingCopyOf(1 - state.battingSide, state.currentPitcher[1 - state.battingSide]);
+  MakeDefensiveReplacements();
   state.battingSidePitcher = state.currentPitcher[state.battingSide];
 }
 
@@ -45,6 +47,7 @@ void ChooseBatterOrPinchHitter() {
   place = (place == 255 || place >= 8) ? 0 : place + 1;
   CurrentBatter = &PlayingCopyOf(side, CurrentGame->battingOrder[side][place]);
   PinchHitState = PinchHitting{0, kNoPlayer};
+  ConsiderPinchHitter();
 }
 
 }  // namespace vexo

@@ -11,8 +11,12 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/sim/game_situation.h"
+#include "main/sim/injuries.h"
 #include "main/sim/outcome_model.h"
 #include "main/sim/pitching.h"
+#include "main/sim/pitching_manager.h"
+#include "main/sim/post_game.h"
+#include "main/sim/pre_pitch.h"
 #include "main/sim/play_state.h"
 #include "main/sim/scorebook.h"
 
@@ -57,14 +61,13 @@ int OutcomeAfterError(int outcome) {
 }
 
 void PlayPitch(bool walkOffHalf) {
-  CurrentPlay.intentional = 0;
-  CurrentPlay.bunt = 0;
   int outcome = DrawPlateAppearanceOutcome(*CurrentBatter, *CurrentPitcher);
   ChooseBattedBallDirection(outcome);
   outcome = ApplyFieldingToOutcome(outcome);
   AssignHitToOutfielder(outcome);
   CountPinchHit(outcome);
   if (State().earnedRunOuts != 255) ReplayWithoutErrors(outcome);
+  if (outcome != kHomeRun) CheckInjuries();
   if (outcome != kHomeRun && outcome != kWalk && outcome != kStrikeout && CheckFieldingError()) {
     NoteErrorForEarnedRuns(outcome == kLongFlyOut || outcome == kBallInPlayOut);
     outcome = OutcomeAfterError(outcome);
@@ -74,19 +77,54 @@ void PlayPitch(bool walkOffHalf) {
   ResolveOutcome(outcome, walkOffHalf);
 }
 
+// Balk, pickoff and, while the inning lasts, a steal, each followed by a fresh
+// look at the bases.
+void PlayRunnerEvents() {
+  CheckBalk();
+  RefreshBaseOccupancy();
+  CheckPickoff();
+  RefreshBaseOccupancy();
+  if (CurrentGame->state.outs < 3) {
+    CheckStolenBase();
+    RefreshBaseOccupancy();
+  }
+}
+
+// Passed ball and wild pitch, then an intentional walk, a hit batsman or a bunt
+// may settle the plate appearance before the pitch is drawn.
+void PlayManagersChoiceOrPitch(bool walkOffHalf) {
+  CheckPassedBall();
+  RefreshBaseOccupancy();
+  CheckWildPitch();
+  RefreshBaseOccupancy();
+  CurrentPlay.intentional = DecideIntentionalWalk() ? 1 : 0;
+  CurrentPlay.bunt = 0;
+  if (CurrentPlay.intentional) {
+    if (State().earnedRunOuts != 255) ReplayWithoutErrors(kWalk);
+    ResolveOutcome(kWalk, walkOffHalf);
+    return;
+  }
+  if (CheckHitByPitch()) return;
+  CurrentPlay.bunt = static_cast<uint8_t>(DecideBunt());
+  const bool settled = CurrentPlay.bunt != 0 && PlayBunt();
+  if (!settled && State().outs < 3) PlayPitch(walkOffHalf);
+}
+
 void PlayPlateAppearance(bool walkOffHalf) {
   GameRecord& game = *CurrentGame;
   GameState& state = game.state;
   RunsOnPlay = 0;
   RefreshBaseOccupancy();
   ChooseBatterOrPinchHitter();
+  CheckPitcherDuringInning();
   const int side = state.battingSide;
   CurrentPlay.error = 0;
   CurrentPlay.fielder = CurrentPlay.putoutFielder = kNoPlayer;
   CurrentPlay.batterSlot = PinchHitState.active ? PinchHitState.player : game.battingOrder[side][state.orderPlace[side]];
   CurrentPlay.pitcherSlot = state.currentPitcher[1 - side];
+  PlayRunnerEvents();
   if (state.outs < 3) {
-    PlayPitch(walkOffHalf);
+    PlayManagersChoiceOrPitch(walkOffHalf);
     WarmUpPitch();
   }
 }
@@ -123,6 +161,7 @@ void CountSituationPlay(int situation, int outcome) {
 
 int PlayHalfInning(bool walkOffHalf, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int poll) {
   StartHalfInning();
+  ConsiderPitchingChange();
   GameState& state = State();
   HalfInningLogCount = 0;
   const int batting = state.battingSide;
@@ -166,6 +205,7 @@ int SimulateGame(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view) {
     if (pitcher < kPlayersPerBlock) PlayingCopyOf(side, pitcher).daysOut = ComputePitcherRestCode(side);
   }
   SettlePitchersOfRecord();
+  RecordFinishedGame();
   return poll;
 }
 

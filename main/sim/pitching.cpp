@@ -52,11 +52,13 @@ uint8_t ComputePitcherRestCode(int side) {
   return low ? 132 : 133;
 }
 
+void AddPitches(uint8_t& counter, int pitches) { counter = static_cast<uint8_t>(std::min(counter + pitches, 255)); }
+
 void WarmUpPitch() {
   GameState& state = CurrentGame->state;
   for (int side = 0; side < 2; ++side) {
     for (int place = 0; place < 2; ++place) {
-      if (state.warmupPitcher[side][place] != kNoPlayer) ++state.warmupCount[side][place];
+      if (state.warmupPitcher[side][place] != kNoPlayer) AddPitches(state.warmupCount[side][place], 1);
     }
   }
 }
@@ -73,8 +75,7 @@ void EndWarmUps(int side) {
   GameState& state = CurrentGame->state;
   for (int place = 0; place < 2; ++place) {
     if (IsRelieverReady(side, place)) {
-      uint8_t& banked = state.warmupPitches[side][state.warmupPitcher[side][place]];
-      banked = static_cast<uint8_t>(banked + state.warmupCount[side][place]);
+      AddPitches(state.warmupPitches[side][state.warmupPitcher[side][place]], state.warmupCount[side][place]);
     }
     state.warmupPitcher[side][place] = kNoPlayer;
     state.warmupCount[side][place] = 0;

@@ -16,6 +16,10 @@ void SetPitcherCountAndStamina(int player, int side, bool starter);
 // The days-out code of the side's current pitcher from his pitch count.
 uint8_t ComputePitcherRestCode(int side);
 
+// Adds pitches to a pitch or warm-up counter. The byte stops at 255 rather than
+// wrapping, so a pitcher past 255 pitches never counts as fresh again.
+void AddPitches(uint8_t& counter, int pitches);
+
 // Every occupied warm-up place of both sides counts one pitch.
 void WarmUpPitch();
 // The reliever in a warm-up place has thrown enough to come in.

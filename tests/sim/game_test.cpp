@@ -10,6 +10,7 @@
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/play_log.h"
+#include "main/sim/play_state.h"
 #include "sim/sim_fixture.h"
 
 namespace vexo::testing {
@@ -18,13 +19,14 @@ namespace {
 // What the season-view hook sees after every plate appearance.
 struct Observation {
   uint8_t halfInning, battingSide, outs, orderPlace, visitorRuns, homeRuns;
+  int logEntries;  // play-log entries of the half-inning so far
 };
 std::vector<Observation>* observations = nullptr;
 
 int Observe(uint8_t*, uint8_t*, uint8_t*, int) {
   const GameState& s = CurrentGame->state;
   observations->push_back(
-      {s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide], s.runs[0], s.runs[1]});
+      {s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide], s.runs[0], s.runs[1], HalfInningLogCount});
   return kGoOn;
 }
 
@@ -41,6 +43,9 @@ int Sum(const uint8_t (&counts)[40][2]) {
 }
 
 bool IsHomeRun(int event) { return event >= 30 && event <= 36; }
+// Plays in which the batter is neither put out nor put on base: the runner
+// events before the pitch and the runner thrown out on a failed squeeze.
+bool LeavesBatterAtPlate(int event) { return event <= 2 || (event >= 4 && event <= 7) || event == 10; }
 
 // Runs of one scoring half-inning read from the log alone: runners who left
 // the bases, plus home-run batters, less the outs made on the bases. Needs the
@@ -59,7 +64,7 @@ int RunsInLoggedHalf(const GameRecord& game, int half, int entries) {
     }
     bool batterOn = IsHomeRun(entry.event);
     for (uint8_t r : next.runners) batterOn |= r != kNoPlayer && (r & 0x3F) == batter;
-    const int runnerOuts = outs - outsBefore - (batterOn ? 0 : 1);
+    const int runnerOuts = outs - outsBefore - (batterOn || LeavesBatterAtPlate(entry.event) ? 0 : 1);
     runs += left + (IsHomeRun(entry.event) ? 1 : 0) - runnerOuts;
     outsBefore = outs;
   }
@@ -202,11 +207,11 @@ TEST_F(GameTest, InvariantsHoldOverManySeeds) {
       while (entries < kLogEntriesPerHalf && (entries == 0 || (game.playLog[half][entries - 1].outsAndBatter & 3) < 3)) {
         ++entries;
       }
-      // The half-inning's plays: the batting side's appearances in it.
+      // The half-inning's plays: the entries it had written at its last appearance.
       const int side = game.playLog[half][0].sideAndPitcher & 1;
       int plays = 0;
       for (const Observation& o : seen) {
-        plays += o.battingSide == side && ((o.halfInning + 1) / 2) == game.scoringHalfInning[half] ? 1 : 0;
+        if (o.battingSide == side && ((o.halfInning + 1) / 2) == game.scoringHalfInning[half]) plays = o.logEntries;
       }
       if (plays >= kLogEntriesPerHalf) {
         logComplete = false;
