@@ -102,7 +102,13 @@ void Scene(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
 }
-BENCHMARK(Scene)->ArgNames({"flags", "mode"})->Args({kAffine, 0})->Args({kAffine, 1})->Args({kGradient, 0})->Args({kGradient, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scene)
+    ->ArgNames({"flags", "mode"})
+    ->Args({kAffine, 0})
+    ->Args({kAffine, 1})
+    ->Args({kGradient, 0})
+    ->Args({kGradient, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vexo

@@ -28,8 +28,7 @@ OutcodeSummary SummariseOutcodes(PolygonVertex* ring, const ClipRect& clip) {
 bool IsVerticalEdge(uint8_t bit) { return bit == kClipLeft || bit == kClipRight; }
 
 // The point where the edge from p to q crosses the clip edge.
-void IntersectClipEdge(uint8_t bit, const PolygonVertex& p, const PolygonVertex& q, float edge,
-                       PolygonVertex& out) {
+void IntersectClipEdge(uint8_t bit, const PolygonVertex& p, const PolygonVertex& q, float edge, PolygonVertex& out) {
   float t;
   if (IsVerticalEdge(bit)) {
     t = (edge - p.x) / (q.x - p.x);
@@ -49,8 +48,10 @@ void IntersectClipEdge(uint8_t bit, const PolygonVertex& p, const PolygonVertex&
 bool Emit(VertexPool& pool, PolygonVertex*& first, PolygonVertex*& last, PolygonVertex*& slot) {
   slot = pool.take();
   if (!slot) return false;
-  if (last) last->next = slot;
-  else first = slot;
+  if (last)
+    last->next = slot;
+  else
+    first = slot;
   last = slot;
   return true;
 }

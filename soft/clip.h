@@ -19,7 +19,6 @@ uint8_t ComputeOutcode(float x, float y, const ClipRect& clip);
 int ClipPolygon(PolygonVertex*& ring, PolygonContext& context, VertexPool& pool);
 
 // Plane gradients of 1/z, u/z and v/z along x through three vertices.
-void SetupGradients(PolygonContext& context, const PolygonVertex& v0, const PolygonVertex& v1,
-                    const PolygonVertex& v2);
+void SetupGradients(PolygonContext& context, const PolygonVertex& v0, const PolygonVertex& v1, const PolygonVertex& v2);
 
 }  // namespace vexo

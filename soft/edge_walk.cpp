@@ -19,8 +19,8 @@ struct EdgeStepper {
   int32_t column, error, step, errorStep, limit;
 };
 
-EdgeStepper SetUpEdge(const PolygonVertex& top, const PolygonVertex& bottom, int32_t firstRow,
-                      int32_t rowCount, int32_t columnLimit) {
+EdgeStepper SetUpEdge(const PolygonVertex& top, const PolygonVertex& bottom, int32_t firstRow, int32_t rowCount,
+                      int32_t columnLimit) {
   double dy = double(bottom.y) - top.y;
   double dx = double(bottom.x) - top.x;
   double r = 1.0 / dy;

@@ -139,8 +139,10 @@ SRZ_API int32_t SRZ_BeginScene(int32_t index, int32_t mode) {
   Scene.mode = mode;
   SetClipRect(0.0f, 0.0f, float(slot.width - 1), float(slot.height - 1));
   EmptyDeferredPolygons();
-  if (mode == kSceneSpanBuffered) BeginFrameSpans(index);
-  else if (mode != kSceneImmediate) return SRZ_BAD_SCENE_MODE;
+  if (mode == kSceneSpanBuffered)
+    BeginFrameSpans(index);
+  else if (mode != kSceneImmediate)
+    return SRZ_BAD_SCENE_MODE;
   EmptySpanPool();
   Scene.drawing = true;
   return SRZ_OK;

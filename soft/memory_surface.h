@@ -9,7 +9,7 @@
 namespace vexo {
 
 class MemoryPalette final : public SoftPalette {
-public:
+ public:
   PaletteEntry entries[256] = {};
 
   bool readEntries(PaletteEntry (&out)[256]) override {
@@ -21,9 +21,11 @@ public:
 // Pixels are one allocation of exactly pitch x height bytes, so AddressSanitizer sees any
 // write past either end.
 class MemorySurface final : public SoftSurface {
-public:
+ public:
   MemorySurface(int32_t width, int32_t height, int32_t pitch = 0)
-      : width_(width), height_(height), pitch_(pitch > 0 ? pitch : width),
+      : width_(width),
+        height_(height),
+        pitch_(pitch > 0 ? pitch : width),
         pixels_(new uint8_t[size_t(pitch_) * size_t(height)]()) {}
 
   int32_t width() const { return width_; }
@@ -53,7 +55,7 @@ public:
   }
   SoftPalette* palette() override { return palette_; }
 
-private:
+ private:
   int32_t width_, height_, pitch_;
   std::unique_ptr<uint8_t[]> pixels_;
   bool locked_ = false;

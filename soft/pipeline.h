@@ -13,7 +13,7 @@ constexpr int kInterpolantCount = 3;
 struct PolygonVertex {
   PolygonVertex* next;  // the ring runs in submission order
   float x, y, z, u, v;
-  float w, s, t;        // 1/z, u/z, v/z
+  float w, s, t;  // 1/z, u/z, v/z
   float interpolants[kInterpolantCount];
   uint8_t outcode;
 };

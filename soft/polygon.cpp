@@ -93,9 +93,7 @@ void SelectTexturedRoutines(PolygonContext& context) {
   } else {
     context.copier = perspectiveInterpolants ? CopyVertexAttributesPerspective : CopyVertexAttributesInverseZ;
     context.walker = WalkEdgesPerspective;
-    context.adjuster = !perspectiveInterpolants ? AdjustSpansMultiply
-                       : !perspective           ? AdjustSpansDivide
-                                                : nullptr;
+    context.adjuster = !perspectiveInterpolants ? AdjustSpansMultiply : !perspective ? AdjustSpansDivide : nullptr;
   }
   context.filler = (context.flags & kFlagFill) ? ChooseTexturedFiller(context.flags) : nullptr;
 }
@@ -158,7 +156,7 @@ void SelectPolygonRoutines(PolygonContext& context) {
       context.copier = nullptr;
       context.walker = WalkEdgesFlat;
       context.adjuster = nullptr;
-      context.filler = !(context.flags & kFlagFill) ? nullptr
+      context.filler = !(context.flags & kFlagFill)                                      ? nullptr
                        : (context.flags & kFlagTransparency) == kTransparencyTranslucent ? FillSpansFlatTranslucent
                                                                                          : FillSpansFlatOpaque;
       break;
@@ -192,8 +190,8 @@ SRZ_API int32_t SRZ_StartDrawPoly(int32_t flags, int32_t textureOrColour, float,
   ResetVertices();
   Current = nullptr;
   PolygonContext candidate{};
-  candidate.flags = ApplyTextureColourKey(ClampFlagsToRenderMask(uint16_t(flags | kFlagFill), RenderMask),
-                                          textureOrColour);
+  candidate.flags =
+      ApplyTextureColourKey(ClampFlagsToRenderMask(uint16_t(flags | kFlagFill), RenderMask), textureOrColour);
   candidate.userWord = userWord;
   SelectPolygonRoutines(candidate);
   // Polygons outside a scene, without their texture or without their table draw nothing.
@@ -239,8 +237,10 @@ SRZ_API int32_t SRZ_AddVertex(float x, float y, float z, float u, float v, float
   vertex->t = v * vertex->w;
   vertex->outcode = 0;
   if (Current && Current->copier) Current->copier(*vertex);
-  if (RingLast) RingLast->next = vertex;
-  else RingFirst = vertex;
+  if (RingLast)
+    RingLast->next = vertex;
+  else
+    RingFirst = vertex;
   RingLast = vertex;
   vertex->next = RingFirst;
   return SRZ_OK;

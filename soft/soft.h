@@ -16,7 +16,7 @@ namespace vexo {
 
 enum SoftResult : int32_t {
   SRZ_OK = 0,
-  SRZ_FAILED = 1,            // a surface or palette call failed, no free viewport, span not inserted
+  SRZ_FAILED = 1,  // a surface or palette call failed, no free viewport, span not inserted
   SRZ_TOO_FEW_VERTICES = 5,
   SRZ_NO_SURFACE = 6,
   SRZ_STATIC_POOL_FULL = 9,
@@ -28,9 +28,9 @@ enum SoftResult : int32_t {
 };
 
 struct TextureDescriptor {
-  int32_t width;      // a power of two
-  int32_t height;     // a power of two
-  int32_t colourKey;  // 1 when texels equal to the transparent colour are holes
+  int32_t width;          // a power of two
+  int32_t height;         // a power of two
+  int32_t colourKey;      // 1 when texels equal to the transparent colour are holes
   const uint8_t* texels;  // width x height palette indexes, row after row; stays the caller's
 };
 

@@ -136,8 +136,10 @@ void ClipPolygonSpans(PolygonContext& context) {
     span.pieces = nullptr;
     CoveredSpanNode* pieces = nullptr;
     int result = ClipCoveredSpan(span.x, span.x + span.length, span.row, &pieces, !context.deferred);
-    if (result == kCoverHidden) span.length = 0;
-    else if (result == kCoverPartial) span.pieces = pieces;
+    if (result == kCoverHidden)
+      span.length = 0;
+    else if (result == kCoverPartial)
+      span.pieces = pieces;
   }
 }
 

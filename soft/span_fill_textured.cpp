@@ -20,8 +20,10 @@ struct TexelSampler {
   uint32_t log2Width;
 
   explicit TexelSampler(const TextureSlot& texture)
-      : texels(texture.texels), widthMask((1u << texture.log2Width) - 1),
-        heightMask((1u << texture.log2Height) - 1), log2Width(uint32_t(texture.log2Width)) {}
+      : texels(texture.texels),
+        widthMask((1u << texture.log2Width) - 1),
+        heightMask((1u << texture.log2Height) - 1),
+        log2Width(uint32_t(texture.log2Width)) {}
 
   uint32_t indexOf(uint32_t u, uint32_t v) const {
     uint32_t column = uint32_t(int32_t(u) >> 16) & widthMask;
@@ -54,20 +56,20 @@ struct TranslucentTexel {
   }
 };
 
-const uint8_t* TableOf(const PolygonContext& context) {
-  return reinterpret_cast<const uint8_t*>(context.userWord);
-}
+const uint8_t* TableOf(const PolygonContext& context) { return reinterpret_cast<const uint8_t*>(context.userWord); }
 
 #if defined(__SSE2__)
 // Texel indexes of four consecutive pixels per step, computed in vector registers; u and v
 // step separately so that wide textures keep every fraction bit.
 class FourIndexes {
-public:
+ public:
   FourIndexes(uint32_t u, uint32_t v, uint32_t du, uint32_t dv, const TexelSampler& sampler)
       : u_(_mm_setr_epi32(int32_t(u), int32_t(u + du), int32_t(u + 2 * du), int32_t(u + 3 * du))),
         v_(_mm_setr_epi32(int32_t(v), int32_t(v + dv), int32_t(v + 2 * dv), int32_t(v + 3 * dv))),
-        du4_(_mm_set1_epi32(int32_t(4 * du))), dv4_(_mm_set1_epi32(int32_t(4 * dv))),
-        widthMask_(_mm_set1_epi32(int32_t(sampler.widthMask))), heightMask_(_mm_set1_epi32(int32_t(sampler.heightMask))),
+        du4_(_mm_set1_epi32(int32_t(4 * du))),
+        dv4_(_mm_set1_epi32(int32_t(4 * dv))),
+        widthMask_(_mm_set1_epi32(int32_t(sampler.widthMask))),
+        heightMask_(_mm_set1_epi32(int32_t(sampler.heightMask))),
         shift_(_mm_cvtsi32_si128(int32_t(sampler.log2Width))) {}
 
   // The four texels packed little-endian, and a step to the next four pixels.
@@ -84,7 +86,7 @@ public:
     return uint32_t(texels[a]) | uint32_t(texels[b]) << 8 | uint32_t(texels[c]) << 16 | uint32_t(texels[d]) << 24;
   }
 
-private:
+ private:
   __m128i u_, v_, du4_, dv4_, widthMask_, heightMask_, shift_;
 };
 #endif
@@ -137,8 +139,8 @@ PerspectiveSteps StepsOf(float dw, float ds, float dt) { return {dw * 8, ds * 8,
 // group keeps the eight-pixel step. A piece joins the groups of its whole span, so its pixels
 // are those the uncut span would have.
 template <class Op>
-void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, PerspectiveSteps d,
-                        TexelSampler sampler, Op op) {
+void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, PerspectiveSteps d, TexelSampler sampler,
+                        Op op) {
   float w = span.start[0], s = span.start[1], t = span.start[2];
   int32_t intoGroup = offset % 8;
   for (int32_t skipped = 0; skipped + 8 <= offset; skipped += 8) w += d.dw8, s += d.ds8, t += d.dt8;
@@ -151,8 +153,8 @@ void PerspectiveSpanRun(const SpanRecord& span, int32_t offset, int32_t count, P
     float u8 = s8 * r8, v8 = t8 * r8;
     uint32_t du = ToFixed16((u8 - u) / 8), dv = ToFixed16((v8 - v) / 8);
     int32_t n = std::min(count, 8 - intoGroup);
-    SampleRun(out, n, ToFixed16(u) + uint32_t(intoGroup) * du, ToFixed16(v) + uint32_t(intoGroup) * dv, du, dv,
-              sampler, op);
+    SampleRun(out, n, ToFixed16(u) + uint32_t(intoGroup) * du, ToFixed16(v) + uint32_t(intoGroup) * dv, du, dv, sampler,
+              op);
     out += n;
     count -= n;
     intoGroup = 0;
@@ -174,8 +176,9 @@ void FillEndpoint(const PolygonContext& context, Op op) {
   TexelSampler sampler(context.texture);
   ForEachRun(context, [&](const SpanRecord& span, int32_t offset, int32_t count) {
     float reciprocal = 1.0f / float(span.length);
-    PerspectiveSteps steps = StepsOf((span.end[0] - span.start[0]) * reciprocal, (span.end[1] - span.start[1]) * reciprocal,
-                                     (span.end[2] - span.start[2]) * reciprocal);
+    PerspectiveSteps steps =
+        StepsOf((span.end[0] - span.start[0]) * reciprocal, (span.end[1] - span.start[1]) * reciprocal,
+                (span.end[2] - span.start[2]) * reciprocal);
     PerspectiveSpanRun(span, offset, count, steps, sampler, op);
   });
 }

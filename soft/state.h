@@ -42,8 +42,8 @@ struct SceneState {
   int32_t viewport;
   SoftSurface* lockedSurface;  // unlocked by SRZ_EndScene; none outside a scene
   uint8_t* unlockMemory;
-  bool drawing;                // a scene is open for polygons and lines
-  uint8_t* origin;             // pixel (0, 0) of the viewport
+  bool drawing;     // a scene is open for polygons and lines
+  uint8_t* origin;  // pixel (0, 0) of the viewport
   int32_t pitch;
   int32_t width, height;
   int32_t mode;

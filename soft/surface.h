@@ -11,7 +11,7 @@ struct PaletteEntry {
 };
 
 class SoftPalette {
-public:
+ public:
   virtual ~SoftPalette() = default;
   // Copies entries 0 to 255; false when the palette cannot be read.
   virtual bool readEntries(PaletteEntry (&entries)[256]) = 0;
@@ -25,7 +25,7 @@ struct SurfaceDesc {
 };
 
 class SoftSurface {
-public:
+ public:
   virtual ~SoftSurface() = default;
   virtual bool describe(SurfaceDesc& desc) = 0;
   // Locks the whole surface, waiting until it can be locked.

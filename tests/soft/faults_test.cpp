@@ -9,7 +9,7 @@ namespace vexo::test {
 namespace {
 
 class FaultsTest : public SoftTest {
-protected:
+ protected:
   GuardedSurface guarded{32, 24};
   MemorySurface& surface = guarded.surface;
   int32_t vp = -1;
@@ -106,7 +106,8 @@ TEST_F(FaultsTest, SpanPoolFullDropsWholePolygons) {
   int32_t tallViewport = Bind(tall);
   ASSERT_EQ(SRZ_BeginScene(tallViewport, 1), 0);
   // Deferred polygons keep 700 spans each until the scene ends: 21 fit in 15,000.
-  for (int32_t i = 0; i < 30; ++i) Polygon(SRZ_FLAT | SRZ_TRANSLUCENT, 1, {{0, 0}, {0, 700}, {4, 700}, {4, 0}}, Word(counting));
+  for (int32_t i = 0; i < 30; ++i)
+    Polygon(SRZ_FLAT | SRZ_TRANSLUCENT, 1, {{0, 0}, {0, 700}, {4, 700}, {4, 0}}, Word(counting));
   Polygon(SRZ_FLAT, 1, {{4, 0}, {4, 760}, {6, 760}, {6, 0}});  // no room either
   ASSERT_EQ(SRZ_EndScene(), 0);
   EXPECT_EQ(tall.at(1, 0), 21);

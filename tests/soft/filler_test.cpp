@@ -14,7 +14,7 @@ std::vector<uint8_t> RevealingTexels(int32_t width, int32_t height) {
 }
 
 class FillerTest : public SoftTest {
-protected:
+ protected:
   MemorySurface surface{32, 8};
   int32_t vp = -1;
   std::vector<uint8_t> texels = RevealingTexels(8, 8);
@@ -95,7 +95,7 @@ TEST_F(FillerTest, TranslucentPixelsComeFromTheTableRowOfTheSource) {
 
 // A one-row span of 20 pixels whose depth grows from 1 to 4: u = 0.8x / (1 - 0.0375x).
 class PerspectiveTest : public FillerTest {
-protected:
+ protected:
   std::vector<uint8_t> strip = RevealingTexels(64, 1);
   int32_t wide = -1;
 

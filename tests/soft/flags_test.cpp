@@ -5,7 +5,7 @@ namespace vexo::test {
 namespace {
 
 class FlagsTest : public SoftTest {
-protected:
+ protected:
   MemorySurface surface{16, 8};
   int32_t vp = -1;
   std::vector<uint8_t> texels = std::vector<uint8_t>(64);
@@ -19,7 +19,9 @@ protected:
   uint8_t DrawOne(int32_t flags, int32_t textureOrColour, uintptr_t table = 0) {
     surface.fill(0);
     EXPECT_EQ(SRZ_BeginScene(vp, 1), 0);
-    EXPECT_EQ(Polygon(flags, textureOrColour, {{0, 0, 0.5f, 0.5f}, {0, 4, 0.5f, 0.5f}, {4, 4, 0.5f, 0.5f}, {4, 0, 0.5f, 0.5f}}, table), 0);
+    EXPECT_EQ(Polygon(flags, textureOrColour,
+                      {{0, 0, 0.5f, 0.5f}, {0, 4, 0.5f, 0.5f}, {4, 4, 0.5f, 0.5f}, {4, 0, 0.5f, 0.5f}}, table),
+              0);
     EXPECT_EQ(SRZ_EndScene(), 0);
     return surface.at(1, 1);
   }
@@ -35,15 +37,15 @@ TEST_F(FlagsTest, MaskCapsEachField) {
   };
   for (const Case& c : {
            Case{0xF1FF, SRZ_TEXTURED, texture, 100},
-           Case{0x71FF, SRZ_TEXTURED, 3, 3},                       // textured lowered to flat, colour 3
-           Case{0xF1FF, SRZ_TEXTURED | 0x0E00, texture, 100},      // bits the mask always clears
-           Case{0xF1FF, 0xC000, texture, 0},                       // modes that draw nothing
+           Case{0x71FF, SRZ_TEXTURED, 3, 3},                   // textured lowered to flat, colour 3
+           Case{0xF1FF, SRZ_TEXTURED | 0x0E00, texture, 100},  // bits the mask always clears
+           Case{0xF1FF, 0xC000, texture, 0},                   // modes that draw nothing
            Case{0xF1FF, 0x0000, 9, 0},
-           Case{0x31FF, SRZ_FLAT, 9, 0},                           // a mask without mode
-           Case{0xE1FF, SRZ_FLAT, 9, 0},                           // a mask without the fill bit
-           Case{0xF1DF, SRZ_FLAT | SRZ_TRANSLUCENT, 9, 9},         // translucent lowered to keyed: opaque flat
+           Case{0x31FF, SRZ_FLAT, 9, 0},                    // a mask without mode
+           Case{0xE1FF, SRZ_FLAT, 9, 0},                    // a mask without the fill bit
+           Case{0xF1DF, SRZ_FLAT | SRZ_TRANSLUCENT, 9, 9},  // translucent lowered to keyed: opaque flat
            Case{0xF1FF, SRZ_FLAT | SRZ_TRANSLUCENT, 9, Blend(9, 0)},
-           Case{0xF1FF, SRZ_FLAT | SRZ_TRANSPARENCY_MASK, 9, 9},   // "no textured filler" draws flat opaque
+           Case{0xF1FF, SRZ_FLAT | SRZ_TRANSPARENCY_MASK, 9, 9},  // "no textured filler" draws flat opaque
            Case{0xF1FF, SRZ_TEXTURED | SRZ_TRANSPARENCY_MASK, texture, 0},
        }) {
     SRZ_SetRenderMask(c.mask);
@@ -74,7 +76,8 @@ TEST_F(FlagsTest, GradientFillerNeverUsesAnEarlierPolygonsGradients) {
       surface.fill(0);
     }
     ASSERT_EQ(SRZ_BeginScene(viewport, 0), 0);
-    Polygon(SRZ_TEXTURED | SRZ_PERSPECTIVE, revealing, {{0, 0, 0, 0, 1}, {1, 7, 0, 7, 1.5f}, {14, 6, 7, 7, 3}, {12, 1, 7, 0, 2}});
+    Polygon(SRZ_TEXTURED | SRZ_PERSPECTIVE, revealing,
+            {{0, 0, 0, 0, 1}, {1, 7, 0, 7, 1.5f}, {14, 6, 7, 7, 3}, {12, 1, 7, 0, 2}});
     ASSERT_EQ(SRZ_EndScene(), 0);
   };
   draw(vp, true);

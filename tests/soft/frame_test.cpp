@@ -5,7 +5,7 @@ namespace vexo::test {
 namespace {
 
 class FailingSurface final : public SoftSurface {
-public:
+ public:
   bool describeWorks = true, lockWorks = true;
   MemorySurface inner{16, 16};
   bool describe(SurfaceDesc& desc) override { return describeWorks && inner.describe(desc); }
@@ -15,7 +15,7 @@ public:
 };
 
 class UnreadablePalette final : public SoftPalette {
-public:
+ public:
   bool readEntries(PaletteEntry (&)[256]) override { return false; }
 };
 
@@ -158,10 +158,10 @@ TEST_F(FrameTest, InitializeTakesThePrimarySurfacesPalette) {
 
 TEST_F(FrameTest, ExportsWithoutWorkReturnZero) {
   EXPECT_EQ(SRZ_UsingHardware(), 0);
-  for (auto stub : {SRZ_GetCaps, SRZ_GetDisplayModeList, SRZ_SetDisplayMode, SRZ_RestoreDisplayMode,
-                    SRZ_CreatePalette, SRZ_GetPalette, SRZ_ReleasePalette, SRZ_GetTexture, SRZ_SetTexture,
-                    SRZ_CreateSurface, SRZ_GetSurface, SRZ_SetSurface, SRZ_ReleaseSurface, SRZ_GetViewport,
-                    SRZ_GetRenderState, SRZ_SetRenderState, SRZ_DrawMesh})
+  for (auto stub :
+       {SRZ_GetCaps, SRZ_GetDisplayModeList, SRZ_SetDisplayMode, SRZ_RestoreDisplayMode, SRZ_CreatePalette,
+        SRZ_GetPalette, SRZ_ReleasePalette, SRZ_GetTexture, SRZ_SetTexture, SRZ_CreateSurface, SRZ_GetSurface,
+        SRZ_SetSurface, SRZ_ReleaseSurface, SRZ_GetViewport, SRZ_GetRenderState, SRZ_SetRenderState, SRZ_DrawMesh})
     EXPECT_EQ(stub(), 0);
 }
 

@@ -8,7 +8,7 @@ namespace vexo::test {
 namespace {
 
 class GuardTest : public SoftTest {
-protected:
+ protected:
   GuardedSurface guarded{64, 40};
   int32_t vp = -1;
   std::vector<uint8_t> texels = std::vector<uint8_t>(32 * 16, 3);
@@ -26,22 +26,33 @@ protected:
     std::uniform_real_distribution<float> wide(-2 * extent, 3 * extent);
     std::uniform_int_distribution<int> kind(0, 9);
     switch (kind(random)) {
-      case 0: return 0.0f;
-      case 1: return extent - 1;          // the clip rectangle's far edge
-      case 2: return extent - 1 + 1e-4f;  // a hair outside
-      case 3: return -1e-4f;
-      case 4: return std::floor(wide(random)) + 0.5f;
-      default: return wide(random);
+      case 0:
+        return 0.0f;
+      case 1:
+        return extent - 1;  // the clip rectangle's far edge
+      case 2:
+        return extent - 1 + 1e-4f;  // a hair outside
+      case 3:
+        return -1e-4f;
+      case 4:
+        return std::floor(wide(random)) + 0.5f;
+      default:
+        return wide(random);
     }
   }
 
   void RandomPolygon() {
     static constexpr int32_t kFlags[] = {
-        SRZ_FLAT, SRZ_FLAT | SRZ_TRANSLUCENT, SRZ_FLAT | SRZ_COLOUR_KEY, SRZ_TEXTURED,
-        SRZ_TEXTURED | SRZ_COLOUR_KEY, SRZ_TEXTURED | SRZ_TRANSLUCENT,
+        SRZ_FLAT,
+        SRZ_FLAT | SRZ_TRANSLUCENT,
+        SRZ_FLAT | SRZ_COLOUR_KEY,
+        SRZ_TEXTURED,
+        SRZ_TEXTURED | SRZ_COLOUR_KEY,
+        SRZ_TEXTURED | SRZ_TRANSLUCENT,
         SRZ_TEXTURED | SRZ_PERSPECTIVE | SRZ_PERSPECTIVE_INTERPOLANTS,
         SRZ_TEXTURED | SRZ_PERSPECTIVE | SRZ_PERSPECTIVE_INTERPOLANTS | SRZ_ENDPOINT | SRZ_TRANSLUCENT,
-        SRZ_TEXTURED | SRZ_PERSPECTIVE, SRZ_TEXTURED | SRZ_PERSPECTIVE_INTERPOLANTS | SRZ_COLOUR_KEY};
+        SRZ_TEXTURED | SRZ_PERSPECTIVE,
+        SRZ_TEXTURED | SRZ_PERSPECTIVE_INTERPOLANTS | SRZ_COLOUR_KEY};
     std::uniform_int_distribution<int> pick(0, 9), count(3, 9);
     std::uniform_real_distribution<float> depth(0.05f, 50.0f), texel(-500.0f, 500.0f);
     int32_t flags = kFlags[pick(random)];
@@ -51,9 +62,7 @@ protected:
     SRZ_EndDrawPoly();
   }
 
-  void RandomLine() {
-    SRZ_DrawLine(Coordinate(64), Coordinate(40), Coordinate(64), Coordinate(40), 7);
-  }
+  void RandomLine() { SRZ_DrawLine(Coordinate(64), Coordinate(40), Coordinate(64), Coordinate(40), 7); }
 };
 
 TEST_F(GuardTest, RandomPolygonsAndLinesStayInsideTheViewport) {
@@ -91,7 +100,7 @@ TEST_F(GuardTest, NearlyHorizontalEdgesAtTheViewportSide) {
 TEST_F(GuardTest, ConcaveAndSelfCrossingRingsStayInside) {
   ASSERT_EQ(SRZ_BeginScene(vp, 1), 0);
   Polygon(SRZ_FLAT, 2, {{30, 0}, {10, 20}, {30, 39}, {50, 20}, {30, 10}, {60, 0}});
-  Polygon(SRZ_FLAT, 2, {{0, 0}, {60, 39}, {60, 0}, {0, 39}});                        // bow tie
+  Polygon(SRZ_FLAT, 2, {{0, 0}, {60, 39}, {60, 0}, {0, 39}});  // bow tie
   ASSERT_EQ(SRZ_EndScene(), 0);
   EXPECT_TRUE(guarded.Intact());
 }

@@ -18,7 +18,7 @@
 namespace vexo::test {
 
 class GuardedSurface {
-public:
+ public:
   static constexpr int32_t kGuard = 16;
   static constexpr uint8_t kGuardValue = 0xEE;
 
@@ -49,7 +49,7 @@ public:
   MemorySurface surface;
   SoftRect rect;
 
-private:
+ private:
   bool Inside(int32_t x, int32_t y) const {
     return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
   }

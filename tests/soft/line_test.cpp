@@ -5,7 +5,7 @@ namespace vexo::test {
 namespace {
 
 class LineTest : public SoftTest {
-protected:
+ protected:
   MemorySurface surface{16, 16};
   int32_t vp = -1;
   void SetUp() override {
@@ -57,9 +57,9 @@ TEST_F(LineTest, ClippedLineReachesTheLastColumn) {
 }
 
 TEST_F(LineTest, SlopesStepOnTheirMajorAxis) {
-  SRZ_DrawLine(0, 0, 6, 2, 5);    // x-major, down
-  SRZ_DrawLine(15, 4, 13, 10, 6); // y-major, left
-  SRZ_DrawLine(3, 15, 0, 12, 7);  // diagonal, drawn top to bottom
+  SRZ_DrawLine(0, 0, 6, 2, 5);     // x-major, down
+  SRZ_DrawLine(15, 4, 13, 10, 6);  // y-major, left
+  SRZ_DrawLine(3, 15, 0, 12, 7);   // diagonal, drawn top to bottom
   SRZ_EndScene();
   EXPECT_EQ(Row(surface, 0, 0, 7), (std::vector<uint8_t>{5, 5, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Row(surface, 1, 0, 7), (std::vector<uint8_t>{0, 0, 5, 5, 5, 0, 0}));

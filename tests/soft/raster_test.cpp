@@ -8,7 +8,7 @@ namespace vexo::test {
 namespace {
 
 class RasterTest : public SoftTest {
-protected:
+ protected:
   MemorySurface surface{64, 48};
   int32_t vp = -1;
   void SetUp() override {
@@ -131,7 +131,8 @@ TEST_F(RasterTest, FanAroundACentreCoversEachPixelOnce) {
     float a0 = 6.2831853f * i / kSides, a1 = 6.2831853f * (i + 1) / kSides;
     // Angles grow clockwise on screen (y down), so centre, next, this one is counter-clockwise.
     Polygon(SRZ_FLAT | SRZ_TRANSLUCENT, 1,
-            {{cx, cy}, {cx + radius * std::cos(a1), cy + radius * std::sin(a1)},
+            {{cx, cy},
+             {cx + radius * std::cos(a1), cy + radius * std::sin(a1)},
              {cx + radius * std::cos(a0), cy + radius * std::sin(a0)}},
             Word(counting));
   }

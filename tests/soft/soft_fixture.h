@@ -18,7 +18,7 @@ struct Vertex {
 };
 
 class SoftTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_EQ(SRZ_Initialize(0, nullptr), 0);
     for (int32_t i = 0; i < 5; ++i) SRZ_DisableBackground(i);

@@ -5,7 +5,7 @@ namespace vexo::test {
 namespace {
 
 class SpanBufferTest : public SoftTest {
-protected:
+ protected:
   MemorySurface surface{64, 16};
   int32_t vp = -1;
   void SetUp() override {

@@ -5,7 +5,7 @@ namespace vexo::test {
 namespace {
 
 class TranslucencyTest : public SoftTest {
-protected:
+ protected:
   MemoryPalette palette;
   std::vector<uint8_t> table = std::vector<uint8_t>(65536);
 

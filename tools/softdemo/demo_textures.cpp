@@ -13,7 +13,9 @@ uint32_t Noise(int32_t x, int32_t y) {
   return h ^ (h >> 16);
 }
 
-DemoTexture Blank(int32_t width, int32_t height) { return {width, height, std::vector<uint8_t>(size_t(width * height))}; }
+DemoTexture Blank(int32_t width, int32_t height) {
+  return {width, height, std::vector<uint8_t>(size_t(width * height))};
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ DemoTexture MakeGrassTexture() {
     for (int32_t x = 0; x < 64; ++x) {
       bool light = ((x / 32) + (y / 32)) % 2 == 0;
       int32_t speck = int32_t(Noise(x, y) % 8);
-      uint8_t colour = light ? (speck == 0 ? Cube(1, 5, 1) : Cube(1, 4, 0)) : (speck == 0 ? Cube(0, 4, 0) : Cube(0, 3, 0));
+      uint8_t colour =
+          light ? (speck == 0 ? Cube(1, 5, 1) : Cube(1, 4, 0)) : (speck == 0 ? Cube(0, 4, 0) : Cube(0, 3, 0));
       texture.texels[size_t(y * 64 + x)] = colour;
     }
   return texture;
@@ -51,7 +54,8 @@ DemoTexture MakeTreeTexture() {
       bool trunk = y >= 36 && x >= 28 && x < 36;
       uint8_t colour = kKeyColour;
       if (trunk) colour = Cube(2, 1, 0);
-      if (crown) colour = Noise(x, y) % 4 == 0 ? Cube(0, 2, 0) : Noise(x / 3, y / 3) % 3 ? Cube(0, 3, 1) : Cube(1, 4, 1);
+      if (crown)
+        colour = Noise(x, y) % 4 == 0 ? Cube(0, 2, 0) : Noise(x / 3, y / 3) % 3 ? Cube(0, 3, 1) : Cube(1, 4, 1);
       texture.texels[size_t(y * 64 + x)] = colour;
     }
   return texture;
@@ -60,7 +64,8 @@ DemoTexture MakeTreeTexture() {
 DemoTexture MakeStripesTexture() {
   DemoTexture texture = Blank(32, 32);
   for (int32_t y = 0; y < 32; ++y)
-    for (int32_t x = 0; x < 32; ++x) texture.texels[size_t(y * 32 + x)] = (x + y) % 16 < 8 ? Cube(5, 5, 0) : Cube(5, 0, 0);
+    for (int32_t x = 0; x < 32; ++x)
+      texture.texels[size_t(y * 32 + x)] = (x + y) % 16 < 8 ? Cube(5, 5, 0) : Cube(5, 0, 0);
   return texture;
 }
 
