@@ -1,0 +1,37 @@
+// The season day loop: plays the season forward day by day up to the target day,
+// both leagues' games of each day in schedule order (rain-outs moved, featured games
+// handed over, all others simulated), polls the season view between games, and
+// drives the end of the regular season, the series and the champion.
+#pragma once
+
+#include <cstdint>
+
+#include "main/data/league.h"
+
+namespace vexo {
+
+// Chance per thousand of a rain-out by month (0 = January).
+extern const uint16_t RainOutChanceByMonth[12];
+
+// Returns the command that stopped the loop: a view's command, 39 when the all-star
+// game is due, a hand-over's code, or the championship screen's code once the
+// champion is known. Never 0x4000.
+int PlaySeasonDays();
+// The current day's unplayed games of one league; 0x4000 when all were handled.
+int PlayLeagueDay(LeagueRecord& league, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view);
+int TryRainOut(LeagueRecord& league, int index);
+int RescheduleRainedOutGame(LeagueRecord& league, int index);
+// Shows the season view once and polls once: 0x4000 or the command picked. Flags
+// bit 0 asks for a redraw, bit 1 (added when view, league or choice changed) a full
+// build.
+int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int flags);
+// Forgets the view shown last, so the next one is built in full.
+void ForgetShownSeasonView();
+
+void StoreGameResult(LeagueRecord& league, int index);
+uint16_t ComputeTimeOfGame();
+void SetGameTeamPointers();
+void CountPostseasonGame(LeagueRecord& league);
+void FreeCurrentGame();
+
+}  // namespace vexo

@@ -1,0 +1,242 @@
+#include "main/season/day_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "data/temp_folder.h"
+#include "main/data/random.h"
+#include "main/data/record_file.h"
+#include "main/data/team_cache.h"
+#include "main/season/new_season.h"
+#include "main/season/schedule_builders.h"
+#include "main/season/season_hooks.h"
+#include "main/season/season_queries.h"
+#include "main/season/takeover.h"
+#include "main/sim/game_driver.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+#include "season/season_fixture.h"
+#include "sim/sim_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+class DayLoopTest : public SeasonUniverseTest {
+ protected:
+  TempWorkingFolder folder_;
+  std::unique_ptr<SystemRecord> system_ = std::make_unique<SystemRecord>();
+  int polls_ = 0;
+
+  DayLoopTest() {
+    std::filesystem::create_directories("teams40/test");
+    CurrentSystemRecord = system_.get();
+    SeasonHookTable() = DefaultSeasonHooks();
+  }
+  ~DayLoopTest() override {
+    CurrentSystemRecord = nullptr;
+    FreeGameRecord();
+    FreeTeamCache();
+    SeasonHookTable() = DefaultSeasonHooks();
+  }
+
+  // Both leagues with two divisions of two teams, every team cached.
+  void FourTeamLeagues() {
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      AlignLeague(*league, {2, 2});
+      const int index = league == FirstLeague ? 0 : 1;
+      for (int t : {0, 1, 10, 11}) {
+        auto team = std::make_unique<TeamRecord>();
+        const uint8_t code = static_cast<uint8_t>(index == 0 ? t : (t | kSecondLeagueBit));
+        BuildTeam(*team, code, league->teamFileStems[t], t % 3);
+        ASSERT_TRUE(StoreTeamInCache(*team));
+      }
+    }
+  }
+
+  void PlanSeason(int32_t type, uint32_t games) {
+    StartNewSeasonChoices = NewSeasonChoices{type, games};
+    StartNewSeasonChoices.championshipSeriesLength = 3;
+    StartNewSeasonChoices.finalSeriesLength = 3;
+    BuildSeasonSchedule(type);
+  }
+};
+
+TEST_F(DayLoopTest, TimeOfGameByInningsAndRuns) {
+  AllocateGameRecord();
+  CurrentGame->state.inning = 12;
+  CurrentGame->state.runs[0] = 2;
+  CurrentGame->state.runs[1] = 3;
+  SeedRandom(4);
+  for (int i = 0; i < 50; ++i) {
+    const uint16_t t = ComputeTimeOfGame();
+    EXPECT_GE(t, 305);
+    EXPECT_LE(t, 335);
+  }
+  CurrentGame->state.inning = 9;
+  CurrentGame->state.runs[1] = 6;
+  const uint16_t t = ComputeTimeOfGame();
+  EXPECT_GE(t, 232);
+  EXPECT_LE(t, 244);
+}
+
+TEST_F(DayLoopTest, FinalSeriesWinCountsInTheFirstLeaguesSlotSeven) {
+  FirstLeague->postseasonSlots[6] = 3;
+  FirstLeague->postseasonSlots[7] = kSecondLeagueBit | 4;
+  AllocateGameRecord();
+  CurrentGame->state.homeCode = 3;
+  CurrentGame->state.visitorCode = kSecondLeagueBit | 4;
+  CurrentGame->state.runs[0] = 5;
+  CountPostseasonGame(*FirstLeague);
+  EXPECT_EQ(FirstLeague->seriesWins[7], 1);
+  EXPECT_EQ(FirstLeague->seriesLosses[6], 1);
+}
+
+TEST_F(DayLoopTest, TargetDayReachedOnlyPollsTheView) {
+  FourTeamLeagues();
+  PlanSeason(kSeasonRoundRobin, 1);
+  const uint16_t day = CurrentUniverse->currentDay.get();
+  CurrentUniverse->targetDay.set(day);
+  static int polls;
+  polls = 0;
+  SeasonHookTable().showSeasonView = [](uint8_t, uint8_t*, uint8_t*, uint8_t*, int) {
+    ++polls;
+    return 0x05;
+  };
+  EXPECT_EQ(PlaySeasonDays(), 0x05);
+  EXPECT_EQ(polls, 1);
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), day);
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+}
+
+TEST_F(DayLoopTest, AllStarGameDueStopsTheDay) {
+  FourTeamLeagues();
+  CurrentUniverse->currentDay.set(40);
+  CurrentUniverse->targetDay.set(60);
+  CurrentUniverse->lastRegularDay.set(100);
+  InsertScheduleEntry(*FirstLeague, Game(40, 1, 0));
+  InsertScheduleEntry(*FirstLeague, Game(40, kAllStarTeamCode2, kAllStarTeamCode1, kNightGame | kFeaturedGame));
+  // The all-star entry sorts behind the day game; make it the next game.
+  FirstLeague->schedule[0].flags |= kPlayed;
+  EXPECT_EQ(PlaySeasonDays(), 39);
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), 40);
+}
+
+TEST_F(DayLoopTest, GameOfATeamThatIsNotLoadedIsSkipped) {
+  FourTeamLeagues();
+  CurrentUniverse->currentDay.set(10);
+  CurrentUniverse->targetDay.set(11);
+  CurrentUniverse->lastRegularDay.set(10);
+  InsertScheduleEntry(*FirstLeague, Game(10, 1, 0));
+  InsertScheduleEntry(*FirstLeague, Game(10, 5, 11));  // team 5 has no team file
+  uint8_t league = 0, choice = 0, view = 30;
+  EXPECT_EQ(PlayLeagueDay(*FirstLeague, &league, &choice, &view), 0x4000);
+  EXPECT_TRUE(IsPlayed(FirstLeague->schedule[1]));
+  EXPECT_EQ(FirstLeague->schedule[1].homeRuns + FirstLeague->schedule[1].visitorRuns, 0);
+  EXPECT_NE(FirstLeague->schedule[0].homeRuns + FirstLeague->schedule[0].visitorRuns, 0);
+}
+
+TEST_F(DayLoopTest, RainedOutGameJoinsTheNextMeetingAsADoubleheader) {
+  CurrentUniverse->lastRegularDay.set(150);
+  InsertScheduleEntry(*FirstLeague, Game(20, 1, 2));
+  InsertScheduleEntry(*FirstLeague, Game(25, 2, 1, kNightGame));
+  EXPECT_EQ(RescheduleRainedOutGame(*FirstLeague, 0), 1);
+  ASSERT_EQ(ScheduleDays(*FirstLeague), (std::vector<int>{25, 25}));
+  // At the meeting's park, with the opposite night flag: the day game comes first.
+  EXPECT_EQ(FirstLeague->schedule[0].home, 1);
+  EXPECT_EQ(FirstLeague->schedule[0].flags & kNightGame, 0);
+}
+
+TEST_F(DayLoopTest, RainedOutGameAvoidsTheAllStarBreak) {
+  CurrentUniverse->lastRegularDay.set(150);
+  InsertScheduleEntry(*FirstLeague, Game(92, 1, 2));
+  InsertScheduleEntry(*FirstLeague, Game(94, kAllStarTeamCode2, kAllStarTeamCode1));
+  EXPECT_EQ(RescheduleRainedOutGame(*FirstLeague, 0), 1);
+  EXPECT_EQ(ScheduleDays(*FirstLeague), (std::vector<int>{94, 96}));
+}
+
+TEST_F(DayLoopTest, CoveredParksAndLateGamesAreNeverRainedOut) {
+  CurrentUniverse->lastRegularDay.set(150);
+  CurrentUniverse->currentDay.set(3);  // April: 80 per mille
+  InsertScheduleEntry(*FirstLeague, Game(3, 1, 2));
+  FirstLeague->coveredPark[2] = 1;
+  SeedRandom(1);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(TryRainOut(*FirstLeague, 0), 0);
+  FirstLeague->coveredPark[2] = 0;
+  CurrentUniverse->currentDay.set(145);
+  FirstLeague->schedule[0].day.set(145);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(TryRainOut(*FirstLeague, 0), 0);
+}
+
+TEST_F(DayLoopTest, SeasonPlaysToAChampionWithStandingsFromTheResults) {
+  FourTeamLeagues();
+  SeedRandom(21);
+  PlanSeason(kSeasonRoundRobin, 2);
+  CurrentUniverse->targetDay.set(0xF000);
+  EXPECT_EQ(PlaySeasonDays(), 256);  // the championship screen's default
+  const uint8_t champion = FirstLeague->postseasonSlots[8];
+  ASSERT_NE(champion, kEmptySlot);
+  EXPECT_TRUE(champion == FirstLeague->postseasonSlots[6] || champion == FirstLeague->postseasonSlots[7]);
+  const uint16_t last = CurrentUniverse->lastRegularDay.get();
+  for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+    std::map<int, int> wins, losses;
+    for (const ScheduleEntry& e : league->schedule) {
+      if (IsEmptyEntry(e)) break;
+      EXPECT_TRUE(IsPlayed(e));
+      if (e.day.get() > last) continue;
+      const bool homeWon = e.homeRuns > e.visitorRuns;
+      ++wins[(homeWon ? e.home : e.visitor) & kTeamNumberMask];
+      ++losses[(homeWon ? e.visitor : e.home) & kTeamNumberMask];
+    }
+    for (int t : {0, 1, 10, 11}) {
+      EXPECT_EQ(league->homeWins[t] + league->roadWins[t], wins[t]) << t;
+      EXPECT_EQ(league->homeLosses[t] + league->roadLosses[t], losses[t]) << t;
+      EXPECT_GE(wins[t] + losses[t], 6);
+    }
+  }
+}
+
+TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
+  FourTeamLeagues();
+  CurrentUniverse->currentDay.set(10);
+  CurrentUniverse->lastRegularDay.set(50);
+  InsertScheduleEntry(*FirstLeague, Game(10, 1, 0, kFeaturedGame));
+  // The action program's game: built and played here, then marked finished.
+  auto played = [&](uint8_t homeRuns) {
+    AllocateGameRecord();
+    CurrentGame->state.homeCode = 0;
+    CurrentGame->state.visitorCode = 1;
+    CurrentGame->state.gameKind = kRegularSeasonGame;
+    SetGameLeaguePointers();
+    SetGameTeamPointers();
+    uint8_t a = 0, b = 0, c = 0;
+    SimulateGame(&a, &b, &c);
+    CurrentGame->state.runs[1] = homeRuns;
+    CurrentGame->state.gameOver = 1;
+    auto bytes = std::make_unique<GameRecord>(*CurrentGame);
+    FreeGameRecord();
+    return bytes;
+  };
+  auto good = played(9);
+  std::unique_ptr<GameRecord> wrong = std::make_unique<GameRecord>(*good);
+  wrong->state.homeCode = 11;
+  const int winsBefore = FirstLeague->homeWins[0] + FirstLeague->homeLosses[0];
+  ASSERT_TRUE(WriteRecordFile("game.40", *wrong));
+  ImportPlayedGameResult();
+  EXPECT_FALSE(std::filesystem::exists("game.40"));
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+
+  ASSERT_TRUE(WriteRecordFile("game.40", *good));
+  ImportPlayedGameResult();
+  EXPECT_FALSE(std::filesystem::exists("game.40"));
+  const ScheduleEntry& entry = FirstLeague->schedule[0];
+  EXPECT_TRUE(IsPlayed(entry));
+  EXPECT_EQ(entry.flags & kFeaturedGame, 0);
+  EXPECT_EQ(entry.homeRuns, 9);
+  EXPECT_EQ(FirstLeague->homeWins[0] + FirstLeague->homeLosses[0], winsBefore + 1);
+}
+
+}  // namespace
+}  // namespace vexo::testing
