@@ -55,6 +55,8 @@ TeamRecord* RecordedTeam(uint8_t code, const char (&stem)[9]) {
   return team;
 }
 
+}  // namespace
+
 void FoldAllStarGame() {
   for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
     const int i = HandedOverEntry(*league);
@@ -64,6 +66,8 @@ void FoldAllStarGame() {
     StoreGameResult(*league, i);
   }
 }
+
+namespace {
 
 void HandBackDaysOut(TeamRecord& team, int side) {
   for (int k = 0; k < kPlayersPerBlock; ++k) team.playingBlock().players[k].daysOut = CurrentGame->sides[side].daysOut[k];

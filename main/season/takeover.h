@@ -11,4 +11,8 @@ namespace vexo {
 // entry); anything else is deleted unfolded, as an unfinished game is.
 void ImportPlayedGameResult();
 
+// Folds the all-star game in CurrentGame into today's all-star entry of both leagues'
+// schedules: played, no longer featured, with its line score. Nothing else is kept.
+void FoldAllStarGame();
+
 }  // namespace vexo
