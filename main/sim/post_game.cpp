@@ -1,5 +1,6 @@
 #include "main/sim/post_game.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "main/data/calendar.h"
@@ -152,7 +153,9 @@ void AddFielding(PlayerRecord& p, const SideBlock& g, int k) {
 
 void AddPitching(PlayerRecord& p, const SideBlock& g, int k, const GameSituations& where) {
   p.inningsPitched.set(AddInnings(p.inningsPitched.get(), g.inningsPitched[k]));
-  Add(p.earnedRuns, g.earnedRuns[k]);
+  // The error-free replay of an inning can score a runner who was in fact put
+  // out; an earned run is still a run, so the game adds no more than his runs.
+  Add(p.earnedRuns, std::min(g.earnedRuns[k], g.runsAllowed[k]));
   Add(p.runsAllowed, g.runsAllowed[k]);
   Add(p.intentionalWalksIssued, g.intentionalWalksIssued[k]);
   Add(p.balks, g.balks[k]);

@@ -5,6 +5,9 @@
 //                                           the data root's working-seed files
 //   vexosim game VISITORS HOME [--seed N]   play an exhibition game between two team
 //                                           codes (decimal), write "game.40" and print it
+//   vexosim games N [--seed S]              play N regular-season games between all teams,
+//                                           keep them in the season statistics and print
+//                                           the league totals
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +26,15 @@
 #include "main/sim/game_setup.h"
 #include "main/sim/head_to_head.h"
 #include "tools/vexosim/game_report.h"
+#include "tools/vexosim/games_command.h"
+#include "tools/vexosim/season_commands.h"
 
 namespace vexo {
 namespace {
 
 int Usage() {
-  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim game VISITORS HOME [--seed N]\n", stderr);
+  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim game VISITORS HOME [--seed N]\n"
+             "       vexosim games N [--seed S]\n", stderr);
   return 2;
 }
 
@@ -135,19 +141,45 @@ int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
 }  // namespace
 }  // namespace vexo
 
+namespace vexo {
+namespace {
+
+// A decimal number, all of the text.
+bool ParseNumber(const char* text, unsigned long& value) {
+  char* end = nullptr;
+  value = std::strtoul(text, &end, 10);
+  return *text != '\0' && *text != '-' && *end == '\0';
+}
+
+// "--seed S" after a command's own arguments.
+bool ParseSeed(const char* option, const char* text, uint32_t& seed) {
+  unsigned long value = 0;
+  if (std::strcmp(option, "--seed") != 0 || !ParseNumber(text, value)) return false;
+  seed = static_cast<uint32_t>(value);
+  return true;
+}
+
+}  // namespace
+}  // namespace vexo
+
 int main(int argc, char** argv) {
   using namespace vexo;
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
+  if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
+  uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;
     if (!ParseCode(argv[2], visitors) || !ParseCode(argv[3], home)) return Usage();
     if (argc == 4) return Game(visitors, home, nullptr);
-    if (std::strcmp(argv[4], "--seed") != 0) return Usage();
-    char* end = nullptr;
-    const unsigned long seed = std::strtoul(argv[5], &end, 10);
-    if (*argv[5] == '\0' || *end != '\0') return Usage();
-    const uint32_t value = static_cast<uint32_t>(seed);
-    return Game(visitors, home, &value);
+    if (!ParseSeed(argv[4], argv[5], seed)) return Usage();
+    return Game(visitors, home, &seed);
+  }
+  if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "games") == 0) {
+    unsigned long games = 0;
+    if (!ParseNumber(argv[2], games) || games == 0) return Usage();
+    if (argc == 3) return PlayLeagueGames(static_cast<long>(games), nullptr);
+    if (!ParseSeed(argv[3], argv[4], seed)) return Usage();
+    return PlayLeagueGames(static_cast<long>(games), &seed);
   }
   return Usage();
 }

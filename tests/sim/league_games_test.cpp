@@ -1,0 +1,213 @@
+// vexosim games on a league of generated teams: the season statistics and the
+// standings that the post-game bookkeeping leaves in the team files balance.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "main/data/league.h"
+#include "main/data/league_averages.h"
+#include "main/data/lineups.h"
+#include "main/data/player_generation.h"
+#include "main/data/random.h"
+#include "main/data/season_generation.h"
+#include "main/data/stats.h"
+#include "main/data/system.h"
+#include "main/data/team.h"
+
+namespace vexo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTeamsPerTestLeague = 20;
+constexpr int kTestTeams = 2 * kTeamsPerTestLeague;
+// Every round of the double round robin plays each of the 40 teams once, 100
+// games each: less than a season, so no player wears out.
+constexpr int kGames = 2000;
+constexpr int kGamesPerTeam = kGames * 2 / kTestTeams;
+
+template <typename Record>
+void WriteRaw(const fs::path& path, const Record& record) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <typename Record>
+bool ReadRaw(const fs::path& path, Record& record) {
+  std::ifstream in(path, std::ios::binary);
+  in.read(reinterpret_cast<char*>(&record), sizeof record);
+  return in.gcount() == sizeof record;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// 16 batters (two per field position) and 11 pitchers: five starters, five
+// relievers and a closer, generated with their seasons; line-ups and staff by the
+// automatic set-up.
+void GenerateTeam(TeamRecord& team, uint8_t code, const std::string& stem) {
+  std::memset(&team, 0, sizeof team);
+  TeamHeader& h = team.header;
+  std::snprintf(h.teamName, sizeof h.teamName, "Team %s", stem.c_str());
+  std::snprintf(h.fileStem, sizeof h.fileStem, "%s", stem.c_str());
+  std::snprintf(h.abbreviation, sizeof h.abbreviation, "%.3s", stem.c_str());
+  h.teamCode = code;
+  h.leagueIndex = (code & kSecondLeagueBit) ? 1 : 0;
+  std::memset(h.managerSettings, 50, sizeof h.managerSettings);
+  static constexpr uint8_t kKinds[27] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8,
+                                         16, 16, 16, 16, 16, 17, 17, 17, 17, 17, 18};
+  for (int slot = 0; slot < 27; ++slot) {
+    PlayerRecord profile{};
+    GeneratePlayer(profile, kKinds[slot]);
+    PlayerRecord season = profile;
+    GenerateSeasonStatistics(profile, season);
+    std::snprintf(season.lastName, sizeof season.lastName, "%s%02d", stem.c_str(), slot);
+    season.teamCode = code;
+    season.daysOut = 0;
+    for (PlayerBlock& block : team.blocks) block.players[slot] = season;
+    PlayerRecord& current = team.seasonBlock().players[slot];
+    current = PlayerRecord{};
+    CopyPlayerRatings(season, current);
+  }
+  RefreshTeamLineups(team);
+}
+
+struct SeasonSums {
+  long hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, runs = 0;
+  long hitsAllowed = 0, doublesAllowed = 0, triplesAllowed = 0, homeRunsAllowed = 0, walksAllowed = 0;
+  long strikeoutsPitched = 0, runsAllowed = 0, wins = 0, losses = 0, saves = 0, games = 0;
+};
+
+void AddSeason(const PlayerRecord& p, SeasonSums& s) {
+  s.hits += CountHits(p, kBothSplits);
+  s.doubles += CountDoubles(p, kBothSplits);
+  s.triples += CountTriples(p, kBothSplits);
+  s.homeRuns += CountHomeRuns(p, kBothSplits);
+  s.walks += CountWalks(p, kBothSplits);
+  s.strikeouts += CountStrikeouts(p, kBothSplits);
+  s.runs += p.runs.get();
+  s.hitsAllowed += CountHitsAllowed(p, kBothSplits);
+  s.doublesAllowed += CountDoublesAllowed(p, kBothSplits);
+  s.triplesAllowed += CountTriplesAllowed(p, kBothSplits);
+  s.homeRunsAllowed += CountHomeRunsAllowed(p, kBothSplits);
+  s.walksAllowed += CountWalksAllowed(p, kBothSplits);
+  s.strikeoutsPitched += CountPitcherStrikeouts(p, kBothSplits);
+  s.runsAllowed += p.runsAllowed.get();
+  s.wins += p.wins.get();
+  s.losses += p.losses.get();
+  s.saves += p.saves.get();
+}
+
+class LeagueGamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* build = std::getenv("VEXO_BUILD_DIR");
+    program_ = fs::path(build ? build : ".") / "tools" / "vexosim" / "vexosim";
+    if (!fs::exists(program_)) GTEST_SKIP() << "vexosim is not built";
+    folder_ = fs::temp_directory_path() / "vexo_league_games_test";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "teams40" / "gen");
+
+    auto system = std::make_unique<SystemRecord>();
+    std::snprintf(system->currentUniverse, sizeof system->currentUniverse, "GEN");
+    system->injuriesOn = 1;
+    WriteRaw(folder_ / "system.40", *system);
+
+    universe_ = std::make_unique<UniverseRecord>();
+    UniverseRecord& u = *universe_;
+    std::snprintf(u.universeFolder, sizeof u.universeFolder, "GEN");
+    u.leagueCount = 2;
+    u.gamesPerTeam = 162;
+    u.lastRegularDay.set(182);
+    u.currentDay.set(0);
+    u.year.set(2001);
+    std::memset(u.firstLeague.postseasonSlots, 255, kPostseasonSlots);
+    std::memset(u.secondLeague.postseasonSlots, 255, kPostseasonSlots);
+
+    SeedRandom(20261217);
+    ClearLeagueTotals();
+    auto team = std::make_unique<TeamRecord>();
+    for (int league = 0; league < 2; ++league) {
+      LeagueRecord& record = league ? u.secondLeague : u.firstLeague;
+      for (int n = 0; n < kTeamsPerTestLeague; ++n) {
+        const std::string stem = std::string(league ? "s" : "f") + std::to_string(n);
+        GenerateTeam(*team, static_cast<uint8_t>((league ? kSecondLeagueBit : 0) | n), stem);
+        std::snprintf(record.teamFileStems[n], sizeof record.teamFileStems[n], "%s", stem.c_str());
+        AddTeamToLeagueTotals(*team);
+        WriteRaw(folder_ / "teams40" / "gen" / (stem + ".t40"), *team);
+      }
+    }
+    StoreLeagueAverages(u.firstLeague, u);
+    StoreLeagueAverages(u.secondLeague, u);
+    WriteRaw(folder_ / "teams40" / "gen" / "gen.m40", u);
+  }
+  void TearDown() override {
+    if (!folder_.empty() && !std::getenv("VEXO_KEEP")) fs::remove_all(folder_);
+  }
+  int Run(const std::string& arguments) {
+    const std::string command = "cd '" + folder_.string() + "' && VEXO4_DATA_ROOT='" + folder_.string() + "' '" +
+                                program_.string() + "' " + arguments + " > out.txt 2>&1";
+    return std::system(command.c_str());
+  }
+  fs::path program_;
+  fs::path folder_;
+  std::unique_ptr<UniverseRecord> universe_;
+};
+
+TEST_F(LeagueGamesTest, SeasonStatisticsAndStandingsBalance) {
+  ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9"), 0) << ReadAll(folder_ / "out.txt");
+  const std::string report = ReadAll(folder_ / "out.txt");
+  EXPECT_NE(report.find("games 2000, team-games 4000"), std::string::npos) << report;
+  std::printf("%s", report.c_str());
+
+  UniverseRecord& u = *universe_;
+  ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / "gen.m40", u));
+  EXPECT_EQ(u.currentDay.get(), kGamesPerTeam);
+
+  SeasonSums sums;
+  auto team = std::make_unique<TeamRecord>();
+  for (int league = 0; league < 2; ++league) {
+    const LeagueRecord& record = league ? u.secondLeague : u.firstLeague;
+    for (int n = 0; n < kTeamsPerTestLeague; ++n) {
+      const std::string stem = std::string(league ? "s" : "f") + std::to_string(n);
+      ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / (stem + ".t40"), *team)) << stem;
+      const TeamHeader& h = team->header;
+      SCOPED_TRACE(stem);
+      EXPECT_EQ(h.homeWins + h.roadWins + h.homeLosses + h.roadLosses, kGamesPerTeam);
+      EXPECT_EQ(record.homeWins[n], h.homeWins);
+      EXPECT_EQ(record.roadWins[n], h.roadWins);
+      EXPECT_EQ(record.homeLosses[n], h.homeLosses);
+      EXPECT_EQ(record.roadLosses[n], h.roadLosses);
+      EXPECT_EQ(record.teamStreaks[n].get(), h.streak.get());
+      long teamWins = 0;
+      for (const PlayerRecord& p : team->seasonBlock().players) {
+        AddSeason(p, sums);
+        teamWins += p.wins.get();
+        EXPECT_LE(p.earnedRuns.get(), p.runsAllowed.get()) << p.lastName;
+      }
+      EXPECT_EQ(teamWins, h.homeWins + h.roadWins);
+    }
+  }
+  EXPECT_EQ(sums.hits, sums.hitsAllowed);
+  EXPECT_EQ(sums.doubles, sums.doublesAllowed);
+  EXPECT_EQ(sums.triples, sums.triplesAllowed);
+  EXPECT_EQ(sums.homeRuns, sums.homeRunsAllowed);
+  EXPECT_EQ(sums.walks, sums.walksAllowed);
+  EXPECT_EQ(sums.strikeouts, sums.strikeoutsPitched);
+  EXPECT_EQ(sums.runs, sums.runsAllowed);
+  EXPECT_EQ(sums.wins, kGames);
+  EXPECT_EQ(sums.losses, kGames);
+  EXPECT_GT(sums.saves, 0);
+}
+
+}  // namespace
+}  // namespace vexo::testing
