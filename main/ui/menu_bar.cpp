@@ -327,6 +327,9 @@ uint32_t RunMenuBar(int mode) {
   }
   uint32_t code = TrackPullDownMenu(title);
   if (code == kNoMenuChoice) return code;
+  // The release that chose the entry belongs to the pull-down; the screen must not take
+  // it for a click on the control under the entry.
+  PreviousMouseButtons = MouseButtonFlags;
   return MapChoice(code);
 }
 

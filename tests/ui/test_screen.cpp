@@ -183,6 +183,10 @@ uint32_t Event(uint32_t code) {
 const ScreenDescriptor kTestDescriptor{kPictures, kControls, kPool.words, kDragRoles,
                                        Init,      CellText,  Event};
 
+void NoText(uint32_t, uint32_t, CellAttributes& a, char*) { a = CellAttributes{255, 0, 0, 0, 0}; }
+const ScreenDescriptor kTestDescriptorWithoutText{kPictures, kControls, kPool.words, kDragRoles,
+                                                  Init,      NoText,    Event};
+
 TgaImage Picture(int width, int height, int red, int green, int blue, int shade = 0) {
   TgaImage p;
   p.header = MakeTgaHeader(width, height, 16);
@@ -198,11 +202,11 @@ TgaImage Picture(int width, int height, int red, int green, int blue, int shade 
   return p;
 }
 
-TgaImage Mask(int width, int height, int alpha) {
+TgaImage Mask(int width, int height, int alpha, bool softEdges = true) {
   TgaImage m;
   m.header = MakeTgaHeader(width, height, 8);
   m.bytes.assign(static_cast<size_t>(width) * height, static_cast<uint8_t>(alpha));
-  for (int y = 0; y < height; ++y) {  // soft edges left and right
+  for (int y = 0; softEdges && y < height; ++y) {
     m.bytes[static_cast<size_t>(y) * width] = static_cast<uint8_t>(alpha / 2);
     m.bytes[static_cast<size_t>(y) * width + width - 1] = static_cast<uint8_t>(alpha / 2);
   }
@@ -245,13 +249,10 @@ void MakeTestWidgetArt() {
   w[kHScrollMiddle] = Picture(1, 14, 90, 95, 110);
   w[kSmallBarLeft] = Picture(6, 14, 200, 60, 40);
   w[kSmallBarLeftMask] = Mask(6, 14, 255);
-  const WidgetPicture pieces[] = {kSmallBar1, kSmallBar2, kSmallBar3, kSmallBarRight1, kSmallBarRight2,
-                                  kSmallBarRight3};
-  for (WidgetPicture piece : pieces) {
-    bool tick = piece == kSmallBar2 || piece == kSmallBar3;
-    int width = piece >= kSmallBarRight1 ? 4 : 1;
-    w[piece] = tick ? Picture(width, 12, 255, 255, 255) : Picture(width, 12, 230, 90, 40);
-    w[piece + 1] = Mask(width, 12, piece == kSmallBar3 ? 255 : 220);
+  for (const BarPieceColour& piece : kBarPieceColours) {
+    int width = piece.picture >= kSmallBarRight1 ? 4 : 1;
+    w[piece.picture] = Picture(width, 12, piece.red, piece.green, piece.blue);
+    w[piece.picture + 1] = Mask(width, 12, 255, false);
   }
   w[kTickMark] = Picture(18, 18, 250, 250, 240);
   w[kTickMarkMask] = Mask(18, 18, 230);
@@ -261,6 +262,10 @@ void MakeTestWidgetArt() {
   FramedButtonArt[kFramedLeft] = Picture(6, 15, 60, 70, 120, -40);
   FramedButtonArt[kFramedMiddle] = Picture(2, 15, 50, 60, 110, -40);
   FramedButtonArt[kFramedRight] = Picture(6, 15, 60, 70, 120, -40);
+}
+
+const ScreenDescriptor& TestScreenDescriptor(bool withText) {
+  return withText ? kTestDescriptor : kTestDescriptorWithoutText;
 }
 
 void ScreenTest::SetUp() {
@@ -307,11 +312,11 @@ void ScreenTest::RightClick(uint32_t poll, int x, int y) {
   Script().At(poll).MoveTo(x, y).RightDown().At(poll + 2).RightUp();
 }
 
-void SaveScreenPng(const std::filesystem::path& path) {
+void SavePng(const std::filesystem::path& path, const uint16_t* image) {
   std::vector<uint8_t> rgb(kImagePixels * 3);
   const PixelLayout& layout = DisplayPixelLayout;
   for (uint32_t i = 0; i < kImagePixels; ++i) {
-    uint16_t p = ScreenImage[i];
+    uint16_t p = image[i];
     rgb[3 * i] = static_cast<uint8_t>(((p & layout.redMask) >> layout.redShift) * 255 / 31);
     rgb[3 * i + 1] = static_cast<uint8_t>(((p & layout.greenMask) >> layout.greenShift) * 255 / 31);
     rgb[3 * i + 2] = static_cast<uint8_t>((p & layout.blueMask) * 255 / 31);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "main/data/system.h"
+#include "main/ui/screen_table.h"
+#include "main/ui/widget_art.h"
 #include "ui/picture_files.h"
 
 namespace vexo::testing {
@@ -50,8 +52,19 @@ struct TestScreenLog {
 };
 extern TestScreenLog ScreenLog;
 
-// Synthetic widget and framed-button art in the display's layout.
+// Synthetic widget and framed-button art in the display's layout. The rating-bar pieces
+// are opaque, each in a colour of its own.
 void MakeTestWidgetArt();
+struct BarPieceColour {
+  WidgetPicture picture;
+  int red, green, blue;
+};
+inline constexpr BarPieceColour kBarPieceColours[] = {
+    {kSmallBar1, 230, 90, 40},   {kSmallBar2, 255, 255, 255},   {kSmallBar3, 255, 255, 120},
+    {kSmallBarRight1, 0, 200, 0}, {kSmallBarRight2, 0, 0, 200}, {kSmallBarRight3, 200, 0, 200}};
+
+// The test screen's descriptor, or the same screen whose cells have no text.
+const ScreenDescriptor& TestScreenDescriptor(bool withText);
 
 // The scripted platform, a scratch data root with the generated fonts, the test art, the
 // test screen registered and the menus at their start-up state.
@@ -72,8 +85,8 @@ class ScreenTest : public DataRootTest {
   SystemRecord system_{};
 };
 
-// Writes the current ScreenImage as an RGB PNG.
-void SaveScreenPng(const std::filesystem::path& path);
+// Writes a 640 x 480 image in the display's layout as an RGB PNG.
+void SavePng(const std::filesystem::path& path, const uint16_t* image);
 // FNV-1a over a rectangle of ScreenImage.
 uint64_t HashScreenRect(int x, int y, int width, int height);
 

@@ -1,0 +1,165 @@
+// The menu bar on the test screen: choices through the mouse and the keyboard, the
+// screen put back after a pull-down, and the mappings of the draft bar.
+#include <gtest/gtest.h>
+
+#include "main/platform/images.h"
+#include "main/platform/input.h"
+#include "main/platform/window.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_input.h"
+#include "main/ui/screen_runner.h"
+#include "ui/test_screen.h"
+
+namespace vexo::testing {
+namespace {
+
+class MenuBarTest : public ScreenTest {
+ protected:
+  static int EntryY(int entry) { return 27 + 25 * entry + 12; }
+  // Press on the title at x, release over an entry of its pull-down at entryX.
+  void ChooseWithMouse(uint32_t poll, int titleX, int entryX, int entry) {
+    Script().At(poll).MoveTo(titleX, 10).LeftDown().At(poll + 4).MoveTo(entryX, EntryY(entry)).LeftUp();
+  }
+  void ClickDone(uint32_t poll) { Click(poll, kDoneLeft + 20, kDoneTop + 5); }
+  const std::vector<uint16_t>& FirstFrame() { return Script().Frames().front().pixels; }
+  bool ScreenEquals(const std::vector<uint16_t>& frame) {
+    return std::equal(frame.begin(), frame.end(), ScreenImage);
+  }
+};
+
+TEST_F(MenuBarTest, SeasonStandingsThroughTheMouseOnBothBars) {
+  for (int bar : {kNormalBar, kGmChallengeBar}) {
+    SCOPED_TRACE(bar);
+    FreshScript();
+    SelectMenuBar(bar);
+    ChooseWithMouse(30, 200, 200, 4);
+    EXPECT_EQ(RunScreen(kTestScreen), 0x24u);
+    EXPECT_TRUE(ScreenEquals(FirstFrame())) << "the saves are put back";
+    ASSERT_EQ(Script().Frames().size(), 2u);
+    EXPECT_NE(Script().Frames()[1].pixels, FirstFrame()) << "the pull-down was shown";
+  }
+}
+
+TEST_F(MenuBarTest, EscThenKeysAfterTheFirstRelease) {
+  Script().At(30).MoveTo(600, 300).Key(VK_ESCAPE);
+  Script().At(36).LeftUp();  // the release the pull-down waits for
+  Script().At(38).Key(VK_RIGHT).At(40).Key(VK_DOWN).At(42).Key(VK_RETURN);
+  EXPECT_EQ(RunScreen(kTestScreen), 0x11u) << "League > Create Baseball Universe";
+  EXPECT_TRUE(ScreenEquals(FirstFrame()));
+}
+
+TEST_F(MenuBarTest, KeysBeforeTheFirstReleaseChooseNothing) {
+  Script().At(30).MoveTo(600, 300).Key(VK_ESCAPE);
+  Script().At(34).Key(VK_DOWN).At(36).Key(VK_RETURN);
+  Script().At(40).LeftDown().At(42).LeftUp();  // a press outside closes the pull-down
+  ClickDone(60);
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+}
+
+TEST_F(MenuBarTest, WalkingTheTitlesWrapsAndEntriesStopAtTheEnds) {
+  Script().At(30).MoveTo(600, 300).Key(VK_ESCAPE).At(34).LeftUp();
+  Script().At(36).Key(VK_LEFT);                  // title 0 wraps to the last, Opt, entry 0
+  Script().At(38).Key(VK_UP).At(40).Key(VK_UP);  // stays on entry 0
+  Script().At(42).Key(VK_RIGHT);                 // wraps to Main, entry 0
+  for (int i = 0; i < 10; ++i) Script().At(44 + 2 * i).Key(VK_DOWN);  // stops at entry 7
+  Script().At(70).Key(VK_RETURN);
+  EXPECT_EQ(RunScreen(kTestScreen), 0x07u) << "Main > Exit to System";
+}
+
+TEST_F(MenuBarTest, ClosingWithoutAChoicePutsTheScreenBack) {
+  Script().At(30).MoveTo(200, 10).LeftDown().At(34).LeftUp();  // released on the title
+  Script().At(36).MoveTo(600, 300).LeftDown().At(38).LeftUp();  // a press outside
+  ClickDone(60);
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+  const auto& frames = Script().Frames();
+  ASSERT_GE(frames.size(), 3u);
+  EXPECT_NE(frames[1].pixels, frames[0].pixels) << "the pull-down was drawn";
+  EXPECT_EQ(frames.back().pixels, frames[0].pixels) << "the frame after it closed";
+}
+
+TEST_F(MenuBarTest, ReleaseOverADisabledEntryKeepsThePullDownOpen) {
+  // Opt entry 1, the historical view, is off while that view is on show.
+  ChooseWithMouse(30, 600, 460, 1);
+  Script().At(40).MoveTo(100, 300).LeftDown().At(42).LeftUp();
+  ClickDone(60);
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+}
+
+TEST_F(MenuBarTest, OptEntriesBecomeGlobalCommands) {
+  struct Case {
+    int entry;
+    uint32_t code;
+    uint8_t view;
+  };
+  const Case cases[] = {{0, kCommandPlayerInfo, 0}, {2, kCommandSimulatedView, 1},
+                        {3, kCommandCareerView, 2}, {7, kCommandHeadToHead, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    FreshScript();
+    ChooseWithMouse(30, 600, 460, c.entry);
+    EXPECT_EQ(RunScreen(kTestScreen), c.code);
+    EXPECT_EQ(StatisticsView, c.view);
+  }
+}
+
+// The entry lies over the cancel button: the release that chose it is no click on it.
+TEST_F(MenuBarTest, MusicEntryTogglesAndKeepsTheScreen) {
+  static int stops = 0;
+  SetMusicSwitches({nullptr, [] { ++stops; }});
+  ChooseWithMouse(30, 600, 460, 6);
+  ClickDone(60);
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+  SetMusicSwitches({});
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(MenuBarTest, HelpOnTheNormalBarIsTheHelpCommand) {
+  ChooseWithMouse(30, 540, 420, 0);
+  EXPECT_EQ(RunScreen(kTestScreen), kCommandHelp);
+}
+
+TEST_F(MenuBarTest, DraftBarMappingsWhileTheHandOverCodeIs6) {
+  struct Case {
+    const char* name;
+    int titleX, entryX, entry;
+    uint32_t code;
+  };
+  const Case cases[] = {
+      {"draft Opt > Player Info", 600, 460, 0, kCommandPlayerInfo},
+      {"draft Opt > Career Stats", 600, 460, 3, kCommandCareerView},
+      {"draft Manager > Select New Team(s)", 400, 400, 5, kCommandSelectTeam},
+      {"Help > Help On", 540, 420, 0, kCommandHelp},
+      {"draft Main > Exit Draft", 40, 40, 2, 0x02},
+      {"Draft > Team General Manager", 300, 300, 1, 0x21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshScript();
+    system_.handOverCode = kHandOverDraft;
+    SelectMenuBar(kDraftBar);
+    Menus[kDraftManagerMenu].enabledMask = 0xFFFF;
+    ChooseWithMouse(30, c.titleX, c.entryX, c.entry);
+    EXPECT_EQ(RunScreen(kTestScreen), c.code);
+  }
+}
+
+TEST_F(MenuBarTest, OutsideADraftTheDraftCodesStayMenuCodes) {
+  SelectMenuBar(kDraftBar);
+  Menus[kDraftManagerMenu].enabledMask = 0xFFFF;
+  ChooseWithMouse(30, 400, 400, 5);
+  EXPECT_EQ(RunScreen(kTestScreen), 0x35u);
+}
+
+TEST_F(MenuBarTest, PressOnTheBarOffTheTitlesReturnsAtOnce) {
+  Script().At(0).MoveTo(75, 10);  // between Main and League
+  PumpMessages();
+  PollCursorPosition();
+  size_t frames = Script().Frames().size();
+  EXPECT_EQ(RunMenuBar(1), kNoMenuChoice);
+  EXPECT_EQ(Script().Frames().size(), frames);
+  EXPECT_EQ(PreviousMouseButtons, 1u);
+}
+
+}  // namespace
+}  // namespace vexo::testing
