@@ -1,0 +1,138 @@
+// Scroll bars: the 100-item list of the test screen scrolled by arrow, page and thumb
+// drag, and the steps and hit zones on their own.
+#include <gtest/gtest.h>
+
+#include "main/platform/images.h"
+#include "main/platform/input.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/scroll_bars.h"
+#include "ui/test_screen.h"
+
+namespace vexo::testing {
+namespace {
+
+constexpr int kTrackEnd = kBarBottom + 9;
+constexpr int kBarMiddleX = kBarX + 8;
+
+using ScrollTest = ScreenTest;
+
+uint32_t Thumb(uint32_t first) {
+  return ScrollThumbPosition(first, kTrackEnd, kBarTop, kListItems, kRowCount);
+}
+
+TEST_F(ScrollTest, HundredItemsByArrowPageAndThumb) {
+  // Thumb positions for the presses: first 1 -> 62 + 175/90 = 63, first 11 -> 83.
+  ASSERT_EQ(Thumb(1), 63u);
+  ASSERT_EQ(Thumb(11), 83u);
+  Click(30, kBarMiddleX, kTrackEnd + 5);  // down arrow: 1
+  Click(40, kBarMiddleX, 200);            // page forward: 11
+  // Thumb pressed, dragged three quarters down (194: 132 x 100 / 175 = 75 %) and released:
+  // (75 x 90 + 50) / 100 = 68.
+  Script().At(50).MoveTo(kBarMiddleX, 90).LeftDown().At(53).MoveTo(kBarMiddleX, 194).At(54).LeftUp();
+  Click(60, kBarMiddleX, kBarTop - 5);  // up arrow: 67
+  Click(70, kBarMiddleX, 100);          // page back: 57
+  // Thumb (at 62 + 57 x 175 / 90 = 172) released above the track: 0 %.
+  Script().At(80).MoveTo(kBarMiddleX, 180).LeftDown().At(83).MoveTo(kBarMiddleX, 10).At(84).LeftUp();
+  Click(100, kDoneLeft + 20, kDoneTop + 5);
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+  EXPECT_EQ(ScreenLog.firstShownSeen, (std::vector<uint32_t>{1, 11, 68, 67, 57, 0}));
+  EXPECT_EQ(Script().CursorShape(), 0) << "the closed hand only while dragging";
+}
+
+TEST_F(ScrollTest, StepsFromTheirFormulas) {
+  struct Case {
+    const char* name;
+    uint32_t code, first, total, shown, percent;
+    uint8_t highlighted;
+    uint32_t expectedFirst;
+    uint8_t expectedHighlighted;
+  };
+  const Case cases[] = {
+      {"short list: one forward", kScrollDown, 0, 10, 13, 0, 255, 0, 255},
+      {"short list: page forward", kScrollPageDown, 0, 10, 13, 0, 255, 0, 255},
+      {"short list: thumb", kScrollThumbDrag, 0, 10, 13, 100, 255, 0, 255},
+      {"page forward stops at total - shown", kScrollPageDown, 85, 100, 10, 0, 3, 90, 255},
+      {"page back to 0", kScrollPageUp, 5, 100, 10, 0, 3, 0, 255},
+      {"page back", kScrollPageUp, 30, 100, 10, 0, 255, 20, 255},
+      {"forward from the first row drops the highlight", kScrollDown, 5, 100, 10, 0, 0, 6, 255},
+      {"forward moves the highlight up", kScrollDown, 5, 100, 10, 0, 3, 6, 2},
+      {"back moves the highlight down", kScrollUp, 5, 100, 10, 0, 3, 4, 4},
+      {"back from the last row drops the highlight", kScrollUp, 5, 100, 10, 0, 9, 4, 255},
+      {"back at the top changes nothing", kScrollUp, 0, 100, 10, 0, 3, 0, 3},
+      {"forward at the end changes nothing", kScrollDown, 90, 100, 10, 0, 3, 90, 3},
+      {"thumb at 75 %", kScrollThumbDrag, 0, 100, 10, 75, 2, 68, 255},
+      {"a horizontal code does nothing here", kScrollLeft, 5, 100, 10, 0, 3, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint32_t first = c.first;
+    uint8_t highlighted = c.highlighted;
+    size_t frames = Script().Frames().size();
+    ApplyScrollCode(first, c.percent, c.code, c.total, 0, c.shown, kBarTop, kBarBottom, kBarX,
+                    highlighted, false);
+    EXPECT_EQ(first, c.expectedFirst);
+    EXPECT_EQ(highlighted, c.expectedHighlighted);
+    bool vertical = c.code >= kScrollThumbDrag;
+    EXPECT_EQ(Script().Frames().size(), frames + (vertical ? 1 : 0)) << "every step presents";
+  }
+}
+
+TEST_F(ScrollTest, HorizontalStepsUseTheirOwnCodes) {
+  uint32_t first = 5;
+  uint8_t highlighted = 255;
+  ApplyHorizontalScrollCode(first, 0, kScrollRight, 20, 0, 6, 100, 300, 400, highlighted, false);
+  EXPECT_EQ(first, 6u);
+  ApplyHorizontalScrollCode(first, 0, kScrollPageRight, 20, 0, 6, 100, 300, 400, highlighted, false);
+  EXPECT_EQ(first, 12u);
+  ApplyHorizontalScrollCode(first, 50, kScrollKnobDrag, 20, 0, 6, 100, 300, 400, highlighted, false);
+  EXPECT_EQ(first, 7u);
+  ApplyHorizontalScrollCode(first, 0, kScrollDown, 20, 0, 6, 100, 300, 400, highlighted, false);
+  EXPECT_EQ(first, 7u);
+  // Knob travel: left + (right - left - knob width) x first / (total - shown).
+  EXPECT_EQ(HorizontalThumbPosition(7, 100, 300, 20, 6), 100u + 178u * 7 / 14);
+  EXPECT_EQ(HorizontalThumbPosition(0, 100, 300, 6, 6), 100u);
+}
+
+TEST_F(ScrollTest, HitZonesOfTheVerticalBar) {
+  struct Case {
+    int x, y;
+    int hit;
+    uint32_t code;
+  };
+  const uint32_t t = Thumb(11);  // 83
+  const Case cases[] = {
+      {kBarMiddleX, kBarTop - 14, 1, kScrollUp},
+      {kBarMiddleX, kBarTop - 15, 0, 0},
+      {kBarMiddleX, kTrackEnd, 1, kScrollDown},
+      {kBarMiddleX, kTrackEnd + 14, 1, kScrollDown},
+      {kBarMiddleX, kTrackEnd + 15, 0, 0},
+      {kBarMiddleX, kBarTop, 1, kScrollPageUp},
+      {kBarMiddleX, static_cast<int>(t) - 1, 1, kScrollPageUp},
+      {kBarMiddleX, static_cast<int>(t), 1, kScrollThumbDrag},
+      {kBarMiddleX, static_cast<int>(t) + 21, 1, kScrollThumbDrag},
+      {kBarMiddleX, static_cast<int>(t) + 22, 0, 0},  // the row just below the thumb
+      {kBarMiddleX, static_cast<int>(t) + 23, 1, kScrollPageDown},
+      {kBarX, 150, 0, 0},
+      {kBarX + 16, 150, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    CurrentControlIndex = kNoControl;
+    PointerX = static_cast<int16_t>(c.x);
+    PointerY = static_cast<int16_t>(c.y);
+    uint32_t percent = 7;
+    EXPECT_EQ(HitTestScrollBar(11, percent, kBarX, kBarTop, kBarBottom, kListItems, kRowCount), c.hit);
+    EXPECT_EQ(CurrentControlIndex, c.hit ? c.code : kNoControl);
+  }
+}
+
+TEST_F(ScrollTest, AllZeroBarsDrawNothing) {
+  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  std::vector<uint16_t> before(ScreenImage, ScreenImage + kImagePixels);
+  DrawScrollBar(0, 0, 0, 0, 0, 0);
+  DrawHorizontalScrollBar(0, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenImage));
+}
+
+}  // namespace
+}  // namespace vexo::testing
