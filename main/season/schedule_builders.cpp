@@ -108,10 +108,6 @@ void MarkSecondLeagueCodes() {
 
 }  // namespace
 
-bool TeamExists(const LeagueRecord& league, int team) {
-  return team >= 0 && team < kTeamsPerLeague && league.teamFileStems[team][0] != 0;
-}
-
 void BuildSeasonSchedule(int32_t type) {
   SeasonHooks& hooks = SeasonHookTable();
   hooks.storeUserTeam();
@@ -405,9 +401,11 @@ int ConsecutiveGameDays(const LeagueRecord& league, int team, uint16_t day) {
 
 uint32_t MinPairDue(const LeagueRecord& league) {
   uint32_t least = 0xFFFFFFFF;
-  for (int a = 0; a < kTeamsPerLeague; ++a)
+  for (int a = 0; a < kTeamsPerLeague; ++a) {
+    if (!TeamExists(league, a)) continue;
     for (int b = 0; b < kTeamsPerLeague; ++b)
-      if (a != b && TeamExists(league, a) && TeamExists(league, b)) least = std::min<uint32_t>(least, GamesDueTable[a][b]);
+      if (a != b && TeamExists(league, b)) least = std::min<uint32_t>(least, GamesDueTable[a][b]);
+  }
   return least == 0xFFFFFFFF ? 0 : least;
 }
 
