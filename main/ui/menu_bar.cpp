@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTitleTextY = 5;
 constexpr int kOpenTitleTextY = 8;
-constexpr int kPullDownTop = 27;
+constexpr int kPullDownY = 27;  // the box opens under the bar
 constexpr int kEntryTextX = 16;
 constexpr int kEntryTextY = 29;
 constexpr int kEntryHitWidth = 232;
@@ -80,21 +80,21 @@ void DrawPullDownBox(const MenuRecord& menu) {
   int x = PullDownBoxX(menu);
   int n = static_cast<int>(menu.entryCount);
   PullDownSave.Restore();
-  PullDownSave.Save(x, kPullDownTop, WidgetArt[kPullDownMiddle].Width(), 26 * (n + 2));
-  BlendPicture(WidgetArt[kPullDownTop], WidgetArt[kPullDownTopMask], x, kPullDownTop);
+  PullDownSave.Save(x, kPullDownY, WidgetArt[kPullDownMiddle].Width(), 26 * (n + 2));
+  BlendPicture(WidgetArt[kPullDownTop], WidgetArt[kPullDownTopMask], x, kPullDownY);
   for (int k = 0; k <= n - 2; ++k) {
     BlendPicture(WidgetArt[kPullDownMiddle], WidgetArt[kPullDownMiddleMask], x,
                  52 + kPullDownRowHeight * k);
   }
   BlendPicture(WidgetArt[kPullDownBottom], WidgetArt[kPullDownBottomMask], x,
-               kPullDownTop + kPullDownRowHeight * n);
+               kPullDownY + kPullDownRowHeight * n);
   for (uint32_t i = 0; i < menu.entryCount; ++i) DrawEntryText(menu, i, x, false);
 }
 
 void DrawHighlightedEntry(const MenuRecord& menu, uint32_t entry) {
   int x = PullDownBoxX(menu);
   BlendPicture(WidgetArt[kPullDownHighlight], WidgetArt[kPullDownHighlightMask], x,
-               kPullDownTop + kPullDownRowHeight * static_cast<int>(entry));
+               kPullDownY + kPullDownRowHeight * static_cast<int>(entry));
   DrawEntryText(menu, entry, x, true);
 }
 
@@ -113,7 +113,7 @@ void RestoreSaves() {
 
 // While a pull-down is open the title columns touch: the lower index wins.
 uint32_t OpenTitleUnderPointer() {
-  if (PointerY > kPullDownTop) return kNoEntry;
+  if (PointerY > kPullDownY) return kNoEntry;
   for (uint32_t t = 0; t < ActiveMenuBar.titleCount; ++t) {
     const MenuRecord& menu = TitleMenu(t);
     if (PointerX >= static_cast<int>(menu.titleX) &&
@@ -125,8 +125,8 @@ uint32_t OpenTitleUnderPointer() {
 }
 
 uint32_t EntryUnderPointer(const MenuRecord& menu) {
-  if (PointerY < kPullDownTop) return kNoEntry;
-  uint32_t row = static_cast<uint32_t>(PointerY - kPullDownTop) / kPullDownRowHeight;
+  if (PointerY < kPullDownY) return kNoEntry;
+  uint32_t row = static_cast<uint32_t>(PointerY - kPullDownY) / kPullDownRowHeight;
   int x = static_cast<int>(menu.pullDownX);
   if (PointerX < x || PointerX > x + kEntryHitWidth || row >= menu.entryCount) return kNoEntry;
   return row;
