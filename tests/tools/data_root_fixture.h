@@ -1,0 +1,77 @@
+// The data root the build generated, the generator program, and a fresh working folder
+// that takes its data root from the build's.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/temp_folder.h"
+#include "main/data/paths.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+
+namespace vexo::testing {
+
+namespace fs = std::filesystem;
+
+inline fs::path BuildDataRoot() { return fs::path(VEXO_BUILD_DIR) / "dataroot"; }
+inline fs::path MkdatarootProgram() { return fs::path(VEXO_BUILD_DIR) / "tools" / "mkdataroot" / "mkdataroot"; }
+
+// Runs mkdataroot with the arguments; its exit code, or -1 when it did not exit.
+inline int RunMkdataroot(const std::string& arguments) {
+  const std::string command = "'" + MkdatarootProgram().string() + "' " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::vector<unsigned char> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fresh working folder whose data root is the build's, for the life of the object.
+class DataRootWorkingFolder : public TempWorkingFolder {
+ public:
+  DataRootWorkingFolder() {
+    if (const char* previous = std::getenv("VEXO4_DATA_ROOT")) previous_ = previous;
+    ::setenv("VEXO4_DATA_ROOT", BuildDataRoot().c_str(), 1);
+  }
+  ~DataRootWorkingFolder() {
+    if (previous_.empty())
+      ::unsetenv("VEXO4_DATA_ROOT");
+    else
+      ::setenv("VEXO4_DATA_ROOT", previous_.c_str(), 1);
+  }
+
+ private:
+  std::string previous_;
+};
+
+// The stock universe copied from the build's data root into the working folder and
+// loaded as the game loads it (LoadUniverse, LoadTeamCache); freed at the end.
+class LoadedStockUniverse {
+ public:
+  // True when the universe and its teams were copied and loaded.
+  bool Load() {
+    ReadSystemRecord();
+    std::snprintf(CurrentSystemRecord->currentUniverse, sizeof CurrentSystemRecord->currentUniverse, "CLASSIC");
+    if (!CreateFolder("teams40") || !CreateFolder("teams40\\CLASSIC") || !CopyUniverseFromDisc("CLASSIC", "CLASSIC") ||
+        !LoadUniverse())
+      return false;
+    LoadTeamCache();
+    return true;
+  }
+  ~LoadedStockUniverse() {
+    FreeTeamCache();
+    FreeUniverse();
+    delete CurrentSystemRecord;
+    CurrentSystemRecord = nullptr;
+  }
+};
+
+}  // namespace vexo::testing
