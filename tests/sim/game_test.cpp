@@ -1,5 +1,7 @@
 // Whole computer-played games: determinism, the scenarios that end a game, and
 // the bookkeeping invariants over many seeds.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -74,7 +76,7 @@ int RunsInLoggedHalf(const GameRecord& game, int half, int entries) {
 class GameTest : public SimTest {};
 
 TEST_F(GameTest, SameSeedGivesByteIdenticalGameFile) {
-  const auto folder = std::filesystem::temp_directory_path() / "vexo_sim_game_test";
+  const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_game_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::vector<uint8_t> files[2];

@@ -1,5 +1,7 @@
 // vexosim games on a league of generated teams: the season statistics and the
 // standings that the post-game bookkeeping leaves in the team files balance.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -113,7 +115,7 @@ class LeagueGamesTest : public ::testing::Test {
     const char* build = std::getenv("VEXO_BUILD_DIR");
     program_ = fs::path(build ? build : ".") / "tools" / "vexosim" / "vexosim";
     if (!fs::exists(program_)) GTEST_SKIP() << "vexosim is not built";
-    folder_ = fs::temp_directory_path() / "vexo_league_games_test";
+    folder_ = fs::temp_directory_path() / ("vexo_league_games_test-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "teams40" / "gen");
 

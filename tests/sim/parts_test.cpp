@@ -1,4 +1,6 @@
 // The pieces of the simulation on small hand-set states.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -410,7 +412,7 @@ TEST_F(PartsTest, TwoOutGroundBallNeverTurnsTwo) {
 }
 
 TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
-  const auto folder = std::filesystem::temp_directory_path() / "vexo_sim_h2h";
+  const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "stats40");
   const auto previous = std::filesystem::current_path();
@@ -442,7 +444,7 @@ TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
 }
 
 TEST_F(PartsTest, HeadToHeadCacheFollowsBattersAndPitchers) {
-  const auto folder = std::filesystem::temp_directory_path() / "vexo_sim_h2h_cache";
+  const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h_cache-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "stats40");
   const auto previous = std::filesystem::current_path();

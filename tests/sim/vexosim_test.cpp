@@ -1,4 +1,6 @@
 // The vexosim program on a small universe written by the test.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,7 +38,7 @@ class VexosimTest : public SimTest {
     const char* build = std::getenv("VEXO_BUILD_DIR");
     program_ = fs::path(build ? build : ".") / "tools" / "vexosim" / "vexosim";
     if (!fs::exists(program_)) GTEST_SKIP() << "vexosim is not built";
-    folder_ = fs::temp_directory_path() / "vexo_vexosim_test";
+    folder_ = fs::temp_directory_path() / ("vexo_vexosim_test-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "teams40" / "simu");
     auto system = std::make_unique<SystemRecord>();
