@@ -1,0 +1,197 @@
+#include "main/platform/video.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+#include "main/data/data_root.h"
+#include "main/data/paths.h"
+#include "main/data/system.h"
+#include "main/data/universe_files.h"
+#include "main/platform/backend.h"
+#include "main/platform/images.h"
+#include "main/platform/music.h"
+#include "main/platform/pixels.h"
+#include "main/platform/sound.h"
+#include "main/platform/window.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr uint8_t kVideoPlayingCode = 10;
+constexpr uint8_t kMainLoopCode = 1;
+constexpr uint32_t kSkipAfterMs = 1000;
+
+const char* const videoNames[kVideoCount] = {
+    "",          "first.avi",    "slowpitc.avi", "defpos.avi",  "ground.avi",
+    "lateseas.avi", "struggle.avi", "weakness.avi", "pitcher.avi", "il.avi",
+    "third.avi",  "NLvsAL.avi",   "manager.avi",  "orlan.avi",   "96NLCS.avi",
+    "fenway.avi", "hlvrcomb.avi", "pelzo.avi",    "party.avi",   "credits.avi"};
+
+class FfmpegVideoPlayer : public VideoPlayer {
+ public:
+  bool Play(const std::string& path, const VideoWindow& window) override {
+    return PlayVideoFile(path, window);
+  }
+};
+FfmpegVideoPlayer ffmpegPlayer;
+VideoPlayer* installedPlayer = nullptr;
+
+VideoPlayer& Player() { return installedPlayer != nullptr ? *installedPlayer : ffmpegPlayer; }
+
+void SetHandOverCode(uint8_t code) {
+  if (CurrentSystemRecord != nullptr) CurrentSystemRecord->handOverCode = code;
+}
+
+// The decoder of a file's best video stream.
+class VideoDecoder {
+ public:
+  ~VideoDecoder() {
+    sws_freeContext(scaler_);
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&codec_);
+    avformat_close_input(&format_);
+  }
+
+  bool Open(const std::string& path) {
+    if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) return false;
+    if (avformat_find_stream_info(format_, nullptr) < 0) return false;
+    const AVCodec* decoder = nullptr;
+    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (stream_ < 0 || decoder == nullptr) return false;
+    codec_ = avcodec_alloc_context3(decoder);
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) return false;
+    if (avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0) return false;
+    return avcodec_open2(codec_, decoder, nullptr) >= 0;
+  }
+
+  // The next picture into the frame; false at the end of the stream or on an error.
+  bool NextFrame() {
+    for (;;) {
+      int received = avcodec_receive_frame(codec_, frame_);
+      if (received == 0) return true;
+      if (received != AVERROR(EAGAIN) || draining_) return false;
+      if (av_read_frame(format_, packet_) < 0) {
+        draining_ = true;
+        avcodec_send_packet(codec_, nullptr);
+        continue;
+      }
+      if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+      av_packet_unref(packet_);
+    }
+  }
+
+  // When the current frame is due, in milliseconds from the start.
+  uint32_t FrameTimeMs() const {
+    int64_t pts = frame_->best_effort_timestamp;
+    if (pts == AV_NOPTS_VALUE) return 0;
+    AVRational base = format_->streams[stream_]->time_base;
+    int64_t start = format_->streams[stream_]->start_time;
+    if (start != AV_NOPTS_VALUE) pts -= start;
+    return static_cast<uint32_t>(std::max<int64_t>(0, av_rescale_q(pts, base, AVRational{1, 1000})));
+  }
+
+  // Scales the current frame into the rectangle of a 640-pixel-wide image.
+  void DrawInto(uint16_t* image, const VideoWindow& window) {
+    AVPixelFormat target =
+        DisplayPixelLayout.greenShift == 6 ? AV_PIX_FMT_RGB565LE : AV_PIX_FMT_RGB555LE;
+    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height,
+                                   static_cast<AVPixelFormat>(frame_->format), window.width,
+                                   window.height, target, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (scaler_ == nullptr) return;
+    uint8_t* planes[4] = {
+        reinterpret_cast<uint8_t*>(image + window.top * kImageWidth + window.left), nullptr,
+        nullptr, nullptr};
+    int strides[4] = {kImageWidth * 2, 0, 0, 0};
+    sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
+  }
+
+ private:
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* codec_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  SwsContext* scaler_ = nullptr;
+  int stream_ = -1;
+  bool draining_ = false;
+};
+
+bool InsideDisplay(const VideoWindow& w) {
+  return w.left >= 0 && w.top >= 0 && w.width > 0 && w.height > 0 &&
+         w.left + w.width <= kImageWidth && w.top + w.height <= kImageHeight;
+}
+
+}  // namespace
+
+const char* VideoFileName(int number) {
+  if (number < 1 || number >= kVideoCount) return "";
+  return videoNames[number];
+}
+
+VideoPlayer* SetVideoPlayer(VideoPlayer* player) {
+  VideoPlayer* previous = installedPlayer;
+  installedPlayer = player;
+  return previous;
+}
+
+void PlayVideo(int number, int mode) {
+  SetHandOverCode(kVideoPlayingCode);
+  bool musicWasOn = CurrentSystemRecord != nullptr && CurrentSystemRecord->musicOn != 0;
+  if (musicWasOn) StopMusic();
+  ReleaseDirectSound();
+  const char* name = VideoFileName(number);
+  // An unknown number or window mode plays nothing; everything else is restored as usual.
+  if (*name != '\0' && mode >= 0 && mode <= 2) {
+    Player().Play(HostPath(GetDataRootPath() + "video40\\" + name), kVideoWindows[mode]);
+  }
+  InitDirectSound();
+  if (musicWasOn) StartMusic();
+  SetHandOverCode(kMainLoopCode);
+}
+
+bool PlayVideoFile(const std::string& path, const VideoWindow& window) {
+  if (!InsideDisplay(window)) return false;
+  VideoDecoder decoder;
+  if (!decoder.Open(path)) return false;
+  // The rest of the display keeps what the screen shows.
+  std::vector<uint16_t> display(kImagePixels, 0);
+  if (ScreenImage != nullptr) std::memcpy(display.data(), ScreenImage, kImageBytes);
+  const uint32_t start = GetMilliseconds();
+  bool pending = false, ended = false;
+  for (;;) {
+    if (!pending && !ended) {
+      pending = decoder.NextFrame();
+      ended = !pending;
+    }
+    uint32_t elapsed = GetMilliseconds() - start;
+    bool shown = false;
+    if (pending && decoder.FrameTimeMs() <= elapsed) {
+      decoder.DrawInto(display.data(), window);
+      Backend().Present(display.data(), 1);
+      pending = false;
+      shown = true;
+    } else if (ended) {
+      return true;  // played to its end
+    }
+    if (PollSkipInput() != 0 && elapsed > kSkipAfterMs) return true;
+    if (!shown) IdleSleep();
+  }
+}
+
+bool RecordingVideoPlayer::Play(const std::string& path, const VideoWindow& window) {
+  requests.push_back({path, window,
+                      CurrentSystemRecord != nullptr ? CurrentSystemRecord->handOverCode : -1,
+                      SoundDeviceReady()});
+  return true;
+}
+
+}  // namespace vexo
