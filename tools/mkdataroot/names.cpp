@@ -62,7 +62,7 @@ constexpr std::string_view kFirstSyllables[] = {
     "RED",  "ROS",  "RUT",   "SAL",   "SHEL",  "STAN", "STRAT", "TAL",   "THORN", "TREM",  "VAL",   "WAL",
     "WAR",  "WEL",  "WHIT",  "WIN",   "YAR",   "ZEL",
 };
-constexpr std::string_view kLinks[] = {"", "", "", "", "A", "E", "I", "O"};
+constexpr std::string_view kLinks[] = {"", "", "", "", "", "", "E", "I"};
 constexpr std::string_view kEndings[] = {
     "BY",    "DALE",  "DEN",   "FIELD", "FORD",  "GATE",  "HAM",  "HART",  "KINS",  "LAND",  "LEY",
     "LOW",   "MAN",   "MORE",  "NER",   "RIDGE", "SEN",   "SON",  "STEAD", "STON",  "TON",   "WELL",
