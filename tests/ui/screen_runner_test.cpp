@@ -139,5 +139,40 @@ TEST_F(RunnerTest, SwitchScreenDrawsWithoutALoop) {
   EXPECT_EQ(CurrentScreenDescriptor, nullptr);
 }
 
+// Two one-box screens: the outer one runs the inner one from its handler.
+constexpr uint16_t kBoxPool[] = {0xFFFF, 100, 100, 200, 100, 0xFFFE};
+constexpr ControlEntry kBoxControls[] = {{kControlBox, 0}, {kControlEnd, 0}};
+constexpr int kInner = 13, kOuter = 15;
+struct NestLog {
+  uint32_t innerResult = 0;
+  const ScreenDescriptor* currentAfterInner = nullptr;
+  int outerClicks = 0;
+} nest;
+uint32_t InnerEvent(uint32_t code) { return code == kEventClick ? kCancel : kKeepScreen; }
+uint32_t OuterEvent(uint32_t code) {
+  if (code != kEventClick) return kKeepScreen;
+  if (++nest.outerClicks == 2) return kAccept;
+  nest.innerResult = RunScreen(kInner);
+  nest.currentAfterInner = CurrentScreenDescriptor;
+  return kKeepScreen;
+}
+constexpr ScreenDescriptor kInnerScreen{nullptr, kBoxControls, kBoxPool, nullptr, nullptr, nullptr, InnerEvent};
+constexpr ScreenDescriptor kOuterScreen{nullptr, kBoxControls, kBoxPool, nullptr, nullptr, nullptr, OuterEvent};
+
+TEST_F(RunnerTest, NestedScreensReturnToTheOuterHandler) {
+  RegisterScreen(kInner, &kInnerScreen);
+  RegisterScreen(kOuter, &kOuterScreen);
+  nest = NestLog{};
+  Click(30, 200, 150);  // outer: runs the inner screen
+  Click(60, 200, 150);  // inner: leaves with 257
+  Click(90, 200, 150);  // outer again: leaves with 256
+  EXPECT_EQ(RunScreen(kOuter), kAccept);
+  EXPECT_EQ(nest.innerResult, kCancel);
+  EXPECT_EQ(nest.currentAfterInner, &kInnerScreen) << "the outer screen sets itself current again";
+  EXPECT_EQ(nest.outerClicks, 2);
+  RegisterScreen(kInner, nullptr);
+  RegisterScreen(kOuter, nullptr);
+}
+
 }  // namespace
 }  // namespace vexo::testing
