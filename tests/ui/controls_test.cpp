@@ -204,6 +204,16 @@ TEST_F(ControlsTest, RatingBarColumnsAndTicks) {
   EXPECT_EQ(ScreenImage[row + x + 5], PackRgbColour(200, 60, 40)) << "the start cap";
 }
 
+TEST_F(ControlsTest, TickMarkSitsUpAndLeftOfItsPoint) {
+  FillRect(0, 0, kImageWidth, kImageHeight, 0);
+  DrawTickMark(100, 50);
+  EXPECT_EQ(ScreenImage[47 * kImageWidth + 91], BlendPixel(0, PackRgbColour(250, 250, 240), 115))
+      << "the soft left edge of the test mark";
+  EXPECT_EQ(ScreenImage[47 * kImageWidth + 92], BlendPixel(0, PackRgbColour(250, 250, 240), 230));
+  EXPECT_EQ(ScreenImage[46 * kImageWidth + 92], 0);
+  EXPECT_EQ(ScreenImage[47 * kImageWidth + 90], 0);
+}
+
 TEST(TextCase, CapitaliseWords) {
   const std::pair<const char*, const char*> cases[] = {
       {"SEE PITCHERS", "See Pitchers"}, {"ALL-STAR", "All-star"}, {"2ND BASE", "2nd Base"},

@@ -161,5 +161,36 @@ TEST_F(MenuBarTest, PressOnTheBarOffTheTitlesReturnsAtOnce) {
   EXPECT_EQ(PreviousMouseButtons, 1u);
 }
 
+TEST_F(MenuBarTest, TitleHitZones) {
+  struct Case {
+    int x, y;
+    uint32_t hit;
+  };
+  const Case cases[] = {{1, 10, 1},   {74, 24, 1},  {75, 10, 0},  {76, 10, 2}, {175, 10, 0},
+                        {176, 0, 3},  {100, 25, 0}, {640, 10, 7}, {641, 10, 0}};
+  for (const Case& c : cases) {
+    PointerX = static_cast<int16_t>(c.x);
+    PointerY = static_cast<int16_t>(c.y);
+    EXPECT_EQ(HitTestMenuBar(ActiveMenuBar), c.hit) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(MenuBarTest, SavedAreasClipToTheImage) {
+  for (uint32_t i = 0; i < kImagePixels; ++i) ScreenImage[i] = static_cast<uint16_t>(i);
+  std::vector<uint16_t> before(ScreenImage, ScreenImage + kImagePixels);
+  SavedScreenArea area;
+  area.Save(600, 460, 100, 50);
+  EXPECT_EQ(area.width, 40);
+  EXPECT_EQ(area.height, 20);
+  std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
+  area.Restore();
+  EXPECT_TRUE(area.Empty());
+  EXPECT_EQ(ScreenImage[479 * kImageWidth + 639], before[479 * kImageWidth + 639]);
+  EXPECT_EQ(ScreenImage[459 * kImageWidth + 639], 0);
+  area.Save(-50, -50, 20, 20);
+  EXPECT_TRUE(area.Empty()) << "nothing of it on the image";
+  area.Restore();
+}
+
 }  // namespace
 }  // namespace vexo::testing

@@ -126,6 +126,32 @@ TEST_F(ScrollTest, HitZonesOfTheVerticalBar) {
   }
 }
 
+TEST_F(ScrollTest, HorizontalHitZonesAndKnobDrag) {
+  // Track 100..299 at row 400; arrows 15 wide, knob 22 x 14; 20 columns, 6 shown, first 7:
+  // knob at 100 + 178 x 7 / 14 = 189.
+  struct Case {
+    int x, y;
+    uint32_t code;  // 0: no hit
+  };
+  const Case cases[] = {
+      {90, 405, kScrollLeft},  {85, 405, 0},   {300, 405, 0},         {301, 405, kScrollRight},
+      {150, 405, kScrollPageLeft}, {189, 405, 0}, {190, 405, kScrollKnobDrag},
+      {210, 405, kScrollKnobDrag}, {211, 405, 0}, {212, 405, kScrollPageRight},
+      {150, 400, 0}, {150, 414, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    CurrentControlIndex = kNoControl;
+    PointerX = static_cast<int16_t>(c.x);
+    PointerY = static_cast<int16_t>(c.y);
+    uint32_t percent = 3;
+    EXPECT_EQ(HitTestHorizontalScrollBar(7, percent, 400, 100, 300, 20, 6), c.code ? 1 : 0);
+    EXPECT_EQ(CurrentControlIndex, c.code ? c.code : kNoControl);
+    // With no button down a knob press ends at once, at the pointer: (x - left) x 100 / 185.
+    if (c.code == kScrollKnobDrag) EXPECT_EQ(percent, static_cast<uint32_t>(c.x - 100) * 100 / 185);
+  }
+}
+
 TEST_F(ScrollTest, AllZeroBarsDrawNothing) {
   CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   std::vector<uint16_t> before(ScreenImage, ScreenImage + kImagePixels);

@@ -121,7 +121,7 @@ TEST_F(PortraitTest, DrawsTheNumberedRecordAtItsPlace) {
   EXPECT_EQ(At(368, 103), Pixel1555ToDisplay(0x102));
 }
 
-TEST_F(PortraitTest, WorkingFolderCopyFirstAndBlankPastTheEnd) {
+TEST_F(PortraitTest, WorkingFolderCopyFirstThenDataRootAndBlankPastTheEnd) {
   WriteFile(root_ / "port40" / "portrait.40", PortraitFile(3, 0x100));
   WriteFile("port40/portrait.40", PortraitFile(2, 0x200));
   std::fill(ScreenImage, ScreenImage + kImagePixels, 9);
@@ -130,10 +130,9 @@ TEST_F(PortraitTest, WorkingFolderCopyFirstAndBlankPastTheEnd) {
   DrawPortrait(2, 0, 200);  // past the end of the working folder's file
   EXPECT_EQ(At(200, 0), 0);
   EXPECT_EQ(At(324, 127), 0);
-  std::filesystem::remove_all(root_ / "port40");
   std::filesystem::remove_all("port40");
-  DrawPortrait(0, 0, 400);  // no file at all: nothing
-  EXPECT_EQ(At(400, 0), 9);
+  DrawPortrait(2, 0, 400);  // the data root's copy
+  EXPECT_EQ(At(400, 0), Pixel1555ToDisplay(0x102));
 }
 
 class ScreenshotTest : public testing::DisplayTest {
