@@ -223,10 +223,17 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   std::unique_ptr<GameRecord> wrong = std::make_unique<GameRecord>(*good);
   wrong->state.homeCode = 11;
   const int winsBefore = FirstLeague->homeWins[0] + FirstLeague->homeLosses[0];
+  auto seasonAtBats = [] {
+    uint32_t atBats = 0;
+    for (const PlayerRecord& p : CachedTeam(0)->seasonBlock().players) atBats += p.atBats.get(kBothSplits);
+    return atBats;
+  };
+  const uint32_t atBatsBefore = seasonAtBats();
   ASSERT_TRUE(WriteRecordFile("game.40", *wrong));
   ImportPlayedGameResult();
   EXPECT_FALSE(std::filesystem::exists("game.40"));
   EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+  EXPECT_EQ(seasonAtBats(), atBatsBefore);
 
   ASSERT_TRUE(WriteRecordFile("game.40", *good));
   ImportPlayedGameResult();
@@ -236,6 +243,7 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   EXPECT_EQ(entry.flags & kFeaturedGame, 0);
   EXPECT_EQ(entry.homeRuns, 9);
   EXPECT_EQ(FirstLeague->homeWins[0] + FirstLeague->homeLosses[0], winsBefore + 1);
+  EXPECT_GT(seasonAtBats(), atBatsBefore);
 }
 
 }  // namespace
