@@ -173,17 +173,22 @@ void DrawOverlayFromFile(int number, int y, int x, uint16_t* image) {
   if (number < 0 || number >= kBackgroundArtCount || BackgroundArtTable[number][0] == '\0') return;
   std::optional<std::vector<uint8_t>> file =
       ReadWholeFile(GetDataRootPath() + "ovrlys40\\" + BackgroundArtTable[number] + ".cmp");
-  if (!file || file->size() < sizeof(OverlayHeader)) return;
+  if (file) DrawOverlayBytes(*file, y, x, image);
+}
+
+void DrawOverlayBytes(std::span<const uint8_t> file, int y, int x, uint16_t* image) {
+  if (file.size() < sizeof(OverlayHeader)) return;
   OverlayHeader header;
-  std::memcpy(&header, file->data(), sizeof header);
+  std::memcpy(&header, file.data(), sizeof header);
   const std::size_t rows = header.rows.get(), bytesPerRow = header.bytesPerRow.get();
+  if (rows * bytesPerRow > kImagePixels) return;  // larger than any image it is drawn into
   const std::size_t packed = std::min<std::size_t>(header.packedLength.get(),
-                                                   file->size() - sizeof header);
+                                                   file.size() - sizeof header);
   // The block is rows x bytes-per-row, whatever the header's unpacked length says; what
   // the stream does not fill stays 0.
   std::vector<uint8_t> block;
   block.reserve(rows * bytesPerRow);
-  Explode(std::span(*file).subspan(sizeof header, packed), block, rows * bytesPerRow);
+  Explode(file.subspan(sizeof header, packed), block, rows * bytesPerRow);
   block.resize(rows * bytesPerRow, 0);
   for (std::size_t r = 0; r < rows; ++r)
     for (std::size_t c = 0; c < bytesPerRow; ++c) {

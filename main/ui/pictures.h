@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "main/ui/tga.h"
 
@@ -37,8 +38,11 @@ void DrawChoiceImage(int x, int y, int which, bool withAlpha);
 
 // Draws the 8-bit overlay of picture `number` from "ovrlys40\" with its top-left at
 // (x, y) of a 640 x 480 image. The display has no palette, so each byte is shown as a grey
-// level; bytes equal to the overlay's colour key are not drawn.
+// level; bytes equal to the overlay's colour key are not drawn. An overlay with more
+// pixels than the image is not drawn.
 void DrawOverlay(int number, int y, int x, uint16_t* image);
 void DrawOverlayFromFile(int number, int y, int x, uint16_t* image);
+// Draws an overlay from the bytes of its file.
+void DrawOverlayBytes(std::span<const uint8_t> file, int y, int x, uint16_t* image);
 
 }  // namespace vexo

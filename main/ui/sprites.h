@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vexo {
@@ -24,6 +25,8 @@ extern int SpriteSetFirstFrame[kSpriteSetSlots];
 // records where they start for `setSlot`. A missing file loads nothing; loading stops at a
 // frame cut short by the end of the file and at the table's 500th frame.
 void LoadAnimationFrames(int nameNumber, int setSlot);
+// Appends the frames of a set file's bytes, as LoadAnimationFrames does with the file.
+void AddSpriteFrames(std::span<const uint8_t> file, int setSlot);
 // Set 0 into slot 0 and set 1 into slot 1; at start-up after the fonts.
 void LoadSpriteSets();
 // Frees every frame; the count goes back to 0.
