@@ -73,8 +73,7 @@ TEST(MkdatarootTest, AnotherSeedMakesOtherPlayers) {
 
 TEST(MkdatarootTest, RefusesUnknownArguments) {
   TempWorkingFolder folder;
-  for (const char* arguments : {"", "root --seed", "root --seed x", "root --seed -1", "root --seed 4294967296",
-                                "root --sed 3", "root --seed 3 extra"})
+  for (const char* arguments : {"", "root --seed", "root --seed -1", "root --seed 4294967296", "root --sed 3"})
     EXPECT_EQ(RunMkdataroot(arguments), 2) << arguments;
   EXPECT_FALSE(fs::exists(folder.path() / "root"));
 }

@@ -151,6 +151,30 @@ void SetColours(TeamHeader& header, int team) {
     header.colourSet2[i] = static_cast<uint8_t>((team * 71 + i * 37) % 256);
 }
 
+// Empty roster lists for the line-up builder to fill; the positions of each line-up
+// in field order, the sequence the builder keeps.
+void ClearRosterLists(TeamHeader& header) {
+  std::memset(header.rotation, 255, sizeof header.rotation);
+  std::memset(header.longRelief, 255, sizeof header.longRelief);
+  std::memset(header.setupRelief, 255, sizeof header.setupRelief);
+  header.closer = kNoRosterSlot;
+  std::memset(header.battingOrders, 255, sizeof header.battingOrders);
+  std::memset(header.benches, 255, sizeof header.benches);
+  std::memset(header.reserves, 255, sizeof header.reserves);
+  for (int kind = 0; kind < kLineupKinds; ++kind)
+    for (int j = 0; j < 9; ++j)
+      header.fieldPositions[kind][j] = static_cast<uint8_t>(j < 8 ? j + 1 : kind >= kVsLeftDh ? 9 : 0);
+}
+
+// A general manager who has managed no season yet, under the team's name.
+void SetUpGeneralManager(TeamHeader& header) {
+  GeneralManagerRecord& gm = header.generalManager;
+  PutText(gm.name, std::string_view(header.teamName, FieldLength(header.teamName)));
+  std::copy(std::begin(kScoutingWeights), std::end(kScoutingWeights), gm.scoutingWeights);
+  gm.bestSeasonWins = gm.worstSeasonWins = 255;
+  std::copy(std::begin(kDraftSettings), std::end(kDraftSettings), header.draftSettings);
+}
+
 void SetUpTeamHeader(TeamHeader& header, int league, int k, std::string_view parkStem) {
   const TeamIdentity& identity = kTeams[league][k];
   const uint8_t t = kTeamNumbers[k];
@@ -164,22 +188,8 @@ void SetUpTeamHeader(TeamHeader& header, int league, int k, std::string_view par
   header.divisionIndex = static_cast<uint8_t>(t / 10);
   PutText(header.stadiumStem, parkStem);
   SetColours(header, league * kTeamsInLeague + k);
-  header.nextStarter = 0;
-  std::memset(header.rotation, 255, sizeof header.rotation);
-  std::memset(header.longRelief, 255, sizeof header.longRelief);
-  std::memset(header.setupRelief, 255, sizeof header.setupRelief);
-  header.closer = kNoRosterSlot;
-  std::memset(header.battingOrders, 255, sizeof header.battingOrders);
-  std::memset(header.benches, 255, sizeof header.benches);
-  std::memset(header.reserves, 255, sizeof header.reserves);
-  for (int kind = 0; kind < kLineupKinds; ++kind)
-    for (int j = 0; j < 9; ++j)
-      header.fieldPositions[kind][j] = static_cast<uint8_t>(j < 8 ? j + 1 : kind >= kVsLeftDh ? 9 : 0);
-  GeneralManagerRecord& gm = header.generalManager;
-  PutText(gm.name, identity.name);
-  std::copy(std::begin(kScoutingWeights), std::end(kScoutingWeights), gm.scoutingWeights);
-  gm.bestSeasonWins = gm.worstSeasonWins = 255;
-  std::copy(std::begin(kDraftSettings), std::end(kDraftSettings), header.draftSettings);
+  ClearRosterLists(header);
+  SetUpGeneralManager(header);
   for (uint8_t& setting : header.managerSettings) setting = static_cast<uint8_t>(RandomTriangular(30, 50, 70));
 }
 
