@@ -216,7 +216,9 @@ TEST_F(LoadFontsTest, KerningAndTrackingOfEachSlot) {
   WriteFile(root_ / "NEWFONTS" / "kernsh.txt", std::string("AV -2\n"));
   // The small team font is missing from the data root and found in the working folder.
   WriteFile(folder_.path() / "newfonts" / "smtmfnt.sfn", font_.File());
+  WriteFile(folder_.path() / "newfonts" / "smtmfnta.tga", AlphaSheetFile(font_.sheetWidth, 6, 255));
   LoadFonts();
+  EXPECT_TRUE(FontSlots[kSmallTeamSlot].alphaSheet.Loaded());
 
   const int a = TestFont::Width('A'), v = TestFont::Width('V');
   EXPECT_EQ(MeasureText("AV", kBlackSlot), a + v - 3 - 1);
