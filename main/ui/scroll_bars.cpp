@@ -29,11 +29,13 @@ constexpr StepCodes kHorizontalCodes{kScrollLeft, kScrollRight, kScrollPageLeft,
                                      kScrollPageRight, kScrollKnobDrag};
 
 // Thumb travel for first item `first` of a list: where a list fits in its rows, or the
-// track is shorter than the thumb, the thumb stays at the start.
+// track is shorter than the thumb, the thumb stays at the start; a first item past the
+// last page (a list that shrank) puts it at the end, never beyond the track.
 uint32_t TravelPosition(uint32_t first, int travel, uint32_t total, uint32_t shown) {
   if (total <= shown || travel <= 0) return 0;
-  return static_cast<uint32_t>(static_cast<uint64_t>(first) * static_cast<uint32_t>(travel) /
-                               (total - shown));
+  uint64_t lastFirst = total - shown;
+  return static_cast<uint32_t>(std::min<uint64_t>(first, lastFirst) * static_cast<uint32_t>(travel) /
+                               lastFirst);
 }
 
 void WaitForButtonRelease() {

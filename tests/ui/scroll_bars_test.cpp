@@ -24,6 +24,10 @@ TEST_F(ScrollTest, HundredItemsByArrowPageAndThumb) {
   // Thumb positions for the presses: first 1 -> 62 + 175/90 = 63, first 11 -> 83.
   ASSERT_EQ(Thumb(1), 63u);
   ASSERT_EQ(Thumb(11), 83u);
+  EXPECT_EQ(Thumb(90), 62u + 175u);
+  EXPECT_EQ(Thumb(95), 62u + 175u) << "a first item past the last page keeps the thumb on the track";
+  EXPECT_EQ(ScrollThumbPosition(3, 80, 62, 100, 10), 62u) << "a track shorter than the thumb";
+  EXPECT_EQ(ScrollThumbPosition(3, kTrackEnd, 62, 10, 13), 62u) << "a list that fits";
   Click(30, kBarMiddleX, kTrackEnd + 5);  // down arrow: 1
   Click(40, kBarMiddleX, 200);            // page forward: 11
   // Thumb pressed, dragged three quarters down (194: 132 x 100 / 175 = 75 %) and released:
