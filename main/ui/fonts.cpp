@@ -49,6 +49,7 @@ std::string FontPath(const std::string& root, const char* name) {
 }
 
 void LoadSlot(int slot, const std::string& root) {
+  FreeFontSlot(slot);
   if (auto image = LoadFontMetrics(FontPath(root, kSlotFiles[slot].metrics)))
     BindFontSlot(std::move(*image), slot);
   LoadGlyphSheet(FontPath(root, kSlotFiles[slot].sheet), slot);
@@ -233,6 +234,7 @@ void LoadFonts() {
   const std::string root = GetDataRootPath();
   for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 9, 8, 10}) LoadSlot(slot, root);
   // The small team font alone may also come from the working folder.
+  FreeFontSlot(11);
   if (auto image = LoadFontMetrics(FontPath(root, kSlotFiles[11].metrics))) {
     BindFontSlot(std::move(*image), 11);
     LoadGlyphSheet(FontPath(root, kSlotFiles[11].sheet), 11);
