@@ -152,7 +152,9 @@ TEST_F(ScrollTest, HorizontalHitZonesAndKnobDrag) {
     EXPECT_EQ(HitTestHorizontalScrollBar(7, percent, 400, 100, 300, 20, 6), c.code ? 1 : 0);
     EXPECT_EQ(CurrentControlIndex, c.code ? c.code : kNoControl);
     // With no button down a knob press ends at once, at the pointer: (x - left) x 100 / 185.
-    if (c.code == kScrollKnobDrag) EXPECT_EQ(percent, static_cast<uint32_t>(c.x - 100) * 100 / 185);
+    if (c.code == kScrollKnobDrag) {
+      EXPECT_EQ(percent, static_cast<uint32_t>(c.x - 100) * 100 / 185);
+    }
   }
 }
 
