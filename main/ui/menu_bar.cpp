@@ -229,7 +229,9 @@ uint32_t HitTestMenuBar(const MenuBar& bar) {
 
 uint32_t GetMouseButtonState() { return MouseButtonFlags; }
 
-uint32_t TrackPullDownMenu(uint32_t title) {
+namespace {
+
+uint32_t TrackPullDown(uint32_t title) {
   uint32_t t = title;
   uint32_t e = kNoEntry;
   bool held = true;
@@ -312,6 +314,16 @@ uint32_t TrackPullDownMenu(uint32_t title) {
     }
     if (redraw) DrawOpenMenu(t, e);
   }
+}
+
+}  // namespace
+
+uint32_t TrackPullDownMenu(uint32_t title) {
+  uint32_t result = TrackPullDown(title);
+  // The window procedure recorded the keys typed into the pull-down; they were meant
+  // for it, not for the screen below.
+  ClearKeyStates();
+  return result;
 }
 
 uint32_t RunMenuBar(int mode) {
