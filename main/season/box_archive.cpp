@@ -10,7 +10,9 @@
 
 #include "main/data/paths.h"
 #include "main/data/record_file.h"
+#include "main/data/text.h"
 #include "main/data/universe_files.h"
+#include "main/season/games_of_note.h"
 #include "main/season/season_files.h"
 
 namespace vexo {
@@ -72,6 +74,13 @@ bool StemMatchesCode(const char (&stem)[9], uint8_t code) {
   const int t = code & kTeamNumberMask;
   if (t >= kTeamsPerLeague) return false;
   return SameName(stem, sizeof stem, league.teamFileStems[t], sizeof league.teamFileStems[t]);
+}
+
+std::string Abbreviation(uint16_t code) {
+  const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
+  const int t = code & kTeamNumberMask;
+  if (t >= kTeamsPerLeague) return "";
+  return std::string(league.teamAbbreviations[t], FieldLength(league.teamAbbreviations[t]));
 }
 
 }  // namespace
@@ -179,6 +188,24 @@ void SummarizeArchivedGame(const GameRecord& game, ArchivedGameSummary& summary)
   const GameState& s = game.state;
   summary = ArchivedGameSummary{static_cast<int16_t>(game.noteCategory.get()), 0, s.runs[1], s.runs[0], s.homeCode,
                                 s.visitorCode, s.gameDate.get()};
+}
+
+ArchivedGameRow DescribeArchivedGame(const GameRecord& game) {
+  ArchivedGameSummary summary{};
+  SummarizeArchivedGame(game, summary);
+  if (summary.category == 255) return {"NOT COMPATIBLE W/ CURRENT SETUP", ""};
+  char date[24];
+  FormatSeasonDate(summary.day, date);
+  ArchivedGameRow row;
+  row.first = std::string(date) + ", " + Abbreviation(summary.visitorCode) + " AT " + Abbreviation(summary.homeCode) +
+              " (" + std::to_string(summary.visitorRuns) + " - " + std::to_string(summary.homeRuns) + ")";
+  if (summary.category == kPostseasonNoteCategory) {
+    row.second = GameOfNoteLabel(14);
+  } else if (summary.category != 14) {
+    row.second = GameOfNoteLabel(summary.category);
+  }
+  for (std::string* line : {&row.first, &row.second}) ToUpperCase(line->data());
+  return row;
 }
 
 }  // namespace vexo

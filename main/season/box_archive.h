@@ -49,4 +49,13 @@ struct ArchivedGameSummary {
 };
 void SummarizeArchivedGame(const GameRecord& game, ArchivedGameSummary& summary);
 
+// The two lines of an archived game in the archive's list: "MAY 3, ABC AT XYZ (4 - 2)"
+// and its category ("ALL BOX SCORES" for a postseason game, nothing for 14 and 15), or
+// the one line "NOT COMPATIBLE W/ CURRENT SETUP" for a game of another universe.
+struct ArchivedGameRow {
+  std::string first;
+  std::string second;
+};
+ArchivedGameRow DescribeArchivedGame(const GameRecord& game);
+
 }  // namespace vexo

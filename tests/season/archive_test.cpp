@@ -74,9 +74,22 @@ TEST_F(ArchiveTest, AppendCountReadAndFindByDay) {
   SummarizeArchivedGame(read, summary);
   EXPECT_EQ(summary.homeRuns, 2);
   EXPECT_EQ(summary.visitorCode, kSecondLeagueBit | 2);
+  std::memcpy(FirstLeague->teamAbbreviations[1], "XYZ", 3);
+  std::memcpy(SecondLeague->teamAbbreviations[2], "ABC", 3);
+  read.noteCategory.set(kPostseasonNoteCategory);
+  read.state.runs[0] = 4;
+  read.state.gameDate.set(32);  // May 3
+  const ArchivedGameRow row = DescribeArchivedGame(read);
+  EXPECT_EQ(row.first, "MAY 3, ABC AT XYZ (4 - 2)");
+  EXPECT_EQ(row.second, "ALL BOX SCORES");
+  read.noteCategory.set(14);
+  EXPECT_EQ(DescribeArchivedGame(read).second, "");
+  read.noteCategory.set(7);
+  EXPECT_EQ(DescribeArchivedGame(read).second, "NO HITTER");
   read.state.visitorTeamStem[0] = 'X';
   SummarizeArchivedGame(read, summary);
   EXPECT_EQ(summary.category, 255);
+  EXPECT_EQ(DescribeArchivedGame(read).first, "NOT COMPATIBLE W/ CURRENT SETUP");
 }
 
 TEST_F(ArchiveTest, PartialRecordsAreNeitherCountedNorKept) {
