@@ -170,6 +170,22 @@ TEST_F(LeagueGamesTest, SeasonStatisticsAndStandingsBalance) {
   const std::string report = ReadAll(folder_ / "out.txt");
   EXPECT_NE(report.find("games 2000, team-games 4000"), std::string::npos) << report;
   std::printf("%s", report.c_str());
+  // The rates the model draws from the players' own statistics: home runs, walks
+  // and strikeouts come out within a few per cent; the fielders (range, errors on
+  // hits) only take hits away, most of them triples.
+  double simulated[6], expected[6];
+  const std::size_t s = report.find("simulated:"), e = report.find("expected:");
+  ASSERT_NE(s, std::string::npos);
+  ASSERT_NE(e, std::string::npos);
+  ASSERT_EQ(std::sscanf(report.c_str() + s, "simulated: 1B %lf 2B %lf 3B %lf HR %lf BB %lf SO %lf", &simulated[0],
+                        &simulated[1], &simulated[2], &simulated[3], &simulated[4], &simulated[5]), 6);
+  ASSERT_EQ(std::sscanf(report.c_str() + e, "expected: 1B %lf 2B %lf 3B %lf HR %lf BB %lf SO %lf", &expected[0],
+                        &expected[1], &expected[2], &expected[3], &expected[4], &expected[5]), 6);
+  for (int i = 3; i < 6; ++i) EXPECT_NEAR(simulated[i] / expected[i], 1.0, 0.05) << i;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LE(simulated[i], expected[i]) << i;
+    EXPECT_GT(simulated[i], 0.8 * expected[i]) << i;
+  }
 
   UniverseRecord& u = *universe_;
   ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / "gen.m40", u));

@@ -1,11 +1,13 @@
 // The post-game bookkeeping on hand-set game records, the rest codes and the
 // daily count-down of rest and injury days.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
@@ -231,7 +233,9 @@ TEST_P(RestCodeTest, ByPitchCount) {
   State().pitchCount[kHome] = static_cast<uint8_t>(c.pitches);
   ScriptDraws({{1000, c.draw, c.draw}});
   EXPECT_EQ(ComputePitcherRestCode(kHome), c.code);
-  if (c.pitches < 100) EXPECT_EQ(RandomState(), StateAfterScript());
+  if (c.pitches < 100) {
+    EXPECT_EQ(RandomState(), StateAfterScript());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RestCodeTest,
@@ -264,7 +268,7 @@ TEST_F(PostGameTest, DailyUpkeepCountsDownRestAndInjuries) {
 // Postseason copies on disk: a copy that cannot be read is not written.
 TEST_F(PostGameTest, PostseasonCopiesTakeTheGameOnlyWhenTheyExist) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "vexo_post_game_test";
+  const fs::path folder = fs::temp_directory_path() / ("vexo_post_game_test-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "teams40" / "testu");
   const fs::path previous = fs::current_path();

@@ -1,5 +1,6 @@
 #include "tools/vexosim/games_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -117,77 +118,59 @@ void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
 }
 
 // Per plate appearance: what the simulation gave, and what the outcome model
-// expects from the players' own rates: each batter's input rate weighted by his
-// simulated plate appearances, times each pitcher's input rate against the
-// league average, weighted by the batters he faced.
+// expects from the players' own rates. A batter's rate against a hand (his
+// count over that hand's appearances, which count the sacrifices and hit
+// batsmen in full) is weighted by his simulated appearances against it; a
+// pitcher's factor (his rate against a batting side over the league's rate for
+// his hand and that side) by the batters he faced from it. Singles, doubles and
+// triples are what the model draws before the fielders change any.
 struct Rates {
-  double hits, doubles, triples, homeRuns, walks, strikeouts;
+  double rate[7];  // PlateAppearanceOutcome 0..6
 };
+
+void CountsOf(uint32_t h, uint32_t d, uint32_t t, uint32_t hr, uint32_t w, uint32_t k, double (&counts)[7]) {
+  const double values[7] = {double(h) - d - t - hr, double(d), double(t), double(hr), double(w), double(k), double(hr)};
+  std::copy(values, values + 7, counts);
+}
 
 Rates ExpectedRates() {
   double batterWeight = 0, pitcherWeight = 0;
-  Rates batters{}, pitchers{};
+  Rates batters{}, factors{};
   for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
     const TeamRecord* team = CachedTeam(slot);
     if (!team) continue;
+    const LeagueAverages& averages = (slot < kTeamsPerLeague ? FirstLeague : SecondLeague)->leagueAverages;
     for (int k = 0; k < kPlayersPerBlock; ++k) {
       const PlayerRecord& input = team->historicalBlock().players[k];
       const PlayerRecord& season = team->seasonBlock().players[k];
-      const double pa = CountAtBats(season, kBothSplits) + CountWalks(season, kBothSplits);
-      // The model's denominator per hand counts the sacrifices and hit batsmen,
-      // which are not kept by hand, in full against both hands.
-      const double inputPa = CountAtBats(input, kBothSplits) + CountWalks(input, kBothSplits) +
-                             2.0 * (input.sacrificeFlies.get() + input.sacrificeHits.get() + input.hitByPitch.get());
-      // A batter without statistics (a pitcher, mostly) bats at the model's
-      // minimum rates, about nothing.
-      if (pa > 0) batterWeight += pa;
-      if (pa > 0 && inputPa > 0) {
-        batters.hits += pa * CountHits(input, kBothSplits) / inputPa;
-        batters.doubles += pa * CountDoubles(input, kBothSplits) / inputPa;
-        batters.triples += pa * CountTriples(input, kBothSplits) / inputPa;
-        batters.homeRuns += pa * CountHomeRuns(input, kBothSplits) / inputPa;
-        batters.walks += pa * CountWalks(input, kBothSplits) / inputPa;
-        batters.strikeouts += pa * CountStrikeouts(input, kBothSplits) / inputPa;
-      }
-      const double bf = CountPitcherBattersFaced(season, kBothSplits);
-      const double inputBf = CountPitcherBattersFaced(input, kBothSplits);
-      if (bf > 0 && inputBf > 0) {
-        pitcherWeight += bf;
-        pitchers.hits += bf * CountHitsAllowed(input, kBothSplits) / inputBf;
-        pitchers.doubles += bf * CountDoublesAllowed(input, kBothSplits) / inputBf;
-        pitchers.triples += bf * CountTriplesAllowed(input, kBothSplits) / inputBf;
-        pitchers.homeRuns += bf * CountHomeRunsAllowed(input, kBothSplits) / inputBf;
-        pitchers.walks += bf * CountWalksAllowed(input, kBothSplits) / inputBf;
-        pitchers.strikeouts += bf * CountPitcherStrikeouts(input, kBothSplits) / inputBf;
+      const double extra = input.sacrificeFlies.get() + input.sacrificeHits.get() + input.hitByPitch.get();
+      for (int split = 0; split < 2; ++split) {
+        double counts[7];
+        const double pa = season.atBats.get(split) + season.walks.get(split);
+        const double inputPa = input.atBats.get(split) + input.walks.get(split) + extra;
+        batterWeight += pa;
+        if (pa > 0 && inputPa > 0) {
+          CountsOf(input.hits.get(split), input.doubles.get(split), input.triples.get(split),
+                   input.homeRuns.get(split), input.walks.get(split), input.strikeouts.get(split), counts);
+          for (int i = 0; i < 7; ++i) batters.rate[i] += pa * counts[i] / inputPa;
+        }
+        const double faced = season.battersFaced.get(split);
+        const double inputFaced = input.battersFaced.get(split);
+        if (faced == 0 || inputFaced == 0) continue;
+        pitcherWeight += faced;
+        CountsOf(input.hitsAllowed.get(split), input.doublesAllowed.get(split), input.triplesAllowed.get(split),
+                 input.homeRunsAllowed.get(split), input.walksAllowed.get(split),
+                 input.strikeoutsPitched.get(split), counts);
+        for (int i = 0; i < 7; ++i) {
+          const double league = averages.rates[ThrowsHand(input)][split][i].get() / 10000.0;
+          factors.rate[i] += faced * (league > 0 ? counts[i] / inputFaced / league : 1.0);
+        }
       }
     }
   }
-  if (batterWeight == 0 || pitcherWeight == 0) return Rates{};
-  // The league average the pitchers' factors are taken against.
-  const LeagueAverages& averages = FirstLeague->leagueAverages;
-  auto average = [&](int item) {
-    double sum = 0;
-    for (const auto& hand : averages.rates) {
-      for (const auto& side : hand) sum += side[item].get();
-    }
-    return sum / 4 / 10000;
-  };
-  auto combine = [&](double batter, double pitcher, double league) {
-    return league > 0 ? batter / batterWeight * (pitcher / pitcherWeight) / league : batter / batterWeight;
-  };
-  const double singles = average(kAverageSingles);
-  const double doubles = average(kAverageDoubles);
-  const double triples = average(kAverageTriples);
-  const double homeRuns = average(kAverageHomeRuns);
-  const double batterSingles = batters.hits - batters.doubles - batters.triples - batters.homeRuns;
-  const double pitcherSingles = pitchers.hits - pitchers.doubles - pitchers.triples - pitchers.homeRuns;
   Rates expected{};
-  expected.doubles = combine(batters.doubles, pitchers.doubles, doubles);
-  expected.triples = combine(batters.triples, pitchers.triples, triples);
-  expected.homeRuns = combine(batters.homeRuns, pitchers.homeRuns, homeRuns);
-  expected.hits = combine(batterSingles, pitcherSingles, singles) + expected.doubles + expected.triples + expected.homeRuns;
-  expected.walks = combine(batters.walks, pitchers.walks, average(kAverageWalks));
-  expected.strikeouts = combine(batters.strikeouts, pitchers.strikeouts, average(kAverageStrikeouts));
+  if (batterWeight == 0 || pitcherWeight == 0) return expected;
+  for (int i = 0; i < 7; ++i) expected.rate[i] = batters.rate[i] / batterWeight * factors.rate[i] / pitcherWeight;
   return expected;
 }
 
@@ -206,11 +189,12 @@ void PrintTotals(const Totals& t) {
               rate(totalBases, t.atBats));
   const long abBb = t.atBats + t.walks;
   const Rates e = ExpectedRates();
-  std::printf("per AB+BB simulated: H %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", rate(t.hits, abBb),
+  const long singles = t.hits - t.doubles - t.triples - t.homeRuns;
+  std::printf("per AB+BB simulated: 1B %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", rate(singles, abBb),
               rate(t.doubles, abBb), rate(t.triples, abBb), rate(t.homeRuns, abBb), rate(t.walks, abBb),
               rate(t.strikeouts, abBb));
-  std::printf("per AB+BB expected:  H %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", e.hits, e.doubles,
-              e.triples, e.homeRuns, e.walks, e.strikeouts);
+  std::printf("per AB+BB expected:  1B %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", e.rate[0], e.rate[1],
+              e.rate[2], e.rate[3], e.rate[4], e.rate[5]);
 }
 
 }  // namespace
