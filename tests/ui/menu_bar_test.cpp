@@ -5,6 +5,7 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"
+#include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_input.h"
@@ -173,6 +174,21 @@ TEST_F(MenuBarTest, PressOnTheBarOffTheTitlesReturnsAtOnce) {
   EXPECT_EQ(RunMenuBar(1), kNoMenuChoice);
   EXPECT_EQ(Script().Frames().size(), frames);
   EXPECT_EQ(PreviousMouseButtons, 1u);
+}
+
+TEST_F(MenuBarTest, MenuLookSwitches) {
+  UserManagedTeamCount = 0;
+  LoadGmChallengeMenuArt();
+  EXPECT_EQ(Menus[kSeasonMenu].entryCount, 11u);
+  EXPECT_STREQ(MenuText(Menus[kSeasonMenu].entryTexts[8]), "League News");
+  EXPECT_FALSE(Menus[kMainMenu].enabledMask & 0x0C) << "no draft or challenge inside a challenge";
+  EXPECT_FALSE(Menus[kSeasonMenu].enabledMask & 0x400) << "no free agents without a user team";
+  EXPECT_TRUE(FontSlots[kMenuTitleSlot].Bound());
+  LoadNormalMenuArt();
+  EXPECT_EQ(Menus[kSeasonMenu].entryCount, 8u);
+  EXPECT_EQ(Menus[kSeasonMenu].entryTexts[8], 0u);
+  EXPECT_EQ(Menus[kMainMenu].enabledMask, 0xFFFFu);
+  EXPECT_TRUE(FontSlots[kOpenMenuTitleSlot].Bound());
 }
 
 TEST_F(MenuBarTest, TitleHitZones) {
