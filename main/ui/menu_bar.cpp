@@ -132,12 +132,16 @@ uint32_t EntryUnderPointer(const MenuRecord& menu) {
   return row;
 }
 
-WindowMessage WaitForMessage() {
-  WindowMessage message;
-  while (!TakeWindowMessage(message)) IdleSleep();
+// The next window message, dispatched; false once the window is gone, when no message
+// can choose anything any more.
+bool WaitForMessage(WindowMessage& message) {
+  while (!TakeWindowMessage(message)) {
+    if (QuitMessagePosted()) return false;
+    IdleSleep();
+  }
   DispatchWindowMessage(message);
   PollCursorPosition();
-  return message;
+  return !QuitMessagePosted();
 }
 
 bool IsMenuKey(uint32_t key) {
@@ -238,8 +242,8 @@ uint32_t TrackPullDown(uint32_t title) {
   uint32_t pendingKey = 0;
   DrawOpenMenu(t, e);
   for (;;) {
-    WindowMessage message = WaitForMessage();
-    if (QuitMessagePosted()) {  // the window is gone: nothing can be chosen any more
+    WindowMessage message;
+    if (!WaitForMessage(message)) {
       RestoreSaves();
       return kNoMenuChoice;
     }

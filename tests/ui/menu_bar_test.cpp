@@ -191,6 +191,13 @@ TEST_F(MenuBarTest, MenuLookSwitches) {
   EXPECT_TRUE(FontSlots[kOpenMenuTitleSlot].Bound());
 }
 
+TEST_F(MenuBarTest, ClosingTheWindowClosesThePullDown) {
+  Script().At(30).MoveTo(200, 10).LeftDown().At(34).CloseWindow();
+  Script().At(40).MoveTo(kDoneLeft + 20, kDoneTop + 5).At(40).LeftUp().LeftDown().At(42).LeftUp();
+  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
+  EXPECT_TRUE(ScreenEquals(FirstFrame()));
+}
+
 TEST_F(MenuBarTest, TitleHitZones) {
   struct Case {
     int x, y;
