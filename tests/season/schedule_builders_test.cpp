@@ -164,6 +164,18 @@ TEST_F(BuildersTest, PickSeriesHonoursRestAndHomeBalance) {
   EXPECT_EQ(ConsecutiveGameDays(*FirstLeague, 0, 33), 0);
 }
 
+TEST_F(BuildersTest, LastGameGroupByTheLastHostsNumber) {
+  EXPECT_EQ(LastGameGroup(*FirstLeague, 3, 10), 255);
+  InsertScheduleEntry(*FirstLeague, Game(4, 3, 12));
+  InsertScheduleEntry(*FirstLeague, Game(6, 3, 25));  // 25 without bit 0x10 is 9
+  InsertScheduleEntry(*FirstLeague, Game(8, 21, 3));
+  struct Case { uint16_t day; uint8_t group; };
+  for (Case c : {Case{5, 1}, Case{7, 0}, Case{9, 0}}) EXPECT_EQ(LastGameGroup(*FirstLeague, 3, c.day), c.group) << c.day;
+  EXPECT_EQ(LastGameGroup(*FirstLeague, 21, 9), 0);
+  EXPECT_EQ(LastGameGroup(*FirstLeague, 7, 9), 255);
+  EXPECT_EQ(LastGameGroup(*FirstLeague, 12, 9), 1);
+}
+
 TEST_F(BuildersTest, StoredScheduleFilesByLayout) {
   struct Case { std::vector<uint8_t> first, second; int32_t type; const char* a; };
   for (const Case& c : {Case{{7, 7, 0}, {6, 6, 0}, 0, "extras40\\0A.SCH"}, Case{{7, 7, 0}, {7, 7, 0}, 0, "extras40\\1A.SCH"},
