@@ -10,6 +10,11 @@
 #include "main/data/name_lists.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team.h"
+#include "main/platform/images.h"
+#include "main/platform/pixels.h"
+#include "main/platform/scripted_backend.h"
+#include "main/ui/portraits.h"
+#include "main/ui/tga.h"
 #include "tools/data_root_fixture.h"
 
 namespace vexo::testing {
@@ -78,19 +83,7 @@ TEST(StadiumFilesTest, EveryKnownParkHasAPlausibleFile) {
   FreeStadiumConfigs();
 }
 
-constexpr std::size_t kPortraitBytes = 125 * 128 * 2;
-
-// Portrait records of 125 x 128 16-bit pixels with bit 15 clear, one for every
-// portrait number a stock player carries.
-TEST(PortraitFileTest, HoldsEveryNumberThePlayersUse) {
-  EXPECT_TRUE(IsDataRoot(BuildDataRoot().string()));
-  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "port40" / "portrait.40");
-  ASSERT_GT(file.size(), 0u);
-  ASSERT_EQ(file.size() % kPortraitBytes, 0u);
-  const std::size_t count = file.size() / kPortraitBytes;
-  for (std::size_t at = 1; at < file.size(); at += 2) ASSERT_EQ(file[at] & 0x80, 0) << at;
-  for (std::size_t n = 1; n < count; ++n)
-    EXPECT_NE(std::memcmp(&file[0], &file[n * kPortraitBytes], kPortraitBytes), 0) << n;
+std::set<int> PortraitNumbersInUse() {
   std::set<int> used;
   for (const auto& entry : fs::directory_iterator(BuildDataRoot() / "v4" / "teams40" / "classic")) {
     if (entry.path().extension() != ".t40") continue;
@@ -100,9 +93,40 @@ TEST(PortraitFileTest, HoldsEveryNumberThePlayersUse) {
       for (const PlayerRecord& p : block.players)
         if (IsSlotInUse(p)) used.insert(p.portraitNumber.get());
   }
+  return used;
+}
+
+// Portrait records of 125 x 128 16-bit pixels with bit 15 clear, one for every
+// portrait number a stock player carries.
+TEST(PortraitFileTest, HoldsEveryNumberThePlayersUse) {
+  EXPECT_TRUE(IsDataRoot(BuildDataRoot().string()));
+  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "port40" / "portrait.40");
+  ASSERT_GT(file.size(), 0u);
+  ASSERT_EQ(file.size() % kPortraitRecordSize, 0u);
+  const std::size_t count = file.size() / kPortraitRecordSize;
+  for (std::size_t at = 1; at < file.size(); at += 2) ASSERT_EQ(file[at] & 0x80, 0) << at;
+  for (std::size_t n = 1; n < count; ++n)
+    EXPECT_NE(std::memcmp(&file[0], &file[n * kPortraitRecordSize], kPortraitRecordSize), 0) << n;
+  const std::set<int> used = PortraitNumbersInUse();
   ASSERT_FALSE(used.empty());
   EXPECT_LT(static_cast<std::size_t>(*used.rbegin()), count);
   EXPECT_GT(used.size(), count / 2);
+}
+
+// The game's portrait routine draws every portrait in use pixel for pixel.
+TEST(PortraitFileTest, DrawsThroughTheGamesPortraitRoutine) {
+  DataRootWorkingFolder folder;
+  ScriptedPlatform platform(kMasks565);
+  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "port40" / "portrait.40");
+  for (int number : PortraitNumbersInUse()) {
+    DrawPortrait(static_cast<uint16_t>(number), 10, 20);
+    for (int y = 0; y < kPortraitHeight; y += 9)
+      for (int x = 0; x < kPortraitWidth; x += 7) {
+        const std::size_t at = number * kPortraitRecordSize + (y * kPortraitWidth + x) * 2;
+        ASSERT_EQ(ScreenImage[(10 + y) * kImageWidth + 20 + x], Pixel1555ToDisplay(file[at] | file[at + 1] << 8))
+            << number << " " << x << " " << y;
+      }
+  }
 }
 
 }  // namespace

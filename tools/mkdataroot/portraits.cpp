@@ -46,7 +46,7 @@ Rgb FacePixel(int x, int y, Rgb skin, Rgb cap) {
 
 std::vector<unsigned char> Portrait(Rgb skin, Rgb cap) {
   std::vector<unsigned char> bytes;
-  bytes.reserve(kPortraitBytes);
+  bytes.reserve(kPortraitRecordSize);
   for (int y = 0; y < kPortraitHeight; ++y)
     for (int x = 0; x < kPortraitWidth; ++x) {
       const uint16_t pixel = Pack1555(FacePixel(x, y, skin, cap));

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "main/ui/portraits.h"
+
 namespace vexo::mkdataroot {
 
-constexpr int kPortraitWidth = 125;
-constexpr int kPortraitHeight = 128;
-constexpr int kPortraitBytes = kPortraitWidth * kPortraitHeight * 2;
 // Faces per skin tone; the file holds two sets, one per value of the skin bit.
 constexpr int kFacesPerSkin = 8;
 constexpr int kPortraitCount = 2 * kFacesPerSkin;
