@@ -213,6 +213,7 @@ ScriptedPlatform::ScriptedPlatform(PixelMasks masks) : backend(masks) {
   DetectPixelFormat();
   BuildAlphaTables();
   ClearMouseButtons();
+  PollCursorPosition();
 }
 
 ScriptedPlatform::~ScriptedPlatform() {

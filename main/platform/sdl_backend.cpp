@@ -139,8 +139,13 @@ bool SdlBackend::CreateWindow(const char* title, bool fullScreen) {
   SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // no joystick support is no joystick
   // Full screen keeps the desktop's mode and scales the image; the framed
   // window's client area is the image's size and can be resized.
+  // The full-screen window is made the desktop's size from the start, so it
+  // covers the screen even where no window manager applies the full-screen state.
   uint32_t flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(title, 0, 0, 640, 480, flags | SDL_WINDOW_SHOWN);
+  SDL_DisplayMode desktop{};
+  bool desktopKnown = fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  window_ = SDL_CreateWindow(title, 0, 0, desktopKnown ? desktop.w : 640,
+                             desktopKnown ? desktop.h : 480, flags | SDL_WINDOW_SHOWN);
   if (!window_) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;
@@ -239,8 +244,13 @@ void SdlBackend::Translate(const SDL_Event& event, MessageQueue& queue) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue.push_back({WM_ACTIVATEAPP, 1});
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.push_back({WM_ACTIVATEAPP, 0});
-      // The window system dropped what the window showed: show the last frame again.
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && presented_ && !lost_) ShowTexture();
+      // The window system dropped what the window showed, or the window took
+      // its full-screen size: show the last frame again.
+      if ((event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+          presented_ && !lost_) {
+        ShowTexture();
+      }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

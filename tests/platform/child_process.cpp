@@ -1,7 +1,7 @@
 #include "child_process.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,14 +51,16 @@ pid_t StartChild(const std::vector<std::string>& arguments,
   std::vector<std::string> envp = ChildEnvironment(environment);
   std::vector<char*> argvPointers = Pointers(argv);
   std::vector<char*> envpPointers = Pointers(envp);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t child = -1;
-  int error = posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
-                           envpPointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? child : -1;
+  pid_t parent = getpid();
+  pid_t child = fork();
+  if (child != 0) return child;
+  // In the child: end with the test program, so that a test that dies does not
+  // leave a server behind.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(127);
+  if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+  execvpe(argvPointers[0], argvPointers.data(), envpPointers.data());
+  _exit(127);
 }
 
 int WaitForChild(pid_t child, int timeoutMilliseconds) {
@@ -112,11 +114,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::filesystem::path BuiltProgram(const std::string& relativePath) {
-  const char* build = std::getenv("VEXO_BUILD_DIR");
-  if (build && *build) return std::filesystem::path(build) / relativePath;
-  // This test program lives in <build>/tests/platform/.
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  return self.parent_path().parent_path().parent_path() / relativePath;
+  return std::filesystem::path(std::getenv("VEXO_BUILD_DIR")) / relativePath;
 }
 
 }  // namespace vexo::testing

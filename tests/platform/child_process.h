@@ -12,7 +12,8 @@ namespace vexo::testing {
 
 // Starts a program (found on PATH when the name has no "/") in folder, with
 // this process's environment changed by environment (an empty value removes
-// the variable). Returns the process id, or -1.
+// the variable). The child ends when the test program ends. Returns the
+// process id, or -1.
 pid_t StartChild(const std::vector<std::string>& arguments,
                  const std::map<std::string, std::string>& environment = {},
                  const std::filesystem::path& folder = {});
@@ -44,8 +45,7 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// A built program, by its path inside the build folder (VEXO_BUILD_DIR, else
-// the build folder this test program was built in).
+// A built program, by its path inside the build folder (VEXO_BUILD_DIR).
 std::filesystem::path BuiltProgram(const std::string& relativePath);
 
 }  // namespace vexo::testing

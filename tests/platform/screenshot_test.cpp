@@ -34,11 +34,11 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 // A virtual X server on a free display number, stopped with the object.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
     server_ = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                          "-screen", "0", "1024x768x24"});
+                          "-screen", "0", screen});
     close(fds[1]);
     name_ = ReadDisplayNumber(fds[0]);
     close(fds[0]);
@@ -93,16 +93,28 @@ size_t CountDifferentPixels(const std::vector<uint8_t>& a, const std::vector<uin
   return different;
 }
 
-TEST(Screenshot, WindowShowsThePresentedImage) {
+struct WindowCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string screen;  // the virtual screen: a full-screen window of 640 x 480 shows the image 1:1
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenshotTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
   for (const char* tool : {"Xvfb", "xwd", "convert"}) {
     if (!IsOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
   }
   TemporaryFolder folder;
-  VirtualDisplay display;
+  VirtualDisplay display(GetParam().screen);
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
 
   std::filesystem::path frame = folder.path() / "frame.raw";
-  pid_t program = StartChild({BuiltProgram("main/main").string(), "DEBUG", "-v4"},
+  std::vector<std::string> command = {BuiltProgram("main/main").string()};
+  command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  pid_t program = StartChild(command,
                              {{"DISPLAY", display.name()},
                               {"SDL_VIDEODRIVER", "x11"},
                               {"VEXO_PRESENTED_FRAME", frame.string()},
@@ -129,7 +141,8 @@ TEST(Screenshot, WindowShowsThePresentedImage) {
     }
     different = CountDifferentPixels(ReadFile(rgb), expected);
   }
-  std::filesystem::path png = std::filesystem::current_path() / "main_window.png";
+  std::filesystem::path png =
+      std::filesystem::current_path() / ("main_window_" + std::string(GetParam().name) + ".png");
   RunChild({"convert", "xwd:" + shot.string(), png.string()});
   std::cout << "screenshot: " << png.string() << "\n";
   EXPECT_EQ(different, 0u) << "pixels that differ from the presented image";
@@ -137,6 +150,11 @@ TEST(Screenshot, WindowShowsThePresentedImage) {
   kill(program, SIGTERM);
   EXPECT_EQ(WaitForChild(program, 10000), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest,
+                         ::testing::Values(WindowCase{"framed", {"DEBUG", "-v4"}, "1024x768x24"},
+                                           WindowCase{"full_screen", {"-v4"}, "640x480x24"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexo
