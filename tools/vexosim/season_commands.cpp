@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/data/league.h"
 #include "main/data/random.h"
@@ -22,7 +23,9 @@
 #include "main/season/all_star.h"
 #include "main/season/day_loop.h"
 #include "main/season/new_season.h"
+#include "main/season/postseason.h"
 #include "main/season/schedule.h"
+#include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
 #include "main/season/takeover.h"
@@ -51,8 +54,9 @@ class CommandLineUi : public UiServices {
                            int(l3.size()), l3.data());
     return wait;
   }
-  int ShowYesNoBox(std::string_view line1, std::string_view, std::string_view, uint8_t) override {
-    if (line1.find("ALL-STAR") != std::string_view::npos) return allStar_ ? kYesAnswer : kNoAnswer;
+  int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view, uint8_t) override {
+    const bool allStarQuestion = (std::string(line1) + " " + std::string(line2)).find("ALL-STAR") != std::string::npos;
+    if (allStarQuestion) return allStar_ ? kYesAnswer : kNoAnswer;
     return kYesAnswer;
   }
   void SetCursorShape(int) override {}
@@ -116,6 +120,37 @@ bool SaveAsMainDoes() {
   return false;
 }
 
+// Stands in for the playoff-teams screen of a postseason-only season: the clubs the
+// finished season's standings would send into the postseason.
+void PickPlayoffTeamsFromStandings() {
+  SortAllStandings();
+  ClearPlayoffTeamsChoice();
+  for (int index = 0; index < 2; ++index) {
+    const LeagueRecord& league = index == 0 ? *FirstLeague : *SecondLeague;
+    const uint8_t bit = index == 0 ? 0 : kSecondLeagueBit;
+    uint8_t* places = PlayoffTeamsChoice[index];
+    std::vector<uint8_t> leaders;
+    for (const auto& list : league.divisionOrders)
+      if (list[0] != kEmptySlot) leaders.push_back(static_cast<uint8_t>(list[0] | bit));
+    if (leaders.size() == 3) {
+      auto seeded = std::make_unique<LeagueRecord>(league);
+      SeedDivisionSeries(*seeded);
+      for (int k = 0; k < 4; ++k)
+        if (seeded->postseasonSlots[k] != kEmptySlot) places[k] = static_cast<uint8_t>(seeded->postseasonSlots[k] | bit);
+    } else if (leaders.size() == 2) {
+      places[4] = leaders[0];
+      places[5] = leaders[1];
+    } else if (leaders.size() == 1) {
+      places[6] = leaders[0];
+    }
+  }
+}
+
+int PlayoffTeamsScreen(int screen) {
+  if (screen == kPlayoffTeamsScreen) PickPlayoffTeamsFromStandings();
+  return 256;
+}
+
 void Seed(long seed) {
   if (seed >= 0) {
     SeedRandom(static_cast<uint32_t>(seed));
@@ -129,6 +164,7 @@ int NewSeason(const Options& options) {
   Seed(options.seed);
   CommandLineUi ui(options.allStar);
   ScopedUiServices scoped(ui);
+  SeasonHookTable().runScreen = PlayoffTeamsScreen;
   PrepareStartNewSeasonChoices();
   if (options.type >= 0) {
     if (!SeasonTypeFits(static_cast<int32_t>(options.type))) {
@@ -155,7 +191,7 @@ int NewSeason(const Options& options) {
   const UniverseRecord& u = *CurrentUniverse;
   std::printf("%s, %u games, all-star game %s\n", SeasonTypeCaption(u.seasonType), u.gamesPerTeam,
               u.allStarScheduled ? "on" : "off");
-  std::printf("days: first %u, last regular %u, division series %u, championship series %u, final after %u\n",
+  std::printf("days: current %u, last regular %u, division series %u, championship series %u, final after %u\n",
               u.currentDay.get(), u.lastRegularDay.get(), u.divisionSeriesDay.get(), u.championshipSeriesDay.get(),
               u.finalSeriesMark.get());
   std::printf("schedule entries: %d and %d\n", FirstFreeScheduleIndex(*FirstLeague), FirstFreeScheduleIndex(*SecondLeague));
