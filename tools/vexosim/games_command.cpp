@@ -1,6 +1,5 @@
 #include "tools/vexosim/games_command.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -12,7 +11,10 @@
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
+#include "main/sim/game_situation.h"
 #include "main/sim/head_to_head.h"
+#include "main/sim/outcome_model.h"
+#include "main/sim/play_state.h"
 #include "main/sim/rest_upkeep.h"
 
 namespace vexo {
@@ -117,60 +119,92 @@ void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
   FreeGameRecord();
 }
 
-// Per plate appearance: what the simulation gave, and what the outcome model
-// expects from the players' own rates. A batter's rate against a hand (his
-// count over that hand's appearances, which count the sacrifices and hit
-// batsmen in full) is weighted by his simulated appearances against it; a
-// pitcher's factor (his rate against a batting side over the league's rate for
-// his hand and that side) by the batters he faced from it. Singles, doubles and
-// triples are what the model draws before the fielders change any.
+// Per plate appearance, what the outcome model draws from the players' own
+// statistics before the fielders change anything: each batter's rates against a
+// hand, as the model builds them (pitchers' estimates, rating factors), weighted
+// by his simulated appearances against that hand, times each pitcher's factors
+// against a batting side, weighted by the batters he faced from it. Both are
+// averaged over home and road, day and night and the six season periods, with
+// nobody on before the seventh inning; head-to-head lines are left out.
 struct Rates {
   double rate[7];  // PlateAppearanceOutcome 0..6
 };
 
-void CountsOf(uint32_t h, uint32_t d, uint32_t t, uint32_t hr, uint32_t w, uint32_t k, double (&counts)[7]) {
-  const double values[7] = {double(h) - d - t - hr, double(d), double(t), double(hr), double(w), double(k), double(hr)};
-  std::copy(values, values + 7, counts);
+struct ModelSums {
+  double batterWeight = 0, pitcherWeight = 0;
+  Rates batters{}, factors{};
+};
+
+void AddBatterRates(const PlayerRecord& batter, double weight, int hand, ModelSums& sums) {
+  PlayerRecord pitcher{};
+  pitcher.handedness = static_cast<uint8_t>(hand << 3);
+  CurrentPitcher = &pitcher;
+  CurrentBatter = const_cast<PlayerRecord*>(&batter);
+  GameState& state = CurrentGame->state;
+  for (auto& row : state.PitcherOutcomeFactors[1 - state.battingSide]) {
+    for (le16& factor : row) factor.set(1000);
+  }
+  uint32_t thresholds[8];
+  BuildBatterOutcomeThresholds(batter, thresholds);
+  for (int i = 0; i < 7; ++i) sums.batters.rate[i] += weight * (thresholds[i] - (i ? thresholds[i - 1] : 0)) / 1000.0;
+  sums.batterWeight += weight;
+  CurrentPitcher = CurrentBatter = nullptr;
+}
+
+void AddPitcherFactors(const PlayerRecord& pitcher, double weight, int side, ModelSums& sums) {
+  CurrentPitcher = const_cast<PlayerRecord*>(&pitcher);
+  const int fielding = 1 - CurrentGame->state.battingSide;
+  BuildPitcherOutcomeFactors(pitcher, fielding, side);
+  for (int i = 0; i < 7; ++i) {
+    sums.factors.rate[i] += weight * CurrentGame->state.PitcherOutcomeFactors[fielding][side][i].get() / 1000.0;
+  }
+  sums.pitcherWeight += weight;
+  CurrentPitcher = nullptr;
+}
+
+void AddTeamToModel(const TeamRecord& team, LeagueRecord& league, ModelSums& sums) {
+  GameHomeLeague = GameVisitingLeague = &league;
+  for (int k = 0; k < kPlayersPerBlock; ++k) {
+    const PlayerRecord& input = team.historicalBlock().players[k];
+    const PlayerRecord& season = team.seasonBlock().players[k];
+    for (int split = 0; split < 2; ++split) {
+      const double appearances = season.atBats.get(split) + season.walks.get(split);
+      if (appearances > 0) AddBatterRates(input, appearances, split, sums);
+      const double faced = season.battersFaced.get(split);
+      if (faced > 0 && input.battersFaced.get(split) > 0) AddPitcherFactors(input, faced, split, sums);
+    }
+  }
 }
 
 Rates ExpectedRates() {
-  double batterWeight = 0, pitcherWeight = 0;
-  Rates batters{}, factors{};
-  for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
-    const TeamRecord* team = CachedTeam(slot);
-    if (!team) continue;
-    const LeagueAverages& averages = (slot < kTeamsPerLeague ? FirstLeague : SecondLeague)->leagueAverages;
-    for (int k = 0; k < kPlayersPerBlock; ++k) {
-      const PlayerRecord& input = team->historicalBlock().players[k];
-      const PlayerRecord& season = team->seasonBlock().players[k];
-      const double extra = input.sacrificeFlies.get() + input.sacrificeHits.get() + input.hitByPitch.get();
-      for (int split = 0; split < 2; ++split) {
-        double counts[7];
-        const double pa = season.atBats.get(split) + season.walks.get(split);
-        const double inputPa = input.atBats.get(split) + input.walks.get(split) + extra;
-        batterWeight += pa;
-        if (pa > 0 && inputPa > 0) {
-          CountsOf(input.hits.get(split), input.doubles.get(split), input.triples.get(split),
-                   input.homeRuns.get(split), input.walks.get(split), input.strikeouts.get(split), counts);
-          for (int i = 0; i < 7; ++i) batters.rate[i] += pa * counts[i] / inputPa;
-        }
-        const double faced = season.battersFaced.get(split);
-        const double inputFaced = input.battersFaced.get(split);
-        if (faced == 0 || inputFaced == 0) continue;
-        pitcherWeight += faced;
-        CountsOf(input.hitsAllowed.get(split), input.doublesAllowed.get(split), input.triplesAllowed.get(split),
-                 input.homeRunsAllowed.get(split), input.walksAllowed.get(split),
-                 input.strikeoutsPitched.get(split), counts);
-        for (int i = 0; i < 7; ++i) {
-          const double league = averages.rates[ThrowsHand(input)][split][i].get() / 10000.0;
-          factors.rate[i] += faced * (league > 0 ? counts[i] / inputFaced / league : 1.0);
+  static constexpr uint16_t kPeriodDays[6] = {15, 45, 75, 105, 135, 165};
+  AllocateGameRecord();
+  GameState& state = CurrentGame->state;
+  state.gameKind = kRegularSeasonGame;
+  state.inning = 1;
+  ModelSums sums;
+  for (int battingSide = 0; battingSide < 2; ++battingSide) {
+    for (int night = 0; night < 2; ++night) {
+      for (uint16_t day : kPeriodDays) {
+        state.battingSide = static_cast<uint8_t>(battingSide);
+        state.nightGame = static_cast<uint8_t>(night);
+        state.gameDate.set(day);
+        ForgetOutcomeRates();
+        for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+          if (const TeamRecord* team = CachedTeam(slot)) {
+            AddTeamToModel(*team, slot < kTeamsPerLeague ? *FirstLeague : *SecondLeague, sums);
+          }
         }
       }
     }
   }
+  ForgetOutcomeRates();
+  FreeGameRecord();
   Rates expected{};
-  if (batterWeight == 0 || pitcherWeight == 0) return expected;
-  for (int i = 0; i < 7; ++i) expected.rate[i] = batters.rate[i] / batterWeight * factors.rate[i] / pitcherWeight;
+  if (sums.batterWeight == 0 || sums.pitcherWeight == 0) return expected;
+  for (int i = 0; i < 7; ++i) {
+    expected.rate[i] = sums.batters.rate[i] / sums.batterWeight * sums.factors.rate[i] / sums.pitcherWeight;
+  }
   return expected;
 }
 
