@@ -107,6 +107,16 @@ TEST_F(StandingsTest, ThreeTeamTieCyclesOverThreeDays) {
   EXPECT_EQ(CurrentUniverse->divisionSeriesDay.get(), 105);
 }
 
+TEST_F(StandingsTest, TiesInTwoDivisionsAreBothPlayedOff) {
+  AlignLeague(*FirstLeague, {2, 3});
+  for (int t : {0, 1, 10, 11, 12}) SetRecord(*FirstLeague, t, 30, 30);
+  SeedRandom(6);
+  EndRegularSeason();
+  EXPECT_EQ(UsedEntries(*FirstLeague), 4);  // one game and a three-game cycle
+  EXPECT_EQ(TieBreakExtraDays, 3);
+  EXPECT_EQ(CurrentUniverse->lastRegularDay.get(), 103);
+}
+
 TEST_F(StandingsTest, FiveTeamTiePlaysOneTeamTwiceOnTheFirstDay) {
   AlignLeague(*FirstLeague, {5});
   for (int t = 0; t < 5; ++t) SetRecord(*FirstLeague, t, 20, 20);
