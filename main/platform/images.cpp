@@ -37,7 +37,8 @@ bool RestoreLostSurfaces() {
 }
 
 void* CopyBytes(void* destination, const void* source, size_t count) {
-  if (count) std::memcpy(destination, source, count);
+  // memmove: a caller that passes overlapping areas gets a copy, not a smear.
+  if (count) std::memmove(destination, source, count);
   return destination;
 }
 

@@ -142,7 +142,7 @@ void CopyOpaque(const BlitDescriptor& b) {
   for (int64_t row = 0; row < r.height; ++row) {
     int64_t s = ((r.sourceY + row) * b.sourceRowLength + r.sourceX) * bytesPerPixel;
     int64_t d = ((r.destinationY + row) * b.destinationRowLength + r.destinationX) * bytesPerPixel;
-    std::memcpy(destination + d, source + s, r.width * bytesPerPixel);
+    std::memmove(destination + d, source + s, r.width * bytesPerPixel);  // blits within one image
   }
 }
 

@@ -82,5 +82,11 @@ TEST(CopyBytes, CopiesTheTailBytesToo) {
   }
 }
 
+TEST(CopyBytes, OverlappingAreasGetACopy) {
+  std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8};
+  CopyBytes(bytes.data() + 2, bytes.data(), 5);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 1, 2, 3, 4, 5, 8}));
+}
+
 }  // namespace
 }  // namespace vexo
