@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,23 +110,98 @@ void AddSeason(const PlayerRecord& p, SeasonSums& s) {
   s.saves += p.saves.get();
 }
 
+// Runs vexosim on a fresh working folder.
 class LeagueGamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* build = std::getenv("VEXO_BUILD_DIR");
-    program_ = fs::path(build ? build : ".") / "tools" / "vexosim" / "vexosim";
+    build_ = fs::path(build ? build : ".");
+    program_ = build_ / "tools" / "vexosim" / "vexosim";
     if (!fs::exists(program_)) GTEST_SKIP() << "vexosim is not built";
     folder_ = fs::temp_directory_path() / ("vexo_league_games_test-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
-    fs::create_directories(folder_ / "teams40" / "gen");
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty() && !std::getenv("VEXO_KEEP")) fs::remove_all(folder_);
+  }
+  int Run(const std::string& arguments, const fs::path& dataRoot) {
+    const std::string command = "cd '" + folder_.string() + "' && VEXO4_DATA_ROOT='" + dataRoot.string() + "' '" +
+                                program_.string() + "' " + arguments + " > out.txt 2>&1";
+    return std::system(command.c_str());
+  }
 
+  // The identities of the played games in the universe's files: every team's
+  // record counts one game per start of its pitchers and agrees with its
+  // league's standings and its pitchers' wins; batters and pitchers agree;
+  // one win and one loss per game. Returns the universe read back.
+  std::unique_ptr<UniverseRecord> ExpectBalancedSeason(const std::string& universe, long games) {
+    auto u = std::make_unique<UniverseRecord>();
+    const fs::path folder = folder_ / "teams40" / universe;
+    EXPECT_TRUE(ReadRaw(folder / (universe + ".m40"), *u));
+    SeasonSums sums;
+    long teamGames = 0;
+    auto team = std::make_unique<TeamRecord>();
+    for (int league = 0; league < 2; ++league) {
+      const LeagueRecord& record = league ? u->secondLeague : u->firstLeague;
+      for (int n = 0; n < kTeamsPerLeague; ++n) {
+        std::string stem(record.teamFileStems[n], strnlen(record.teamFileStems[n], sizeof record.teamFileStems[n]));
+        if (stem.empty()) continue;
+        for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        SCOPED_TRACE(stem);
+        EXPECT_TRUE(ReadRaw(folder / (stem + ".t40"), *team));
+        const TeamHeader& h = team->header;
+        const int played = h.homeWins + h.roadWins + h.homeLosses + h.roadLosses;
+        EXPECT_EQ(record.homeWins[n], h.homeWins);
+        EXPECT_EQ(record.roadWins[n], h.roadWins);
+        EXPECT_EQ(record.homeLosses[n], h.homeLosses);
+        EXPECT_EQ(record.roadLosses[n], h.roadLosses);
+        EXPECT_EQ(record.teamStreaks[n].get(), h.streak.get());
+        long teamWins = 0, starts = 0;
+        for (const PlayerRecord& p : team->seasonBlock().players) {
+          AddSeason(p, sums);
+          teamWins += p.wins.get();
+          starts += p.gamesStarted.get();
+          EXPECT_LE(p.earnedRuns.get(), p.runsAllowed.get()) << p.lastName;
+        }
+        EXPECT_EQ(starts, played);
+        EXPECT_EQ(teamWins, h.homeWins + h.roadWins);
+        teamGames += played;
+      }
+    }
+    EXPECT_EQ(teamGames, 2 * games);
+    EXPECT_EQ(sums.hits, sums.hitsAllowed);
+    EXPECT_EQ(sums.doubles, sums.doublesAllowed);
+    EXPECT_EQ(sums.triples, sums.triplesAllowed);
+    EXPECT_EQ(sums.homeRuns, sums.homeRunsAllowed);
+    EXPECT_EQ(sums.walks, sums.walksAllowed);
+    EXPECT_EQ(sums.strikeouts, sums.strikeoutsPitched);
+    EXPECT_EQ(sums.runs, sums.runsAllowed);
+    EXPECT_EQ(sums.wins, games);
+    EXPECT_EQ(sums.losses, games);
+    EXPECT_GT(sums.saves, 0);
+    return u;
+  }
+
+  fs::path build_;
+  fs::path program_;
+  fs::path folder_;
+};
+
+// A universe of generated teams, written by the test.
+class GeneratedLeagueTest : public LeagueGamesTest {
+ protected:
+  void SetUp() override {
+    LeagueGamesTest::SetUp();
+    if (IsSkipped()) return;
+    fs::create_directories(folder_ / "teams40" / "gen");
     auto system = std::make_unique<SystemRecord>();
     std::snprintf(system->currentUniverse, sizeof system->currentUniverse, "GEN");
     system->injuriesOn = 1;
     WriteRaw(folder_ / "system.40", *system);
 
-    universe_ = std::make_unique<UniverseRecord>();
-    UniverseRecord& u = *universe_;
+    auto universe = std::make_unique<UniverseRecord>();
+    UniverseRecord& u = *universe;
     std::snprintf(u.universeFolder, sizeof u.universeFolder, "GEN");
     u.leagueCount = 2;
     u.gamesPerTeam = 162;
@@ -152,21 +228,10 @@ class LeagueGamesTest : public ::testing::Test {
     StoreLeagueAverages(u.secondLeague, u);
     WriteRaw(folder_ / "teams40" / "gen" / "gen.m40", u);
   }
-  void TearDown() override {
-    if (!folder_.empty() && !std::getenv("VEXO_KEEP")) fs::remove_all(folder_);
-  }
-  int Run(const std::string& arguments) {
-    const std::string command = "cd '" + folder_.string() + "' && VEXO4_DATA_ROOT='" + folder_.string() + "' '" +
-                                program_.string() + "' " + arguments + " > out.txt 2>&1";
-    return std::system(command.c_str());
-  }
-  fs::path program_;
-  fs::path folder_;
-  std::unique_ptr<UniverseRecord> universe_;
 };
 
-TEST_F(LeagueGamesTest, SeasonStatisticsAndStandingsBalance) {
-  ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9"), 0) << ReadAll(folder_ / "out.txt");
+TEST_F(GeneratedLeagueTest, SeasonBalancesAndRatesLieInTheModelsBand) {
+  ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9", folder_), 0) << ReadAll(folder_ / "out.txt");
   const std::string report = ReadAll(folder_ / "out.txt");
   EXPECT_NE(report.find("games 2000, team-games 4000"), std::string::npos) << report;
   std::printf("%s", report.c_str());
@@ -187,44 +252,22 @@ TEST_F(LeagueGamesTest, SeasonStatisticsAndStandingsBalance) {
     EXPECT_GT(simulated[i], 0.8 * expected[i]) << i;
   }
 
-  UniverseRecord& u = *universe_;
-  ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / "gen.m40", u));
-  EXPECT_EQ(u.currentDay.get(), kGamesPerTeam);
-
-  SeasonSums sums;
+  const auto u = ExpectBalancedSeason("gen", kGames);
+  EXPECT_EQ(u->currentDay.get(), kGamesPerTeam);
   auto team = std::make_unique<TeamRecord>();
-  for (int league = 0; league < 2; ++league) {
-    const LeagueRecord& record = league ? u.secondLeague : u.firstLeague;
-    for (int n = 0; n < kTeamsPerTestLeague; ++n) {
-      const std::string stem = std::string(league ? "s" : "f") + std::to_string(n);
-      ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / (stem + ".t40"), *team)) << stem;
-      const TeamHeader& h = team->header;
-      SCOPED_TRACE(stem);
-      EXPECT_EQ(h.homeWins + h.roadWins + h.homeLosses + h.roadLosses, kGamesPerTeam);
-      EXPECT_EQ(record.homeWins[n], h.homeWins);
-      EXPECT_EQ(record.roadWins[n], h.roadWins);
-      EXPECT_EQ(record.homeLosses[n], h.homeLosses);
-      EXPECT_EQ(record.roadLosses[n], h.roadLosses);
-      EXPECT_EQ(record.teamStreaks[n].get(), h.streak.get());
-      long teamWins = 0;
-      for (const PlayerRecord& p : team->seasonBlock().players) {
-        AddSeason(p, sums);
-        teamWins += p.wins.get();
-        EXPECT_LE(p.earnedRuns.get(), p.runsAllowed.get()) << p.lastName;
-      }
-      EXPECT_EQ(teamWins, h.homeWins + h.roadWins);
-    }
-  }
-  EXPECT_EQ(sums.hits, sums.hitsAllowed);
-  EXPECT_EQ(sums.doubles, sums.doublesAllowed);
-  EXPECT_EQ(sums.triples, sums.triplesAllowed);
-  EXPECT_EQ(sums.homeRuns, sums.homeRunsAllowed);
-  EXPECT_EQ(sums.walks, sums.walksAllowed);
-  EXPECT_EQ(sums.strikeouts, sums.strikeoutsPitched);
-  EXPECT_EQ(sums.runs, sums.runsAllowed);
-  EXPECT_EQ(sums.wins, kGames);
-  EXPECT_EQ(sums.losses, kGames);
-  EXPECT_GT(sums.saves, 0);
+  ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / "f0.t40", *team));
+  const TeamHeader& h = team->header;
+  EXPECT_EQ(h.homeWins + h.roadWins + h.homeLosses + h.roadLosses, kGamesPerTeam);
+}
+
+// The stock universe of the build's data root.
+TEST_F(LeagueGamesTest, StockUniverseSeasonBalances) {
+  const fs::path dataRoot = build_ / "dataroot";
+  if (!fs::exists(dataRoot / "v4" / "teams40" / "classic")) GTEST_SKIP() << "no stock universe in the build";
+  ASSERT_EQ(Run("setup CLASSIC", dataRoot), 0) << ReadAll(folder_ / "out.txt");
+  ASSERT_EQ(Run("games 2000 --seed 1", dataRoot), 0) << ReadAll(folder_ / "out.txt");
+  std::printf("%s", ReadAll(folder_ / "out.txt").c_str());
+  ExpectBalancedSeason("classic", 2000);
 }
 
 }  // namespace
