@@ -1,0 +1,19 @@
+// The main routine of the management program: start-up, the intro on the first start
+// after the launcher, the take-over of a game the action program played, the main-menu
+// loop, and the ordered shutdown whose hand-over code becomes the exit code.
+#pragma once
+
+namespace vexo {
+
+// Runs between the display set-up and the platform's shutdown; returns the hand-over
+// code (byte 98 of the system record as written at the end).
+int RunApplication();
+
+// The title pictures and logo videos; Escape skips the rest.
+void ShowIntro();
+
+// Installs the front end's operations into the other subsystems' tables and registers
+// its screens. RunApplication does it; tests that run screens alone call it.
+void InstallFrontend();
+
+}  // namespace vexo

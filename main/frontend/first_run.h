@@ -1,0 +1,38 @@
+// The start of a run on a working folder that has no usable system record: a fresh
+// folder, a record the launcher wrote zeroed, or one naming a universe that is not
+// there. The game then starts from a defined record on the data root's first stock
+// universe, copied in, so that it runs with no set-up by hand.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "main/data/system.h"
+
+namespace vexo {
+
+// The data root's stock universes ("v4\teams40\" folders holding their own ".m40"),
+// the first in name order; nothing when there is none.
+std::optional<std::string> FirstStockUniverse();
+
+// A record naming the universe, with no chosen, trade or watched teams (bytes 113, 114,
+// 115 and 84 are 255) and the option defaults.
+void FillStartingSystemRecord(SystemRecord& record, const std::string& universe);
+
+// Copies the stock universe into "teams40\" + name (when that folder does not exist yet),
+// as the universe loader copies one from the data disc. False when it could not be copied.
+bool InstallStockUniverse(const std::string& name);
+
+// Copies the data root's "working-seed" files (stored schedules, help text, league
+// records template, announcer files) into the working folder where they are missing.
+// False when a missing file could not be copied.
+bool CopyWorkingSeed();
+
+// ReadSystemRecord, and when the record cannot be read (missing, or of another size
+// than the current or the older form), names no universe, or names one that is not
+// under "teams40\": the defined record on the first stock universe, whose hand-over
+// code is the one read (0 when nothing was read). Then the working-seed files.
+// Leaves CurrentSystemRecord allocated either way.
+void ReadSystemRecordOrStartFresh();
+
+}  // namespace vexo

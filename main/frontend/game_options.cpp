@@ -1,0 +1,546 @@
+#include "main/frontend/game_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "main/data/record_file.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/screens.h"
+#include "main/frontend/services.h"
+#include "main/frontend/session.h"
+#include "main/platform/images.h"
+#include "main/platform/input.h"
+#include "main/platform/pixels.h"
+#include "main/platform/sound.h"
+#include "main/platform/window.h"
+#include "main/sim/game_record.h"
+#include "main/ui/controls.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/widget_art.h"
+#include "main/ui/widget_drawing.h"
+
+namespace vexo {
+
+static_assert(offsetof(GameRecord, state.nightGame) == 20840);
+static_assert(offsetof(GameRecord, state.designatedHitter) == 20911);
+static_assert(offsetof(GameRecord, state.gameKind) == 20858);
+static_assert(offsetof(GameRecord, state.gameOver) == 21156);
+static_assert(offsetof(GameRecord, state.stadiumDetail) == 22845);
+static_assert(offsetof(GameRecord, state.playBallOptions) == 22850);
+
+uint8_t& GameByte(std::size_t offset) { return reinterpret_cast<uint8_t*>(CurrentGame)[offset]; }
+uint8_t& SystemByte(std::size_t offset) { return reinterpret_cast<uint8_t*>(CurrentSystemRecord)[offset]; }
+
+void StoreGameOptionDefaults() {
+  static constexpr uint16_t kPairs[][2] = {
+      {21159, 32}, {21158, 31}, {21161, 34}, {21160, 33}, {21163, 36}, {21162, 35}, {20911, 15},
+      {20840, 108}, {21142, 17}, {21141, 30}, {21144, 19}, {21145, 20}, {21147, 22}, {21151, 24},
+      {21148, 23}, {21150, 25}, {21157, 109}, {21152, 27}, {21153, 28}, {21154, 29}, {21146, 21},
+      {21155, 37}, {20856, 132}, {22845, 133}, {22846, 134}, {22847, 135}, {22848, 136}, {22849, 137}};
+  for (const auto& pair : kPairs) SystemByte(pair[1]) = GameByte(pair[0]);
+  CurrentSystemRecord->gameOptions138[0] = GameByte(21149);
+  std::memset(CurrentSystemRecord->gameOptions138 + 1, 0, 3);
+}
+
+int IsAnnouncerVoicePresent(int voice) {
+  static const char* const kVoiceFiles[3] = {"snds40\\kem\\kem8.all", "snds40\\hobb\\hobb8.all",
+                                             "snds40\\lud\\lud8.all"};
+  if (voice < 0 || voice > 2) return 0;
+  return FileExists(kVoiceFiles[voice]) ? 1 : 0;
+}
+
+void ChooseFirstPresentVoice() {
+  for (int voice = 0; voice < 3; ++voice) {
+    if (IsAnnouncerVoicePresent(voice)) {
+      CurrentSystemRecord->announcerVoice = static_cast<uint8_t>(voice);
+      return;
+    }
+  }
+}
+
+namespace {
+
+constexpr uint32_t kTabCount = 7;
+constexpr uint32_t kFirstTabCode = 300;
+constexpr int kStadiumScreen = 22;
+constexpr int kOptionHelpTopic = 6;
+
+// Bytes of the game record that the pages change.
+enum : std::size_t {
+  kVisitorControl = 21158, kHomeControl = 21159, kVisitorDevice = 21160, kHomeDevice = 21161,
+  kVisitorSwitches = 21162, kHomeSwitches = 21163, kTwoPlayerOption = 21145, kInjuries = 21143,
+  kAnnouncerLevel = 21148, kDetailChoice = 22849, kViewChoice = 21157,
+};
+
+struct OptionPage {
+  int screen;
+  uint16_t picture;
+  uint32_t done;     // control
+  uint32_t stadium;  // control
+  void (*drawMarks)();
+  void (*choose)(uint32_t control);  // a choice control was clicked
+};
+const OptionPage* CurrentPage();
+
+bool RemoteGame() { return PlayBallOptions.remoteGameFlag != 0; }
+
+// ---- page 130: control modes, input devices, switches
+
+uint8_t& ControlMode(int side) { return GameByte(side ? kHomeControl : kVisitorControl); }
+uint8_t& Device(int side) { return GameByte(side ? kHomeDevice : kVisitorDevice); }
+
+bool DeviceAllowed(int side, uint8_t device) {
+  if (device == 1 && CurrentSystemRecord->joystick1Present == 0) return false;
+  if (device == 2 && CurrentSystemRecord->joystick2Present == 0) return false;
+  if (device == 3 && ControlMode(side) != 1) return false;
+  return device == 0 || RemoteGame() || Device(1 - side) != device;
+}
+
+void ChooseControl(uint32_t control) {
+  if (control >= 7 && control <= 12) {
+    const int side = control >= 10 ? 1 : 0;
+    const uint8_t mode = static_cast<uint8_t>((control - 7) % 3);
+    if (mode == 2 && RemoteGame()) return;
+    ControlMode(side) = mode;
+    if (mode == 0) {
+      GameByte(kTwoPlayerOption) = 0;
+      if (GameByte(kDetailChoice) == 1) GameByte(kDetailChoice) = 0;
+    }
+  } else if (control >= 13 && control <= 20) {
+    const int side = control >= 17 ? 1 : 0;
+    const uint8_t device = static_cast<uint8_t>((control - 13) % 4);
+    if (DeviceAllowed(side, device)) Device(side) = device;
+  } else if (control >= 21 && control <= 26) {
+    const int side = control >= 24 ? 1 : 0;
+    GameByte(side ? kHomeSwitches : kVisitorSwitches) ^= static_cast<uint8_t>(1 << ((control - 21) % 3));
+  }
+}
+
+void DrawControlMarks() {
+  for (int side = 0; side < 2; ++side) {
+    const int x = side ? 441 : 221;
+    if (ControlMode(side) <= 2) DrawTickMark(x, 115 + 25 * ControlMode(side));
+    if (Device(side) <= 3) DrawTickMark(x, 201 + 25 * Device(side));
+    const uint8_t switches = GameByte(side ? kHomeSwitches : kVisitorSwitches);
+    for (int bit = 0; bit < 3; ++bit) {
+      if (switches & (1 << bit)) DrawTickMark(x, 312 + 25 * bit);
+    }
+  }
+}
+
+// The announcer level goes to 0 while the chosen voice is missing.
+void CheckAnnouncerVoice() {
+  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) ChooseFirstPresentVoice();
+  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) GameByte(kAnnouncerLevel) = 0;
+}
+
+void PrepareControlPage() {
+  if (!RemoteGame()) {
+    if (Device(0) == Device(1) && Device(0) != 0) Device(0) = Device(1) = 0;
+  } else {
+    for (int side = 0; side < 2; ++side) {
+      if (ControlMode(side) == 2) ControlMode(side) = 0;
+    }
+    GameByte(kInjuries) = 0;
+  }
+  CheckAnnouncerVoice();
+}
+
+// ---- page 131: rule and game switches
+
+void ChooseGeneral(uint32_t control) {
+  static constexpr uint16_t kBytes[9] = {20911, 20840, 21142, 21143, 21141, 21144, 21155, 21145, 21146};
+  if (control < 7 || control > 15) return;
+  uint8_t& value = GameByte(kBytes[control - 7]);
+  const uint8_t kind = CurrentGame->state.gameKind;
+  if (control == 7 && kind != 2 && kind != 3) return;
+  if (control == 14 && value == 0 && (ControlMode(0) == 0 || ControlMode(1) == 0)) return;
+  value = value ? 0 : 1;
+}
+
+void DrawGeneralMarks() {
+  static constexpr uint16_t kLeftBytes[6] = {20911, 20840, 21142, 21143, 21141, 21144};
+  for (int i = 0; i < 6; ++i) {
+    if (GameByte(kLeftBytes[i])) DrawTickMark(159, 127 + 31 * i);
+  }
+  if (GameByte(21155)) DrawTickMark(388, 127);
+  if (GameByte(21145)) DrawTickMark(388, 158);
+}
+
+// ---- page 132: four sliders
+
+constexpr int kSliderX = 209;
+constexpr int kSliderRight = 536;
+constexpr uint16_t kSliderBytes[4] = {21147, 21151, 21148, 21149};
+
+int SliderY(int slider) { return 156 + 50 * slider; }
+int BarCap() { return WidgetArt[kSmallBarLeft].Width(); }
+int BarColumn() { return WidgetArt[kSmallBar1].Width(); }
+int KnobX(int value) { return kSliderX + BarCap() + BarColumn() * static_cast<int>(std::trunc(1.55 * value)); }
+
+void DrawSlider(int slider) {
+  const int value = GameByte(kSliderBytes[slider]);
+  RestoreRatingBarArea(kSliderX, SliderY(slider));
+  DrawRatingBar(value, kSliderX, SliderY(slider));
+  BlendPicture(WidgetArt[kSmallPointer], WidgetArt[kSmallPointerMask], KnobX(value) - 1, SliderY(slider));
+}
+
+void DrawSliders() {
+  for (int slider = 0; slider < 4; ++slider) DrawSlider(slider);
+}
+
+bool SliderEnabled(int slider) {
+  return slider != 2 || IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice);
+}
+
+void ForceSoundOffLevels() {
+  if (SoundEnabled != 0) return;
+  for (uint16_t byte : kSliderBytes) GameByte(byte) = 0;
+}
+
+// A press on a slider's knob drags it; true when one was hit.
+bool DragSlider() {
+  for (int slider = 0; slider < 4; ++slider) {
+    if (!SliderEnabled(slider)) continue;
+    const int k = KnobX(GameByte(kSliderBytes[slider]));
+    const int y = SliderY(slider);
+    if (!(k - 4 < PointerX && PointerX < k + 4 && y < PointerY && PointerY < y + 16)) continue;
+    DrawSlider(slider);
+    PresentScreenImage(0);
+    int value = GameByte(kSliderBytes[slider]);
+    int lastX = PointerX;
+    while (GetMouseButtonState() != 0 && PointerX >= kSliderX && PointerX <= kSliderRight) {
+      if (!PumpMessages()) IdleSleep();
+      PollCursorPosition();
+      if (PointerX == lastX) continue;
+      lastX = PointerX;
+      const int x = std::clamp<int>(PointerX, kSliderX + BarCap(), kSliderRight - BarCap());
+      value = static_cast<int>(((x - kSliderX - BarCap()) / 2) * 0.6451 + 0.5);
+    }
+    GameByte(kSliderBytes[slider]) = static_cast<uint8_t>(value);
+    ForceSoundOffLevels();
+    DrawSlider(slider);
+    PresentScreenImage(0);
+    return true;
+  }
+  return false;
+}
+
+void PrepareAudioPage() {
+  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) GameByte(kAnnouncerLevel) = 0;
+  ForceSoundOffLevels();
+}
+
+// ---- page 133: stadium details
+
+void ChooseStadiumDetail(uint32_t control) {
+  if (control >= 7 && control <= 9) {
+    uint8_t& value = GameByte(22845 + (control - 7));
+    value = value ? 0 : 1;
+  } else if (control >= 10 && control <= 13) {
+    GameByte(22848) = static_cast<uint8_t>(13 - control);
+  } else if (control == 14) {
+    GameByte(kDetailChoice) = 0;
+  } else if (control == 15 && ControlMode(0) != 0 && ControlMode(1) != 0) {
+    GameByte(kDetailChoice) = 1;
+  }
+}
+
+void DrawStadiumDetailMarks() {
+  static constexpr int kY[9] = {118, 143, 169, 203, 228, 253, 278, 314, 339};
+  for (int i = 0; i < 3; ++i) {
+    if (GameByte(22845 + i)) DrawTickMark(332, kY[i]);
+  }
+  if (GameByte(22848) <= 3) DrawTickMark(332, kY[3 + (3 - GameByte(22848))]);
+  if (GameByte(kDetailChoice) <= 1) DrawTickMark(332, kY[7 + GameByte(kDetailChoice)]);
+}
+
+// ---- page 134: animation levels
+
+void ChooseAnimation(uint32_t control) {
+  if (control < 7 || control > 15) return;
+  const uint32_t row = (control - 7) / 3, kind = (control - 7) % 3;
+  uint8_t& level = GameByte(21152 + row);
+  if (kind == 0) return;
+  DrawControlHighlighted(control);
+  PresentScreenImage(0);
+  if (kind == 1 && level > 0) --level;
+  if (kind == 2 && level < 9) ++level;
+}
+
+// ---- page 135: view
+
+constexpr uint8_t kViewOfControl[4] = {0, 1, 3, 2};
+
+void ChooseView(uint32_t control) {
+  if (control >= 7 && control <= 10) GameByte(kViewChoice) = kViewOfControl[control - 7];
+}
+
+void DrawViewMark() {
+  for (int i = 0; i < 4; ++i) {
+    if (GameByte(kViewChoice) == kViewOfControl[i]) DrawTickMark(229, 118 + 25 * i);
+  }
+}
+
+// ---- page 136: announcer voice
+
+constexpr int kVoiceX[3] = {157, 302, 446};
+
+void ShadeVoicePortrait(int voice) {
+  AlphaBlitDescriptor shade;
+  shade.x0 = 0;
+  shade.y0 = 0;
+  shade.x1 = 125;
+  shade.y1 = 128;
+  shade.destinationX = 158 + 144 * voice;
+  shade.destinationY = 167;
+  shade.colour = PackRgbColour(255, 255, 225);
+  shade.alpha = 187;
+  shade.destination = ScreenImage;
+  AlphaBlit(shade);
+}
+
+void ShadeMissingVoices() {
+  for (int voice = 0; voice < 3; ++voice) {
+    if (IsAnnouncerVoicePresent(voice)) continue;
+    if (CurrentSystemRecord->announcerVoice == voice) ChooseFirstPresentVoice();
+    ShadeVoicePortrait(voice);
+  }
+}
+
+void DrawAnnouncerMarks() {
+  ShadeMissingVoices();
+  const int voice = CurrentSystemRecord->announcerVoice;
+  if (voice <= 2 && IsAnnouncerVoicePresent(voice)) DrawTickMark(kVoiceX[voice], 302);
+}
+
+void ChooseVoice(uint32_t control) {
+  if (control >= 7 && control <= 9 && IsAnnouncerVoicePresent(static_cast<int>(control - 7))) {
+    CurrentSystemRecord->announcerVoice = static_cast<uint8_t>(control - 7);
+  }
+}
+
+constexpr OptionPage kPages[7] = {
+    {130, 240, 29, 30, DrawControlMarks, ChooseControl},
+    {131, 241, 16, 17, DrawGeneralMarks, ChooseGeneral},
+    {132, 242, 7, 8, DrawSliders, nullptr},
+    {133, 243, 16, 17, DrawStadiumDetailMarks, ChooseStadiumDetail},
+    {134, 244, 16, 17, nullptr, ChooseAnimation},
+    {135, 245, 11, 12, DrawViewMark, ChooseView},
+    {136, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
+};
+
+ScreenLayout layouts[7];
+const ScreenDescriptor* descriptors[7] = {};
+
+const OptionPage* CurrentPage() {
+  for (int i = 0; i < 7; ++i) {
+    if (descriptors[i] != nullptr && CurrentScreenDescriptor == descriptors[i]) return &kPages[i];
+  }
+  return &kPages[0];
+}
+
+void LimitOptMenu() {
+  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFF7F}) SetOptMenuMask(mask);
+}
+
+void DrawPage(const OptionPage& page) {
+  DrawBottomBar();
+  const uint32_t count = CountControls(CurrentScreenDescriptor->controls);
+  for (uint32_t c = 0; c < count; ++c) DrawControl(c);
+  DrawMenuBar(ActiveMenuBar);
+  if (page.drawMarks) page.drawMarks();
+}
+
+void RedrawPage(int mode) {
+  const OptionPage& page = *CurrentPage();
+  SetCurrentScreen(page.screen);
+  CurrentControlIndex = kNoControl;
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2) LoadScreenImage(page.picture);
+  DrawPage(page);
+  PresentRequestFlag = true;
+}
+
+void PageInit() {
+  const OptionPage& page = *CurrentPage();
+  LimitOptMenu();
+  if (page.screen == 130) PrepareControlPage();
+  if (page.screen == 132) PrepareAudioPage();
+  DrawPage(page);
+  CurrentControlIndex = kNoControl;
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void PageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  const OptionPage& page = *CurrentPage();
+  a = CellAttributes{};
+  a.shadow = 255;
+  a.fontSlot = 255;
+  if (control == page.done || control == page.stadium) {
+    a.fontSlot = 0;
+    std::strcpy(text, control == page.done ? "Done" : "Select Stadium");
+  } else if (page.screen == 130 && (control == 27 || control == 28)) {
+    a.fontSlot = 11;
+    const uint8_t code = control == 27 ? CurrentGame->state.visitorCode : CurrentGame->state.homeCode;
+    const char* name = nullptr;
+    if (code == 253) name = FirstLeague->leagueName;
+    else if (code == 254) name = SecondLeague->leagueName;
+    else if (const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(code))) name = team->header.teamName;
+    if (name != nullptr) std::snprintf(text, kCellTextSize, "%.15s", name);
+    for (char* c = text; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  } else if (page.screen == 134 && control >= 7 && control <= 15) {
+    const uint32_t kind = (control - 7) % 3;
+    if (kind == 0) {
+      a.fontSlot = 4;
+      a.alignment = 1;
+      std::snprintf(text, kCellTextSize, "%d", GameByte(21152 + (control - 7) / 3) + 1);
+    } else {
+      a.fontSlot = 6;
+      a.alignment = 1;
+      std::strcpy(text, kind == 1 ? "-" : "+");
+    }
+  }
+}
+
+uint32_t ShowOptionHelp() {
+  uint32_t result = FrontendServiceTable().showHelp(kOptionHelpTopic);
+  if (result == kKeepScreen) RedrawPage(2);
+  return result;
+}
+
+uint32_t RunMenu(int mode) {
+  uint32_t result = RunMenuBar(mode);
+  if (result >= 257 && result <= 262) return kKeepScreen;
+  if (result == 266) return ShowOptionHelp();
+  return result;
+}
+
+uint32_t SelectStadium(const OptionPage& page) {
+  DrawControlHighlighted(page.stadium);
+  PresentScreenImage(0);
+  uint32_t result = RunScreen(kStadiumScreen);
+  // Until the stadium screen is in the table it acts as if it was left with DONE.
+  if (result == kAccept || result == kKeepScreen) return kFirstTabCode + static_cast<uint32_t>(page.screen - 130);
+  return result;
+}
+
+uint32_t PageEventResult(uint32_t code) {
+  const OptionPage& page = *CurrentPage();
+  switch (code) {
+    case 1: {
+      const uint32_t control = CurrentControlIndex;
+      if (control < kTabCount) return kFirstTabCode + control;
+      if (control == page.done) {
+        DrawControlHighlighted(control);
+        PresentScreenImage(0);
+        return kAccept;
+      }
+      if (control == page.stadium) return SelectStadium(page);
+      if (page.screen == 131 && control == 10 && RemoteGame()) return kKeepScreen;
+      if (page.choose != nullptr && control != kNoControl) page.choose(control);
+      RedrawPage(1);
+      return kKeepScreen;
+    }
+    case 1537:
+      if (page.screen == 132 && DragSlider()) return kKeepScreen;
+      if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenu(1);
+      return kKeepScreen;
+    case 27:
+      return RunMenu(0);
+    case 266:
+      return ShowOptionHelp();
+    default:
+      return kKeepScreen;
+  }
+}
+
+uint32_t PageEvent(uint32_t code) {
+  uint32_t result = PageEventResult(code);
+  if (result != kKeepScreen) StoreGameOptionDefaults();
+  return result;
+}
+
+void LayOutTabs(ScreenLayout& layout) {
+  static constexpr int kTops[7] = {90, 127, 162, 195, 245, 296, 345};
+  static constexpr int kHeights[7] = {30, 30, 30, 40, 40, 40, 30};
+  static constexpr const char* kNames[7] = {"CONTROLS", "GENERAL", "AUDIO", "STADIUM", "ANIMATION", "VIEWS",
+                                            "ANNOUNCER"};
+  for (int tab = 0; tab < 7; ++tab) {
+    layout.Box(tab == 5 ? 10 : 40, kTops[tab], 100, kHeights[tab]);
+    layout.Label(90, kTops[tab] + kHeights[tab] / 2, kNames[tab]);
+  }
+}
+
+void Areas(ScreenLayout& layout, int x, std::initializer_list<int> ys, int size) {
+  for (int y : ys) layout.Box(x, y, size, size);
+}
+
+void LayOutPages() {
+  for (ScreenLayout& layout : layouts) LayOutTabs(layout);
+  for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
+  // 130
+  ScreenLayout& control = layouts[0];
+  Areas(control, 221, {115, 140, 165}, 22);
+  Areas(control, 441, {115, 140, 165}, 22);
+  Areas(control, 221, {201, 226, 251, 276}, 22);
+  Areas(control, 441, {201, 226, 251, 276}, 22);
+  Areas(control, 221, {312, 337, 362}, 22);
+  Areas(control, 441, {312, 337, 362}, 22);
+  control.Box(221, 82, 200, 17).Box(441, 82, 190, 17);
+  control.Button(175, 451, 120).Button(375, 451, 120);
+  control.Label(321, 226, "JOYSTICK 1").Label(321, 251, "JOYSTICK 2");
+  // 131
+  ScreenLayout& general = layouts[1];
+  for (int y : {127, 158, 189, 220, 251, 282}) general.Box(159, y, 100, 30);
+  for (int y : {127, 158, 189}) general.Box(388, y, 100, 30);
+  general.Button(180, 451, 120).Button(380, 451, 120);
+  general.Label(209, 142, "DESIGNATED HITTER").Label(209, 173, "NIGHT GAME").Label(209, 235, "INJURIES");
+  // 132
+  layouts[2].Button(180, 451, 120).Button(380, 451, 120);
+  layouts[2].Label(150, SliderY(2) + 8, "ANNOUNCER");
+  // 133
+  ScreenLayout& detail = layouts[3];
+  Areas(detail, 332, {118, 143, 169, 203, 228, 253, 278, 314, 339}, 20);
+  detail.Button(180, 451, 120).Button(380, 451, 120);
+  // 134
+  ScreenLayout& animation = layouts[4];
+  for (int row = 0; row < 3; ++row) {
+    animation.Box(466, 119 + 24 * row, 40, 13);
+    animation.Button(397, 118 + 24 * row, 28, 1, 15);
+    animation.Button(428, 118 + 24 * row, 28, 1, 15);
+  }
+  animation.Button(180, 451, 120).Button(380, 451, 120);
+  // 135
+  ScreenLayout& view = layouts[5];
+  Areas(view, 229, {118, 143, 168, 193}, 22);
+  view.Button(180, 451, 120).Button(380, 451, 120);
+  // 136
+  ScreenLayout& announcer = layouts[6];
+  for (int x : kVoiceX) announcer.Box(x, 302, 20, 20);
+  announcer.Button(180, 451, 120).Button(380, 451, 120);
+}
+
+}  // namespace
+
+void RegisterOptionPages() {
+  static bool laidOut = false;
+  if (!laidOut) {
+    LayOutPages();
+    for (int i = 0; i < 7; ++i) descriptors[i] = &layouts[i].Finish(PageInit, PageCellText, PageEvent);
+    laidOut = true;
+  }
+  for (int i = 0; i < 7; ++i) {
+    RegisterScreen(kPages[i].screen, descriptors[i]);
+    AddScreenLayout(kPages[i].screen, layouts[i]);
+  }
+}
+
+}  // namespace vexo

@@ -1,0 +1,231 @@
+// The line-up exchange screen (7): both starting pitchers and batting orders before a
+// game, the way to the batting, defense and pitching screens, and PLAY BALL.
+#include <cstring>
+
+#include "main/data/stats.h"
+#include "main/data/team_cache.h"
+#include "main/frontend/game_lineup.h"
+#include "main/frontend/head_to_head_screen.h"
+#include "main/frontend/pregame.h"
+#include "main/frontend/screens.h"
+#include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/platform/input.h"
+#include "main/ui/controls.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_input.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kScreen = 7;
+constexpr uint16_t kPicture = 6;
+constexpr uint32_t kRowCount = 20;
+constexpr uint32_t kPlayBall = 20, kSetBatters = 21, kSetPitchers = 22;
+constexpr uint32_t kControlCount = 25;
+constexpr int kHelpTopic = 7;
+
+// Rows 0..9 the home side, 10..19 the visitors.
+int RowSide(uint32_t row) { return row < 10 ? 1 : 0; }
+bool PitcherRow(uint32_t row) { return row == 0 || row == 10; }
+
+// The batting slot (0..8) of a batter row.
+uint32_t RowSlot(uint32_t row) { return row % 10 - 1; }
+
+// The roster slot a row shows; for the ninth row without the designated hitter the
+// side's pitcher unless the batting-order slot is wanted.
+uint8_t RowPlayer(uint32_t row, bool battingSlotAlways) {
+  const int side = RowSide(row);
+  if (PitcherRow(row)) return CurrentPitcher(side);
+  if (!battingSlotAlways && RowSlot(row) == 8 && !DesignatedHitterUsed()) return CurrentPitcher(side);
+  return BattingOrder(side)[RowSlot(row)];
+}
+
+std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
+
+void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
+  a.fontSlot = 4;
+  a.alignment = cell == 1 ? 0 : 1;
+  const int side = RowSide(row);
+  const PlayerRecord* player = ShownPlayer(side, RowPlayer(row, false));
+  if (player == nullptr) return;
+  const bool pitcher = PitcherRow(row);
+  switch (cell) {
+    case 0:
+      if (!pitcher) CopyPositionAbbreviation(BattingPositions(side)[RowSlot(row)], Out(text));
+      break;
+    case 1: FormatPlayerShortName(*player, Out(text)); break;
+    case 2: CopyHandLetter(pitcher ? ThrowsHand(*player) : BatsSide(*player), Out(text)); break;
+    case 3:
+      if (pitcher) FormatFixedPoint(ComputeEarnedRunAverage(*player), 2, Out(text));
+      else FormatFixedPoint(ComputeBattingAverage(*player, 2), 3, Out(text));
+      break;
+    case 4: FormatNumber(pitcher ? player->controlVelocity >> 4 : player->speedPower >> 4, text); break;
+    default: break;
+  }
+}
+
+void ExchangeCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  a = CellAttributes{0, 0, 255, 0, 0};
+  if (control < kRowCount) {
+    RowCellText(control, cell, a, text);
+  } else if (control == kPlayBall || control == kSetBatters || control == kSetPitchers) {
+    static const char* const kTexts[3] = {"PLAY BALL", "SET BATTERS", "SET PITCHERS"};
+    std::strcpy(text, kTexts[control - kPlayBall]);
+  } else if (control == 23 || control == 24) {
+    a.fontSlot = 5;
+    CopyCellText(SideTeam(control == 23 ? 1 : 0).header.teamName, text);
+    for (char* p = text; *p; ++p) {
+      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    }
+  }
+}
+
+uint32_t selectedRow = kNoControl;
+
+void DrawExchange() {
+  DrawBottomBar();
+  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void ExchangeInit() {
+  selectedRow = kNoControl;
+  SetOptMenuMask(0xFFDF);
+  DrawExchange();
+}
+
+void RedrawExchange(int mode) {
+  SetCurrentScreen(kScreen);
+  SetOptMenuMask(0xFFFF);
+  SetOptMenuMask(0xFFDF);
+  CurrentControlIndex = kNoControl;
+  selectedRow = kNoControl;
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2) LoadScreenImage(kPicture);
+  DrawExchange();
+  PresentRequestFlag = true;
+}
+
+// Head-to-head of a row: the batter against the opposing pitcher.
+uint32_t RowHeadToHead(uint32_t row) {
+  uint32_t result;
+  if (row == 0) {
+    result = ShowFirstBatterHeadToHead(0);
+  } else if (row == 10) {
+    result = ShowFirstBatterHeadToHead(1);
+  } else {
+    const int side = RowSide(row);
+    result = ShowHeadToHead(SideTeam(side), SideTeam(1 - side), BattingOrder(side)[RowSlot(row)], CurrentPitcher(1 - side));
+  }
+  if (result != kAccept) return result;
+  RedrawExchange(2);
+  return kKeepScreen;
+}
+
+uint32_t ClickRow(uint32_t row) {
+  if (selectedRow == row) {
+    DrawControl(row);
+    selectedRow = kNoControl;
+    CurrentControlIndex = kNoControl;
+  } else {
+    if (selectedRow != kNoControl) DrawControl(selectedRow);
+    DrawControlHighlighted(row);
+    selectedRow = row;
+  }
+  PresentScreenImage(0);
+  return RowHeadToHead(row);
+}
+
+uint32_t PlayerCardUnderPointer() {
+  if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRowCount) return kKeepScreen;
+  const uint32_t row = CurrentControlIndex;
+  const uint8_t slot = RowPlayer(row, true);
+  if (slot >= kPlayersPerBlock || SideTeam(RowSide(row)).historicalBlock().players[slot].lastName[0] == 0) {
+    return kKeepScreen;
+  }
+  uint32_t result = FrontendServiceTable().showPlayerCard(SideTeam(RowSide(row)), slot);
+  if (result != kKeepScreen) return result;
+  RedrawExchange(2);
+  return kKeepScreen;
+}
+
+uint32_t Print() {
+  uint32_t result = FrontendServiceTable().askPrintDestination();
+  if (result != kKeepScreen && result != kAccept) return result;
+  RedrawExchange(1);
+  if (result == kAccept) FrontendServiceTable().printScreenText(kScreen);
+  return kKeepScreen;
+}
+
+uint32_t Command(uint32_t code) {
+  switch (code) {
+    case 257:
+    case 570: return PlayerCardUnderPointer();
+    case 258:
+    case 259:
+    case 260: RedrawExchange(0); return kKeepScreen;
+    case 261: return Print();
+    case 262: return kKeepScreen;
+    case 264: return RowHeadToHead(0);
+    case 266: {
+      uint32_t result = FrontendServiceTable().showHelp(kHelpTopic);
+      if (result == kKeepScreen) RedrawExchange(2);
+      return result;
+    }
+    default: return kKeepScreen;
+  }
+}
+
+uint32_t PressButton(uint32_t control) {
+  DrawControlHighlighted(control);
+  PresentScreenImage(0);
+  if (control == kPlayBall) return kCancel;
+  uint32_t result = control == kSetBatters ? EditGameLineup(*CurrentGame) : EditGamePitchers(*CurrentGame);
+  if (result != (control == kSetBatters ? kCancel : kAccept)) return result;
+  RedrawExchange(2);
+  return kKeepScreen;
+}
+
+uint32_t ExchangeEvent(uint32_t code) {
+  if (code == 1) {
+    if (CurrentControlIndex < kRowCount) return ClickRow(CurrentControlIndex);
+    if (CurrentControlIndex >= kPlayBall && CurrentControlIndex <= kSetPitchers) return PressButton(CurrentControlIndex);
+    return kKeepScreen;
+  }
+  if (code == 1537) {
+    if (HitTestMenuBar(ActiveMenuBar) == 0 || GetMouseButtonState() == 0) return kKeepScreen;
+    uint32_t result = RunMenuBar(1);
+    if (result >= 257 && result <= 266) return Command(result);
+    return result;
+  }
+  if ((code >= 257 && code <= 266) || code == 570) return Command(code);
+  return kKeepScreen;
+}
+
+ScreenLayout layout;
+
+}  // namespace
+
+void RegisterLineupExchangeScreen() {
+  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
+    layout.Background(kPicture);
+    layout.Row(45, 236, 261, {69, 226, 247, 285});
+    for (int n = 1; n <= 9; ++n) layout.Row(45, 286 + 14 * (n - 1), 261, {69, 226, 247, 285});
+    layout.Row(326, 236, 260, {350, 506, 527, 565});
+    for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
+    layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
+    layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
+    layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
+    layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
+    return layout.Finish(ExchangeInit, ExchangeCellText, ExchangeEvent);
+  }();
+  RegisterScreen(kScreen, &descriptor);
+  AddScreenLayout(kScreen, layout);
+}
+
+}  // namespace vexo

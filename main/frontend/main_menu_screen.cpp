@@ -1,0 +1,119 @@
+// The main menu (screen 74): six picture buttons on "mainmenu.cmp" and the menu bar.
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/menu_loop.h"
+#include "main/frontend/screens.h"
+#include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/ui/controls.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo {
+namespace {
+
+constexpr uint16_t kMainMenuPicture = 22;
+constexpr int kFeatureVideoScreen = 23;
+constexpr uint32_t kButtonCount = 6;
+constexpr int kHelpKey = 266;
+
+constexpr uint32_t kButtonCodes[kButtonCount] = {0x00, 0x21, 0x06, 0x03, 0x02, 0};
+
+void LimitOptMenu() {
+  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+}
+
+void RedrawMainMenu(int mode) {
+  SetCurrentScreen(kMainMenuScreen);
+  LimitOptMenu();
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2 || mode == 3) LoadScreenImage(kMainMenuPicture);
+  for (uint32_t c = 0; c < kButtonCount; ++c) DrawControl(c);
+  DrawMenuBar(ActiveMenuBar);
+  PresentScreenImage(0);
+}
+
+void MainMenuInit() {
+  CurrentControlIndex = kNoControl;
+  LimitOptMenu();
+  DrawMenuBar(ActiveMenuBar);
+  for (uint32_t c = 0; c < kButtonCount; ++c) DrawControl(c);
+}
+
+void MainMenuCellText(uint32_t, uint32_t, CellAttributes& a, char*) {
+  a = CellAttributes{};
+  a.shadow = 255;
+  a.alignment = 1;
+}
+
+uint32_t ShowHelpHere() {
+  uint32_t result = FrontendServiceTable().showHelp(kMainMenuScreen);
+  if (result != kKeepScreen) return result;
+  RedrawMainMenu(3);
+  return kKeepScreen;
+}
+
+uint32_t ActOnButton(uint32_t button) {
+  if (button == 4 && CurrentUniverse->generalManagerMode != 0) {
+    Ui().ShowNoticeBox("YOU CAN NOT DRAFT TEAMS", "WHILE IN THE GM CHALLENGE.", "", 1);
+    return kKeepScreen;
+  }
+  if (button == 5) {
+    uint32_t result = RunScreen(kFeatureVideoScreen);
+    if (result != kAccept && result != kKeepScreen) return result;
+    RedrawMainMenu(2);
+    return kKeepScreen;
+  }
+  return kButtonCodes[button];
+}
+
+uint32_t MainMenuEvent(uint32_t code) {
+  switch (code) {
+    case 1:
+      if (CurrentControlIndex >= kButtonCount) return kKeepScreen;
+      PresentScreenImage(0);
+      return ActOnButton(CurrentControlIndex);
+    case 27:
+    case 1537: {
+      uint32_t result = kKeepScreen;
+      if (code == 27) {
+        result = RunMenuBar(0);
+      } else if (HitTestMenuBar(ActiveMenuBar) != 0) {
+        result = RunMenuBar(1);
+      }
+      if (result >= 257 && result <= 262) return kKeepScreen;
+      if (result == kHelpKey) return ShowHelpHere();
+      return result;
+    }
+    case kHelpKey:
+      return ShowHelpHere();
+    default:
+      return kKeepScreen;
+  }
+}
+
+ScreenLayout layout;
+
+}  // namespace
+
+void RegisterMainMenuScreen() {
+  static const ScreenDescriptor& descriptor = [] () -> const ScreenDescriptor& {
+    const int tops[3] = {72, 206, 338};
+    const char* texts[kButtonCount] = {"EXHIBITION GAME", "START NEW SEASON", "REMOTE GAME",
+                                       "GM CHALLENGE",    "FANTASY DRAFT",    "FEATURE VIDEOS"};
+    layout.Background(kMainMenuPicture);
+    for (uint32_t c = 0; c < kButtonCount; ++c) {
+      const int left = c < 3 ? 0 : 485;
+      const int top = tops[c % 3];
+      layout.Box(left, top, 154, 82);
+      layout.Label(left + 77, top + 34, texts[c]);
+    }
+    return layout.Finish(MainMenuInit, MainMenuCellText, MainMenuEvent);
+  }();
+  RegisterScreen(kMainMenuScreen, &descriptor);
+  AddScreenLayout(kMainMenuScreen, layout);
+}
+
+}  // namespace vexo

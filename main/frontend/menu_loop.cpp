@@ -1,0 +1,401 @@
+#include "main/frontend/menu_loop.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "main/data/data_root.h"
+#include "main/data/player_generation.h"
+#include "main/data/paths.h"
+#include "main/data/record_file.h"
+#include "main/data/stadium_files.h"
+#include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/data/universe_queries.h"
+#include "main/frontend/handover.h"
+#include "main/frontend/services.h"
+#include "main/frontend/session.h"
+#include "main/frontend/team_choosers.h"
+#include "main/platform/images.h"
+#include "main/platform/input.h"
+#include "main/platform/music.h"
+#include "main/season/new_season.h"
+#include "main/season/season_reset.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo {
+namespace {
+
+constexpr uint32_t kAddRemoveTeamsSpace = 8242404;
+constexpr uint32_t kGmChallengeSpace = 8218243;
+constexpr int kCreditsVideo = 19;
+constexpr int kRecordsSetSize = 2444;
+
+bool GeneralManagerUniverse() { return CurrentUniverse != nullptr && CurrentUniverse->generalManagerMode == 1; }
+
+void NotEnoughDiskSpace() { Ui().ShowNoticeBox("YOU DO NOT HAVE ENOUGH HARD DISK", "SPACE TO DO THIS.", "", 1); }
+
+void SetField(char (&field)[15], std::string_view text) {
+  std::memset(field, 0, sizeof field);
+  std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
+}
+
+std::string FieldText(const char (&field)[15]) {
+  const void* end = std::memchr(field, 0, sizeof field);
+  return std::string(field, end ? static_cast<const char*>(end) - field : sizeof field);
+}
+
+// Forgets the user's, the trade and the watched teams after another universe came in.
+void ForgetChosenTeams() {
+  WorkingTeamSelected = 0;
+  CurrentSystemRecord->userTeam = 255;
+  CurrentSystemRecord->chosenTeamA = 255;
+  CurrentSystemRecord->chosenTeamB = 255;
+  CurrentSystemRecord->watchedTeam = 255;
+}
+
+// Saves and frees everything of the loaded universe.
+void PutAwayUniverse() {
+  SaveTeamCache();
+  FreeTeamCache();
+  SaveUniverse();
+}
+
+uint32_t RunScreenFor(int screen) { return RunScreen(screen); }
+
+template <int Screen>
+uint32_t Run() {
+  return RunScreenFor(Screen);
+}
+
+// Runs the screen once the user's team is in the WorkingTeam.
+template <int Screen>
+uint32_t RunForUserTeam() {
+  uint32_t chosen = EstablishUserTeam();
+  if (chosen != kAccept) return chosen;
+  return RunScreen(Screen);
+}
+
+uint32_t ShowMainMenuAgain() { return kShowMainMenu; }
+uint32_t ExhibitionGame() { return HandOverExhibitionGame(); }
+uint32_t LoadSavedGame() { return FrontendServiceTable().runLoadSavedGame(); }
+
+uint32_t FantasyDraft() {
+  int teams = 0;
+  for (const LeagueRecord* league : {FirstLeague, SecondLeague}) {
+    for (uint8_t count : league->divisionTeamCounts) teams += count;
+  }
+  if (teams >= 2) return FrontendServiceTable().runFantasyDraft();
+  Ui().ShowNoticeBox("YOU DO NOT HAVE ENOUGH TEAMS", "TO START THE FANTASY DRAFT.", "", 1);
+  return kShowMainMenu;
+}
+
+uint32_t ExitToSystem() {
+  CurrentSystemRecord->handOverCode = kHandOverQuit;
+  return kShowMainMenu;
+}
+
+uint32_t LoadUniverseLeagueForm() { return LoadOrCopyUniverse(false); }
+uint32_t LoadUniverseGmForm() { return LoadOrCopyUniverse(true); }
+
+uint32_t AddRemoveTeams() {
+  if (FrontendServiceTable().checkDiskSpace(kAddRemoveTeamsSpace) != 1) return kShowMainMenu;
+  return RunScreen(43);
+}
+
+uint32_t DivisionalAlignment() {
+  uint32_t code = IsSingleDivisionUniverse(*CurrentUniverse) ? kAccept : kCancel;
+  while (code == kAccept || code == kCancel) {
+    code = RunScreen(code == kAccept ? 82 : 40);
+  }
+  return code;
+}
+
+uint32_t CallUpMinors() { return FrontendServiceTable().runMinorsScreen(); }
+
+uint32_t ExitGmChallenge() {
+  CurrentUniverse->generalManagerMode = 0;
+  LoadNormalMenuArt();
+  return kShowMainMenu;
+}
+
+uint32_t StartNewSeason() { return static_cast<uint32_t>(RunNewSeasonSetup()); }
+
+uint32_t Standings() {
+  uint8_t league = 0;
+  return FrontendServiceTable().runStandingsScreen(&league);
+}
+
+uint32_t StatisticalLeaders() { return FrontendServiceTable().runLeadersScreens(); }
+uint32_t AllStarMatchup() { return FrontendServiceTable().runAllStarMatchup(); }
+
+uint32_t Trades() {
+  if (CurrentSystemRecord->chosenTeamA == 255 || CurrentSystemRecord->chosenTeamB == 255) {
+    std::array<uint8_t, 60> list;
+    list.fill(255);
+    uint32_t chosen = ChooseTeams(2, list, "CHOOSE TWO TEAMS");
+    if (chosen != kAccept) return chosen;
+    CurrentSystemRecord->chosenTeamA = list[0];
+    CurrentSystemRecord->chosenTeamB = list[1];
+  }
+  return RunScreen(57);
+}
+
+uint32_t CreateTeam() { return FrontendServiceTable().createNewTeam(); }
+uint32_t EditPlayerStats() { return FrontendServiceTable().runPlayerEditor(); }
+
+uint32_t AddPlayersToTeam() {
+  if (WorkingTeamSelected == 0) {
+    uint32_t chosen = ChooseTeam("CHOOSE A TEAM");
+    if (chosen != kAccept) return chosen;
+  }
+  return FrontendServiceTable().runRosterEditor();
+}
+
+uint32_t ExportTeam() {
+  uint32_t chosen = ChooseTeam("CHOOSE A TEAM");
+  if (chosen != kAccept) return chosen;
+  return FrontendServiceTable().exportTeamText(*WorkingTeam);
+}
+
+uint32_t ExportUniverse() { return FrontendServiceTable().exportUniverseText(); }
+
+constexpr MenuUniverse kAny = MenuUniverse::kAny;
+constexpr MenuUniverse kNormal = MenuUniverse::kNormal;
+constexpr MenuUniverse kGm = MenuUniverse::kGeneralManager;
+
+constexpr MenuCommand kMenuCommands[] = {
+    {0x00, kAny, "Exhibition Game", -1, ExhibitionGame},
+    {0x01, kAny, "Load Saved Game", -1, LoadSavedGame},
+    {0x02, kAny, "Fantasy Draft", -1, FantasyDraft},
+    {0x03, kAny, "GM Challenge", -1, StartGmChallenge},
+    {0x04, kAny, "Credits", -1, PlayCreditsVideo},
+    {0x05, kAny, "Main Menu", -1, ShowMainMenuAgain},
+    {0x06, kAny, "Remote Game", 137, Run<137>},
+    {0x07, kAny, "Exit to System", -1, ExitToSystem},
+    {0x10, kNormal, "Load/Erase Universe", 42, LoadUniverseLeagueForm},
+    {0x11, kNormal, "Create Baseball Universe", 39, Run<39>},
+    {0x12, kNormal, "Edit Baseball Universe", 75, Run<75>},
+    {0x13, kNormal, "Add/Remove Teams", 43, AddRemoveTeams},
+    {0x14, kNormal, "Divisional Alignment", 82, DivisionalAlignment},
+    {0x10, kGm, "GM Set Up", 44, Run<44>},
+    {0x11, kGm, "Scouting Emphasis", 48, Run<48>},
+    {0x12, kGm, "Call Up Minors", 46, CallUpMinors},
+    {0x13, kGm, "GM Review", 50, Run<50>},
+    {0x14, kGm, "Year In Review", 49, Run<49>},
+    {0x15, kGm, "Awards", 67, Run<67>},
+    {0x16, kGm, "Load/Erase Universe", 42, LoadUniverseGmForm},
+    {0x17, kGm, "Exit GM Challenge", -1, ExitGmChallenge},
+    {0x20, kAny, "Play League Games", 11, Run<11>},
+    {0x21, kAny, "Start New Season", 14, StartNewSeason},
+    {0x22, kAny, "Team Schedule", 3, RunForUserTeam<3>},
+    {0x23, kAny, "League Schedule", 1, Run<1>},
+    {0x24, kAny, "Standings", -1, Standings},
+    {0x25, kAny, "Statistical Leaders", 35, StatisticalLeaders},
+    {0x26, kAny, "Games of Note", 17, Run<17>},
+    {0x27, kAny, "All-Star Matchup", -1, AllStarMatchup},
+    {0x28, kAny, "League News", 125, Run<125>},
+    {0x29, kAny, "Trade Offers", 126, Run<126>},
+    {0x2A, kAny, "Free Agents", 127, RunForUserTeam<127>},
+    {0x2B, kAny, "", 129, Run<129>},
+    {0x30, kAny, "Player Roster", 54, RunForUserTeam<54>},
+    {0x31, kAny, "Starting Defense", 52, RunForUserTeam<52>},
+    {0x32, kAny, "Batting Order", 51, RunForUserTeam<51>},
+    {0x33, kAny, "Pitching Staff", 55, RunForUserTeam<55>},
+    {0x34, kAny, "Pitching Rotation", 53, RunForUserTeam<53>},
+    {0x35, kAny, "Manager Profile", 56, RunForUserTeam<56>},
+    {0x36, kAny, "Trades", 57, Trades},
+    {0x37, kAny, "Positional Strengths", 123, RunForUserTeam<123>},
+    {0x38, kAny, "Attribute Strengths", 124, RunForUserTeam<124>},
+    {0x3A, kAny, "", 128, RunForUserTeam<128>},
+    {0x40, kAny, "Create Team", -1, CreateTeam},
+    {0x41, kAny, "Edit Team Names", 61, Run<61>},
+    {0x42, kAny, "Edit Team Colors", 62, Run<62>},
+    {0x43, kAny, "Edit Player Stats", -1, EditPlayerStats},
+    {0x44, kAny, "Add Players To Team", -1, AddPlayersToTeam},
+    {0x45, kAny, "Assign Stadiums", 63, Run<63>},
+    {0x46, kAny, "Import Stats", 66, Run<66>},
+    {0x47, kAny, "Export Team to Text File", -1, ExportTeam},
+    {0x48, kAny, "Export Universe to Text File", -1, ExportUniverse},
+};
+
+uint32_t RunGroup(uint32_t group, uint32_t entry, bool generalManager) {
+  const MenuCommand* command = FindMenuCommand((group << 4) | (entry & 15), generalManager);
+  return command != nullptr ? command->action() : kShowMainMenu;
+}
+
+}  // namespace
+
+const MenuCommand* FindMenuCommand(uint32_t code, bool generalManager) {
+  for (const MenuCommand& command : kMenuCommands) {
+    if (command.code != code) continue;
+    if (command.universe == kNormal && generalManager) continue;
+    if (command.universe == kGm && !generalManager) continue;
+    return &command;
+  }
+  return nullptr;
+}
+
+uint32_t CarryOutMenuCode(uint32_t code) { return RunGroup(code >> 4, code & 15, GeneralManagerUniverse()); }
+
+uint32_t RunMainGroup(uint32_t entry) { return RunGroup(0, entry, GeneralManagerUniverse()); }
+uint32_t RunLeagueGroup(uint32_t entry) { return RunGroup(1, entry, false); }
+uint32_t RunGmOptionsGroup(uint32_t entry) { return RunGroup(1, entry, true); }
+uint32_t RunSeasonGroup(uint32_t entry) { return RunGroup(2, entry, GeneralManagerUniverse()); }
+uint32_t RunManagerGroup(uint32_t entry) { return RunGroup(3, entry, GeneralManagerUniverse()); }
+uint32_t RunUtilitiesGroup(uint32_t entry) { return RunGroup(4, entry, GeneralManagerUniverse()); }
+
+void MainMenuLoop(bool startMusic) {
+  if (startMusic) StartMusic();
+  uint32_t code = kShowMainMenu;
+  CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+  if (GeneralManagerUniverse()) LoadGmChallengeMenuArt();
+  while (CurrentSystemRecord->handOverCode == kHandOverMainLoop) {
+    SelectMenuBar(GeneralManagerUniverse() ? kGmChallengeBar : kNormalBar);
+    if (code == kShowMainMenu) code = RunScreen(kMainMenuScreen);
+    code = CarryOutMenuCode(code);
+  }
+  uint8_t handOver = CurrentSystemRecord->handOverCode;
+  if (handOver == kHandOverPlayAction || handOver == kHandOverQuit) SaveTeamCache();
+}
+
+uint32_t EstablishUserTeam() {
+  int slot = UserTeamSlot();
+  if (slot >= 0 && WorkingTeamSelected == 0 && CopyTeamFromCache(slot, *WorkingTeam) == 1) {
+    WorkingTeamSelected = 1;
+  }
+  if (WorkingTeamSelected == 1) return kAccept;
+  return ChooseTeam("CHOOSE A TEAM");
+}
+
+std::optional<std::string> FindFreeGmFolderName() {
+  for (int n = 0; n <= 255; ++n) {
+    std::string name = "gm_" + std::to_string(n);
+    if (!UniverseFolderExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindFreeDecimalFolderName() {
+  for (int n = 0; n <= 253; ++n) {
+    std::string name = std::to_string(n);
+    if (!UniverseFolderExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+void CopyRecordsToUniverse(std::string_view universe) {
+  std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});
+  if (!records) {
+    FrontendServiceTable().appendDebugLog("cant read records");
+    return;
+  }
+  std::string target = "teams40\\" + std::string(universe) + "\\records.use";
+  if (!IsValidFileName(universe) || !WriteRecordFile(target, records->data(), records->size())) {
+    FrontendServiceTable().appendDebugLog("cant write records");
+  }
+}
+
+uint32_t StartGmChallenge() {
+  if (GeneralManagerUniverse()) {
+    Ui().ShowNoticeBox("", "YOU ARE ALREADY IN THE GM CHALLENGE", "", 1);
+    return kShowMainMenu;
+  }
+  LoadGmChallengeMenuArt();
+  const std::string old = FieldText(CurrentSystemRecord->currentUniverse);
+  const bool copyMade = HasGmPrefix(old);
+  if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
+  SetCursorShape(kCursorBusy);
+  if (!copyMade) {
+    std::optional<std::string> name = FindFreeGmFolderName();
+    if (FrontendServiceTable().checkDiskSpace(kGmChallengeSpace) != 1 || !name ||
+        !CreateFolder("teams40\\" + *name)) {
+      SetCursorShape(kCursorArrow);
+      NotEnoughDiskSpace();
+      LoadNormalMenuArt();
+      return kShowMainMenu;
+    }
+    SaveUniverse();
+    CopyUniverseOnDisk(old, *name);
+    RenameUniverseFile(old, *name);
+    SetField(CurrentSystemRecord->currentUniverse, *name);
+    LoadUniverse();
+    std::string title = "gm " + FieldText(CurrentUniverse->universeTitle);
+    SetField(CurrentUniverse->universeTitle, title.substr(0, 14));
+    SetField(CurrentUniverse->universeFolder, *name);
+    CurrentUniverse->gamesPerTeam = 0;
+    CurrentUniverse->generalManagerMode = 1;
+    CurrentUniverse->minorsRefreshed = 0;
+    CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+    SaveUniverse();
+    LoadUniverse();
+    CopyRecordsToUniverse(*name);
+  }
+  FrontendServiceTable().resetAllGeneralManagers();
+  ResetSeason();
+  FrontendServiceTable().createBlankMinorsFile();
+  RederiveAllPlayers();
+  CurrentUniverse->gamesPerTeam = 0;
+  CurrentUniverse->generalManagerMode = 1;
+  CurrentUniverse->minorsRefreshed = 0;
+  CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+  ReloadUserTeam();
+  SetCursorShape(kCursorArrow);
+  return 0x10;
+}
+
+uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
+  char folder[15] = {}, display[15] = {};
+  uint8_t source = 255;
+  uint32_t picked = FrontendServiceTable().pickUniverse(folder, display, &source);
+  if (source == 255) return picked;
+  std::optional<std::string> chosen = NameFromField(folder);
+  if (!chosen) return picked;
+  if (source == 0) {
+    PutAwayUniverse();
+    SetField(CurrentSystemRecord->currentUniverse, *chosen);
+    LoadUniverse();
+    ForgetChosenTeams();
+    LoadTeamCache();
+    const bool gm = GeneralManagerUniverse();
+    if (gm && !generalManagerForm) LoadGmChallengeMenuArt();
+    if (gm) UserManagedTeamCount = static_cast<uint8_t>(FrontendServiceTable().listUserManagedTeams());
+    if (!gm && generalManagerForm) LoadNormalMenuArt();
+    return kShowMainMenu;
+  }
+  if (!generalManagerForm && FrontendServiceTable().checkDiskSpace(kAddRemoveTeamsSpace) != 1) {
+    NotEnoughDiskSpace();
+    return kShowMainMenu;
+  }
+  std::optional<std::string> name = generalManagerForm && !UniverseFolderExists(*chosen)
+                                        ? chosen
+                                        : FindFreeDecimalFolderName();
+  if (!name || !CreateFolder("teams40") || !CreateFolder("teams40\\" + *name)) return picked;
+  CopyUniverseFromDisc(*chosen, *name);
+  PutAwayUniverse();
+  SetField(CurrentSystemRecord->currentUniverse, *name);
+  RenameUniverseFile(*chosen, *name);
+  LoadUniverse();
+  SetField(CurrentUniverse->universeFolder, *name);
+  ForgetChosenTeams();
+  if (!generalManagerForm) {
+    SaveUniverse();
+    LoadUniverse();
+  }
+  LoadTeamCache();
+  return kShowMainMenu;
+}
+
+uint32_t PlayCreditsVideo() {
+  std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
+  PresentScreenImage(1);
+  FrontendServiceTable().playVideo(kCreditsVideo, 2);
+  std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
+  PresentScreenImage(1);
+  return kShowMainMenu;
+}
+
+}  // namespace vexo

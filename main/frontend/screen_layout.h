@@ -1,0 +1,55 @@
+// Builds the static descriptor data of the front end's screens (picture list, controls,
+// geometry pool, drag roles) from a readable list of controls, and keeps the texts that
+// each screen's background picture carries so that the data-root generator can paint
+// them.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "main/ui/screen_table.h"
+
+namespace vexo {
+
+// A text painted into a screen's background picture at (x, y).
+struct ScreenLabel {
+  int x = 0, y = 0;
+  std::string text;
+};
+
+class ScreenLayout {
+ public:
+  ScreenLayout& Background(uint16_t picture);
+  // A kind-6 box (hot area or text cell).
+  ScreenLayout& Box(int left, int top, int width, int height, uint16_t style = 0xFFFF,
+                    uint16_t highlight = 0xFFFF);
+  // A kind-7 button: style 0 the bar button (height 0), 1 and 2 framed.
+  ScreenLayout& Button(int left, int top, int width, uint16_t style = 0, int height = 0);
+  // A kind-5 list row with its cell separators.
+  ScreenLayout& Row(int left, int top, int width, std::initializer_list<uint16_t> separators,
+                    int height = 13, uint16_t style = 0xFFFF, uint16_t highlight = 0xFFFD);
+  ScreenLayout& Label(int x, int y, std::string text);
+  // Drag roles of every control so far (one each); default none.
+  ScreenLayout& Roles(std::vector<uint8_t> roles);
+
+  // The descriptor; the layout must outlive it and take no more controls afterwards.
+  const ScreenDescriptor& Finish(InitHandler init, CellTextHandler cellText, EventHandler event);
+
+  const std::vector<ScreenLabel>& Labels() const { return labels_; }
+  uint32_t ControlCount() const { return static_cast<uint32_t>(controls_.size()) - (finished_ ? 1 : 0); }
+
+ private:
+  uint16_t Words(std::initializer_list<uint16_t> words);
+
+  std::vector<ControlEntry> pictures_;
+  std::vector<ControlEntry> controls_;
+  std::vector<uint16_t> pool_;
+  std::vector<uint8_t> roles_;
+  std::vector<ScreenLabel> labels_;
+  ScreenDescriptor descriptor_;
+  bool finished_ = false;
+};
+
+}  // namespace vexo
