@@ -153,8 +153,7 @@ void AddFielding(PlayerRecord& p, const SideBlock& g, int k) {
 
 void AddPitching(PlayerRecord& p, const SideBlock& g, int k, const GameSituations& where) {
   p.inningsPitched.set(AddInnings(p.inningsPitched.get(), g.inningsPitched[k]));
-  // The error-free replay of an inning can score a runner who was in fact put
-  // out; an earned run is still a run, so the game adds no more than his runs.
+  // A game handed back by the action program may not be limited yet.
   Add(p.earnedRuns, std::min(g.earnedRuns[k], g.runsAllowed[k]));
   Add(p.runsAllowed, g.runsAllowed[k]);
   Add(p.intentionalWalksIssued, g.intentionalWalksIssued[k]);
@@ -342,8 +341,15 @@ void AddGameToPostseasonTeams(const GameRecord& game) {
   AddToPostseasonCopy(*buffer, "playoffs", state.visitorCode, 0, false);
 }
 
+void LimitEarnedRunsToRuns(GameRecord& game) {
+  for (SideBlock& side : game.sides) {
+    for (int k = 0; k < kPlayersPerBlock; ++k) side.earnedRuns[k] = std::min(side.earnedRuns[k], side.runsAllowed[k]);
+  }
+}
+
 void RecordFinishedGame() {
   const GameState& state = CurrentGame->state;
+  LimitEarnedRunsToRuns(*CurrentGame);
   RecordTeamResults(*GameHomeTeam, *GameVisitingTeam);
   RecordLeagueResults(*CurrentGame);
   if (state.gameKind == kRegularSeasonGame) {

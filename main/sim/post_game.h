@@ -33,6 +33,11 @@ void CountTeamResult(TeamRecord& team, int side);
 // both pennants are decided, else "playoffs" while a series is on).
 void AddGameToPostseasonTeams(const GameRecord& game);
 
+// The error-free replay of an inning can score a runner who was in fact put
+// out (on the bases, or before the pitch); an earned run is still a run, so no
+// pitcher keeps more earned runs than runs.
+void LimitEarnedRunsToRuns(GameRecord& game);
+
 // The bookkeeping of a computer-played game once the pitchers of record are
 // settled, in the order the game driver runs it.
 void RecordFinishedGame();

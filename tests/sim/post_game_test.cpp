@@ -158,6 +158,8 @@ TEST_F(PostGameTest, EarnedRunsNeverExceedRuns) {
   PlayerRecord p{};
   AddPlayerGameToSeason(p, kHome, kSlot);
   EXPECT_EQ(p.earnedRuns.get(), 2);
+  LimitEarnedRunsToRuns(*CurrentGame);
+  EXPECT_EQ(Side(kHome).earnedRuns[kSlot], 2);
 }
 
 TEST_F(PostGameTest, TeamResultsStreaksAndTheShortRecordBit) {
