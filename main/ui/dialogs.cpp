@@ -1,0 +1,429 @@
+#include "main/ui/dialogs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "main/data/data_root.h"
+#include "main/data/le.h"
+#include "main/data/team.h"
+#include "main/data/text.h"
+#include "main/data/ui_services.h"
+#include "main/platform/backend.h"
+#include "main/platform/images.h"
+#include "main/platform/window.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_input.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/text_fields.h"
+#include "main/ui/tga.h"
+#include "main/ui/widget_drawing.h"
+
+namespace vexo {
+
+uint8_t YesNoBoxMenuAllowed = 1;
+char ManagerNameField[24] = {};
+PrintDestinationState PrintDestination = {};
+ExportFileNameState ExportFileName = {};
+
+namespace {
+
+constexpr uint32_t kStay = 0xFFFF;
+constexpr int kNoticeWaitPolls = 2500;
+constexpr int kNoticeLeft = 100, kNoticeTop = 124, kNoticeWidth = 442;
+constexpr int kNoticeLineY[3] = {164, 184, 204};
+constexpr int kManagerNameLength = 23;
+constexpr int kShortNameLength = 8;
+constexpr uint32_t kOptPrintBit = 0x10;
+
+// Cell texts: every text of these pop-ups is shown in capitals.
+void SetCell(char* out, std::string_view text, CellAttributes& a, uint8_t font, uint8_t colour,
+             uint8_t shadow, uint8_t alignment) {
+  size_t n = std::min(text.size(), static_cast<size_t>(kCellTextSize - 1));
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+  ToUpperCase(out);
+  a.fontSlot = font;
+  a.colour = colour;
+  a.shadow = shadow;
+  a.alignment = alignment;
+}
+
+bool PointerOnMenuBarWithButton() {
+  return HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0;
+}
+
+// The pop-ups' menu access: a press on the bar opens it, anything else keeps the box.
+uint32_t MenuBarOnPress() {
+  return PointerOnMenuBarWithButton() ? RunMenuBar(1) : kKeepScreen;
+}
+
+void Present() { PresentScreenImage(0); }
+
+void DrawControls(uint32_t first, uint32_t last) {
+  for (uint32_t c = first; c <= last; ++c) DrawControl(c);
+}
+
+// ---- notice box ---------------------------------------------------------------
+
+bool NoticeEndingMessage(const WindowMessage& m) {
+  return m.message == WM_KEYDOWN || m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN;
+}
+
+void WaitForNoticeInput() {
+  for (int pass = 0; pass < kNoticeWaitPolls; ++pass) {
+    WindowMessage message;
+    if (TakeWindowMessage(message)) {
+      DispatchWindowMessage(message);
+      if (NoticeEndingMessage(message)) return;
+    }
+    SleepMilliseconds(1);
+  }
+}
+
+// A line wider than the box is cut at the box's edges instead of running past them.
+void DrawNoticeLines(const std::string (&lines)[3]) {
+  std::vector<uint16_t> before(ScreenImage, ScreenImage + kImagePixels);
+  for (int i = 0; i < 3; ++i) {
+    int x = kNoticeLeft + HalfDifference(kNoticeWidth, MeasureText(lines[i].c_str(), kScreenTextSlot)) + 1;
+    DrawText(lines[i].c_str(), x, kNoticeLineY[i], kScreenTextSlot, ScreenImage);
+  }
+  for (int y = 0; y < kImageHeight; ++y) {
+    uint16_t* row = ScreenImage + y * kImageWidth;
+    const uint16_t* saved = before.data() + y * kImageWidth;
+    std::copy(saved, saved + kNoticeLeft, row);
+    std::copy(saved + kNoticeLeft + kNoticeWidth, saved + kImageWidth, row + kNoticeLeft + kNoticeWidth);
+  }
+}
+
+// ---- yes/no box (screen 12) --------------------------------------------------
+
+std::string yesNoLines[3];
+
+const uint16_t kYesNoPool[] = {
+    0xFFFF, 150, 157, 326, 13, 0xFFFF, 0xFFFF, 164, 157, 326, 13, 0xFFFF,
+    0xFFFF, 178, 157, 326, 13, 0xFFFF, 4,      242, 194, 91,  14, 3,
+    4,      242, 353, 91,  14, 3};
+const ControlEntry kYesNoControls[] = {{kControlBox, 0},     {kControlBox, 6},
+                                       {kControlBox, 12},    {kControlButton, 18},
+                                       {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint32_t kYesButton = 3, kNoButton = 4;
+
+void YesNoInit() {
+  DrawPopupImage(11);
+  DrawControls(0, 4);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void YesNoCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  if (control <= 2) SetCell(text, yesNoLines[control], a, kBlackSlot, 0, 0, 1);
+  if (control == kYesButton) SetCell(text, "YES", a, kSubheadSlot, 5, 0, 1);
+  if (control == kNoButton) SetCell(text, "NO", a, kSubheadSlot, 5, 0, 1);
+}
+
+uint32_t Answer(uint32_t button, uint32_t result) {
+  DrawControlHighlighted(button);
+  Present();
+  return result;
+}
+
+uint32_t YesNoEvent(uint32_t code) {
+  if (code == 'Y' || code == 'y' || (code == kEventClick && CurrentControlIndex == kYesButton)) {
+    return Answer(kYesButton, kAccept);
+  }
+  if (code == 'N' || code == 'n' || (code == kEventClick && CurrentControlIndex == kNoButton)) {
+    return Answer(kNoButton, kCancel);
+  }
+  if (code == kEventClick) return kStay;
+  if (code == kEventEscape) return YesNoBoxMenuAllowed ? RunMenuBar(0) : kStay;
+  if (code == kEventButtonHeld) {
+    return YesNoBoxMenuAllowed && PointerOnMenuBarWithButton() ? RunMenuBar(1) : kKeepScreen;
+  }
+  return kStay;
+}
+
+const ScreenDescriptor kYesNoScreenDescriptor{nullptr,     kYesNoControls, kYesNoPool,  nullptr,
+                                              YesNoInit, YesNoCellText,  YesNoEvent};
+
+// ---- general manager's name (screen 45) -------------------------------------
+
+TeamRecord* nameTeam = nullptr;
+uint8_t doneState = 0;
+
+const uint16_t kNamePool[] = {0xFFFF, 163, 263, 208, 13, 0xFFFF, 0xFFFF, 188, 263,
+                              208,    13,  0xFFFF, 4,  236, 275, 90,  15,  5};
+const ControlEntry kNameControls[] = {
+    {kControlBox, 0}, {kControlBox, 6}, {kControlButton, 12}, {kControlEnd, 0}};
+constexpr uint32_t kNameField = 1, kNameDone = 2;
+
+void DisableOptEntries(std::initializer_list<uint16_t> masks) {
+  for (uint16_t mask : masks) SetOptMenuMask(mask);
+}
+
+void NameInit() {
+  CurrentControlIndex = kNoControl;
+  doneState = 1;
+  SetHelpMenuMask(0xFFFD);
+  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
+  DrawPopupImage(47);
+  DrawControls(0, 2);
+  CurrentControlIndex = kNameField;
+  DrawControlHighlighted(kNameField);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void NameCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  if (control == 0 && nameTeam != nullptr) {
+    const auto& name = nameTeam->header.teamName;
+    SetCell(text, std::string_view(name, FieldLength(name)), a, kBlackSlot, 0, 255, 0);
+  }
+  if (control == kNameField) SetCell(text, ManagerNameField, a, kBlackSlot, 0, 255, 0);
+  if (control == kNameDone) {
+    if (doneState == 1) SetCell(text, "DONE", a, kScreenTextSlot, 82, 0, 0);
+    else SetCell(text, "DONE", a, kScreenTextSlot, 10, 7, 0);
+  }
+}
+
+uint32_t NameMenuResult(uint32_t result) {
+  bool ignored = (result >= 257 && result <= 262) || result == kCommandHelp;
+  return ignored ? kKeepScreen : result;
+}
+
+uint32_t NameEventResult(uint32_t code) {
+  if (code == kEventEscape) return NameMenuResult(RunMenuBar(0));
+  if (code == kEventButtonHeld) {
+    return HitTestMenuBar(ActiveMenuBar) != 0 ? NameMenuResult(RunMenuBar(1)) : kKeepScreen;
+  }
+  if (CurrentControlIndex == kNameField) {
+    if (ApplyKeyToTextField(ManagerNameField, code, kManagerNameLength)) {
+      DrawControlHighlighted(kNameField);
+    }
+    return kKeepScreen;
+  }
+  if (CurrentControlIndex == kNameDone) {
+    doneState = 0;
+    return Answer(kNameDone, kAccept);
+  }
+  return kKeepScreen;
+}
+
+uint32_t NameEvent(uint32_t code) {
+  uint32_t result = NameEventResult(code);
+  if (result != kKeepScreen) SetHelpMenuMask(0xFFFF);
+  return result;
+}
+
+const ScreenDescriptor kNameScreenDescriptor{nullptr,  kNameControls, kNamePool, nullptr,
+                                             NameInit, NameCellText,  NameEvent};
+
+// ---- print destination (screen 72) ------------------------------------------
+
+const uint16_t kPrintPool[] = {0xFFFF, 160, 135, 38,  31, 0xFFFF, 0xFFFF, 191, 135, 38,
+                               31,     0xFFFF, 0xFFFF, 200, 276, 209, 15, 0xFFFF, 4,   236,
+                               275,    91,  15,  3,     4,   236, 395, 91,  15, 3};
+const ControlEntry kPrintControls[] = {{kControlBox, 0},     {kControlBox, 6},
+                                       {kControlBox, 12},    {kControlButton, 18},
+                                       {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint32_t kPrinterChoice = 0, kFileChoice = 1, kPrintNameField = 2, kPrintDone = 3,
+                   kPrintCancel = 4;
+
+void DrawDestinationTick() { DrawTickMark(140, PrintDestination.destination == 0 ? 164 : 195); }
+
+void PrintOptionsInit() {
+  CurrentControlIndex = kNoControl;
+  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF});
+  DrawPopupImage(76);
+  DrawControls(0, 4);
+  DrawDestinationTick();
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void PrintOptionsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  if (control == kPrintNameField) SetCell(text, PrintDestination.name, a, kBlackSlot, 0, 255, 0);
+  if (control == kPrintDone) SetCell(text, "DONE", a, kBlackSlot, 255, 0, 0);
+  if (control == kPrintCancel) SetCell(text, "CANCEL", a, kBlackSlot, 255, 0, 0);
+}
+
+uint32_t ChooseDestination(uint8_t destination) {
+  PrintDestination.destination = destination;
+  DrawControl(destination == 0 ? kFileChoice : kPrinterChoice);
+  DrawControl(kPrintNameField);
+  DrawDestinationTick();
+  Present();
+  return kKeepScreen;
+}
+
+uint32_t PrintOptionsEvent(uint32_t code) {
+  if (code == kEventNone || code == kEventButtonHeld) return MenuBarOnPress();
+  if (code == kEventEscape) return kKeepScreen;
+  switch (CurrentControlIndex) {
+    case kPrintNameField:
+      ApplyKeyToTextField(PrintDestination.name, code, kShortNameLength);
+      DrawControlHighlighted(kPrintNameField);
+      Present();
+      return kKeepScreen;
+    case kPrinterChoice:
+      return ChooseDestination(0);
+    case kFileChoice:
+      return ChooseDestination(1);
+    case kPrintDone:
+      return Answer(kPrintDone, kAccept);
+    case kPrintCancel:
+      return Answer(kPrintCancel, kCancel);
+    default:
+      return kKeepScreen;
+  }
+}
+
+const ScreenDescriptor kPrintScreenDescriptor{nullptr,          kPrintControls,       kPrintPool,
+                                              nullptr,          PrintOptionsInit,     PrintOptionsCellText,
+                                              PrintOptionsEvent};
+
+// ---- export file name (screen 108) ------------------------------------------
+
+const uint16_t kFilePool[] = {0xFFFF, 98,  229, 135, 13, 0xFFFE, 0xFFFF, 142, 218, 42, 29,
+                              0xFFFF, 0xFFFF, 180, 218, 42, 29,   0xFFFF, 2,      224, 325, 86,
+                              15,     3,      2,   224, 229, 86,  15,     3,      216};
+const ControlEntry kFilePictures[] = {{kPictureBackground, 30}, {kControlEnd, 0}};
+const ControlEntry kFileControls[] = {{kControlBox, 0},     {kControlBox, 6},
+                                      {kControlBox, 12},    {kControlButton, 18},
+                                      {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint32_t kFileNameField = 0, kFirstForm = 1, kSecondForm = 2, kFileDone = 3,
+                   kFileCancel = 4;
+
+void DrawFormTick() { DrawTickMark(229, ExportFileName.choice == 0 ? 146 : 184); }
+
+void FileNameInit() {
+  CurrentControlIndex = kNoControl;
+  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
+  DrawControls(0, 4);
+  ExportFileName.choice = 1;
+  DrawFormTick();
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void FileNameCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  if (control == kFileNameField) SetCell(text, ExportFileName.name, a, kScreenTextSlot, 0, 255, 0);
+  if (control == kFileDone) SetCell(text, "DONE", a, kScreenTextSlot, 82, 0, 0);
+  if (control == kFileCancel) SetCell(text, "CANCEL", a, kScreenTextSlot, 82, 0, 0);
+}
+
+uint32_t FileNameEvent(uint32_t code) {
+  if (code == kEventNone || code == kEventButtonHeld) return MenuBarOnPress();
+  if (code == kEventEscape) return kKeepScreen;
+  switch (CurrentControlIndex) {
+    case kFileNameField:
+      ApplyKeyToTextField(ExportFileName.name, code, kShortNameLength);
+      DrawControlHighlighted(kFileNameField);
+      Present();
+      return kKeepScreen;
+    case kFirstForm:
+    case kSecondForm:
+      ExportFileName.choice = CurrentControlIndex == kFirstForm ? 0 : 1;
+      DrawControl(kFirstForm);
+      DrawControl(kSecondForm);
+      DrawFormTick();
+      Present();
+      return kKeepScreen;
+    case kFileDone:
+      return Answer(kFileDone, kAccept);
+    case kFileCancel:
+      return Answer(kFileCancel, kCancel);
+    default:
+      return kKeepScreen;
+  }
+}
+
+const ScreenDescriptor kFileScreenDescriptor{kFilePictures,  kFileControls,    kFilePool,
+                                             nullptr,        FileNameInit,     FileNameCellText,
+                                             FileNameEvent};
+
+void CopyName(char* destination, const char* source) {
+  std::strncpy(destination, source, kShortNameLength);
+  destination[kShortNameLength] = '\0';
+}
+
+}  // namespace
+
+int ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3, int wait) {
+  return Ui().ShowNoticeBox(line1, line2, line3, wait);
+}
+
+int ShowNoticeBox(std::string_view line1, std::string_view line2, std::string_view line3, int wait) {
+  CopyBytes(FrontImage, ScreenImage, kImageBytes);
+  TgaImage picture;
+  if (LoadTgaImage(GetDataRootPath() + "newscrns\\genmsg.tga", picture)) {
+    CopyPicture(picture, kNoticeLeft, kNoticeTop);
+  }
+  const std::string lines[3] = {std::string(line1), std::string(line2), std::string(line3)};
+  DrawNoticeLines(lines);
+  PresentImage(ScreenImage, kImagePixels);
+  if (wait == 1) WaitForNoticeInput();
+  CopyBytes(ScreenImage, FrontImage, kImageBytes);
+  if (wait != 1) return wait;
+  PresentScreenImage(0);
+  return 1;
+}
+
+uint32_t ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view line3) {
+  yesNoLines[0] = line1;
+  yesNoLines[1] = line2;
+  yesNoLines[2] = line3;
+  CopyBytes(FrontImage, ScreenImage, kImageBytes);
+  uint32_t result = RunScreen(kYesNoScreen);
+  CopyBytes(ScreenImage, FrontImage, kImageBytes);
+  return result;
+}
+
+uint32_t AskGeneralManagerName(TeamRecord& team) {
+  nameTeam = &team;
+  std::memset(ManagerNameField, 0, sizeof ManagerNameField);
+  std::memcpy(ManagerNameField, team.header.teamName, FieldLength(team.header.teamName));
+  CopyBytes(FrontImage, BackgroundImage, kImageBytes);
+  uint32_t result = RunScreen(kGmNameScreen);
+  CopyBytes(BackgroundImage, FrontImage, kImageBytes);
+  nameTeam = nullptr;
+  if (result != kAccept) return result;
+  std::memcpy(team.header.generalManager.name, ManagerNameField, sizeof ManagerNameField);
+  return kKeepScreen;
+}
+
+uint32_t AskPrintDestination(char* name) {
+  if ((Menus[kOptMenu].enabledMask & kOptPrintBit) == 0) return kKeepScreen;
+  PrintDestination.destination = 0;
+  CopyName(PrintDestination.name, "SCREEN");
+  std::vector<uint16_t> background(BackgroundImage, BackgroundImage + kImagePixels);
+  uint32_t result = RunScreen(kPrintOptionsScreen);
+  CopyBytes(BackgroundImage, background.data(), kImageBytes);
+  if (result == kCancel) return kKeepScreen;
+  if (result != kAccept) return result;
+  if (PrintDestination.destination == 1) {
+    if (PrintDestination.name[0] == '\0') CopyName(PrintDestination.name, "SCREEN");
+    CopyName(name, PrintDestination.name);
+  } else {
+    name[0] = '\0';
+  }
+  return kAccept;
+}
+
+uint32_t AskExportFileName(char* name) {
+  CopyName(ExportFileName.name, name);
+  uint32_t result = RunScreen(kFileNameScreen);
+  if (result != kAccept) return result;
+  if (ExportFileName.name[0] != '\0') CopyName(name, ExportFileName.name);
+  return ExportFileName.choice == 0 ? 258 : 259;
+}
+
+void RegisterDialogScreens() {
+  RegisterScreen(kYesNoScreen, &kYesNoScreenDescriptor);
+  RegisterScreen(kGmNameScreen, &kNameScreenDescriptor);
+  RegisterScreen(kPrintOptionsScreen, &kPrintScreenDescriptor);
+  RegisterScreen(kFileNameScreen, &kFileScreenDescriptor);
+}
+
+}  // namespace vexo

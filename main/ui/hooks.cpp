@@ -1,0 +1,60 @@
+#include "main/ui/hooks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "main/data/paths.h"
+#include "main/data/ui_services.h"
+#include "main/platform/input.h"
+#include "main/platform/window.h"
+
+namespace vexo {
+
+namespace {
+
+int cdPromptFlag = 0;
+
+void WaitForOneKey() {
+  while (PollKeyCode() == 0) {
+    PumpMessages();
+    if (QuitMessagePosted()) return;
+    IdleSleep();
+  }
+}
+
+}  // namespace
+
+void AppendDebugLog(std::string_view text) {
+  std::FILE* file = std::fopen(HostPath("debug.txt").c_str(), "a");
+  if (file == nullptr) {
+    Ui().ShowNoticeBox("couldnt open the debug file", text, "", 0);
+    WaitForOneKey();
+    return;
+  }
+  std::fprintf(file, "%.*s \n", static_cast<int>(text.size()), text.data());
+  std::fclose(file);
+}
+
+int CheckDiskSpace(uint32_t) { return 1; }
+int MinimumInt(int a, int b) { return a < b ? a : b; }
+
+void ReportFileOpenFailure(std::string_view, int) {}
+void PauseHook(uint32_t) {}
+void ReportMissingRecordHook(std::string_view, std::string_view, std::string_view, int) {}
+void DraftMessageHook(int, int) {}
+void DrawnRectHook(int, int, int, int) {}
+void WrittenFileHook(std::string_view, int) {}
+void DraftStateHook() {}
+void DraftTeamHook(const TeamRecord&) {}
+void DraftBoardHook() {}
+void DraftScreenHook() {}
+void DiscPromptPauseHook(uint32_t) {}
+void SaveBoxScoreStub() {}
+void PrintBoxScoreStub(std::string_view) {}
+void ScreenArtHook() {}
+void InputLoopStartHook() {}
+void InputIdleHook() {}
+void PointerStateHook(int) {}
+void SetCdPromptFlag(int flag) { cdPromptFlag = flag; }
+
+}  // namespace vexo
