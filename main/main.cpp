@@ -76,6 +76,11 @@ std::string CommandLineOf(int argc, char** argv) {
   return line;
 }
 
+std::string PresentedFramePath() {
+  const char* path = std::getenv("VEXO_PRESENTED_FRAME");
+  return path ? path : "";
+}
+
 std::unique_ptr<PlatformBackend> ChooseBackend() {
   const char* script = std::getenv("VEXO_INPUT_SCRIPT");
   if (script && *script) {
@@ -85,10 +90,10 @@ std::unique_ptr<PlatformBackend> ChooseBackend() {
     text << file.rdbuf();
     auto backend = std::make_unique<ScriptedBackend>();
     backend->Load(text.str());
+    backend->SetPresentedFramePath(PresentedFramePath());
     return backend;
   }
-  const char* frame = std::getenv("VEXO_PRESENTED_FRAME");
-  return MakeSdlBackend(frame ? frame : "");
+  return MakeSdlBackend(PresentedFramePath());
 }
 
 }  // namespace

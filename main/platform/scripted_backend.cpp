@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "main/platform/display.h"
+#include "main/platform/frame_file.h"
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/platform/pixels.h"
@@ -162,6 +163,7 @@ void ScriptedBackend::Present(const uint16_t* pixels, int surface) {
   if (!displayOpen_ || lost_) return;  // a lost display shows nothing
   size_t count = static_cast<size_t>(width_) * height_;
   frames_.push_back({std::vector<uint16_t>(pixels, pixels + count), surface, polls_});
+  if (!presentedFramePath_.empty()) WriteFrameFile(presentedFramePath_, pixels, count);
 }
 
 bool ScriptedBackend::RestoreLostSurfaces() {

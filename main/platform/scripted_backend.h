@@ -59,6 +59,8 @@ class ScriptedBackend : public PlatformBackend {
   void SetJoysticks(std::vector<JoystickRange> readable, int count);
   void FailWindowCreation() { failWindow_ = true; }
   void FailDisplay() { failDisplay_ = true; }
+  // Every presented frame is also written to this file (WriteFrameFile).
+  void SetPresentedFramePath(std::string path) { presentedFramePath_ = std::move(path); }
 
   // What the program did.
   uint32_t Polls() const { return polls_; }
@@ -110,6 +112,7 @@ class ScriptedBackend : public PlatformBackend {
   bool window_ = false, fullScreen_ = false, displayOpen_ = false, lost_ = false;
   bool failWindow_ = false, failDisplay_ = false;
   std::string title_;
+  std::string presentedFramePath_;
   int width_ = 0, height_ = 0;
   std::vector<CapturedFrame> frames_;
   std::vector<JoystickRange> joysticks_;

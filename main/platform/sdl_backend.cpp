@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "main/platform/frame_file.h"
+
 namespace vexo {
 
 namespace {
@@ -107,7 +109,6 @@ class SdlBackend : public PlatformBackend {
   bool CreateRenderer();
   void DestroyRenderer();
   void ShowTexture();
-  void WritePresentedFrame(const uint16_t* pixels);
   void Translate(const SDL_Event& event, MessageQueue& queue);
 
   std::string presentedFramePath_;
@@ -200,16 +201,9 @@ void SdlBackend::Present(const uint16_t* pixels, int /*surface*/) {
   SDL_UpdateTexture(texture_, nullptr, pixels, width_ * kBytesPerPixel);
   ShowTexture();
   presented_ = true;
-  if (!presentedFramePath_.empty()) WritePresentedFrame(pixels);
-}
-
-void SdlBackend::WritePresentedFrame(const uint16_t* pixels) {
-  std::string temporary = presentedFramePath_ + ".part";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return;
-  size_t count = static_cast<size_t>(width_) * height_;
-  bool written = std::fwrite(pixels, kBytesPerPixel, count, file) == count;
-  if (std::fclose(file) == 0 && written) std::rename(temporary.c_str(), presentedFramePath_.c_str());
+  if (!presentedFramePath_.empty()) {
+    WriteFrameFile(presentedFramePath_, pixels, static_cast<size_t>(width_) * height_);
+  }
 }
 
 bool SdlBackend::RestoreLostSurfaces() {

@@ -12,8 +12,8 @@
 namespace vexo {
 
 // presentedFramePath: when not empty, every presented image is also written
-// there (raw 16-bit little-endian 5-6-5 pixels, replaced whole), so a test can
-// compare what the window shows with what the program drew.
+// there (WriteFrameFile; the layout is 5-6-5), so a test can compare what the
+// window shows with what the program drew.
 std::unique_ptr<PlatformBackend> MakeSdlBackend(const std::string& presentedFramePath = "");
 
 // The Windows virtual-key code of an SDL key code; 0 for a key the program

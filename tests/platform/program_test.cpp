@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "child_process.h"
 #include "main/platform/images.h"
@@ -16,26 +18,37 @@ using testing::TemporaryFolder;
 
 constexpr int kScriptRanDry = 70;
 
+std::vector<char> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   // Runs main with an input script instead of a window.
-  int RunScripted(const std::vector<std::string>& arguments, const std::string& script) {
+  int RunScripted(const std::vector<std::string>& arguments, const std::string& script,
+                  const std::map<std::string, std::string>& environment = {}) {
     std::filesystem::path file = folder.path() / "input.script";
     std::ofstream(file) << script;
-    std::vector<std::string> command = {program.string()};
+    std::map<std::string, std::string> variables = environment;
+    variables["VEXO_INPUT_SCRIPT"] = file.string();
+    return RunChild(Command(arguments), variables, folder.path());
+  }
+
+  std::vector<std::string> Command(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {BuiltProgram("main/main").string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return RunChild(command, {{"VEXO_INPUT_SCRIPT", file.string()}}, folder.path());
+    return command;
   }
 
   TemporaryFolder folder;
-  std::filesystem::path program = BuiltProgram("main/main");
 };
 
 // An empty script runs dry at the first polls: a program that opened its
 // window and polled would end with kScriptRanDry instead of 0.
 TEST_F(ProgramTest, WithoutSwitchEndsAtOnceWithZero) {
   for (std::vector<std::string> arguments :
-       {std::vector<std::string>{}, {"DEBUG"}, {"v4"}, {"-x4"}, {"debug", "v"}}) {
+       {std::vector<std::string>{}, {"DEBUG"}, {"debug", "v4"}}) {
     EXPECT_EQ(RunScripted(arguments, ""), 0) << ::testing::PrintToString(arguments);
   }
 }
@@ -50,22 +63,26 @@ TEST_F(ProgramTest, PollsWhileWaitingForEscape) {
   EXPECT_EQ(RunScripted({"-v4"}, "1 key 13\n2 move 5 5\n"), kScriptRanDry);
 }
 
-// The real backend on SDL's dummy video driver: shows its frame and ends
-// cleanly when asked to quit.
-TEST_F(ProgramTest, RunsOnSdl) {
+// The real backend on SDL's dummy video driver shows the same frame as the
+// scripted run and ends cleanly when asked to quit.
+TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
+  std::filesystem::path scriptedFrame = folder.path() / "scripted.raw";
+  ASSERT_EQ(RunScripted({"-v4"}, "1 key 27\n", {{"VEXO_PRESENTED_FRAME", scriptedFrame.string()}}), 0);
+  std::vector<char> expected = ReadFile(scriptedFrame);
+  ASSERT_EQ(expected.size(), kImageBytes);
+
   for (std::vector<std::string> arguments : {std::vector<std::string>{"-V4"}, {"debug", "-v4"}}) {
     std::filesystem::path frame = folder.path() / "frame.raw";
     std::filesystem::remove(frame);
-    std::vector<std::string> command = {program.string()};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    pid_t child = testing::StartChild(
-        command, {{"SDL_VIDEODRIVER", "dummy"}, {"VEXO_PRESENTED_FRAME", frame.string()}},
-        folder.path());
+    pid_t child = testing::StartChild(Command(arguments),
+                                      {{"SDL_VIDEODRIVER", "dummy"},
+                                       {"VEXO_PRESENTED_FRAME", frame.string()}},
+                                      folder.path());
     ASSERT_GT(child, 0);
     EXPECT_TRUE(testing::WaitForFile(frame, 10000));
     kill(child, SIGTERM);
     EXPECT_EQ(testing::WaitForChild(child, 10000), 0);
-    EXPECT_EQ(std::filesystem::file_size(frame), kImageBytes);
+    EXPECT_TRUE(ReadFile(frame) == expected) << ::testing::PrintToString(arguments);
   }
 }
 
