@@ -267,6 +267,26 @@ TEST_F(PixelTest, SolidBoxClipsToTheScreenImage) {
   EXPECT_EQ(image[439 * 640 + 639], 0);
 }
 
+TEST_F(PixelTest, TranslucentBoxTintsTowardItsColour) {
+  for (const PixelMasks& masks : {kMasks565, kMasks555}) {
+    Use(masks);
+    std::vector<uint16_t> image(4, 0);
+    AlphaBlitDescriptor box;
+    box.x1 = 2;
+    box.y1 = 2;
+    box.destinationRowLength = 2;
+    box.destinationRows = 2;
+    box.sourceRowLength = -3;  // not used by a solid colour
+    box.colour = PackRgbColour(110, 65, 85);  // channels 13, 8, 10
+    box.alpha = 180;
+    box.destination = image.data();
+    AlphaBlit(box);
+    const PixelLayout& l = DisplayPixelLayout;
+    const uint16_t tinted = static_cast<uint16_t>(9 << l.redShift | 5 << l.greenShift | 7);
+    EXPECT_EQ(image, std::vector<uint16_t>(4, tinted));
+  }
+}
+
 TEST_F(PixelTest, AlphaMapBlitClipsMapWithTheSource) {
   Use(kMasks555);
   std::vector<uint16_t> source = {0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF};
