@@ -52,6 +52,16 @@ void ReplaceFielder(int side, int place, uint8_t player) {
   RegisterPlayerEntry(side, player, place, kNoPlayer, false);
 }
 
+// Whether FindPositionReplacement would find anybody: the first fit, unused,
+// rested bench player will do.
+bool CanFillPosition(int side, int position) {
+  if (position == kPitcher) return ChooseReliever(side, false) != kNoPlayer;
+  for (uint8_t player : State().benchList[side]) {
+    if (IsUnusedAndRested(side, player) && CanPlay(PlayingCopyOf(side, player), position)) return true;
+  }
+  return false;
+}
+
 // The threshold a pinch hitter's score must pass: a better hitter is needed
 // early in the order, with a safe lead, with nobody on and when ahead.
 int PinchHitThreshold(int side, const PlayerRecord& batter, int hand) {
@@ -73,13 +83,19 @@ int FirstBenchEntryToTry(int side) {
   return 1;
 }
 
-uint8_t FindPinchHitter(int side, int threshold, int hand) {
+uint8_t FindPinchHitter(int side, const PlayerRecord& due, int hand) {
   uint8_t found = kNoPlayer;
+  int threshold = 0;
+  bool thresholdKnown = false;
   for (int entry = FirstBenchEntryToTry(side); entry < kBenchEntries; ++entry) {
     const uint8_t player = State().benchList[side][entry];
-    if (player >= kPlayersPerBlock) continue;
+    if (!IsUnusedAndRested(side, player)) continue;
+    if (!thresholdKnown) {
+      threshold = PinchHitThreshold(side, due, hand);
+      thresholdKnown = true;
+    }
     const int score = PinchHitScore(PlayingCopyOf(side, player), hand);
-    if (score > threshold && IsUnusedAndRested(side, player)) {
+    if (score > threshold) {
       found = player;
       threshold = score;
     }
@@ -185,10 +201,9 @@ void ConsiderPinchHitter() {
   const int place = state.orderPlace[side];
   const uint8_t due = CurrentGame->battingOrder[side][place];
   const int position = CurrentGame->orderPosition[side][place];
-  if (state.inning <= 5 || due >= kPlayersPerBlock) return;
-  if (FindPositionReplacement(SideTeam(side), position, side) == kNoPlayer) return;
+  if (state.inning <= 5 || due >= kPlayersPerBlock || !CanFillPosition(side, position)) return;
   const int hand = ThrowsHand(PlayingCopyOf(1 - side, state.currentPitcher[1 - side]));
-  const uint8_t hitter = FindPinchHitter(side, PinchHitThreshold(side, PlayingCopyOf(side, due), hand), hand);
+  const uint8_t hitter = FindPinchHitter(side, PlayingCopyOf(side, due), hand);
   if (hitter == kNoPlayer) return;
   if (position == kPitcher && KeepsPitcherBatting(side, due)) return;
   SendUpPinchHitter(side, hitter, position);

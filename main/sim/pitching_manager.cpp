@@ -1,7 +1,6 @@
 #include "main/sim/pitching_manager.h"
 
 #include <bit>
-#include <vector>
 
 #include "main/data/stats.h"
 #include "main/sim/game_record.h"
@@ -39,8 +38,19 @@ bool IsFreshReliever(int side, uint8_t player) {
   return player < kPlayersPerBlock && !HasPlayed(side, player) && !IsPitcherResting(side, player);
 }
 
-std::vector<uint8_t> FreshRelievers(int side, const uint8_t (&list)[8]) {
-  std::vector<uint8_t> fresh;
+// Up to eight relievers of one list, in list order.
+struct RelieverList {
+  uint8_t players[8];
+  int count = 0;
+
+  bool empty() const { return count == 0; }
+  void push_back(uint8_t player) { players[count++] = player; }
+  const uint8_t* begin() const { return players; }
+  const uint8_t* end() const { return players + count; }
+};
+
+RelieverList FreshRelievers(int side, const uint8_t (&list)[8]) {
+  RelieverList fresh;
   for (uint8_t player : list) {
     if (IsFreshReliever(side, player)) fresh.push_back(player);
   }
@@ -49,7 +59,7 @@ std::vector<uint8_t> FreshRelievers(int side, const uint8_t (&list)[8]) {
 
 // One reliever per throwing hand where the list allows, the best score of each
 // hand first; a reliever whose hand is taken fills the other place while empty.
-void PlaceRelieversByHand(int side, const std::vector<uint8_t>& list, bool withEndurance, uint8_t (&places)[2]) {
+void PlaceRelieversByHand(int side, const RelieverList& list, bool withEndurance, uint8_t (&places)[2]) {
   int32_t best[2] = {0, 0};
   for (uint8_t player : list) {
     const PlayerRecord& p = PlayingCopyOf(side, player);
@@ -65,7 +75,7 @@ void PlaceRelieversByHand(int side, const std::vector<uint8_t>& list, bool withE
   }
 }
 
-void PickRelieversByHand(int side, std::vector<uint8_t> longList, std::vector<uint8_t> setupList, uint8_t (&places)[2]) {
+void PickRelieversByHand(int side, const RelieverList& longList, RelieverList setupList, uint8_t (&places)[2]) {
   const GameState& state = State();
   const uint8_t closer = state.closer[side];
   const bool closerFresh = IsFreshReliever(side, closer);
@@ -161,12 +171,12 @@ int CountAvailableRelievers(int side) {
 int ChooseReliever(int side, bool warmUp) {
   GameState& state = State();
   if (state.warmupPitcher[side][0] != kNoPlayer || state.warmupPitcher[side][1] != kNoPlayer) return 1;
-  std::vector<uint8_t> longList = FreshRelievers(side, state.longReliefList[side]);
-  std::vector<uint8_t> setupList = FreshRelievers(side, state.setupReliefList[side]);
+  const RelieverList longList = FreshRelievers(side, state.longReliefList[side]);
+  const RelieverList setupList = FreshRelievers(side, state.setupReliefList[side]);
   const bool closerFresh = IsFreshReliever(side, state.closer[side]);
   if (longList.empty() && setupList.empty() && !closerFresh) return kNoPlayer;
   uint8_t places[2] = {kNoPlayer, kNoPlayer};
-  PickRelieversByHand(side, std::move(longList), std::move(setupList), places);
+  PickRelieversByHand(side, longList, setupList, places);
   if (warmUp) {
     state.warmupPitcher[side][0] = places[0];
     state.warmupPitcher[side][1] = places[1];
