@@ -1,0 +1,328 @@
+// The pre-game pitching-roles screen (9): one side's current pitcher, rotation, long and
+// setup relief and closer for the coming game, changed in the CurrentGame only.
+#include <algorithm>
+#include <cstring>
+
+#include "main/data/roster.h"
+#include "main/data/stats.h"
+#include "main/data/team_cache.h"
+#include "main/frontend/game_lineup.h"
+#include "main/frontend/pregame.h"
+#include "main/frontend/screens.h"
+#include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/ui/controls.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_input.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/scroll_bars.h"
+#include "main/ui/text_format.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kScreen = 9;
+constexpr uint16_t kPicture = 8;
+constexpr uint32_t kRows = 17;
+constexpr uint32_t kDone = 17, kOtherTeam = 18, kControlCount = 20;
+constexpr uint32_t kShownRelief = 5;
+constexpr int kBarX = 587;
+constexpr int kHelpTopic = 9;
+
+struct ReliefList {
+  uint32_t first = 0;
+  uint32_t percent = 0;
+  uint32_t rows = 0;
+  int top, bottom;
+  uint32_t row0;
+};
+ReliefList longRelief{0, 0, 0, 241, 280, 6};
+ReliefList setupRelief{0, 0, 0, 328, 366, 11};
+uint8_t selection = kNoHighlight;
+uint32_t rotationCount = 0;
+
+int Side() { return WorkingTeamSide(); }
+GameState& State() { return CurrentGame->state; }
+
+// The entry of the game record a row stands for.
+uint8_t* RowEntry(uint32_t row) {
+  const int s = Side();
+  if (row == 0) return &State().currentPitcher[s];
+  if (row <= 5) return &State().starterList[s][row - 1];
+  if (row <= 10) {
+    uint32_t i = longRelief.first + row - 6;
+    return i < 8 ? &State().longReliefList[s][i] : nullptr;
+  }
+  if (row <= 15) {
+    uint32_t i = setupRelief.first + row - 11;
+    return i < 8 ? &State().setupReliefList[s][i] : nullptr;
+  }
+  return row == 16 ? &State().closer[s] : nullptr;
+}
+
+uint8_t RowPlayer(uint32_t row) {
+  const uint8_t* entry = RowEntry(row);
+  return entry != nullptr ? *entry : 255;
+}
+
+bool CountsAsPitcher(const TeamRecord& team, uint8_t slot) {
+  if (slot >= kPlayersPerBlock) return false;
+  const PlayerRecord& p = team.historicalBlock().players[slot];
+  return p.lastName[0] != 0 && p.position1 == 0 && !IsOnReserveList(team, slot);
+}
+
+uint32_t ReliefRows(const uint8_t* teamList, const uint8_t* gameList, const TeamRecord& team) {
+  uint32_t rows = 0;
+  for (int i = 0; i < 8; ++i) {
+    rows += CountsAsPitcher(team, teamList[i]);
+    rows += gameList[i] < kPlayersPerBlock && IsOnReserveList(team, gameList[i]);
+  }
+  // No row may reach past the game's list of eight.
+  return std::min<uint32_t>(rows, 8);
+}
+
+void CountRows() {
+  const int s = Side();
+  const TeamRecord& team = SideTeam(s);
+  rotationCount = 0;
+  for (uint8_t slot : team.header.rotation) rotationCount += CountsAsPitcher(team, slot);
+  longRelief.rows = ReliefRows(team.header.longRelief, State().longReliefList[s], team);
+  setupRelief.rows = ReliefRows(team.header.setupRelief, State().setupReliefList[s], team);
+}
+
+// Empty entries move behind the filled ones, which keep their order.
+void CloseGaps(uint8_t* list, int size) { std::stable_partition(list, list + size, [](uint8_t e) { return e != 255; }); }
+
+std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
+
+void PitcherCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  a = CellAttributes{4, 0, 255, 1, 0};
+  if (control == kDone || control == kOtherTeam) {
+    a.fontSlot = 0;
+    std::strcpy(text, control == kDone ? "DONE" : "OTHER TEAM");
+    return;
+  }
+  if (control == 19) {
+    a.fontSlot = 5;
+    a.alignment = 0;
+    CopyCellText(WorkingTeam->header.teamName, text);
+    for (char* p = text; *p; ++p) {
+      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    }
+    return;
+  }
+  const PlayerRecord* p = ShownPlayer(Side(), RowPlayer(control));
+  if (p == nullptr) return;
+  switch (cell) {
+    case 0: a.alignment = 0; FormatPlayerShortName(*p, Out(text)); break;
+    case 1: FormatPitcherRestCode(*p, Out(text)); break;
+    case 2: CopyHandLetter(ThrowsHand(*p), Out(text)); break;
+    case 3: a.alignment = 2; FormatFixedPoint(p->inningsPitched.get(), 1, Out(text)); break;
+    case 4: a.alignment = 2; FormatFixedPoint(ComputeEarnedRunAverage(*p), 2, Out(text)); break;
+    case 5: a.alignment = 2; FormatRange(p->wins.get(), p->losses.get(), Out(text)); break;
+    case 6: FormatNumber(p->saves.get(), text); break;
+    case 7: FormatNumber(p->strikeoutsPitched.get(2), text); break;
+    case 8: FormatNumber(p->walksAllowed.get(2), text); break;
+    case 9: FormatNumber(p->endurance, text); break;
+    default: break;
+  }
+}
+
+void DrawPitchers() {
+  const int s = Side();
+  DrawBottomBar();
+  CurrentControlIndex = kNoControl;
+  selection = kNoHighlight;
+  longRelief.first = longRelief.percent = 0;
+  setupRelief.first = setupRelief.percent = 0;
+  CloseGaps(State().starterList[s], 5);
+  CloseGaps(State().longReliefList[s], 8);
+  CloseGaps(State().setupReliefList[s], 8);
+  CountRows();
+  DrawScrollBar(longRelief.top, longRelief.bottom, kBarX, kShownRelief, longRelief.rows, 0);
+  DrawScrollBar(setupRelief.top, setupRelief.bottom, kBarX, kShownRelief, setupRelief.rows, 0);
+  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
+  DrawMenuBar(ActiveMenuBar);
+  PresentRequestFlag = true;
+}
+
+void Redraw(int mode) {
+  SetCurrentScreen(kScreen);
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2) LoadScreenImage(kPicture);
+  DrawPitchers();
+}
+
+uint8_t RestByte(uint8_t slot) {
+  if (slot >= kPlayersPerBlock) return 0;
+  return SideTeam(Side()).playingBlock().players[slot].daysOut;
+}
+bool Resting(uint8_t slot) { return RestByte(slot) >= 1 && RestByte(slot) <= 127; }
+
+// Moves pitchers between the clicked row a and the selected row b.
+void MovePitchers(uint32_t a, uint32_t b) {
+  uint8_t* x = RowEntry(a);
+  uint8_t* y = RowEntry(b);
+  if (x == nullptr || y == nullptr) return;
+  const bool rowZero = a == 0 || b == 0;
+  bool refused = (a == 0 && *y == 255) || (b == 0 && *x == 255);
+  const bool rotationA = a >= 1 && a <= 5, rotationB = b >= 1 && b <= 5;
+  if (rotationCount == 4 && ((rotationA && *y == 255) || (rotationB && *x == 255))) refused = true;
+  if (rowZero && (Resting(*x) || Resting(*y))) refused = true;
+  if (!refused) {
+    if (a == 0) *x = *y;
+    else if (b == 0) *y = *x;
+    else std::swap(*x, *y);
+  }
+  if (rowZero) {
+    const int s = Side();
+    for (int slot = 0; slot < 9; ++slot) {
+      if (BattingPositions(s)[slot] == 0) BattingOrder(s)[slot] = CurrentPitcher(s);
+    }
+  }
+}
+
+uint32_t ClickRow(uint32_t row) {
+  if (selection == kNoHighlight) {
+    selection = static_cast<uint8_t>(row);
+    DrawControlHighlighted(row);
+  } else if (selection == row) {
+    DrawControl(row);
+    selection = kNoHighlight;
+    CurrentControlIndex = kNoControl;
+  } else {
+    MovePitchers(row, selection);
+    TeamCache.changed = true;
+    Redraw(0);
+  }
+  return kKeepScreen;
+}
+
+uint32_t Scroll(ReliefList& list, uint32_t code) {
+  const uint32_t total = list.rows < 8 ? list.rows + 1 : list.rows;
+  ApplyScrollCode(list.first, list.percent, code, total, list.row0, kShownRelief, list.top, list.bottom, kBarX,
+                  selection, true);
+  PresentRequestFlag = true;
+  return kKeepScreen;
+}
+
+uint32_t Command(uint32_t code, bool fromMenu) {
+  switch (code) {
+    case 257:
+    case 570: {
+      if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRows) return kKeepScreen;
+      const uint8_t slot = RowPlayer(CurrentControlIndex);
+      if (slot >= kPlayersPerBlock || WorkingTeam->historicalBlock().players[slot].lastName[0] == 0) return kKeepScreen;
+      uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, slot);
+      if (result != kKeepScreen) return result;
+      Redraw(2);
+      return kKeepScreen;
+    }
+    case 258:
+    case 259:
+    case 260: Redraw(0); return kKeepScreen;
+    case 261: {
+      uint32_t result = FrontendServiceTable().askPrintDestination();
+      if (result != kKeepScreen && result != kAccept) return result;
+      Redraw(1);
+      if (result == kAccept) FrontendServiceTable().printScreenText(kScreen);
+      return kKeepScreen;
+    }
+    case 262:
+      SwitchWorkingTeamSide();
+      Redraw(1);
+      return kKeepScreen;
+    case 264: {
+      uint32_t result = ShowFirstBatterHeadToHead(1 - Side());
+      if (result != kAccept) return result;
+      Redraw(2);
+      return kKeepScreen;
+    }
+    case 266: {
+      uint32_t result = FrontendServiceTable().showHelp(kHelpTopic);
+      if (result == kKeepScreen) Redraw(2);
+      return result;
+    }
+    default: return fromMenu ? code : kKeepScreen;
+  }
+}
+
+uint32_t PitchersEvent(uint32_t code) {
+  if (code == 1537) {
+    uint32_t dragged = kNoControl;
+    static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
+    if (FrontendServiceTable().trackDragBetweenControls(&dragged, kRoles) && dragged < kRows) {
+      selection = static_cast<uint8_t>(dragged);
+      code = 1;
+    } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
+      for (ReliefList* list : {&longRelief, &setupRelief}) {
+        if (HitTestScrollBar(list->first, list->percent, kBarX, list->top, list->bottom, list->rows, kShownRelief)) {
+          return Scroll(*list, CurrentControlIndex);
+        }
+      }
+      return kKeepScreen;
+    } else {
+      if (GetMouseButtonState() == 0) return kKeepScreen;
+      uint32_t result = RunMenuBar(1);
+      return result == kKeepScreen ? result : Command(result, true);
+    }
+  }
+  if (code == 27) {
+    uint32_t result = RunMenuBar(0);
+    return result == kKeepScreen ? result : Command(result, true);
+  }
+  if (code == 1) {
+    if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
+    if (CurrentControlIndex == kDone) {
+      DrawControlHighlighted(kDone);
+      PresentScreenImage(0);
+      return kAccept;
+    }
+    if (CurrentControlIndex == kOtherTeam) {
+      DrawControlHighlighted(kOtherTeam);
+      PresentScreenImage(0);
+      return Command(262, false);
+    }
+    return kKeepScreen;
+  }
+  return Command(code, false);
+}
+
+void PitchersInit() { DrawPitchers(); }
+
+ScreenLayout layout;
+
+}  // namespace
+
+uint32_t EditGamePitchers(GameRecord& game) {
+  CurrentGame = &game;
+  uint32_t result;
+  do {
+    result = RunScreen(kScreen);
+  } while (result == 255);
+  return result;
+}
+
+void RegisterGamePitchersScreen() {
+  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
+    const std::initializer_list<uint16_t> cells = {234, 277, 301, 344, 387, 430, 473, 516, 559};
+    layout.Background(kPicture);
+    layout.Row(93, 117, 493, cells);
+    for (int y : {147, 161, 175, 189, 203}) layout.Row(93, y, 493, cells);
+    for (int k = 0; k < 5; ++k) layout.Row(93, 233 + 14 * k, 493, cells);
+    for (int k = 0; k < 5; ++k) layout.Row(93, 319 + 14 * k, 493, cells);
+    layout.Row(93, 405, 493, cells);
+    layout.Button(150, 451, 120).Button(350, 451, 120);
+    layout.Box(250, 41, 345, 25);
+    layout.Label(50, 123, "STARTER").Label(50, 175, "ROTATION").Label(50, 261, "LONG").Label(50, 347, "SETUP")
+        .Label(50, 411, "CLOSER");
+    layout.Roles(std::vector<uint8_t>(17, kDragBoth));
+    return layout.Finish(PitchersInit, PitcherCellText, PitchersEvent);
+  }();
+  RegisterScreen(kScreen, &descriptor);
+  AddScreenLayout(kScreen, layout);
+}
+
+}  // namespace vexo

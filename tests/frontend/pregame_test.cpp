@@ -1,0 +1,201 @@
+// The pre-game road on the scripted platform with the stock universe loaded: option
+// pages, line-up exchange, the defense and pitching screens, head-to-head, and the
+// hand-over rules when "game.40" cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/universe_fixture.h"
+#include "frontend/frontend_fixture.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/application.h"
+#include "main/frontend/game_options.h"
+#include "main/frontend/handover.h"
+#include "main/frontend/session.h"
+#include "main/platform/scripted_backend.h"
+#include "main/platform/sound.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo::testing {
+namespace {
+
+constexpr uint8_t kF8 = 0x77;
+
+class PreGameTest : public LoadedUniverseTest {
+ protected:
+  void SetUp() override {
+    LoadedUniverseTest::SetUp();
+    ResetMenus();
+    ResetScreenRunner();
+    InstallFrontend();
+    SelectMenuBar(kNormalBar);
+    CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+  }
+  void TearDown() override {
+    if (CurrentGame != nullptr) FreeGameRecord();
+    LoadedUniverseTest::TearDown();
+  }
+
+  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
+  ScriptedBackend& Script() { return platform_.backend; }
+
+  // The exhibition game record between teams 10 (visitors) and 11, as the hand-over builds it.
+  void PrepareGame() {
+    AllocateGameRecord();
+    CurrentGame->state.visitorCode = 10;
+    CurrentGame->state.homeCode = 11;
+    CurrentGame->state.gameKind = kExhibitionGame;
+    SelectGameTeams(11, 10);
+    SetGameLeaguePointers();
+    SetGameStadiumAndOptions(false);
+    FillGameRecord();
+  }
+
+  ScriptedPlatform platform_;
+};
+
+TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
+  PrepareGame();
+  const GameRecord before = *CurrentGame;
+  Click(20, 280, 456);  // SET BATTERS: the defense screen of the home side
+  Click(60, 200, 100);  // catcher row
+  Click(80, 200, 156);  // shortstop row
+  Click(100, 54, 456);  // DONE
+  Click(140, 95, 456);  // PLAY BALL
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  int catcherSlot = -1, shortstopSlot = -1;
+  for (int slot = 0; slot < 9; ++slot) {
+    if (before.orderPosition[1][slot] == 1) catcherSlot = slot;
+    if (before.orderPosition[1][slot] == 5) shortstopSlot = slot;
+  }
+  ASSERT_GE(catcherSlot, 0);
+  ASSERT_GE(shortstopSlot, 0);
+  EXPECT_EQ(CurrentGame->orderPosition[1][catcherSlot], 5);
+  EXPECT_EQ(CurrentGame->orderPosition[1][shortstopSlot], 1);
+  for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(CurrentGame->battingOrder[1][slot], before.battingOrder[1][slot]);
+  EXPECT_EQ(std::memcmp(CurrentGame->orderPosition[0], before.orderPosition[0], 9), 0);
+}
+
+TEST_F(PreGameTest, RestoreUndoesTheChangesOfTheDefenseScreen) {
+  PrepareGame();
+  const GameRecord before = *CurrentGame;
+  Click(20, 280, 456);
+  Click(60, 200, 100);
+  Click(80, 200, 156);
+  Click(100, 535, 456);  // RESTORE
+  Click(140, 54, 456);   // DONE
+  Click(180, 95, 456);
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(std::memcmp(CurrentGame->orderPosition, before.orderPosition, sizeof before.orderPosition), 0);
+}
+
+TEST_F(PreGameTest, PitchingScreenMakesARotationPitcherTheCurrentPitcher) {
+  PrepareGame();
+  const uint8_t second = CurrentGame->state.starterList[1][1];
+  // A resting pitcher could neither come in nor be replaced.
+  GameHomeTeam->playingBlock().players[second].daysOut = 0;
+  GameHomeTeam->playingBlock().players[CurrentGame->state.currentPitcher[1]].daysOut = 0;
+  Click(20, 465, 456);  // SET PITCHERS
+  Click(60, 200, 166);  // rotation place 2
+  Click(80, 200, 123);  // current pitcher
+  Click(100, 170, 456); // DONE
+  Click(140, 95, 456);
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(CurrentGame->state.currentPitcher[1], second);
+}
+
+TEST_F(PreGameTest, ARestingPitcherCannotBecomeTheCurrentPitcher) {
+  PrepareGame();
+  const uint8_t current = CurrentGame->state.currentPitcher[1];
+  GameHomeTeam->playingBlock().players[CurrentGame->state.starterList[1][1]].daysOut = 3;
+  GameHomeTeam->playingBlock().players[current].daysOut = 0;
+  Click(20, 465, 456);
+  Click(60, 200, 166);
+  Click(80, 200, 123);
+  Click(100, 170, 456);
+  Click(140, 95, 456);
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(CurrentGame->state.currentPitcher[1], current);
+}
+
+TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
+  PrepareGame();
+  static int headToHeadBuilds = 0;
+  static ScreenDescriptor counting;
+  static InitHandler realInit;
+  headToHeadBuilds = 0;
+  counting = *FindScreen(100);
+  realInit = counting.init;
+  counting.init = [] {
+    ++headToHeadBuilds;
+    realInit();
+  };
+  RegisterScreen(100, &counting);
+  Script().At(20).Key(kF8);
+  Click(60, 140, 456);  // DONE on the head-to-head screen
+  Click(100, 95, 456);  // PLAY BALL
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(headToHeadBuilds, 1);
+}
+
+TEST_F(PreGameTest, ScheduledGameNotWrittenRestoresRotationOffsetsAndReturns257) {
+  std::filesystem::create_directory("game.40");  // the file cannot be written
+  ScheduleEntry entry{};
+  entry.visitor = 10;
+  entry.home = 11;
+  CachedTeam(10)->header.nextStarter = 2;
+  CachedTeam(11)->header.nextStarter = 3;
+  Click(20, 195, 456);  // Done on page 130
+  Click(60, 95, 456);   // PLAY BALL
+  EXPECT_EQ(HandOverScheduledGame(entry, 0), 257u);
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
+  EXPECT_EQ(CachedTeam(10)->header.nextStarter, 2);
+  EXPECT_EQ(CachedTeam(11)->header.nextStarter, 3);
+  ASSERT_EQ(ui_.calls.size(), 1u);
+  EXPECT_EQ(ui_.calls[0].lines[0], "THE GAME FILE COULD NOT BE WRITTEN.");
+}
+
+TEST_F(PreGameTest, ScheduledGamePlayedWritesTheGameAndSetsCodeThree) {
+  ScheduleEntry entry{};
+  entry.visitor = 10;
+  entry.home = 11;
+  entry.flags = 1;  // a night game
+  Click(20, 195, 456);
+  Click(60, 95, 456);
+  EXPECT_EQ(HandOverScheduledGame(entry, 1), 257u);
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
+  std::vector<uint8_t> game = FileBytes("game.40");
+  ASSERT_EQ(game.size(), kGameRecordSize);
+  EXPECT_EQ(game[20858], 1);
+  EXPECT_EQ(game[20840], 1);
+  EXPECT_EQ(game[20851], 10);
+  EXPECT_EQ(game[20852], 11);
+}
+
+TEST_F(PreGameTest, ExhibitionNotWrittenReturnsToTheMainMenu) {
+  std::filesystem::create_directory("game.40");
+  Click(20, 177, 124);
+  Click(40, 177, 138);
+  Click(80, 195, 456);
+  Click(120, 95, 456);
+  EXPECT_EQ(HandOverExhibitionGame(), 0x4000u);
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
+}
+
+TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
+  PrepareGame();
+  GameByte(21159) = 0;
+  SystemByte(32) = 0;
+  Click(20, 446, 145);  // home control mode 1 on page 130
+  Click(60, 195, 456);  // Done
+  EXPECT_EQ(RunGameOptionPages(), 256u);
+  EXPECT_EQ(GameByte(21159), 1);
+  EXPECT_EQ(SystemByte(32), 1);
+}
+
+}  // namespace
+}  // namespace vexo::testing
