@@ -36,8 +36,21 @@ struct MusicTimer {
   std::condition_variable wake;
   bool stopRequested = false;
   bool running = false;
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex);
+      stopRequested = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+  // A program that ends without stopping the music still ends its thread.
+  ~MusicTimer() {
+    if (thread.joinable()) Stop();
+  }
 };
-MusicTimer timer;
+extern MusicTimer timer;
 
 uint8_t SilenceByte(const MusicStream& stream) {
   return stream.wave.format != nullptr && stream.wave.format->bitsPerSample == 8 ? 0x80 : 0;
@@ -112,6 +125,11 @@ const MusicTrackEntry MusicTrackTable[kMusicTrackCount] = {
 MusicStream CurrentMusicStream;
 std::atomic<uint32_t> MusicBusy{0};
 uint8_t MusicPlaying = 0;
+
+namespace {
+// Defined after the stream so that it is destroyed (and its thread ended) first.
+MusicTimer timer;
+}  // namespace
 
 const char* MusicTrackFileName(int id) {
   if (id < 0 || id >= kMusicTrackCount) return "";
@@ -243,12 +261,7 @@ int StartMusicTimer() {
 int StopMusicStream(int closeFlag) {
   if (timer.running) {
     WaitWhileMusicBusy();
-    {
-      std::lock_guard lock(timer.mutex);
-      timer.stopRequested = true;
-    }
-    timer.wake.notify_all();
-    timer.thread.join();
+    timer.Stop();
     WaitWhileMusicBusy();
     timer.running = false;
   }
