@@ -23,6 +23,7 @@
 #include "main/season/takeover.h"
 #include "main/sim/head_to_head.h"
 #include "main/ui/controls.h"
+#include "main/ui/dialog_services.h"
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
@@ -141,7 +142,6 @@ void InstallFrontend() {
   hooks.setMenuMasks = SetMenuMasksHook;
   hooks.startMusic = StartMusic;
   hooks.stopMusic = StopMusic;
-  SetMusicSwitches({StartMusic, StopMusic});
   RegisterFrontendScreens();
 }
 
@@ -156,6 +156,7 @@ void ShowIntro() {
 
 int RunApplication() {
   ResetFrontendSession();
+  InstallDialogServices();
   InstallFrontend();
   StartUp();
   // The video player may leave the hand-over code changed; whether this is the first

@@ -13,6 +13,8 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
+#include "main/ui/drag_tracking.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -342,13 +344,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
     case 258:
     case 259:
     case 260: Redraw(0, false); return kKeepScreen;
-    case 261: {
-      uint32_t result = FrontendServiceTable().askPrintDestination();
-      if (result != kKeepScreen && result != kAccept) return result;
-      Redraw(1, false);
-      if (result == kAccept) FrontendServiceTable().printScreenText(s.number);
-      return kKeepScreen;
-    }
+    case 261: return AskAndPrint(s.number, [] { Redraw(1, false); });
     case 262: return OtherTeam(1);
     case 264: {
       uint32_t result = ShowFirstBatterHeadToHead(Side());
@@ -357,7 +353,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
       return kKeepScreen;
     }
     case 266: {
-      uint32_t result = FrontendServiceTable().showHelp(s.helpTopic);
+      uint32_t result = ShowHelp(s.helpTopic);
       if (result == kKeepScreen) Redraw(2, true);
       return result;
     }
@@ -387,9 +383,12 @@ uint32_t PressButton(uint32_t control) {
 
 uint32_t LineupEvent(uint32_t code) {
   if (code == 1537) {
-    uint32_t dragged = kNoControl;
-    if (FrontendServiceTable().trackDragBetweenControls(&dragged, Roles()) && dragged < kRows) {
-      selection = static_cast<uint8_t>(dragged);
+    const uint8_t before = selection;
+    const uint32_t dragged = TrackDragBetweenControls(selection, Roles());
+    if (dragged == 1) {
+      if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
+      // A press released where it began is a click on that row.
+      if (CurrentControlIndex == selection) selection = before;
       code = 1;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
       const LineupScreen& s = Shown();

@@ -19,6 +19,7 @@
 #include "main/platform/window.h"
 #include "main/sim/game_record.h"
 #include "main/ui/controls.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -411,7 +412,7 @@ void PageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
 }
 
 uint32_t ShowOptionHelp() {
-  uint32_t result = FrontendServiceTable().showHelp(kOptionHelpTopic);
+  uint32_t result = ShowHelp(kOptionHelpTopic);
   if (result == kKeepScreen) RedrawPage(2);
   return result;
 }

@@ -12,6 +12,8 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
+#include "main/ui/drag_tracking.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -223,13 +225,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
     case 258:
     case 259:
     case 260: Redraw(0); return kKeepScreen;
-    case 261: {
-      uint32_t result = FrontendServiceTable().askPrintDestination();
-      if (result != kKeepScreen && result != kAccept) return result;
-      Redraw(1);
-      if (result == kAccept) FrontendServiceTable().printScreenText(kScreen);
-      return kKeepScreen;
-    }
+    case 261: return AskAndPrint(kScreen, [] { Redraw(1); });
     case 262:
       SwitchWorkingTeamSide();
       Redraw(1);
@@ -241,7 +237,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
       return kKeepScreen;
     }
     case 266: {
-      uint32_t result = FrontendServiceTable().showHelp(kHelpTopic);
+      uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) Redraw(2);
       return result;
     }
@@ -251,10 +247,13 @@ uint32_t Command(uint32_t code, bool fromMenu) {
 
 uint32_t PitchersEvent(uint32_t code) {
   if (code == 1537) {
-    uint32_t dragged = kNoControl;
     static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
-    if (FrontendServiceTable().trackDragBetweenControls(&dragged, kRoles) && dragged < kRows) {
-      selection = static_cast<uint8_t>(dragged);
+    const uint8_t before = selection;
+    const uint32_t dragged = TrackDragBetweenControls(selection, kRoles);
+    if (dragged == 1) {
+      if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
+      // A press released where it began is a click on that row.
+      if (CurrentControlIndex == selection) selection = before;
       code = 1;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
       for (ReliefList* list : {&longRelief, &setupRelief}) {

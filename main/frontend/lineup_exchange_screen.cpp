@@ -12,6 +12,7 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/ui/controls.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -155,11 +156,7 @@ uint32_t PlayerCardUnderPointer() {
 }
 
 uint32_t Print() {
-  uint32_t result = FrontendServiceTable().askPrintDestination();
-  if (result != kKeepScreen && result != kAccept) return result;
-  RedrawExchange(1);
-  if (result == kAccept) FrontendServiceTable().printScreenText(kScreen);
-  return kKeepScreen;
+  return AskAndPrint(kScreen, [] { RedrawExchange(1); });
 }
 
 uint32_t Command(uint32_t code) {
@@ -173,7 +170,7 @@ uint32_t Command(uint32_t code) {
     case 262: return kKeepScreen;
     case 264: return RowHeadToHead(0);
     case 266: {
-      uint32_t result = FrontendServiceTable().showHelp(kHelpTopic);
+      uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) RedrawExchange(2);
       return result;
     }

@@ -6,6 +6,7 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -49,7 +50,7 @@ void MainMenuCellText(uint32_t, uint32_t, CellAttributes& a, char*) {
 }
 
 uint32_t ShowHelpHere() {
-  uint32_t result = FrontendServiceTable().showHelp(kMainMenuScreen);
+  uint32_t result = ShowHelp(kMainMenuScreen);
   if (result != kKeepScreen) return result;
   RedrawMainMenu(3);
   return kKeepScreen;

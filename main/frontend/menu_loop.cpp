@@ -22,6 +22,7 @@
 #include "main/platform/music.h"
 #include "main/season/new_season.h"
 #include "main/season/season_reset.h"
+#include "main/ui/hooks.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
@@ -102,7 +103,7 @@ uint32_t LoadUniverseLeagueForm() { return LoadOrCopyUniverse(false); }
 uint32_t LoadUniverseGmForm() { return LoadOrCopyUniverse(true); }
 
 uint32_t AddRemoveTeams() {
-  if (FrontendServiceTable().checkDiskSpace(kAddRemoveTeamsSpace) != 1) return kShowMainMenu;
+  if (CheckDiskSpace(kAddRemoveTeamsSpace) != 1) return kShowMainMenu;
   return RunScreen(43);
 }
 
@@ -290,12 +291,12 @@ std::optional<std::string> FindFreeDecimalFolderName() {
 void CopyRecordsToUniverse(std::string_view universe) {
   std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});
   if (!records) {
-    FrontendServiceTable().appendDebugLog("cant read records");
+    AppendDebugLog("cant read records");
     return;
   }
   std::string target = "teams40\\" + std::string(universe) + "\\records.use";
   if (!IsValidFileName(universe) || !WriteRecordFile(target, records->data(), records->size())) {
-    FrontendServiceTable().appendDebugLog("cant write records");
+    AppendDebugLog("cant write records");
   }
 }
 
@@ -311,7 +312,7 @@ uint32_t StartGmChallenge() {
   SetCursorShape(kCursorBusy);
   if (!copyMade) {
     std::optional<std::string> name = FindFreeGmFolderName();
-    if (FrontendServiceTable().checkDiskSpace(kGmChallengeSpace) != 1 || !name ||
+    if (CheckDiskSpace(kGmChallengeSpace) != 1 || !name ||
         !CreateFolder("teams40\\" + *name)) {
       SetCursorShape(kCursorArrow);
       NotEnoughDiskSpace();
@@ -366,7 +367,7 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
     if (!gm && generalManagerForm) LoadNormalMenuArt();
     return kShowMainMenu;
   }
-  if (!generalManagerForm && FrontendServiceTable().checkDiskSpace(kAddRemoveTeamsSpace) != 1) {
+  if (!generalManagerForm && CheckDiskSpace(kAddRemoveTeamsSpace) != 1) {
     NotEnoughDiskSpace();
     return kShowMainMenu;
   }

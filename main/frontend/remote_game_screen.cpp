@@ -10,6 +10,7 @@
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
 #include "main/ui/controls.h"
+#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -92,7 +93,7 @@ void Choose(uint32_t control) {
 }
 
 uint32_t Help() {
-  uint32_t result = FrontendServiceTable().showHelp(kHelpTopic);
+  uint32_t result = ShowHelp(kHelpTopic);
   if (result == kKeepScreen) Redraw(2);
   return result;
 }

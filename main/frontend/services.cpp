@@ -7,15 +7,9 @@ namespace {
 
 constexpr uint32_t kMainMenuAgain = 0x4000;
 
-uint32_t HelpRead(int) { return kMainMenuAgain; }
-uint32_t NothingToPrint() { return kMainMenuAgain; }
-void PrintNothing(int) {}
 void NoVideo(int, int) {}
-int EnoughSpace(uint32_t) { return 1; }
-void NoLog(const char*) {}
 uint32_t CardClosed(TeamRecord&, int) { return kMainMenuAgain; }
 uint32_t NobodySelected(int, TeamRecord&, uint32_t*) { return kMainMenuAgain; }
-bool NoDrag(uint32_t*, const uint8_t*) { return false; }
 uint32_t NoUniversePicked(char*, char*, uint8_t* source) {
   *source = 255;
   return kMainMenuAgain;
@@ -39,15 +33,9 @@ int CountUserManagedTeams() {
 
 FrontendServices DefaultFrontendServices() {
   FrontendServices s{};
-  s.showHelp = HelpRead;
-  s.askPrintDestination = NothingToPrint;
-  s.printScreenText = PrintNothing;
   s.playVideo = NoVideo;
-  s.checkDiskSpace = EnoughSpace;
-  s.appendDebugLog = NoLog;
   s.showPlayerCard = CardClosed;
   s.selectPlayerFromTeam = NobodySelected;
-  s.trackDragBetweenControls = NoDrag;
   s.pickUniverse = NoUniversePicked;
   s.runLoadSavedGame = MainMenuAgain;
   s.runFantasyDraft = MainMenuAgain;

@@ -1,7 +1,6 @@
-// Where the front end calls into parts of the program that are built elsewhere: the
-// help viewer, printing, video, the disk-space test and debug log, the player card and
-// player list, the drag tracker, and the functions that the menus start in the
-// general-manager, draft, team and administration subsystems. Each owner installs its
+// Where the front end calls into parts of the program that are built elsewhere: video,
+// the player card and player list, the universe picker, and the functions that the menus
+// start in the general-manager, draft, team, league and administration subsystems. Each owner installs its
 // operation into FrontendServiceTable() at start-up; until then each entry does the
 // least it can (described beside it), so every menu entry leads somewhere safe.
 #pragma once
@@ -13,26 +12,13 @@
 namespace vexo {
 
 struct FrontendServices {
-  // Help viewer for a topic: 0x4000 after it was read, or a MenuCode. Default 0x4000.
-  uint32_t (*showHelp)(int topic);
-  // Print destination question: 256 to print, 0x4000 or a code. Default 0x4000.
-  uint32_t (*askPrintDestination)();
-  // Prints the text of a screen. Default: nothing.
-  void (*printScreenText)(int screen);
   // Plays video `number` in window mode `mode`. Default: nothing.
   void (*playVideo)(int number, int mode);
-  // 1 when this many bytes are free on the working disk. Default 1.
-  int (*checkDiskSpace)(uint32_t bytes);
-  // One line to "debug.txt". Default: nothing.
-  void (*appendDebugLog)(const char* line);
   // Player card of a team's slot: 0x4000 when closed normally, else a code. Default 0x4000.
   uint32_t (*showPlayerCard)(TeamRecord& team, int slot);
   // Select-a-player list (kind 0 pitchers, else the game line-up); 256 with the choice in
   // *slot, else a code. Default 0x4000 (nothing chosen).
   uint32_t (*selectPlayerFromTeam)(int kind, TeamRecord& team, uint32_t* slot);
-  // Drag between controls while a button is held: true when a drag ended on another
-  // control (*source dragged, CurrentControlIndex the drop). Default false.
-  bool (*trackDragBetweenControls)(uint32_t* source, const uint8_t* roles);
   // Universe picker (screen 42): folder and display name (15 bytes each) and the source
   // (0 hard disk, 1 or 2 data disc, 255 none). Default: source 255, 0x4000.
   uint32_t (*pickUniverse)(char* folder, char* display, uint8_t* source);
