@@ -25,22 +25,10 @@ GameState& State() { return CurrentGame->state; }
 SideBlock& BattingBlock() { return CurrentGame->sides[BattingSideNow()]; }
 SideBlock& FieldingBlock() { return CurrentGame->sides[FieldingSideNow()]; }
 
-bool Occupied(int base) { return State().runnerSlots[base].player != kNoPlayer; }
-void ClearBase(int base) { State().runnerSlots[base] = RunnerSlot{kNoPlayer, 0, kNoPlayer}; }
-void MoveRunner(int from, int to) {
-  State().runnerSlots[to] = State().runnerSlots[from];
-  ClearBase(from);
-}
 void PutBatterOn(int base) {
   State().runnerSlots[base] = RunnerSlot{CurrentPlay.batterSlot, 0, CurrentPlay.pitcherSlot};
 }
 
-// Speed of the runner on a base (playing copy of the batting team).
-int RunnerSpeed(int base) {
-  const uint8_t slot = State().runnerSlots[base].player;
-  if (slot >= kPlayersPerBlock) return 7;
-  return LowNibble(PlayingCopyOf(BattingSideNow(), slot).speedPower);
-}
 
 // 5 x the batting team's baserunning setting.
 int Aggressiveness() { return 5 * SideTeam(BattingSideNow()).header.managerSettings[kAggressiveSafe]; }
@@ -53,12 +41,6 @@ int PitcherHand() { return ThrowsHand(*CurrentPitcher); }
 
 void CountOut() { ++State().outs; }
 
-void OutOnBases(int putoutFielder) {
-  CountOut();
-  CountOutForPitcher();
-  CurrentPlay.putoutFielder = static_cast<uint8_t>(putoutFielder);
-  CreditPutoutAndAssist();
-}
 
 void AddRuns(int runs) {
   State().runs[BattingSideNow()] += static_cast<uint8_t>(runs);
@@ -172,21 +154,21 @@ void TakeExtraBases(int bases, int runsBefore) {
   const int a = Aggressiveness();
   const int fielder = CurrentPlay.fielder;
   const int arm = FielderArm(fielder);
-  if (bases == 1 && InningGoesOn() && Occupied(kThird) && !CurrentPlay.infieldSingle && !IsWalkOffReached(RunsOnPlay - runsBefore)) {
+  if (bases == 1 && InningGoesOn() && IsBaseOccupied(kThird) && !CurrentPlay.infieldSingle && !IsWalkOffReached(RunsOnPlay - runsBefore)) {
     const int s = RunnerSpeed(kThird);
     if (Chance(770 + a + 75 * s - 75 * arm)) {
       SendRunnerHome(1100 + 75 * s - 75 * arm);
       SetRunnerAdvance(kAdvanceSecond, 3);
     }
   }
-  if (bases == 2 && InningGoesOn() && Occupied(kThird) && !IsWalkOffReached(RunsOnPlay - runsBefore)) {
+  if (bases == 2 && InningGoesOn() && IsBaseOccupied(kThird) && !IsWalkOffReached(RunsOnPlay - runsBefore)) {
     const int s = RunnerSpeed(kThird);
     if (Chance(125 + a + 75 * s - 75 * arm)) {
       SendRunnerHome(500 + 75 * s - 75 * arm);
       SetRunnerAdvance(kAdvanceFirst, 3);
     }
   }
-  if (bases == 1 && InningGoesOn() && Occupied(kSecond) && !Occupied(kThird) && !CurrentPlay.infieldSingle) {
+  if (bases == 1 && InningGoesOn() && IsBaseOccupied(kSecond) && !IsBaseOccupied(kThird) && !CurrentPlay.infieldSingle) {
     const int s = RunnerSpeed(kSecond);
     int c = 125 + a + 75 * s - 75 * arm;
     if (fielder == kLeftField) c /= 20;
@@ -212,7 +194,7 @@ int AdvanceRunnersOnHit(int bases, bool walkOffHalf) {
   PutBatterOn(kBatterEntry);
   int steps = 0;
   while (steps < bases) {
-    if (Occupied(kThird)) ScoreRunnerFromThird();
+    if (IsBaseOccupied(kThird)) ScoreRunnerFromThird();
     for (int base = kThird; base >= kFirst; --base) State().runnerSlots[base] = State().runnerSlots[base - 1];
     ClearBase(kBatterEntry);
     ++steps;
@@ -288,12 +270,12 @@ void PlayLongFlyOut() {
   const int before = RunsOnPlay;
   const int fielder = CurrentPlay.fielder;
   CurrentPlay.event = static_cast<uint8_t>(64 + fielder);
-  if (Occupied(kThird) && State().outs < 2) {
+  if (IsBaseOccupied(kThird) && State().outs < 2) {
     ScoreRunnerFromThird();
     ++BattingBlock().sacrificeFlies[CurrentPlay.batterSlot];
     SetRunnerAdvance(kAdvanceThird, 3);
   }
-  if (Occupied(kSecond) && !Occupied(kThird) && State().outs < 2) {
+  if (IsBaseOccupied(kSecond) && !IsBaseOccupied(kThird) && State().outs < 2) {
     const int s = RunnerSpeed(kSecond);
     const int arm = FielderArm(fielder);
     int c = 750 + Aggressiveness() + 75 * s - 50 * arm;
@@ -412,7 +394,7 @@ void PlayGroundOutWithRunners(uint8_t bases, GroundOutMoves& moves) {
 
 void TryToScoreFromThird(const GroundOutMoves& moves) {
   const int fielder = CurrentPlay.fielder;
-  if (!Occupied(kThird) || State().outs >= 2 || !moves.leadRunnerFree) return;
+  if (!IsBaseOccupied(kThird) || State().outs >= 2 || !moves.leadRunnerFree) return;
   if (!(CurrentPlay.groundBall || CurrentPlay.depth == kDeep) || fielder <= kCatcher) return;
   const int s = RunnerSpeed(kThird);
   const int arm = FielderArm(fielder);
@@ -442,11 +424,11 @@ void TryToScoreFromThird(const GroundOutMoves& moves) {
 }
 
 void ApplyGroundOutMoves(const GroundOutMoves& moves) {
-  if (moves.secondToThird && Occupied(kSecond)) {
+  if (moves.secondToThird && IsBaseOccupied(kSecond)) {
     MoveRunner(kSecond, kThird);
     SetRunnerAdvance(kAdvanceSecond, 1);
   }
-  if (moves.firstToSecond && Occupied(kFirst)) {
+  if (moves.firstToSecond && IsBaseOccupied(kFirst)) {
     MoveRunner(kFirst, kSecond);
     SetRunnerAdvance(kAdvanceFirst, 1);
   }
@@ -482,6 +464,26 @@ void PlayBallInPlayOut() {
 }
 
 }  // namespace
+
+bool IsBaseOccupied(int base) { return State().runnerSlots[base].player != kNoPlayer; }
+void ClearBase(int base) { State().runnerSlots[base] = RunnerSlot{kNoPlayer, 0, kNoPlayer}; }
+void MoveRunner(int from, int to) {
+  State().runnerSlots[to] = State().runnerSlots[from];
+  ClearBase(from);
+}
+
+int RunnerSpeed(int base) {
+  const uint8_t slot = State().runnerSlots[base].player;
+  if (slot >= kPlayersPerBlock) return 7;
+  return LowNibble(PlayingCopyOf(BattingSideNow(), slot).speedPower);
+}
+
+void OutOnBases(int putoutFielder) {
+  ++State().outs;
+  CountOutForPitcher();
+  CurrentPlay.putoutFielder = static_cast<uint8_t>(putoutFielder);
+  CreditPutoutAndAssist();
+}
 
 bool IsWalkOffReached(int runs) {
   const GameState& state = State();
@@ -538,9 +540,9 @@ void CreditDoublePlay(int first, int second, int third) {
 
 int ForceRunnersOnWalk() {
   const int before = RunsOnPlay;
-  if (Occupied(kFirst)) {
-    if (Occupied(kSecond)) {
-      if (Occupied(kThird)) ScoreRunnerFromThird();
+  if (IsBaseOccupied(kFirst)) {
+    if (IsBaseOccupied(kSecond)) {
+      if (IsBaseOccupied(kThird)) ScoreRunnerFromThird();
       MoveRunner(kSecond, kThird);
     }
     MoveRunner(kFirst, kSecond);

@@ -17,7 +17,15 @@ void AssignHitToOutfielder(int outcome);
 // Carries the outcome out, counts the pitches and appends the play.
 void ResolveOutcome(int outcome, bool walkOffHalf);
 
-// Steps shared with the events before the pitch.
+// Steps shared with the events before the pitch. Bases are 1 first, 2 second,
+// 3 third (0 the batter's place); a runner's speed is 7 on an empty base.
+bool IsBaseOccupied(int base);
+void ClearBase(int base);
+void MoveRunner(int from, int to);
+int RunnerSpeed(int base);
+// An out on the bases: counted for the half-inning and the pitcher, credited to
+// the fielder who handled the ball and the one who made the putout.
+void OutOnBases(int putoutFielder);
 void ScoreRunnerFromThird();
 void CountOutForPitcher();
 void CreditPutoutAndAssist();

@@ -36,14 +36,8 @@ SideBlock& FieldingBlock() { return CurrentGame->sides[FieldingSideNow()]; }
 
 bool Chance(int64_t perMille) { return RandomBelow(1000) < perMille; }
 
-bool Occupied(int base) { return State().runnerSlots[base].player != kNoPlayer; }
 bool AnyRunnerOn() { return State().bases != 0; }
 uint8_t RunnerOn(int base) { return State().runnerSlots[base].player; }
-void ClearBase(int base) { State().runnerSlots[base] = RunnerSlot{kNoPlayer, 0, kNoPlayer}; }
-void MoveRunner(int from, int to) {
-  State().runnerSlots[to] = State().runnerSlots[from];
-  ClearBase(from);
-}
 
 int Speed(const PlayerRecord& p) { return LowNibble(p.speedPower); }
 int Bunt(const PlayerRecord& p) { return LowNibble(p.buntContact); }
@@ -53,16 +47,10 @@ int PickoffRating(const PlayerRecord& p) { return LowNibble(p.pickoffHold); }
 int HoldingRating(const PlayerRecord& p) { return HighNibble(p.pickoffHold); }
 int Arm(const PlayerRecord& p) { return LowNibble(p.armRange); }
 
-// Speed of the runner on a base (7, neutral, for an empty base).
-int RunnerSpeed(int base) {
-  const uint8_t slot = RunnerOn(base);
-  return slot < kPlayersPerBlock ? Speed(PlayingCopyOf(BattingSideNow(), slot)) : 7;
-}
-
 int LeadRunnerBase() {
-  if (Occupied(kThird)) return kThird;
-  if (Occupied(kSecond)) return kSecond;
-  return Occupied(kFirst) ? kFirst : 0;
+  if (IsBaseOccupied(kThird)) return kThird;
+  if (IsBaseOccupied(kSecond)) return kSecond;
+  return IsBaseOccupied(kFirst) ? kFirst : 0;
 }
 
 int PitcherHand() { return ThrowsHand(*CurrentPitcher); }
@@ -79,13 +67,6 @@ int TakeRunsOnPlay(int before) {
   state.halfRuns = static_cast<uint8_t>(state.halfRuns + runs);
   RunsOnPlay = before;
   return runs;
-}
-
-void OutOnBases(int putoutFielder) {
-  ++State().outs;
-  CountOutForPitcher();
-  CurrentPlay.putoutFielder = static_cast<uint8_t>(putoutFielder);
-  CreditPutoutAndAssist();
 }
 
 void CountCaughtStealing(int base) {
@@ -133,9 +114,9 @@ int64_t BuntChance(int setting, int runnerSpeed, int extraDivisor) {
 
 void PlaySuccessfulBunt(bool squeeze) {
   const int before = RunsOnPlay;
-  if (Occupied(kThird)) ScoreRunnerFromThird();
-  if (Occupied(kSecond)) MoveRunner(kSecond, kThird);
-  if (Occupied(kFirst)) MoveRunner(kFirst, kSecond);
+  if (IsBaseOccupied(kThird)) ScoreRunnerFromThird();
+  if (IsBaseOccupied(kSecond)) MoveRunner(kSecond, kThird);
+  if (IsBaseOccupied(kFirst)) MoveRunner(kFirst, kSecond);
   const int runs = TakeRunsOnPlay(before);
   const int b = CurrentPlay.batterSlot;
   BattingBlock().runsBattedIn[b] = static_cast<uint8_t>(BattingBlock().runsBattedIn[b] + runs);
@@ -159,7 +140,7 @@ void PlayFailedBunt() {
   CountOutForPitcher();
   ++FieldingBlock().battersFaced[CurrentPlay.pitcherSlot][GetBatterSide()];
   ++BattingBlock().atBats[CurrentPlay.batterSlot][PitcherHand()];
-  if (!Occupied(kThird)) {
+  if (!IsBaseOccupied(kThird)) {
     CurrentPlay.fielder = Chance(500) ? kPitcher : kCatcher;
     CurrentPlay.putoutFielder = Chance(500) ? kShortstop : kSecondBase;
     CreditPutoutAndAssist();
@@ -176,9 +157,9 @@ void PlayFailedBunt() {
 
 void AdvanceAllRunners() {
   const int before = RunsOnPlay;
-  if (Occupied(kThird)) ScoreRunnerFromThird();
-  if (Occupied(kSecond)) MoveRunner(kSecond, kThird);
-  if (Occupied(kFirst)) MoveRunner(kFirst, kSecond);
+  if (IsBaseOccupied(kThird)) ScoreRunnerFromThird();
+  if (IsBaseOccupied(kSecond)) MoveRunner(kSecond, kThird);
+  if (IsBaseOccupied(kFirst)) MoveRunner(kFirst, kSecond);
   TakeRunsOnPlay(before);
 }
 
@@ -232,7 +213,7 @@ void CheckPickoff() {
 }
 
 void CheckStolenBase() {
-  if (!Occupied(kFirst) || Occupied(kSecond)) return;
+  if (!IsBaseOccupied(kFirst) || IsBaseOccupied(kSecond)) return;
   const uint8_t catcherSlot = CatcherSlot();
   if (catcherSlot == kNoPlayer) return;
   const PlayerRecord& runner = PlayingCopyOf(BattingSideNow(), RunnerOn(kFirst));
@@ -305,7 +286,7 @@ bool DecideIntentionalWalk() {
   const int64_t slugging = ComputeSluggingAverage(batter, hand);
   int64_t w = 10 * SideTeam(side).header.managerSettings[kWalkHimPitchTo];
   bool walk = false;
-  if (AnyRunnerOn() && !Occupied(kFirst)) {
+  if (AnyRunnerOn() && !IsBaseOccupied(kFirst)) {
     const int nextPlace = state.orderPlace[side] < 9 ? (state.orderPlace[side] + 1) % 9 : 0;
     const uint8_t nextSlot = CurrentGame->battingOrder[side][nextPlace];
     const int batsFrom = BatsSide(batter) == kBatsBoth ? static_cast<int>(kBothSplits) : BatsSide(batter);
@@ -319,8 +300,8 @@ bool DecideIntentionalWalk() {
       if (nextSlugging + 200 < slugging && (slugging > 400 || IsPitcher(next))) walk = Chance(w);
     }
   }
-  const bool oneOfFirstAndSecond = Occupied(kFirst) != Occupied(kSecond);
-  if (state.inning >= 8 && Occupied(kThird) && state.outs < 2 && state.runs[1 - side] <= state.runs[side] &&
+  const bool oneOfFirstAndSecond = IsBaseOccupied(kFirst) != IsBaseOccupied(kSecond);
+  if (state.inning >= 8 && IsBaseOccupied(kThird) && state.outs < 2 && state.runs[1 - side] <= state.runs[side] &&
       oneOfFirstAndSecond && slugging > 325 && !IsPitcher(batter)) {
     walk = Chance(w) || walk;
   }
@@ -364,12 +345,12 @@ bool CheckHitByPitch() {
 
 int DecideBunt() {
   const GameState& state = State();
-  if (!Occupied(kFirst) || state.outs >= 2) return 0;
+  if (!IsBaseOccupied(kFirst) || state.outs >= 2) return 0;
   const uint8_t* settings = SideTeam(state.battingSide).header.managerSettings;
   int choices = 0;
   const int64_t sacrifice = BuntChance(settings[kSacrificeHitAway], RunnerSpeed(kFirst), 1);
-  if (!Occupied(kThird) && !IsLateInningLead(FieldingSideNow()) && Chance(sacrifice)) ++choices;
-  if (Occupied(kThird) && !Occupied(kSecond)) {
+  if (!IsBaseOccupied(kThird) && !IsLateInningLead(FieldingSideNow()) && Chance(sacrifice)) ++choices;
+  if (IsBaseOccupied(kThird) && !IsBaseOccupied(kSecond)) {
     const int64_t squeeze = BuntChance(settings[kSqueezeHitAway], RunnerSpeed(kThird), 10);
     if (Chance(squeeze)) ++choices;
   }
@@ -383,7 +364,7 @@ bool PlayBunt() {
                           CountStrikeouts(batter, kBothSplits) - CountHits(batter, kBothSplits);
   const uint32_t rate = RatioPerThousand(static_cast<uint32_t>(sacrifices), static_cast<uint32_t>(std::max<int64_t>(chances, 0)));
   const int64_t m = RandomTriangular(0, static_cast<int32_t>(7 * rate), 1000);
-  const bool squeeze = Occupied(kThird);
+  const bool squeeze = IsBaseOccupied(kThird);
   if (Chance(m * Bunt(batter) / 7)) {
     PlaySuccessfulBunt(squeeze);
   } else {
