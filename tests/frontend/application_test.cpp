@@ -8,7 +8,10 @@
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
 #include "main/frontend/application.h"
+#include "main/frontend/services.h"
 #include "main/frontend/session.h"
+#include "main/platform/music.h"
+#include "main/platform/sound.h"
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
@@ -77,6 +80,31 @@ TEST_F(ApplicationTest, ZeroedSystemRecordStartsOnTheStockUniverse) {
   EXPECT_EQ(Run(), 8);
   EXPECT_TRUE(fs::is_regular_file(folder_.path() / "teams40" / "classic" / "classic.m40"));
   EXPECT_TRUE(fs::is_regular_file(folder_.path() / "records.set"));
+}
+
+// A video player that leaves the hand-over code at 1, and a record of whether the music
+// was started afterwards.
+bool musicStartedAfterIntro = false;
+void VideoLeavingCodeOne(int, int) {
+  CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+  SoundEnabled = 1;  // so that starting the music shows, though no track can play here
+}
+uint32_t NoteMusicOnMenuBuild() {
+  musicStartedAfterIntro = MusicPlaying != 0;
+  return 0x4000;
+}
+
+TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
+  const FrontendServices saved = FrontendServiceTable();
+  FrontendServiceTable().playVideo = VideoLeavingCodeOne;
+  FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
+  musicStartedAfterIntro = false;
+  ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
+  ChooseMainEntry(100, 7);
+  EXPECT_EQ(Run(), 8);
+  FrontendServiceTable() = saved;
+  SoundEnabled = 0;
+  EXPECT_TRUE(musicStartedAfterIntro);
 }
 
 TEST_F(ApplicationTest, ExhibitionGameIsHandedOverWithExitCodeThree) {

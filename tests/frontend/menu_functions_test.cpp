@@ -2,6 +2,7 @@
 // general-manager challenge copy and its folder names, the trade teams.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "data/universe_fixture.h"
@@ -10,6 +11,7 @@
 #include "main/data/universe_files.h"
 #include "main/frontend/application.h"
 #include "main/frontend/menu_loop.h"
+#include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
 #include "main/platform/scripted_backend.h"
 #include "main/ui/menus.h"
@@ -125,6 +127,33 @@ TEST_F(MenuFunctionsTest, GmChallengeCopiesTheUniverseIntoGm0) {
   std::vector<uint8_t> source = FileBytes("teams40/classic/classic.m40");
   ASSERT_EQ(source.size(), sizeof(UniverseRecord));
   EXPECT_EQ(source[34], 0);
+}
+
+uint32_t PickClassicFromDisc(char* folder, char* display, uint8_t* source) {
+  std::strcpy(folder, "classic");
+  std::strcpy(display, "CLASSIC");
+  *source = 1;
+  return kShowMainMenu;
+}
+
+TEST_F(MenuFunctionsTest, UniverseFromTheDataDiscGoesIntoTheFirstFreeNumberedFolder) {
+  ScriptedPlatform platform;
+  fs::create_directories("teams40/0");
+  CurrentSystemRecord->userTeam = 3;
+  CurrentSystemRecord->watchedTeam = 4;
+  WorkingTeamSelected = 1;
+  const FrontendServices saved = FrontendServiceTable();
+  FrontendServiceTable().pickUniverse = PickClassicFromDisc;
+  EXPECT_EQ(FindMenuCommand(0x10, false)->action(), kShowMainMenu);
+  FrontendServiceTable() = saved;
+  EXPECT_EQ(std::string(CurrentSystemRecord->currentUniverse), "1");
+  EXPECT_EQ(std::string(CurrentUniverse->universeFolder), "1");
+  EXPECT_TRUE(fs::is_regular_file("teams40/1/1.m40"));
+  EXPECT_FALSE(fs::exists("teams40/1/classic.m40"));
+  EXPECT_EQ(CurrentSystemRecord->userTeam, 255);
+  EXPECT_EQ(CurrentSystemRecord->watchedTeam, 255);
+  EXPECT_EQ(WorkingTeamSelected, 0);
+  EXPECT_NE(CachedTeam(0), nullptr);
 }
 
 }  // namespace

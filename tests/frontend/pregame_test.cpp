@@ -80,6 +80,23 @@ TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
   EXPECT_EQ(std::memcmp(CurrentGame->orderPosition[0], before.orderPosition[0], 9), 0);
 }
 
+TEST_F(PreGameTest, BattingOrderExchangeSwapsPlayersWithTheirPositions) {
+  PrepareGame();
+  const GameRecord before = *CurrentGame;
+  Click(20, 280, 456);   // SET BATTERS
+  Click(60, 168, 456);   // BATTING ORDER
+  Click(100, 200, 100);  // first batter
+  Click(120, 200, 114);  // second batter
+  Click(140, 168, 456);  // STARTING DEFENSE
+  Click(180, 54, 456);   // DONE on the defense screen
+  Click(220, 95, 456);   // PLAY BALL
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(CurrentGame->battingOrder[1][0], before.battingOrder[1][1]);
+  EXPECT_EQ(CurrentGame->battingOrder[1][1], before.battingOrder[1][0]);
+  EXPECT_EQ(CurrentGame->orderPosition[1][0], before.orderPosition[1][1]);
+  EXPECT_EQ(CurrentGame->orderPosition[1][1], before.orderPosition[1][0]);
+}
+
 TEST_F(PreGameTest, RestoreUndoesTheChangesOfTheDefenseScreen) {
   PrepareGame();
   const GameRecord before = *CurrentGame;
