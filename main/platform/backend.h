@@ -79,6 +79,10 @@ class PlatformBackend {
   // Shows a whole width x height image in the display's pixel layout;
   // surface says which work surface the image is (0..2).
   virtual void Present(const uint16_t* pixels, int surface) = 0;
+  // The sound device: opened after the display, closed before it. A program
+  // without a sound device runs silent, so opening never fails the start-up.
+  virtual void OpenSound() = 0;
+  virtual void CloseSound() = 0;
   // Brings back display resources lost while the program was inactive;
   // true when anything had to be restored.
   virtual bool RestoreLostSurfaces() = 0;

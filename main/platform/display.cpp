@@ -23,6 +23,7 @@ DisplayState display;
 int InitDisplayAndSound(int width, int height, int bitsPerPixel) {
   ResetDisplayState(width, height, bitsPerPixel);
   if (!InitDirectDraw()) return 0;
+  Backend().OpenSound();
   SeedRandomFromTime();
   return 1;
 }
@@ -47,7 +48,10 @@ int InitDirectDraw() {
 }
 
 int ShutdownDisplayAndSound() {
-  if (display.ready) ReleaseDirectDraw(true);
+  if (display.ready) {
+    Backend().CloseSound();
+    ReleaseDirectDraw(true);
+  }
   return 1;
 }
 

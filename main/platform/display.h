@@ -11,7 +11,8 @@ namespace vexo {
 
 inline constexpr int kWorkSurfaceCount = 3;
 
-// Display state reset, display set up, random generator seeded; 1 when ready.
+// Display state reset, display and sound device set up, random generator
+// seeded; 1 when ready. Shutdown closes the sound device, then the display.
 int InitDisplayAndSound(int width, int height, int bitsPerPixel);
 int ResetDisplayState(int width, int height, int bitsPerPixel);
 int InitDirectDraw();

@@ -70,6 +70,7 @@ class ScriptedBackend : public PlatformBackend {
   bool WindowFullScreen() const { return fullScreen_; }
   const std::string& WindowTitle() const { return title_; }
   bool DisplayOpen() const { return displayOpen_; }
+  bool SoundOpen() const { return soundOpen_; }
   int CursorShape() const { return cursorShape_; }
   uint32_t Now() const { return clock_; }
 
@@ -78,6 +79,8 @@ class ScriptedBackend : public PlatformBackend {
   bool InitDisplay(int width, int height) override;
   void ReleaseDisplay() override;
   PixelMasks DisplayPixelMasks() override { return masks_; }
+  void OpenSound() override { soundOpen_ = true; }  // tests stay silent
+  void CloseSound() override { soundOpen_ = false; }
   void Present(const uint16_t* pixels, int surface) override;
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;
@@ -109,7 +112,8 @@ class ScriptedBackend : public PlatformBackend {
   uint32_t clock_ = 0;
   PointerPosition pointer_;
   int cursorShape_ = 0;
-  bool window_ = false, fullScreen_ = false, displayOpen_ = false, lost_ = false;
+  bool window_ = false, fullScreen_ = false, displayOpen_ = false, soundOpen_ = false;
+  bool lost_ = false;
   bool failWindow_ = false, failDisplay_ = false;
   std::string title_;
   std::string presentedFramePath_;

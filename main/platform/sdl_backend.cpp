@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "main/platform/frame_file.h"
+#include "main/platform/sound.h"
 
 namespace vexo {
 
@@ -95,6 +96,8 @@ class SdlBackend : public PlatformBackend {
   bool InitDisplay(int width, int height) override;
   void ReleaseDisplay() override;
   PixelMasks DisplayPixelMasks() override { return kMasks565; }
+  void OpenSound() override { InitDirectSound(); }
+  void CloseSound() override { ReleaseDirectSound(); }
   void Present(const uint16_t* pixels, int surface) override;
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;

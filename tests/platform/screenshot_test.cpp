@@ -32,33 +32,51 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
 }
 
 // A virtual X server on a free display number, stopped with the object.
+// Display numbers start from one picked by the process id, so that test
+// programs running side by side do not race for the same one.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const std::string& screen) {
+    for (int attempt = 0; attempt < 20 && name_.empty(); ++attempt) {
+      int number = 100 + (getpid() * 7 + attempt * 13) % 800;
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+      Start(number, screen);
+    }
+  }
+  ~VirtualDisplay() { Stop(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  void Start(int number, const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    server_ = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                          "-screen", "0", screen});
+    server_ = StartChild({"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
+                          "-nolisten", "tcp", "-screen", "0", screen});
     close(fds[1]);
-    name_ = ReadDisplayNumber(fds[0]);
+    // Xvfb writes its display number once it accepts clients; a server that
+    // could not take the number ends without writing.
+    if (ReadLine(fds[0]) == std::to_string(number)) {
+      name_ = ":" + std::to_string(number);
+    } else {
+      Stop();
+    }
     close(fds[0]);
   }
-  ~VirtualDisplay() {
+
+  void Stop() {
     if (server_ > 0) {
       kill(server_, SIGTERM);
       WaitForChild(server_, 10000);
     }
+    server_ = -1;
   }
-  const std::string& name() const { return name_; }
 
- private:
-  // Xvfb writes the number it chose, then a newline, once it accepts clients.
-  static std::string ReadDisplayNumber(int fd) {
-    std::string number;
+  static std::string ReadLine(int fd) {
+    std::string line;
     pollfd p{fd, POLLIN, 0};
     char c;
-    while (poll(&p, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') number += c;
-    return number.empty() ? "" : ":" + number;
+    while (poll(&p, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
   }
 
   pid_t server_ = -1;
@@ -117,6 +135,9 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
   pid_t program = StartChild(command,
                              {{"DISPLAY", display.name()},
                               {"SDL_VIDEODRIVER", "x11"},
+                              // Xvfb has no GPU: SDL's own renderer starts far
+                              // faster than GL emulated in software.
+                              {"SDL_RENDER_DRIVER", "software"},
                               {"VEXO_PRESENTED_FRAME", frame.string()},
                               // The X11 driver's libraries (session bus, GL) keep
                               // allocations to the end; the leak check of the
@@ -124,7 +145,7 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
                               {"ASAN_OPTIONS", "detect_leaks=0"}},
                              folder.path());
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(testing::WaitForFile(frame, 10000)) << "nothing presented";
+  ASSERT_TRUE(testing::WaitForFile(frame, 30000)) << "nothing presented";
   std::vector<uint8_t> expected = ExpandColours(ReadFile(frame));
   ASSERT_EQ(expected.size(), size_t{kImagePixels} * 3);
 

@@ -52,6 +52,7 @@ class StartUpTest : public ::testing::Test {
   void SetUp() override {
     ResetWindowState();
     SetPlatformBackend(&backend);
+    installed = &backend;
     routineCalls = 0;
   }
   void TearDown() override {
@@ -63,12 +64,15 @@ class StartUpTest : public ::testing::Test {
   static int Routine() {
     ++routineCalls;
     displayReadyInRoutine = IsDisplayReady();
+    soundOpenInRoutine = installed->SoundOpen();
     return 3;
   }
 
   ScriptedBackend backend;
   static inline int routineCalls = 0;
   static inline bool displayReadyInRoutine = false;
+  static inline bool soundOpenInRoutine = false;
+  static inline ScriptedBackend* installed = nullptr;
 };
 
 TEST_F(StartUpTest, WithoutSwitchEndsAtOnceWithZero) {
@@ -82,6 +86,8 @@ TEST_F(StartUpTest, RunsTheRoutineAndReturnsItsResult) {
   EXPECT_EQ(WinMain("-V4", Routine), 3);
   EXPECT_EQ(routineCalls, 1);
   EXPECT_TRUE(displayReadyInRoutine);
+  EXPECT_TRUE(soundOpenInRoutine);
+  EXPECT_FALSE(backend.SoundOpen()) << "sound closed at shutdown";
   EXPECT_TRUE(backend.WindowCreated());
   EXPECT_EQ(backend.WindowTitle(), "Vexo 4: Screens");
   EXPECT_TRUE(backend.WindowFullScreen());
