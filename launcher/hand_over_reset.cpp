@@ -1,0 +1,32 @@
+#include "launcher/hand_over_reset.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "main/data/record_file.h"
+#include "main/data/system.h"
+#include "main/data/universe_files.h"
+
+namespace vexo {
+namespace {
+
+constexpr const char* kSystemFile = "system.40";
+
+// True when the file is there in a size main does not take: it is not ours to
+// overwrite with zeros.
+bool HoldsForeignSize() {
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(kSystemFile);
+  return bytes && bytes->size() != sizeof(SystemRecord) && bytes->size() != kOlderSystemRecordSize;
+}
+
+}  // namespace
+
+void ResetHandOverCode() {
+  if (HoldsForeignSize()) return;
+  ReadSystemRecord();  // leaves an all-zero record when there is none to read
+  CurrentSystemRecord->handOverCode = kHandOverFreshStart;
+  WriteSystemRecord();
+}
+
+}  // namespace vexo

@@ -1,0 +1,75 @@
+#include "launcher/launcher.h"
+
+#include "launcher/hand_over_reset.h"
+#include "main/data/data_root.h"
+#include "main/platform/backdrop_window.h"
+#include "main/platform/window.h"
+
+namespace vexo {
+namespace {
+
+// How long one pass of the wait for a child sleeps in the window system's
+// queue when nothing happens: the child's end is seen within this time.
+constexpr int kWaitPassMilliseconds = 50;
+
+bool backdropShown = false;
+
+// The child's window is looked for while another window is active (the child
+// has shown its own) and brought back to the front when the user activates the
+// backdrop.
+void KeepChildInFront(ForeignWindow& childWindow) {
+  if (BackdropWindowActive()) {
+    if (childWindow) BringWindowToFront(childWindow);
+  } else if (!childWindow) {
+    childWindow = FindWindowTitled({kActionWindowTitle, kMainWindowTitle});
+  }
+}
+
+int WaitForChildEnd(pid_t child) {
+  if (!backdropShown) return *ChildExitCode(child, true);
+  ForeignWindow childWindow = 0;
+  for (;;) {
+    if (std::optional<int> code = ChildExitCode(child, false)) return *code;
+    PumpBackdropMessages(kWaitPassMilliseconds);
+    KeepChildInFront(childWindow);
+  }
+}
+
+}  // namespace
+
+bool WaitForDataDisc() {
+  while (!IsDataRoot(GetDataRootPath())) {
+    if (!AskOkCancel(kDiscRequestText, kDiscRequestCaption)) return false;
+  }
+  return true;
+}
+
+void RunChildLoop(const ChildRunner& runChild) {
+  std::optional<ChildProgram> next = ChildProgram::kMain;
+  while (next) {
+    std::optional<int> code = runChild(*next);
+    if (!code) return;
+    next = NextChildAfter(*code);
+  }
+}
+
+std::optional<int> RunChildProgram(ChildProgram program) {
+  std::optional<std::string> path = FindChildProgram(ProgramName(program), LauncherFolder());
+  if (!path) return std::nullopt;
+  std::optional<pid_t> child = StartChildProgram(*path, ProgramName(program));
+  if (!child) return std::nullopt;
+  int code = WaitForChildEnd(*child);
+  PumpBackdropMessages(0);
+  return code;
+}
+
+int LauncherWinMain() {
+  ResetHandOverCode();
+  backdropShown = OpenBackdropWindow(kLauncherWindowTitle);
+  if (WaitForDataDisc()) RunChildLoop(RunChildProgram);
+  CloseBackdropWindow();
+  backdropShown = false;
+  return 0;
+}
+
+}  // namespace vexo
