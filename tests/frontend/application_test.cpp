@@ -134,6 +134,12 @@ TEST_F(ApplicationTest, RemoteGameJoiningHandsOverAnEmptyGame) {
   EXPECT_EQ(game[22853], 0);
 }
 
+TEST_F(ApplicationTest, ClosingTheWindowOnTheMainMenuQuits) {
+  backend_.At(40).CloseWindow();
+  EXPECT_EQ(Run(), 8);
+  EXPECT_EQ(SystemFile()[98], 8);
+}
+
 TEST_F(ApplicationTest, UnknownCodeFromAScreenShowsTheMainMenu) {
   ChooseMainEntry(40, 6);  // the remote screen
   backend_.At(100).Key(kF8);  // 264 goes through the runner but the screen stays
