@@ -1,5 +1,6 @@
 // vexosim games on a league of generated teams: the season statistics and the
 // standings that the post-game bookkeeping leaves in the team files balance.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -268,6 +269,14 @@ TEST_F(LeagueGamesTest, StockUniverseSeasonBalances) {
   ASSERT_EQ(Run("games 2000 --seed 1", dataRoot), 0) << ReadAll(folder_ / "out.txt");
   std::printf("%s", ReadAll(folder_ / "out.txt").c_str());
   ExpectBalancedSeason("classic", 2000);
+}
+
+TEST_F(LeagueGamesTest, RefusesBadCountsAndAMissingUniverse) {
+  for (const char* arguments : {"games", "games 0", "games -3", "games ten", "games 5 --seed", "games 5 --sed 1"}) {
+    EXPECT_EQ(WEXITSTATUS(Run(arguments, folder_)), 2) << arguments;  // the usage
+  }
+  EXPECT_NE(Run("games 5 --seed 1", folder_), 0);  // no system.40, no universe
+  EXPECT_FALSE(fs::exists(folder_ / "teams40"));
 }
 
 }  // namespace
