@@ -22,6 +22,7 @@ struct SoundDevice {
   std::vector<SdlSoundBuffer*> buffers;
 };
 SoundDevice device;
+SDL_AudioDeviceID queueDevice = 0;
 
 class DeviceLock {
  public:
@@ -137,34 +138,64 @@ bool SupportedFormat(const SoundFormat& format) {
          format.samplesPerSecond >= 1000 && format.samplesPerSecond <= 192000;
 }
 
-}  // namespace
-
-int InitDirectSound() {
-  if (device.id != 0) return 1;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 1;
+// A device in the primary format (SDL converts for the hardware); a callback mixes,
+// without one the device plays what is queued. 0 when there is none.
+SDL_AudioDeviceID OpenPrimaryFormatDevice(SDL_AudioCallback callback) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(kPrimarySoundFormat.samplesPerSecond);
   wanted.format = AUDIO_S16LSB;
   wanted.channels = static_cast<Uint8>(kPrimarySoundFormat.channels);
   wanted.samples = 1024;
-  wanted.callback = MixCallback;
+  wanted.callback = callback;
   SDL_AudioSpec obtained{};
-  device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (device.id == 0) {
+  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return 1;
+    return 0;
   }
-  SDL_PauseAudioDevice(device.id, 0);
+  SDL_PauseAudioDevice(id, 0);
+  return id;
+}
+
+void CloseDevice(SDL_AudioDeviceID& id) {
+  if (id == 0) return;
+  SDL_CloseAudioDevice(id);
+  id = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+int InitDirectSound() {
+  if (device.id == 0) device.id = OpenPrimaryFormatDevice(MixCallback);
   return 1;
 }
 
 void ReleaseDirectSound() {
-  if (device.id == 0) return;
-  SDL_CloseAudioDevice(device.id);
-  device.id = 0;
+  CloseDevice(device.id);
   device.buffers.clear();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+bool OpenSoundQueue() {
+  if (queueDevice == 0) queueDevice = OpenPrimaryFormatDevice(nullptr);
+  return queueDevice != 0;
+}
+
+void QueueSound(const uint8_t* bytes, uint32_t count) {
+  if (queueDevice != 0) SDL_QueueAudio(queueDevice, bytes, count);
+}
+
+void DrainSoundQueue() {
+  if (queueDevice == 0) return;
+  const uint32_t bytesPerMs = kPrimarySoundFormat.samplesPerSecond * kPrimarySoundFormat.BlockAlign() / 1000;
+  uint32_t deadline = SDL_GetTicks() + SDL_GetQueuedAudioSize(queueDevice) / bytesPerMs + 500;
+  while (SDL_GetQueuedAudioSize(queueDevice) > 0 && !SDL_TICKS_PASSED(SDL_GetTicks(), deadline)) {
+    SDL_Delay(10);
+  }
+}
+
+void CloseSoundQueue() { CloseDevice(queueDevice); }
 
 bool SoundDeviceReady() { return device.id != 0; }
 

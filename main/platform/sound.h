@@ -49,6 +49,14 @@ bool SoundDeviceReady();
 // SoundEnabled := 1 when the device exists.
 void EnableMusicIfSoundReady();
 
+// A soundtrack played as it is queued, in the primary format (16-bit stereo at 22,050
+// Hz), on a device of its own: videos use it while the sound device is released.
+bool OpenSoundQueue();
+void QueueSound(const uint8_t* bytes, uint32_t count);
+// Waits (real time, bounded by what is queued) until everything queued has been played.
+void DrainSoundQueue();
+void CloseSoundQueue();
+
 // A buffer of size bytes on the device (a whole number of the format's blocks); null
 // without a device, for an unsupported format or a size that is not whole blocks.
 std::unique_ptr<SoundBuffer> CreateSoundBuffer(const SoundFormat& format, uint32_t size);

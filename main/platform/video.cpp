@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -49,6 +50,58 @@ void SetHandOverCode(uint8_t code) {
   if (CurrentSystemRecord != nullptr) CurrentSystemRecord->handOverCode = code;
 }
 
+// The file's sound, converted to the primary format and queued as it is decoded.
+class SoundtrackDecoder {
+ public:
+  ~SoundtrackDecoder() {
+    swr_free(&resampler_);
+    av_frame_free(&frame_);
+    avcodec_free_context(&codec_);
+  }
+
+  // False when the file has no sound that can be decoded; the video plays silent.
+  bool Open(AVFormatContext* format, int stream) {
+    const AVCodec* decoder = avcodec_find_decoder(format->streams[stream]->codecpar->codec_id);
+    if (decoder == nullptr) return false;
+    codec_ = avcodec_alloc_context3(decoder);
+    frame_ = av_frame_alloc();
+    if (codec_ == nullptr || frame_ == nullptr) return false;
+    if (avcodec_parameters_to_context(codec_, format->streams[stream]->codecpar) < 0) return false;
+    if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    if (swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16,
+                            static_cast<int>(kPrimarySoundFormat.samplesPerSecond), &codec_->ch_layout,
+                            codec_->sample_fmt, codec_->sample_rate, 0, nullptr) < 0) {
+      return false;
+    }
+    stream_ = stream;
+    return swr_init(resampler_) >= 0;
+  }
+
+  int Stream() const { return stream_; }
+
+  // A packet of the sound stream (null: the end of the file) decoded and queued.
+  void Decode(const AVPacket* packet) {
+    if (avcodec_send_packet(codec_, packet) < 0) return;
+    while (avcodec_receive_frame(codec_, frame_) == 0) {
+      int room = swr_get_out_samples(resampler_, frame_->nb_samples);
+      if (room <= 0) continue;
+      samples_.resize(static_cast<size_t>(room) * 2);
+      uint8_t* out = reinterpret_cast<uint8_t*>(samples_.data());
+      int converted = swr_convert(resampler_, &out, room,
+                                  const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
+      if (converted > 0) QueueSound(out, static_cast<uint32_t>(converted) * 4);
+    }
+  }
+
+ private:
+  AVCodecContext* codec_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  SwrContext* resampler_ = nullptr;
+  std::vector<int16_t> samples_;
+  int stream_ = -1;
+};
+
 // The decoder of a file's best video stream.
 class VideoDecoder {
  public:
@@ -71,8 +124,13 @@ class VideoDecoder {
     packet_ = av_packet_alloc();
     if (codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) return false;
     if (avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0) return false;
-    return avcodec_open2(codec_, decoder, nullptr) >= 0;
+    if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
+    int sound = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, nullptr, 0);
+    hasSound_ = sound >= 0 && OpenSoundQueue() && soundtrack_.Open(format_, sound);
+    return true;
   }
+
+  bool HasSound() const { return hasSound_; }
 
   // The next picture into the frame; false at the end of the stream or on an error.
   bool NextFrame() {
@@ -83,9 +141,11 @@ class VideoDecoder {
       if (av_read_frame(format_, packet_) < 0) {
         draining_ = true;
         avcodec_send_packet(codec_, nullptr);
+        if (hasSound_) soundtrack_.Decode(nullptr);
         continue;
       }
       if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+      if (hasSound_ && packet_->stream_index == soundtrack_.Stream()) soundtrack_.Decode(packet_);
       av_packet_unref(packet_);
     }
   }
@@ -123,11 +183,42 @@ class VideoDecoder {
   SwsContext* scaler_ = nullptr;
   int stream_ = -1;
   bool draining_ = false;
+  SoundtrackDecoder soundtrack_;
+  bool hasSound_ = false;
 };
 
 bool InsideDisplay(const VideoWindow& w) {
   return w.left >= 0 && w.top >= 0 && w.width > 0 && w.height > 0 &&
          w.left + w.width <= kImageWidth && w.top + w.height <= kImageHeight;
+}
+
+bool PlayDecodedVideo(const std::string& path, const VideoWindow& window) {
+  VideoDecoder decoder;
+  if (!decoder.Open(path)) return false;
+  // The rest of the display keeps what the screen shows.
+  std::vector<uint16_t> display(kImagePixels, 0);
+  if (ScreenImage != nullptr) std::memcpy(display.data(), ScreenImage, kImageBytes);
+  const uint32_t start = GetMilliseconds();
+  bool pending = false, ended = false;
+  for (;;) {
+    if (!pending && !ended) {
+      pending = decoder.NextFrame();
+      ended = !pending;
+    }
+    uint32_t elapsed = GetMilliseconds() - start;
+    bool shown = false;
+    if (pending && decoder.FrameTimeMs() <= elapsed) {
+      decoder.DrawInto(display.data(), window);
+      Backend().Present(display.data(), 1);
+      pending = false;
+      shown = true;
+    } else if (ended) {
+      if (decoder.HasSound()) DrainSoundQueue();  // the sound plays to its end too
+      return true;
+    }
+    if (PollSkipInput() != 0 && elapsed > kSkipAfterMs) return true;
+    if (!shown) IdleSleep();
+  }
 }
 
 }  // namespace
@@ -160,31 +251,9 @@ void PlayVideo(int number, int mode) {
 
 bool PlayVideoFile(const std::string& path, const VideoWindow& window) {
   if (!InsideDisplay(window)) return false;
-  VideoDecoder decoder;
-  if (!decoder.Open(path)) return false;
-  // The rest of the display keeps what the screen shows.
-  std::vector<uint16_t> display(kImagePixels, 0);
-  if (ScreenImage != nullptr) std::memcpy(display.data(), ScreenImage, kImageBytes);
-  const uint32_t start = GetMilliseconds();
-  bool pending = false, ended = false;
-  for (;;) {
-    if (!pending && !ended) {
-      pending = decoder.NextFrame();
-      ended = !pending;
-    }
-    uint32_t elapsed = GetMilliseconds() - start;
-    bool shown = false;
-    if (pending && decoder.FrameTimeMs() <= elapsed) {
-      decoder.DrawInto(display.data(), window);
-      Backend().Present(display.data(), 1);
-      pending = false;
-      shown = true;
-    } else if (ended) {
-      return true;  // played to its end
-    }
-    if (PollSkipInput() != 0 && elapsed > kSkipAfterMs) return true;
-    if (!shown) IdleSleep();
-  }
+  bool played = PlayDecodedVideo(path, window);
+  CloseSoundQueue();
+  return played;
 }
 
 bool RecordingVideoPlayer::Play(const std::string& path, const VideoWindow& window) {

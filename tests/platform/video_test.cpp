@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
 #include "main/data/random.h"
@@ -40,13 +42,18 @@ class VideoTest : public ::testing::Test {
     unsetenv("VEXO4_DATA_ROOT");
   }
   // A solid red AVI of 100 x 72 pixels at 10 frames a second, made by ffmpeg.
-  void MakeVideo(const std::string& name, int seconds) {
+  // With sound: a 440 Hz tone beside the picture.
+  void MakeVideo(const std::string& name, int seconds, bool withSound = false) {
     std::filesystem::create_directories(root_ / "video40");
-    ASSERT_EQ(testing::RunChild({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                 "color=c=red:size=100x72:rate=10", "-t", std::to_string(seconds),
-                                 "-c:v", "rawvideo", "-pix_fmt", "bgr24",
-                                 (root_ / "video40" / name).string()}),
-              0);
+    std::vector<std::string> command{"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                     "color=c=red:size=100x72:rate=10"};
+    if (withSound) {
+      command.insert(command.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=11025",
+                                     "-c:a", "pcm_s16le"});
+    }
+    command.insert(command.end(), {"-t", std::to_string(seconds), "-c:v", "rawvideo", "-pix_fmt",
+                                   "bgr24", (root_ / "video40" / name).string()});
+    ASSERT_EQ(testing::RunChild(command), 0);
   }
 
   testing::TempWorkingFolder folder_;
@@ -88,6 +95,22 @@ TEST_F(VideoTest, PlaysToItsEndWithoutInput) {
   EXPECT_EQ(At(frame, 80, 60), kRed565);
   EXPECT_EQ(At(frame, 559, 419), kRed565);
   EXPECT_EQ(At(frame, 79, 60), 0);
+}
+
+TEST_F(VideoTest, SoundOfTheVideoIsHeard) {
+  MakeVideo("il.avi", 1, true);
+  auto output = folder_.path() / "sound.raw";
+  std::string driver = std::getenv("SDL_AUDIODRIVER");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  ScriptedPlatform platform;
+  EXPECT_TRUE(PlayVideoFile((root_ / "video40" / "il.avi").string(), kVideoWindows[1]));
+  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(output, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_GT(std::count_if(bytes.begin(), bytes.end(), [](char b) { return b != 0; }), 10000);
+  EXPECT_FALSE(platform.backend.Frames().empty());
 }
 
 TEST_F(VideoTest, MissingFileShowsNothing) {
