@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything, generates the stand-in data root and starts the game in ./play.
+#
+# The launcher finds main and the action program on PATH; the action program is the
+# stand-in tools/krell, which plays a handed-over game with the game's own simulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
+build=${VEXO_PLAY_BUILD:-build}
 bash tools/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVEXO_TESTS=OFF >/dev/null
-cmake --build build -j "$(nproc)"
-if [ ! -x build/launcher/launcher ]; then
-  echo "The launcher is not built yet: nothing to play." >&2
-  exit 1
-fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVEXO_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
 mkdir -p play
+# Files main reads from the working folder; the player's own copies are kept.
+cp -R -n "$build/dataroot/working-seed/." play/
 cd play
-exec ../build/launcher/launcher
+PATH="$root/$build/main:$root/$build/tools/krell:$PATH" exec "$root/$build/launcher/launcher"
