@@ -54,7 +54,7 @@ uint8_t selection = kNoHighlight;
 uint8_t roles[2][kControlCount] = {};
 const ScreenDescriptor* descriptors[2] = {};
 
-bool OnDefense() { return CurrentScreenDescriptor == descriptors[0]; }
+bool OnDefense() { return SameScreen(descriptors[0]); }
 const LineupScreen& Shown() { return OnDefense() ? kDefense : kBattingOrder; }
 uint8_t* Roles() { return roles[OnDefense() ? 0 : 1]; }
 

@@ -343,7 +343,7 @@ const ScreenDescriptor* descriptors[7] = {};
 
 const OptionPage* CurrentPage() {
   for (int i = 0; i < 7; ++i) {
-    if (descriptors[i] != nullptr && CurrentScreenDescriptor == descriptors[i]) return &kPages[i];
+    if (descriptors[i] != nullptr && SameScreen(descriptors[i])) return &kPages[i];
   }
   return &kPages[0];
 }

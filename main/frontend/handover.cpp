@@ -49,9 +49,11 @@ PreGameEnd RunPreGameScreens(bool withPlayBallOptions, uint32_t& result) {
   return WriteGameHandoverFile() ? PreGameEnd::kHandedOver : PreGameEnd::kNotWritten;
 }
 
+// The set-up may have moved the teams' rotations, so the cache is written at exit.
 void StoreGameTeams() {
   if (GameHomeTeam != nullptr) StoreTeamInCache(*GameHomeTeam);
   if (GameVisitingTeam != nullptr) StoreTeamInCache(*GameVisitingTeam);
+  TeamCache.changed = true;
 }
 
 void FinishLeagueHandOver() {

@@ -2,7 +2,14 @@
 
 #include <stdexcept>
 
+#include "main/ui/screen_runner.h"
+
 namespace vexo {
+
+bool SameScreen(const ScreenDescriptor* descriptor) {
+  return CurrentScreenDescriptor != nullptr && descriptor != nullptr &&
+         CurrentScreenDescriptor->controls == descriptor->controls;
+}
 
 uint16_t ScreenLayout::Words(std::initializer_list<uint16_t> words) {
   if (finished_) throw std::logic_error("screen layout changed after it was finished");

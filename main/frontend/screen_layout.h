@@ -19,6 +19,10 @@ struct ScreenLabel {
   std::string text;
 };
 
+// True when the current screen is the one the descriptor describes (a copy of a
+// descriptor, such as a wrapper around its handlers, counts as the same screen).
+bool SameScreen(const ScreenDescriptor* descriptor);
+
 class ScreenLayout {
  public:
   ScreenLayout& Background(uint16_t picture);

@@ -222,7 +222,7 @@ constexpr int kScreens[4] = {kOneTeamScreen, kTwoTeamScreen, kSingleDivisionOneT
 
 int CurrentChooser() {
   for (int i = 0; i < 4; ++i) {
-    if (descriptors[i] != nullptr && CurrentScreenDescriptor == descriptors[i]) return kScreens[i];
+    if (descriptors[i] != nullptr && SameScreen(descriptors[i])) return kScreens[i];
   }
   return kOneTeamScreen;
 }

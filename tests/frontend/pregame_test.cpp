@@ -214,5 +214,29 @@ TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
   EXPECT_EQ(SystemByte(32), 1);
 }
 
+TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
+  PrepareGame();
+  static int pageBuilds[7] = {};
+  static ScreenDescriptor counting[7];
+  static InitHandler realInit[7];
+  for (int page = 0; page < 7; ++page) {
+    pageBuilds[page] = 0;
+    counting[page] = *FindScreen(130 + page);
+    realInit[page] = counting[page].init;
+    RegisterScreen(130 + page, &counting[page]);
+  }
+  counting[0].init = [] { ++pageBuilds[0]; realInit[0](); };
+  counting[5].init = [] { ++pageBuilds[5]; realInit[5](); };
+  Click(20, 395, 456);  // Select Stadium: no stadium screen yet, so page 130 is built again
+  Click(60, 10 + 50, 296 + 20);  // tab 5: the view page
+  Click(100, 229 + 5, 168 + 5);  // view choice 3
+  Click(140, 200, 456);  // Done
+  EXPECT_EQ(RunGameOptionPages(), 256u);
+  EXPECT_EQ(pageBuilds[0], 2);
+  EXPECT_EQ(pageBuilds[5], 1);
+  EXPECT_EQ(GameByte(21157), 3);
+  EXPECT_EQ(SystemByte(109), 3);
+}
+
 }  // namespace
 }  // namespace vexo::testing
