@@ -238,5 +238,35 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
   EXPECT_EQ(SystemByte(109), 3);
 }
 
+TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoystick) {
+  PrepareGame();
+  GameByte(21160) = 1;  // both sides on the first joystick, remembered from before
+  GameByte(21161) = 1;
+  CurrentSystemRecord->joystick1Present = 1;
+  CurrentSystemRecord->joystick2Present = 0;
+  Click(20, 446, 256);  // home device 2: the second joystick is missing
+  Click(60, 226, 231);  // visiting device 1
+  Click(100, 446, 231); // home device 1: the visitors hold it
+  Click(140, 195, 456);
+  EXPECT_EQ(RunGameOptionPages(), 256u);
+  EXPECT_EQ(GameByte(21160), 1);
+  EXPECT_EQ(GameByte(21161), 0);
+  EXPECT_EQ(SystemByte(33), 1);
+  EXPECT_EQ(SystemByte(34), 0);
+}
+
+TEST_F(PreGameTest, SoundOffKeepsTheAudioLevelsAtZero) {
+  PrepareGame();
+  SoundEnabled = 0;
+  GameByte(21147) = 60;
+  GameByte(21149) = 70;
+  Click(20, 90, 162 + 15);  // tab 2: the audio page
+  Click(60, 200, 456);      // Done
+  EXPECT_EQ(RunGameOptionPages(), 256u);
+  EXPECT_EQ(GameByte(21147), 0);
+  EXPECT_EQ(SystemByte(22), 0);
+  EXPECT_EQ(CurrentSystemRecord->gameOptions138[0], 0);
+}
+
 }  // namespace
 }  // namespace vexo::testing
