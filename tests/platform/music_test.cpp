@@ -334,5 +334,18 @@ TEST_F(MusicDeviceTest, NothingStartsWhenTheSystemRecordSaysOnOrSoundIsMissing) 
   EXPECT_EQ(system_.musicOn, 0);
 }
 
+TEST(SoundDeviceTest, WithoutADeviceTheProgramRunsSilent) {
+  std::string driver = std::getenv("SDL_AUDIODRIVER");
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SoundEnabled = 0;
+  EXPECT_EQ(InitDirectSound(), 1);
+  EXPECT_FALSE(SoundDeviceReady());
+  EnableMusicIfSoundReady();
+  EXPECT_EQ(SoundEnabled, 0u);
+  EXPECT_EQ(CreateSoundBuffer(kPrimarySoundFormat, 4096), nullptr);
+  ReleaseDirectSound();
+  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace vexo
