@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -332,6 +335,58 @@ TEST_F(MusicDeviceTest, NothingStartsWhenTheSystemRecordSaysOnOrSoundIsMissing) 
   StartMusic();
   EXPECT_EQ(MusicPlaying, 0);
   EXPECT_EQ(system_.musicOn, 0);
+}
+
+// A buffer whose play cursor is read only when the test lets it: a refill caught in the
+// middle of its work.
+class HeldSoundBuffer : public FakeSoundBuffer {
+ public:
+  using FakeSoundBuffer::FakeSoundBuffer;
+  uint32_t PlayCursor() const override {
+    std::unique_lock lock(mutex);
+    entered = true;
+    changed.notify_all();
+    changed.wait(lock, [this] { return released; });
+    return cursor;
+  }
+  void WaitUntilEntered() const {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10), [this] { return entered; });
+  }
+  void Release() const {
+    std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+  mutable std::mutex mutex;
+  mutable std::condition_variable changed;
+  mutable bool entered = false, released = false;
+};
+
+TEST_F(MusicDeviceTest, StopWaitsForARefillInProgress) {
+  ASSERT_TRUE(SoundDeviceReady());
+  WriteTracks();
+  ASSERT_EQ(OpenMusicTrack(0), 1);
+  auto held = std::make_unique<HeldSoundBuffer>(CurrentMusicStream.bufferSize);
+  const HeldSoundBuffer& refill = *held;
+  CurrentMusicStream.buffer = std::move(held);
+  ASSERT_EQ(StartMusicTimer(), 1);
+  refill.WaitUntilEntered();
+  ASSERT_TRUE(refill.entered);
+  EXPECT_EQ(MusicBusy.load(), 1u);
+  std::atomic<bool> stopped{false};
+  std::thread stopper([&] {
+    StopMusicStream(1);
+    stopped = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(stopped.load()) << "the stop returned while the refill was still working";
+  refill.Release();
+  stopper.join();
+  EXPECT_TRUE(stopped.load());
+  EXPECT_FALSE(MusicTimerRunning());
+  EXPECT_EQ(MusicBusy.load(), 0u);
+  EXPECT_EQ(CurrentMusicStream.trackId, -1);
 }
 
 TEST(SoundDeviceTest, WithoutADeviceTheProgramRunsSilent) {
