@@ -18,6 +18,7 @@
 #include "main/platform/music.h"
 #include "main/platform/pixels.h"
 #include "main/platform/sound.h"
+#include "main/platform/video.h"
 #include "main/platform/window.h"
 #include "main/season/season_hooks.h"
 #include "main/season/takeover.h"
@@ -83,7 +84,7 @@ void ShowIntroPicture(const char* file) {
 void PlayLogoVideo(int number) {
   std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
   PresentScreenImage(1);
-  FrontendServiceTable().playVideo(number, kLargeVideoWindow);
+  PlayVideo(number, kLargeVideoWindow);
 }
 
 void StartUp() {

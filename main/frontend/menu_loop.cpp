@@ -20,6 +20,7 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/platform/music.h"
+#include "main/platform/video.h"
 #include "main/season/new_season.h"
 #include "main/season/season_reset.h"
 #include "main/ui/hooks.h"
@@ -393,7 +394,7 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
 uint32_t PlayCreditsVideo() {
   std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
   PresentScreenImage(1);
-  FrontendServiceTable().playVideo(kCreditsVideo, 2);
+  PlayVideo(kCreditsVideo, 2);
   std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
   PresentScreenImage(1);
   return kShowMainMenu;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr uint32_t kMainMenuAgain = 0x4000;
 
-void NoVideo(int, int) {}
 uint32_t CardClosed(TeamRecord&, int) { return kMainMenuAgain; }
 uint32_t NobodySelected(int, TeamRecord&, uint32_t*) { return kMainMenuAgain; }
 uint32_t NoUniversePicked(char*, char*, uint8_t* source) {
@@ -33,7 +32,6 @@ int CountUserManagedTeams() {
 
 FrontendServices DefaultFrontendServices() {
   FrontendServices s{};
-  s.playVideo = NoVideo;
   s.showPlayerCard = CardClosed;
   s.selectPlayerFromTeam = NobodySelected;
   s.pickUniverse = NoUniversePicked;

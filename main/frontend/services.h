@@ -1,5 +1,5 @@
-// Where the front end calls into parts of the program that are built elsewhere: video,
-// the player card and player list, the universe picker, and the functions that the menus
+// Where the front end calls into parts of the program that are built elsewhere: the
+// player card and player list, the universe picker, and the functions that the menus
 // start in the general-manager, draft, team, league and administration subsystems. Each owner installs its
 // operation into FrontendServiceTable() at start-up; until then each entry does the
 // least it can (described beside it), so every menu entry leads somewhere safe.
@@ -12,8 +12,6 @@
 namespace vexo {
 
 struct FrontendServices {
-  // Plays video `number` in window mode `mode`. Default: nothing.
-  void (*playVideo)(int number, int mode);
   // Player card of a team's slot: 0x4000 when closed normally, else a code. Default 0x4000.
   uint32_t (*showPlayerCard)(TeamRecord& team, int slot);
   // Select-a-player list (kind 0 pitchers, else the game line-up); 256 with the choice in

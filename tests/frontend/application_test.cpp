@@ -12,6 +12,7 @@
 #include "main/frontend/session.h"
 #include "main/platform/music.h"
 #include "main/platform/sound.h"
+#include "main/platform/video.h"
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
@@ -82,13 +83,16 @@ TEST_F(ApplicationTest, ZeroedSystemRecordStartsOnTheStockUniverse) {
   EXPECT_TRUE(fs::is_regular_file(folder_.path() / "records.set"));
 }
 
-// A video player that leaves the hand-over code at 1, and a record of whether the music
-// was started afterwards.
+// The video player leaves the hand-over code at 1 after each video; whether the music
+// was started afterwards is noted when the main menu's first choice runs.
 bool musicStartedAfterIntro = false;
-void VideoLeavingCodeOne(int, int) {
-  CurrentSystemRecord->handOverCode = kHandOverMainLoop;
-  SoundEnabled = 1;  // so that starting the music shows, though no track can play here
-}
+class IntroVideos : public RecordingVideoPlayer {
+ public:
+  bool Play(const std::string& path, const VideoWindow& window) override {
+    SoundEnabled = 1;  // so that starting the music shows, though no track can play here
+    return RecordingVideoPlayer::Play(path, window);
+  }
+};
 uint32_t NoteMusicOnMenuBuild() {
   musicStartedAfterIntro = MusicPlaying != 0;
   return 0x4000;
@@ -96,15 +100,19 @@ uint32_t NoteMusicOnMenuBuild() {
 
 TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
   const FrontendServices saved = FrontendServiceTable();
-  FrontendServiceTable().playVideo = VideoLeavingCodeOne;
+  IntroVideos videos;
+  VideoPlayer* previous = SetVideoPlayer(&videos);
   FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
   musicStartedAfterIntro = false;
   ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
   ChooseMainEntry(100, 7);
   EXPECT_EQ(Run(), 8);
   FrontendServiceTable() = saved;
+  SetVideoPlayer(previous);
   SoundEnabled = 0;
   EXPECT_TRUE(musicStartedAfterIntro);
+  ASSERT_EQ(videos.requests.size(), 2u);  // the two logo videos in the 480 x 360 window
+  EXPECT_EQ(videos.requests[0].window, kVideoWindows[2]);
 }
 
 TEST_F(ApplicationTest, ExhibitionGameIsHandedOverWithExitCodeThree) {
