@@ -1,0 +1,163 @@
+// Whole games between generated teams, pinned by a digest of every byte they
+// leave behind (game records, team records, generator state). Any change to the
+// number or order of random draws or to a recorded byte changes the digest, so
+// speed work on the simulation cannot quietly change its behaviour.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "main/data/league.h"
+#include "main/data/lineups.h"
+#include "main/data/player_generation.h"
+#include "main/data/random.h"
+#include "main/data/season_generation.h"
+#include "main/data/system.h"
+#include "main/data/team.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/sim/game_driver.h"
+#include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
+
+namespace vexo::testing {
+namespace {
+
+// 64-bit FNV-1a, folded over several byte ranges.
+class Digest {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001B3ull;
+  }
+  void Add(uint32_t word) { Add(&word, sizeof word); }
+  uint64_t value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
+void SetLeague(LeagueRecord& league, uint8_t designatedHitter) {
+  static constexpr uint16_t kRates[8] = {1550, 450, 50, 250, 850, 1700, 250, 10000};
+  std::memset(league.postseasonSlots, 255, sizeof league.postseasonSlots);
+  for (auto& hand : league.leagueAverages.rates) {
+    for (auto& side : hand) {
+      for (int i = 0; i < 8; ++i) side[i].set(kRates[i]);
+    }
+  }
+  league.designatedHitter = designatedHitter;
+}
+
+// Starters, a bench and a staff generated from the seeded generator, line-ups
+// and staff by the automatic set-up.
+void GenerateTeam(TeamRecord& team, uint8_t code, const char* stem) {
+  std::memset(&team, 0, sizeof team);
+  TeamHeader& h = team.header;
+  std::snprintf(h.fileStem, sizeof h.fileStem, "%s", stem);
+  std::snprintf(h.teamName, sizeof h.teamName, "%s", stem);
+  h.teamCode = code;
+  h.leagueIndex = (code & kSecondLeagueBit) ? 1 : 0;
+  std::memset(h.managerSettings, 50, sizeof h.managerSettings);
+  static constexpr uint8_t kKinds[25] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 11, 10, 2, 5, 9,
+                                         16, 16, 16, 16, 16, 17, 17, 17, 17, 17, 18};
+  for (int slot = 0; slot < 25; ++slot) {
+    PlayerRecord profile{};
+    GeneratePlayer(profile, kKinds[slot]);
+    PlayerRecord& player = team.historicalBlock().players[slot];
+    player = profile;
+    GenerateSeasonStatistics(profile, player);
+    std::snprintf(player.lastName, sizeof player.lastName, "%s%02d", stem, slot);
+    std::snprintf(player.firstName, sizeof player.firstName, "P");
+    player.playerIndex.set(0xFFFF);
+    player.teamCode = code;
+  }
+  for (int block = 1; block < kBlocksPerTeam; ++block) team.blocks[block] = team.historicalBlock();
+  RefreshTeamLineups(team);
+}
+
+class GameDigestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    universe_ = std::make_unique<UniverseRecord>();
+    system_ = std::make_unique<SystemRecord>();
+    home_ = std::make_unique<TeamRecord>();
+    visitors_ = std::make_unique<TeamRecord>();
+    CurrentUniverse = universe_.get();
+    FirstLeague = &universe_->firstLeague;
+    SecondLeague = &universe_->secondLeague;
+    CurrentSystemRecord = system_.get();
+    SetLeague(universe_->firstLeague, 0);
+    SetLeague(universe_->secondLeague, 1);
+    universe_->currentDay.set(60);
+    universe_->lastRegularDay.set(182);
+    GameHomeTeam = home_.get();
+    GameVisitingTeam = visitors_.get();
+  }
+  void TearDown() override {
+    FreeGameRecord();
+    GameHomeTeam = GameVisitingTeam = nullptr;
+    CurrentUniverse = nullptr;
+    FirstLeague = SecondLeague = nullptr;
+    CurrentSystemRecord = nullptr;
+  }
+
+  // Generates the two teams from `teamSeed`, then plays `games` games in a row
+  // (the teams carry their fatigue and injuries from game to game), seeding each
+  // game with the next seed. Digests every finished record and the generator.
+  uint64_t PlaySeries(uint32_t teamSeed, uint8_t homeCode, uint8_t visitorCode, uint8_t kind, int games) {
+    SeedRandom(teamSeed);
+    GenerateTeam(*home_, homeCode, "HOME");
+    GenerateTeam(*visitors_, visitorCode, "AWAY");
+    Digest digest;
+    for (int g = 0; g < games; ++g) {
+      SeedRandom(teamSeed * 1000u + static_cast<uint32_t>(g));
+      AllocateGameRecord();
+      GameState& state = CurrentGame->state;
+      state.homeCode = homeCode;
+      state.visitorCode = visitorCode;
+      state.gameKind = kind;
+      SetGameLeaguePointers();
+      uint8_t league = 0, choice = 0, view = 0;
+      SimulateGame(&league, &choice, &view);
+      digest.Add(CurrentGame, sizeof *CurrentGame);
+      digest.Add(RandomState());
+    }
+    digest.Add(home_.get(), sizeof *home_);
+    digest.Add(visitors_.get(), sizeof *visitors_);
+    return digest.value();
+  }
+
+  std::unique_ptr<UniverseRecord> universe_;
+  std::unique_ptr<SystemRecord> system_;
+  std::unique_ptr<TeamRecord> home_;
+  std::unique_ptr<TeamRecord> visitors_;
+};
+
+struct SeriesCase {
+  uint32_t teamSeed;
+  uint8_t homeCode;
+  uint8_t visitorCode;
+  uint8_t kind;
+  uint64_t digest;
+};
+
+// Digests recorded from the simulation as it stood when this guard was written.
+constexpr SeriesCase kSeries[] = {
+    {20240601, 1, 2, kExhibitionGame, 0xa51922328493dabcull},
+    {7, 1, 2, kRegularSeasonGame, 0x64dde046ecbcdd35ull},
+    {11, 1 | kSecondLeagueBit, 2 | kSecondLeagueBit, kRegularSeasonGame, 0xa4e7b523eaaa5e63ull},
+    {13, 1 | kSecondLeagueBit, 2, kPostseasonGame, 0xa1751b493bdb925aull},
+};
+
+TEST_F(GameDigestTest, SeededSeriesLeaveTheRecordedBytes) {
+  for (const SeriesCase& c : kSeries) {
+    SCOPED_TRACE(::testing::Message() << "team seed " << c.teamSeed);
+    const uint64_t digest = PlaySeries(c.teamSeed, c.homeCode, c.visitorCode, c.kind, 40);
+    EXPECT_EQ(digest, c.digest) << std::hex << "0x" << digest;
+  }
+}
+
+}  // namespace
+}  // namespace vexo::testing
