@@ -20,9 +20,9 @@ namespace {
 
 constexpr uint32_t kControlCapabilities = 0xE0;
 
-const char* const trackNames[kMusicTrackCount] = {
-    "B6_822m.wav", "Plyball3.wav", "B2_822m.wav", "Plyball8.wav",
-    "Plyball6.wav", "B5_822m.wav", "Maintitl.wav"};
+const char* const trackNames[kMusicTrackCount] = {"B6_822m.wav",  "Plyball3.wav", "B2_822m.wav",
+                                                  "Plyball8.wav", "Plyball6.wav", "B5_822m.wav",
+                                                  "Maintitl.wav"};
 
 std::atomic<uint32_t> endMessages{0};
 std::atomic<uint32_t> refillRunning{0};  // re-entry guard of the refill step
@@ -111,7 +111,9 @@ void WaitWhileMusicBusy() {
   while (MusicBusy.load(std::memory_order_acquire) != 0) std::this_thread::yield();
 }
 
-uint8_t* MusicByte() { return CurrentSystemRecord != nullptr ? &CurrentSystemRecord->musicOn : nullptr; }
+uint8_t* MusicByte() {
+  return CurrentSystemRecord != nullptr ? &CurrentSystemRecord->musicOn : nullptr;
+}
 
 }  // namespace
 
@@ -231,8 +233,9 @@ int PlayMusicTrack(int id) {
 }
 
 int OpenMusicTrack(int id) {
-  const MusicTrackEntry* entry = std::find_if(std::begin(MusicTrackTable), std::end(MusicTrackTable),
-                                              [id](const MusicTrackEntry& e) { return e.id == id; });
+  const MusicTrackEntry* entry =
+      std::find_if(std::begin(MusicTrackTable), std::end(MusicTrackTable),
+                   [id](const MusicTrackEntry& e) { return e.id == id; });
   if (entry == std::end(MusicTrackTable)) return 0;
   if (streamOpen) CloseMusicStream();
   MusicStream& stream = CurrentMusicStream;

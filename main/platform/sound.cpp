@@ -188,7 +188,8 @@ void QueueSound(const uint8_t* bytes, uint32_t count) {
 
 void DrainSoundQueue() {
   if (queueDevice == 0) return;
-  const uint32_t bytesPerMs = kPrimarySoundFormat.samplesPerSecond * kPrimarySoundFormat.BlockAlign() / 1000;
+  const uint32_t bytesPerMs =
+      kPrimarySoundFormat.samplesPerSecond * kPrimarySoundFormat.BlockAlign() / 1000;
   uint32_t deadline = SDL_GetTicks() + SDL_GetQueuedAudioSize(queueDevice) / bytesPerMs + 500;
   while (SDL_GetQueuedAudioSize(queueDevice) > 0 && !SDL_TICKS_PASSED(SDL_GetTicks(), deadline)) {
     SDL_Delay(10);

@@ -70,8 +70,9 @@ class SoundtrackDecoder {
     if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16,
-                            static_cast<int>(kPrimarySoundFormat.samplesPerSecond), &codec_->ch_layout,
-                            codec_->sample_fmt, codec_->sample_rate, 0, nullptr) < 0) {
+                            static_cast<int>(kPrimarySoundFormat.samplesPerSecond),
+                            &codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate, 0,
+                            nullptr) < 0) {
       return false;
     }
     stream_ = stream;
@@ -88,8 +89,8 @@ class SoundtrackDecoder {
       if (room <= 0) continue;
       samples_.resize(static_cast<size_t>(room) * 2);
       uint8_t* out = reinterpret_cast<uint8_t*>(samples_.data());
-      int converted = swr_convert(resampler_, &out, room,
-                                  const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
+      const auto** in = const_cast<const uint8_t**>(frame_->extended_data);
+      int converted = swr_convert(resampler_, &out, room, in, frame_->nb_samples);
       if (converted > 0) QueueSound(out, static_cast<uint32_t>(converted) * 4);
     }
   }
@@ -123,7 +124,8 @@ class VideoDecoder {
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
     if (codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) return false;
-    if (avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0) return false;
+    const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
+    if (avcodec_parameters_to_context(codec_, parameters) < 0) return false;
     if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
     int sound = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, nullptr, 0);
     hasSound_ = sound >= 0 && OpenSoundQueue() && soundtrack_.Open(format_, sound);
@@ -157,7 +159,8 @@ class VideoDecoder {
     AVRational base = format_->streams[stream_]->time_base;
     int64_t start = format_->streams[stream_]->start_time;
     if (start != AV_NOPTS_VALUE) pts -= start;
-    return static_cast<uint32_t>(std::max<int64_t>(0, av_rescale_q(pts, base, AVRational{1, 1000})));
+    int64_t ms = av_rescale_q(pts, base, AVRational{1, 1000});
+    return static_cast<uint32_t>(std::max<int64_t>(0, ms));
   }
 
   // Scales the current frame into the rectangle of a 640-pixel-wide image.

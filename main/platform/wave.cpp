@@ -139,11 +139,20 @@ uint32_t CloseWaveRead(WaveReader& reader) {
 }
 
 std::vector<uint8_t> EncodePcmWaveFile(uint16_t channels, uint32_t samplesPerSecond,
-                                       uint16_t bitsPerSample, const std::vector<uint8_t>& samples) {
+                                       uint16_t bitsPerSample,
+                                       const std::vector<uint8_t>& samples) {
   std::vector<uint8_t> file;
-  auto put16 = [&](uint16_t v) { le16 raw; raw.set(v); file.insert(file.end(), raw.bytes, raw.bytes + 2); };
-  auto put32 = [&](uint32_t v) { le32 raw; raw.set(v); file.insert(file.end(), raw.bytes, raw.bytes + 4); };
-  auto putId = [&](const char (&id)[5]) { file.insert(file.end(), id, id + 4); };
+  auto put16 = [&](uint16_t v) {
+    le16 raw;
+    raw.set(v);
+    file.insert(file.end(), raw.bytes, raw.bytes + 2);
+  };
+  auto put32 = [&](uint32_t v) {
+    le32 raw;
+    raw.set(v);
+    file.insert(file.end(), raw.bytes, raw.bytes + 4);
+  };
+  auto putId = [&](const char(&id)[5]) { file.insert(file.end(), id, id + 4); };
   uint32_t dataSize = static_cast<uint32_t>(samples.size());
   uint16_t blockAlign = static_cast<uint16_t>(channels * bitsPerSample / 8);
   putId("RIFF");

@@ -16,7 +16,8 @@ constexpr uint32_t kNothingStarted = 1537;
 constexpr int kCursorUnchanged = 6;
 
 uint8_t RoleOf(const uint8_t* roles, uint32_t control) {
-  if (CurrentScreenDescriptor == nullptr || control >= CountControls(CurrentScreenDescriptor->controls)) {
+  if (CurrentScreenDescriptor == nullptr ||
+      control >= CountControls(CurrentScreenDescriptor->controls)) {
     return kDragNone;
   }
   return roles[control] & 0x7F;
@@ -49,7 +50,8 @@ uint32_t FollowPointer(const uint8_t* roles) {
 uint32_t TrackDragBetweenControls(uint8_t& selected, const uint8_t* dragRoles) {
   if (MouseButtonFlags & kRightButton) return kNothingStarted;
   HitTestScreenItems();
-  if (ControlHitFlag == 0 || !IsSource(RoleOf(dragRoles, CurrentControlIndex))) return kNothingStarted;
+  if (ControlHitFlag == 0 || !IsSource(RoleOf(dragRoles, CurrentControlIndex)))
+    return kNothingStarted;
   uint32_t source = CurrentControlIndex;
   if (selected != kNoControl) DrawControl(selected);
   selected = static_cast<uint8_t>(source);
@@ -59,7 +61,8 @@ uint32_t TrackDragBetweenControls(uint8_t& selected, const uint8_t* dragRoles) {
   uint32_t dropTarget = FollowPointer(dragRoles);
   SetCursorShape(kCursorArrow);
   PreviousMouseButtons = 0;
-  bool accepted = CurrentControlIndex != kNoControl && IsTarget(RoleOf(dragRoles, CurrentControlIndex));
+  bool accepted =
+      CurrentControlIndex != kNoControl && IsTarget(RoleOf(dragRoles, CurrentControlIndex));
   if (!accepted) {
     if (dropTarget != kNoControl) DrawControl(dropTarget);
     DrawControl(selected);

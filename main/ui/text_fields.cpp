@@ -33,7 +33,8 @@ int ApplyKeyToTextField(char* text, uint32_t keyCode, std::size_t maxLength) {
   if (keyCode >= kFirstCommandCode) return 0;
   char c = static_cast<char>(keyCode & 0xFF);
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return ApplyKey(text, c, maxLength, [](char k) { return IsCapital(k) || IsDigit(k) || k == ' '; });
+  return ApplyKey(text, c, maxLength,
+                  [](char k) { return IsCapital(k) || IsDigit(k) || k == ' '; });
 }
 
 int ApplyKeyToNumberField(char* text, uint32_t keyCode, std::size_t maxLength) {
