@@ -35,7 +35,7 @@ void CellText(uint32_t control, uint32_t cell, CellAttributes& attributes, char*
   static const char* const rowTexts[2][3] = {{"ALPHA", "BETA", "GAMMA"},
                                              {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "", ""}};
   attributes.printAlignment = static_cast<uint8_t>(cell);  // left, centred, right
-  if (control < 2) std::strcpy(text, rowTexts[control][cell]);
+  if (control < 2 && cell < 3) std::strcpy(text, rowTexts[control][cell]);
   if (control == 2) {
     attributes.printAlignment = 2;
     std::strcpy(text, "ABC");
@@ -140,6 +140,30 @@ TEST_F(PrintTest, ScreenWithoutAnEntryPrintsOnlyTheHeaderRowOfTheLastSet) {
   expected[7].replace(13, 2, "DU");
   expected[7].replace(24, 4, "POS1");
   EXPECT_EQ(ReadLines("second"), expected);
+}
+
+// Screen 20 prints titles from 59 on, of which there are 12; a row of 15 columns gets
+// no title past the last.
+const uint16_t kWidePool[] = {0xFFFF, 100, 81,  559, 13,  0xFFFF, 14,  8,   117, 153, 189,
+                              225,    261, 297, 333, 369, 405,    441, 477, 513, 549, 585};
+const ControlEntry kWideControls[] = {{kControlListRow, 0}, {kControlEnd, 0}};
+const ScreenDescriptor kWideScreen{nullptr, kWideControls, kWidePool, nullptr,
+                                   nullptr, CellText,      nullptr};
+
+TEST_F(PrintTest, HeaderTitlesEndWithTheirTable) {
+  RegisterScreen(20, &kWideScreen);
+  SetCurrentScreen(20);
+  PrintScreenText(20, "WIDE");
+  RegisterScreen(20, nullptr);
+  std::vector<std::string> lines = ReadLines("wide");
+  ASSERT_EQ(lines.size(), 34u);
+  const char* titles[] = {"NAME", "IP", "ER", "K", "BB", "H", "D", "T", "HR", "R", "BK", "WP"};
+  for (int k = 0; k < 12; ++k) {
+    int column = (k == 0 ? 81 : kWidePool[8 + k - 1]) / 9 - 9;
+    EXPECT_EQ(lines[7].substr(column, std::strlen(titles[k])), titles[k]) << k;
+  }
+  int afterTitles = kWidePool[8 + 11] / 9 - 9;  // columns 12..14 have no title
+  EXPECT_EQ(lines[7].substr(afterTitles), std::string(kPrintColumns - afterTitles, ' '));
 }
 
 }  // namespace
