@@ -389,6 +389,36 @@ TEST_F(MusicDeviceTest, StopWaitsForARefillInProgress) {
   EXPECT_EQ(CurrentMusicStream.trackId, -1);
 }
 
+TEST_F(MusicDeviceTest, BufferOfAnotherFormatIsPlayedConverted) {
+  ASSERT_TRUE(SoundDeviceReady());
+  auto buffer = CreateSoundBuffer(SoundFormat{1, 11025, 8}, 2048);  // mono, 8-bit
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(CreateSoundBuffer(SoundFormat{2, 11025, 16}, 2046), nullptr) << "not whole blocks";
+  EXPECT_EQ(CreateSoundBuffer(SoundFormat{3, 11025, 16}, 2040), nullptr) << "three channels";
+  uint8_t* bytes = buffer->Lock(0, 2048);
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(buffer->Lock(0, 16), nullptr) << "one lock at a time";
+  std::fill(bytes, bytes + 2048, 0xC0);  // a quarter of full scale above the middle
+  ASSERT_TRUE(buffer->Unlock());
+  buffer->PlayLooping();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (!OutputHasSound() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  buffer->Stop();
+  std::ifstream in(output_, std::ios::binary);
+  Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t loud = 0;
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    int16_t sample = static_cast<int16_t>(out[i] | out[i + 1] << 8);
+    if (sample == 0) continue;
+    ASSERT_EQ(sample, 0x4000) << i;
+    ++loud;
+  }
+  EXPECT_GT(loud, 0u);
+  EXPECT_EQ(loud % 2, 0u) << "both channels";
+}
+
 TEST(SoundDeviceTest, WithoutADeviceTheProgramRunsSilent) {
   std::string driver = std::getenv("SDL_AUDIODRIVER");
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
