@@ -1,0 +1,21 @@
+// Reads arbitrary bytes as "system.40" and as a universe folder's ".m40" and ".c40".
+#include <cstring>
+
+#include "fuzz/fuzz_files.h"
+#include "main/data/universe_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace vexo;
+  fuzz::WriteFile("system.40", fuzz::AsRecordFile(data, size, {sizeof(SystemRecord), kOlderSystemRecordSize}));
+  ReadSystemRecord();
+
+  std::memset(CurrentSystemRecord->currentUniverse, 0, sizeof CurrentSystemRecord->currentUniverse);
+  std::memcpy(CurrentSystemRecord->currentUniverse, "fz", 2);
+  fuzz::WriteFile("teams40/fz/fz.m40", fuzz::AsRecordFile(data, size, {sizeof(UniverseRecord), kOlderUniverseRecordSize}));
+  fuzz::WriteFile("teams40/fz/fz.c40", fuzz::Fitted(data, size, sizeof(FranchiseBlock)));
+  LoadUniverse();
+  FreeUniverse();
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = nullptr;
+  return 0;
+}
