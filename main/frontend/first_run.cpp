@@ -7,6 +7,7 @@
 #include "main/data/paths.h"
 #include "main/data/record_file.h"
 #include "main/data/universe_files.h"
+#include "main/frontend/session.h"
 
 namespace vexo {
 namespace {
@@ -16,11 +17,6 @@ std::string StockFolder() { return GetDataRootPath() + "v4\\teams40\\"; }
 bool NamesInstalledUniverse(const SystemRecord& record) {
   std::optional<std::string> name = NameFromField(record.currentUniverse);
   return name.has_value() && UniverseFolderExists(*name);
-}
-
-void SetName(char (&field)[15], const std::string& name) {
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, name.data(), std::min(name.size(), sizeof field - 1));
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ void FillStartingSystemRecord(SystemRecord& record, const std::string& universe)
   uint8_t handOver = record.handOverCode;
   std::memset(&record, 0, sizeof record);
   record.handOverCode = handOver;
-  SetName(record.currentUniverse, universe);
+  SetNameField(record.currentUniverse, universe);
   record.watchedTeam = 255;
   record.userTeam = 255;
   record.chosenTeamA = 255;

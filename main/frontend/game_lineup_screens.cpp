@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "main/data/stats.h"
+#include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/game_lineup.h"
@@ -178,9 +179,7 @@ void LineupCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* te
     a.fontSlot = 5;
     a.alignment = 0;
     CopyCellText(WorkingTeam->header.teamName, text);
-    for (char* p = text; *p; ++p) {
-      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-    }
+    ToUpperCase(text);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "main/frontend/game_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "main/data/record_file.h"
+#include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/screens.h"
@@ -396,7 +396,7 @@ void PageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
     else if (code == 254) name = SecondLeague->leagueName;
     else if (const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(code))) name = team->header.teamName;
     if (name != nullptr) std::snprintf(text, kCellTextSize, "%.15s", name);
-    for (char* c = text; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    ToUpperCase(text);
   } else if (page.screen == 134 && control >= 7 && control <= 15) {
     const uint32_t kind = (control - 7) % 3;
     if (kind == 0) {

@@ -5,6 +5,7 @@
 
 #include "main/data/roster.h"
 #include "main/data/stats.h"
+#include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/game_lineup.h"
 #include "main/frontend/pregame.h"
@@ -110,9 +111,7 @@ void PitcherCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* t
     a.fontSlot = 5;
     a.alignment = 0;
     CopyCellText(WorkingTeam->header.teamName, text);
-    for (char* p = text; *p; ++p) {
-      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-    }
+    ToUpperCase(text);
     return;
   }
   const PlayerRecord* p = ShownPlayer(Side(), RowPlayer(control));

@@ -1,10 +1,10 @@
 #include "main/frontend/head_to_head_screen.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "main/data/stats.h"
+#include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/pregame.h"
 #include "main/frontend/screens.h"
@@ -105,9 +105,7 @@ void HeadToHeadCellText(uint32_t control, uint32_t, CellAttributes& a, char* tex
     case 19: std::strcpy(text, "OTHER TEAM"); break;
     default: break;
   }
-  for (char* p = text; *p; ++p) {
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-  }
+  ToUpperCase(text);
 }
 
 void Highlight(uint32_t control) {

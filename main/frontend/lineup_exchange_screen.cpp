@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "main/data/stats.h"
+#include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/game_lineup.h"
 #include "main/frontend/head_to_head_screen.h"
@@ -80,9 +81,7 @@ void ExchangeCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* 
   } else if (control == 23 || control == 24) {
     a.fontSlot = 5;
     CopyCellText(SideTeam(control == 23 ? 1 : 0).header.teamName, text);
-    for (char* p = text; *p; ++p) {
-      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-    }
+    ToUpperCase(text);
   }
 }
 

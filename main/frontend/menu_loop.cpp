@@ -40,16 +40,6 @@ bool GeneralManagerUniverse() { return CurrentUniverse != nullptr && CurrentUniv
 
 void NotEnoughDiskSpace() { Ui().ShowNoticeBox("YOU DO NOT HAVE ENOUGH HARD DISK", "SPACE TO DO THIS.", "", 1); }
 
-void SetField(char (&field)[15], std::string_view text) {
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
-}
-
-std::string FieldText(const char (&field)[15]) {
-  const void* end = std::memchr(field, 0, sizeof field);
-  return std::string(field, end ? static_cast<const char*>(end) - field : sizeof field);
-}
-
 // Forgets the user's, the trade and the watched teams after another universe came in.
 void ForgetChosenTeams() {
   WorkingTeamSelected = 0;
@@ -307,7 +297,7 @@ uint32_t StartGmChallenge() {
     return kShowMainMenu;
   }
   LoadGmChallengeMenuArt();
-  const std::string old = FieldText(CurrentSystemRecord->currentUniverse);
+  const std::string old = NameFieldText(CurrentSystemRecord->currentUniverse);
   const bool copyMade = HasGmPrefix(old);
   if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
   SetCursorShape(kCursorBusy);
@@ -323,11 +313,11 @@ uint32_t StartGmChallenge() {
     SaveUniverse();
     CopyUniverseOnDisk(old, *name);
     RenameUniverseFile(old, *name);
-    SetField(CurrentSystemRecord->currentUniverse, *name);
+    SetNameField(CurrentSystemRecord->currentUniverse, *name);
     LoadUniverse();
-    std::string title = "gm " + FieldText(CurrentUniverse->universeTitle);
-    SetField(CurrentUniverse->universeTitle, title.substr(0, 14));
-    SetField(CurrentUniverse->universeFolder, *name);
+    std::string title = "gm " + NameFieldText(CurrentUniverse->universeTitle);
+    SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
+    SetNameField(CurrentUniverse->universeFolder, *name);
     CurrentUniverse->gamesPerTeam = 0;
     CurrentUniverse->generalManagerMode = 1;
     CurrentUniverse->minorsRefreshed = 0;
@@ -358,7 +348,7 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
   if (!chosen) return picked;
   if (source == 0) {
     PutAwayUniverse();
-    SetField(CurrentSystemRecord->currentUniverse, *chosen);
+    SetNameField(CurrentSystemRecord->currentUniverse, *chosen);
     LoadUniverse();
     ForgetChosenTeams();
     LoadTeamCache();
@@ -378,10 +368,10 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
   if (!name || !CreateFolder("teams40") || !CreateFolder("teams40\\" + *name)) return picked;
   CopyUniverseFromDisc(*chosen, *name);
   PutAwayUniverse();
-  SetField(CurrentSystemRecord->currentUniverse, *name);
+  SetNameField(CurrentSystemRecord->currentUniverse, *name);
   RenameUniverseFile(*chosen, *name);
   LoadUniverse();
-  SetField(CurrentUniverse->universeFolder, *name);
+  SetNameField(CurrentUniverse->universeFolder, *name);
   ForgetChosenTeams();
   if (!generalManagerForm) {
     SaveUniverse();

@@ -1,5 +1,8 @@
 #include "main/frontend/session.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "main/data/system.h"
 #include "main/data/team.h"
 #include "main/data/team_cache.h"
@@ -15,6 +18,16 @@ std::array<uint8_t, 60> TeamSelectionList = [] {
 }();
 PlayBallOptionBytes PlayBallOptions;
 uint32_t RemoteStartChoice = 0;
+
+void SetNameField(char (&field)[15], std::string_view text) {
+  std::memset(field, 0, sizeof field);
+  std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
+}
+
+std::string NameFieldText(const char (&field)[15]) {
+  const void* end = std::memchr(field, 0, sizeof field);
+  return std::string(field, end ? static_cast<const char*>(end) - field : sizeof field);
+}
 
 void ResetFrontendSession() {
   WorkingTeamSelected = 0;

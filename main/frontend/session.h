@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexo {
 
@@ -27,6 +29,11 @@ extern PlayBallOptionBytes PlayBallOptions;
 // What PLAY BALL of the remote screen opens when this computer sets the game up:
 // 0 an exhibition game, 1 a saved game, 2 the league games.
 extern uint32_t RemoteStartChoice;
+
+// The 15-byte name fields of the system and universe records (universe folder, display
+// name): written zero-padded with at most 14 characters, read up to the first zero.
+void SetNameField(char (&field)[15], std::string_view text);
+std::string NameFieldText(const char (&field)[15]);
 
 // Back to the start-of-run state (tests run several sessions in one process).
 void ResetFrontendSession();

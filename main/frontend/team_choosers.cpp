@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "main/data/team_cache.h"
+#include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
 #include "main/frontend/screens.h"
@@ -72,17 +73,13 @@ void PlaceTeam(ChooserGrid& grid, int slot, int team, int first, int& used, int 
   ++used;
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+std::string UpperCase(std::string text) {
+  ToUpperCase(text.data());
   return text;
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+std::string LowerCase(std::string text) {
+  ToLowerCase(text.data());
   return text;
 }
 
