@@ -1,0 +1,197 @@
+#include "tools/mkdataroot/screen_backgrounds.h"
+
+#include <algorithm>
+#include <map>
+
+#include "main/platform/images.h"
+#include "main/ui/fonts.h"
+#include "main/ui/fonts.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_table.h"
+#include "tools/mkdataroot/art_style.h"
+#include "tools/mkdataroot/output.h"
+#include "tools/mkdataroot/screen_registration.h"
+#include "tools/mkdataroot/widget_art.h"
+
+namespace vexo::mkdataroot {
+
+namespace {
+
+using namespace colours;
+
+
+constexpr int kPanelMargin = 2;
+constexpr int kPopupMargin = 16;
+constexpr int kLabelShiftLimit = 160;  // how far right a crowded label may move
+
+using Rect = ArtRect;
+
+struct PictureArt {
+  bool popup = false;
+  std::vector<ControlGeometry> controls;
+  std::vector<ScreenLabel> labels;
+};
+
+std::map<int, PictureArt>& Pictures() {
+  static std::map<int, PictureArt> pictures;
+  return pictures;
+}
+
+bool Drawable(int number) {
+  return number >= 0 && number < kBackgroundArtCount && BackgroundArtTable[number][0] != '\0';
+}
+
+void AddScreen(int screen, const ScreenDescriptor& d) {
+  std::vector<int> backgrounds, popups;
+  for (const ControlEntry* p = d.pictures; p != nullptr && p->kind != kControlEnd; ++p)
+    (p->kind == kPictureBackground ? backgrounds : popups).push_back(d.pool[p->poolIndex]);
+  if (backgrounds.empty() && popups.empty() && UnlistedPopupPicture(screen) >= 0)
+    popups.push_back(UnlistedPopupPicture(screen));
+  // The controls belong to the pop-up when there is one, else to the background.
+  const bool popup = !popups.empty();
+  const std::vector<ScreenLabel> labels = ScreenLabels(screen);
+  for (int number : popup ? popups : backgrounds) {
+    if (!Drawable(number)) continue;
+    PictureArt& art = Pictures()[number];
+    art.popup = popup;
+    for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
+    for (const ScreenLabel& label : labels)
+      if (std::none_of(art.labels.begin(), art.labels.end(), [&](const ScreenLabel& l) {
+            return l.x == label.x && l.y == label.y && l.text == label.text;
+          }))
+        art.labels.push_back(label);
+  }
+  for (int number : backgrounds)  // a full screen under a pop-up of its own keeps its field
+    if (popup && Drawable(number)) Pictures().try_emplace(number);
+}
+
+void CollectPictures() {
+  Pictures().clear();
+  for (int screen = 0; screen < kScreenCount; ++screen)
+    if (const ScreenDescriptor* d = FindScreen(screen)) AddScreen(screen, *d);
+}
+
+bool IsPanel(const ControlGeometry& g) { return g.kind == kControlListRow || g.kind == kControlBox; }
+
+// Where the raised look of a button or toggle goes; empty for the bar buttons, which are
+// drawn whole from widget art.
+Rect RaisedRect(const ControlGeometry& g) {
+  if (g.kind == kControlToggle)
+    return {g.left, g.top, g.style == 0 ? kSmallToggleWidth : kWideToggleWidth, kToggleHeight};
+  if (g.kind != kControlButton || g.style == 0 || g.style > 4) return {};
+  if (g.style == 4) return {g.left, g.top, kDoneButtonWidth, kDoneButtonHeight};
+  return {g.left, g.top, g.width, kFramedButtonRows};
+}
+
+Rect Bounds(const PictureArt& art) {
+  int x0 = kImageWidth, y0 = kImageHeight, x1 = 0, y1 = 0;
+  auto grow = [&](int x, int y, int w, int h) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + w), y1 = std::max(y1, y + h);
+  };
+  for (const ControlGeometry& g : art.controls) {
+    const Rect r = ControlArea(g);
+    grow(r.x, r.y, r.w, r.h);
+  }
+  for (const PlacedLabel& l : PlaceLabels(art.controls, art.labels)) grow(l.area.x, l.area.y, l.area.w, l.area.h);
+  if (x1 <= x0) return {};
+  x0 = std::max(x0 - kPopupMargin, 4), y0 = std::max(y0 - kPopupMargin, 30);
+  x1 = std::min(x1 + kPopupMargin, kImageWidth - 4), y1 = std::min(y1 + kPopupMargin, kImageHeight - 4);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void PaintPopupPanel(Canvas& c, const Rect& r) {
+  c.RoundRect(r.x, r.y, r.w, r.h, 10, kGold);
+  c.RoundRect(r.x + 2, r.y + 2, r.w - 4, r.h - 4, 8, kNight);
+  c.RoundRect(r.x + 3, r.y + 3, r.w - 6, r.h - 6, 7, kNavy);
+  c.MaskRoundRect(r.x, r.y, r.w, r.h, 10, 255);
+}
+
+void PaintControls(Canvas& c, const PictureArt& art) {
+  for (const ControlGeometry& g : art.controls)
+    if (IsPanel(g)) PaintPanelFrame(c, g.left, g.top, g.width, g.height, kPanelMargin);
+  for (const ControlGeometry& g : art.controls)
+    if (IsPanel(g)) PaintPanelFill(c, g.left, g.top, g.width, g.height, kPanelMargin);
+  for (const ControlGeometry& g : art.controls)
+    if (const Rect r = RaisedRect(g); r.w > 0) PaintRaisedButton(c, r.x, r.y, r.w, r.h);
+}
+
+Canvas DrawPicture(const PictureArt& art) {
+  Canvas c(kImageWidth, kImageHeight);
+  PaintField(c);
+  if (art.popup) {
+    if (const Rect r = Bounds(art); r.w > 0) PaintPopupPanel(c, r);
+  } else {
+    c.MaskRect(0, 0, kImageWidth, kImageHeight, 255);
+  }
+  PaintControls(c, art);
+  for (const PlacedLabel& l : PlaceLabels(art.controls, art.labels)) c.Text(l.text, l.area.x, l.area.y, l.slot);
+  return c;
+}
+
+std::string PictureName(int number) { return std::string(BackgroundArtTable[number]); }
+
+}  // namespace
+
+ArtRect ControlArea(const ControlGeometry& g) {
+  if (const Rect r = RaisedRect(g); r.w > 0) return r;
+  if (g.kind == kControlButton) return {g.left + 3, g.top + 2, std::max(g.width - 6, 0), 27};
+  return {g.left, g.top, g.width, g.height};
+}
+
+std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& controls,
+                                     const std::vector<ScreenLabel>& labels) {
+  std::vector<PlacedLabel> placed;
+  for (const ScreenLabel& l : labels) {
+    // The dark font only where the whole label stays on the panel under it.
+    const int darkWidth = TextWidth(l.text, kBlackSlot), darkHeight = TextHeight(kBlackSlot);
+    const Rect dark{l.x - darkWidth / 2, l.y - darkHeight / 2, darkWidth, darkHeight};
+    const bool onPanel = std::any_of(controls.begin(), controls.end(), [&](const ControlGeometry& g) {
+      const Rect panel = ControlArea(g);
+      return IsPanel(g) && dark.x >= panel.x - kPanelMargin && dark.x + dark.w <= panel.x + panel.w + kPanelMargin &&
+             dark.y >= panel.y - kPanelMargin && dark.y + dark.h <= panel.y + panel.h + kPanelMargin;
+    });
+    auto clear = [&](const Rect& r) {
+      for (const PlacedLabel& p : placed)
+        if (p.area.Overlaps(r)) return false;
+      for (const ControlGeometry& g : controls)
+        if (!ControlArea(g).Contains(l.x, l.y) && ControlArea(g).Overlaps(r)) return false;
+      return true;
+    };
+    PlacedLabel label{onPanel ? kBlackSlot : kScreenTextSlot, {}, l.text};
+    for (int slot : {label.slot, static_cast<int>(kSmallTeamSlot)}) {
+      const int w = TextWidth(l.text, slot), h = TextHeight(slot);
+      label.slot = slot;
+      label.area = {l.x - w / 2, l.y - h / 2, w, h};
+      if (clear(label.area)) break;
+    }
+    for (int shift = 0; shift < kLabelShiftLimit && !clear(label.area); shift += 2) label.area.x += 2;
+    placed.push_back(label);
+  }
+  return placed;
+}
+
+std::vector<int> ScreenPictureNumbers() {
+  RegisterAllScreens();
+  CollectPictures();
+  std::vector<int> numbers;
+  for (const auto& [number, art] : Pictures()) numbers.push_back(number);
+  return numbers;
+}
+
+bool WriteScreenBackgrounds(const std::string& folder) {
+  if (!MakeFolders(folder, "newscrns")) return false;
+  const std::string screens = folder + "\\newscrns\\";
+  std::map<std::string, bool> written;  // a name may stand at several numbers
+  for (int number : ScreenPictureNumbers()) {
+    const std::string stem = PictureName(number);
+    if (written[stem]) continue;
+    written[stem] = true;
+    const PictureArt& art = Pictures()[number];
+    const Canvas picture = DrawPicture(art);
+    if (!WritePacked(screens + stem + ".cmp", picture)) return false;
+    if (art.popup && !WriteMask(screens + stem + "a.tga", picture)) return false;
+  }
+  return true;
+}
+
+}  // namespace vexo::mkdataroot
