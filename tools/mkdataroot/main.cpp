@@ -9,6 +9,7 @@
 
 #include "main/data/paths.h"
 #include "main/data/random.h"
+#include "tools/mkdataroot/art.h"
 #include "tools/mkdataroot/baseball.h"
 #include "tools/mkdataroot/fonts.h"
 
@@ -44,5 +45,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   vexo::SeedRandom(seed);
-  return vexo::mkdataroot::WriteFonts(folder) && vexo::mkdataroot::WriteBaseballData(folder) ? 0 : 1;
+  return vexo::mkdataroot::WriteFonts(folder) && vexo::mkdataroot::WriteBaseballData(folder) &&
+                 vexo::mkdataroot::WriteArtAndMedia(folder)
+             ? 0
+             : 1;
 }
