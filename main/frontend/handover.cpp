@@ -109,6 +109,12 @@ uint32_t HandOverExhibitionGame() {
 }
 
 uint32_t HandOverScheduledGame(const ScheduleEntry& entry, int kind) {
+  // An entry naming a team the universe does not hold cannot be set up; the day loop
+  // stops as after a game that was not started.
+  if (CachedTeam(TeamSlotFromCodeByte(entry.home)) == nullptr ||
+      CachedTeam(TeamSlotFromCodeByte(entry.visitor)) == nullptr) {
+    return kCancel;
+  }
   LoadStadiumConfigs();
   StoreUserTeam();
   AllocateGameRecord();

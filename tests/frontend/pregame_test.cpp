@@ -193,6 +193,15 @@ TEST_F(PreGameTest, ScheduledGamePlayedWritesTheGameAndSetsCodeThree) {
   EXPECT_EQ(game[20852], 11);
 }
 
+TEST_F(PreGameTest, ScheduledGameOfAMissingTeamIsNotSetUp) {
+  ScheduleEntry entry{};
+  entry.visitor = 29;  // no such team in the stock universe
+  entry.home = 11;
+  EXPECT_EQ(HandOverScheduledGame(entry, 0), 257u);
+  EXPECT_EQ(CurrentGame, nullptr);
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
+}
+
 TEST_F(PreGameTest, ExhibitionNotWrittenReturnsToTheMainMenu) {
   std::filesystem::create_directory("game.40");
   Click(20, 177, 124);
