@@ -5,6 +5,8 @@
 #include "main/data/league.h"
 #include "main/data/player.h"
 #include "main/data/team.h"
+#include "main/data/team_cache.h"
+#include "main/sim/game_record.h"
 
 namespace vexo {
 
@@ -12,24 +14,35 @@ namespace vexo {
 extern LeagueRecord* GameHomeLeague;
 extern LeagueRecord* GameVisitingLeague;
 
+// The side accessors are inline: every step of a plate appearance asks them
+// many times, and a call across files cost more than the look-up itself.
+
 // The team of a side: 1 the home team, 0 the visitors.
-TeamRecord& SideTeam(int side);
+inline TeamRecord& SideTeam(int side) { return side == 1 ? *GameHomeTeam : *GameVisitingTeam; }
 // A player of a side in the playing copy (block 4) and in the historical block.
-PlayerRecord& PlayingCopyOf(int side, int slot);
-PlayerRecord& HistoricalOf(int side, int slot);
+inline PlayerRecord& PlayingCopyOf(int side, int slot) { return SideTeam(side).playingBlock().players[slot]; }
+inline PlayerRecord& HistoricalOf(int side, int slot) { return SideTeam(side).historicalBlock().players[slot]; }
 
 // LacksBattedBallProfile under the universe's mode and this game's kind.
 bool LacksProfile(const PlayerRecord& player);
 
-int BattingSideNow();
-int FieldingSideNow();
+inline int BattingSideNow() { return CurrentGame->state.battingSide; }
+inline int FieldingSideNow() { return 1 - CurrentGame->state.battingSide; }
 
+// Bases value 3, 5, 6 or 7.
+inline bool HasTwoRunnersOn() {
+  const int bases = CurrentGame->state.bases;
+  return bases == 3 || bases == 5 || bases == 6 || bases == 7;
+}
 // Seventh inning or later with the batting side tied or 1..3 behind, or 4 behind
 // with two runners on.
-bool IsLateAndClose();
+inline bool IsLateAndClose() {
+  const GameState& state = CurrentGame->state;
+  if (state.inning < 7) return false;
+  const int margin = state.runs[BattingSideNow()] - state.runs[FieldingSideNow()];
+  return (margin >= -3 && margin <= 0) || (margin == -4 && HasTwoRunnersOn());
+}
 // A runner on second or third.
-bool HasRunnersInScoringPosition();
-// Bases value 3, 5, 6 or 7.
-bool HasTwoRunnersOn();
+inline bool HasRunnersInScoringPosition() { return (CurrentGame->state.bases & 6) != 0; }
 
 }  // namespace vexo
