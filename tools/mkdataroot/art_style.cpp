@@ -26,7 +26,7 @@ void PaintPanelFrame(Canvas& canvas, int x, int y, int w, int h, int margin) {
 }
 
 void PaintPanelFill(Canvas& canvas, int x, int y, int w, int h, int margin) {
-  canvas.Gradient(x - margin, y - margin, w + 2 * margin, h + 2 * margin, kCream, Mix(kCream, kCreamShade, 90));
+  canvas.Gradient(x - margin, y - margin, w + 2 * margin, h + 2 * margin, kPanel, kPanelShade);
 }
 
 void PaintRaisedButton(Canvas& canvas, int x, int y, int w, int h) {
