@@ -142,6 +142,22 @@ TEST_F(ApplicationTest, RemoteGameJoiningHandsOverAnEmptyGame) {
   EXPECT_EQ(game[22853], 0);
 }
 
+TEST_F(ApplicationTest, RemoteSetUpLeadsToAnExhibitionMarkedRemote) {
+  ChooseMainEntry(40, 6);
+  Click(100, 135, 137);  // this computer sets the game up; start choice 0: an exhibition
+  Click(140, 280, 456);  // Play Ball
+  Click(180, 177, 124);
+  Click(200, 177, 138);
+  Click(240, 195, 456);
+  Click(280, 95, 456);
+  EXPECT_EQ(Run(), 3);
+  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  ASSERT_EQ(game.size(), kGameRecordSize);
+  EXPECT_EQ(game[20858], 2);
+  EXPECT_EQ(game[22850], 1);
+  EXPECT_EQ(game[22852], 1);
+}
+
 TEST_F(ApplicationTest, ClosingTheWindowOnTheMainMenuQuits) {
   backend_.At(40).CloseWindow();
   EXPECT_EQ(Run(), 8);
