@@ -32,8 +32,9 @@ struct PictureArt {
   std::vector<ScreenLabel> labels;
 };
 
-std::map<int, PictureArt>& Pictures() {
-  static std::map<int, PictureArt> pictures;
+// By file stem: a name that stands at several numbers gets the art of all its screens.
+std::map<std::string, PictureArt>& Pictures() {
+  static std::map<std::string, PictureArt> pictures;
   return pictures;
 }
 
@@ -52,7 +53,7 @@ void AddScreen(int screen, const ScreenDescriptor& d) {
   const std::vector<ScreenLabel> labels = ScreenLabels(screen);
   for (int number : popup ? popups : backgrounds) {
     if (!Drawable(number)) continue;
-    PictureArt& art = Pictures()[number];
+    PictureArt& art = Pictures()[BackgroundArtTable[number]];
     art.popup = popup;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
     for (const ScreenLabel& label : labels)
@@ -62,7 +63,7 @@ void AddScreen(int screen, const ScreenDescriptor& d) {
         art.labels.push_back(label);
   }
   for (int number : backgrounds)  // a full screen under a pop-up of its own keeps its field
-    if (popup && Drawable(number)) Pictures().try_emplace(number);
+    if (popup && Drawable(number)) Pictures().try_emplace(BackgroundArtTable[number]);
 }
 
 void CollectPictures() {
@@ -128,8 +129,6 @@ Canvas DrawPicture(const PictureArt& art) {
   return c;
 }
 
-std::string PictureName(int number) { return std::string(BackgroundArtTable[number]); }
-
 }  // namespace
 
 ArtRect ControlArea(const ControlGeometry& g) {
@@ -170,23 +169,12 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
   return placed;
 }
 
-std::vector<int> ScreenPictureNumbers() {
-  RegisterAllScreens();
-  CollectPictures();
-  std::vector<int> numbers;
-  for (const auto& [number, art] : Pictures()) numbers.push_back(number);
-  return numbers;
-}
-
 bool WriteScreenBackgrounds(const std::string& folder) {
   if (!MakeFolders(folder, "newscrns")) return false;
+  RegisterAllScreens();
+  CollectPictures();
   const std::string screens = folder + "\\newscrns\\";
-  std::map<std::string, bool> written;  // a name may stand at several numbers
-  for (int number : ScreenPictureNumbers()) {
-    const std::string stem = PictureName(number);
-    if (written[stem]) continue;
-    written[stem] = true;
-    const PictureArt& art = Pictures()[number];
+  for (const auto& [stem, art] : Pictures()) {
     const Canvas picture = DrawPicture(art);
     if (!WritePacked(screens + stem + ".cmp", picture)) return false;
     if (art.popup && !WriteMask(screens + stem + "a.tga", picture)) return false;

@@ -36,9 +36,6 @@ struct PlacedLabel {
 std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& controls,
                                      const std::vector<ScreenLabel>& labels);
 
-// The art numbers that WriteScreenBackgrounds writes, in ascending order.
-std::vector<int> ScreenPictureNumbers();
-
 // Writes the pictures into folder + "\newscrns\"; needs the fonts loaded (LoadArtFonts).
 bool WriteScreenBackgrounds(const std::string& folder);
 
