@@ -18,8 +18,36 @@ constexpr int kBenchEntries = 22;
 
 GameState& State() { return CurrentGame->state; }
 
-int Hitting(const PlayerRecord& p) {
-  return static_cast<int>(ComputeOnBaseAverage(p, kBothSplits) + ComputeSluggingAverage(p, kBothSplits));
+// On-base and slugging averages of every player of the game by split, worked out
+// once per game: the pinch-hit search weighs the whole bench before each late
+// plate appearance, and the playing copies' statistics stay as they are until
+// the finished game is folded in.
+struct HittingFigures {
+  bool known = false;
+  uint32_t onBase = 0;
+  uint32_t slugging = 0;
+};
+HittingFigures hitting_figures[2][kPlayersPerBlock][3];
+
+const HittingFigures& FiguresOf(int side, uint8_t player, int split) {
+  HittingFigures& figures = hitting_figures[side][player][split];
+  if (!figures.known) {
+    const PlayerRecord& p = PlayingCopyOf(side, player);
+    figures = {true, ComputeOnBaseAverage(p, split), ComputeSluggingAverage(p, split)};
+  }
+  return figures;
+}
+
+// PinchHitScore of a player of the game.
+int PinchHitScoreOf(int side, uint8_t player, int hand) {
+  const HittingFigures& figures = FiguresOf(side, player, hand);
+  const int weight = State().bases != 0 ? 2 : 1;
+  return static_cast<int>(figures.onBase) + weight * static_cast<int>(figures.slugging);
+}
+
+int Hitting(int side, uint8_t player) {
+  const HittingFigures& figures = FiguresOf(side, player, kBothSplits);
+  return static_cast<int>(figures.onBase + figures.slugging);
 }
 
 bool IsUnusedAndRested(int side, uint8_t player) {
@@ -64,9 +92,9 @@ bool CanFillPosition(int side, int position) {
 
 // The threshold a pinch hitter's score must pass: a better hitter is needed
 // early in the order, with a safe lead, with nobody on and when ahead.
-int PinchHitThreshold(int side, const PlayerRecord& batter, int hand) {
+int PinchHitThreshold(int side, uint8_t batter, int hand) {
   const GameState& state = State();
-  int threshold = PinchHitScore(batter, hand) + 200;
+  int threshold = PinchHitScoreOf(side, batter, hand) + 200;
   if (state.orderPlace[side] < 6) threshold += 100;
   if (IsLateInningLead(side)) threshold += 200;
   if (state.bases == 0) threshold += 100;
@@ -83,7 +111,7 @@ int FirstBenchEntryToTry(int side) {
   return 1;
 }
 
-uint8_t FindPinchHitter(int side, const PlayerRecord& due, int hand) {
+uint8_t FindPinchHitter(int side, uint8_t due, int hand) {
   uint8_t found = kNoPlayer;
   int threshold = 0;
   bool thresholdKnown = false;
@@ -94,7 +122,7 @@ uint8_t FindPinchHitter(int side, const PlayerRecord& due, int hand) {
       threshold = PinchHitThreshold(side, due, hand);
       thresholdKnown = true;
     }
-    const int score = PinchHitScore(PlayingCopyOf(side, player), hand);
+    const int score = PinchHitScoreOf(side, player, hand);
     if (score > threshold) {
       found = player;
       threshold = score;
@@ -148,6 +176,14 @@ void SendUpPinchHitter(int side, uint8_t hitter, int position) {
 
 }  // namespace
 
+void ForgetHittingFigures() {
+  for (auto& side : hitting_figures) {
+    for (auto& player : side) {
+      for (HittingFigures& figures : player) figures.known = false;
+    }
+  }
+}
+
 int PinchHitScore(const PlayerRecord& player, int hand) {
   const int slugging = static_cast<int>(ComputeSluggingAverage(player, hand));
   const int weight = State().bases != 0 ? 2 : 1;
@@ -170,7 +206,9 @@ uint8_t FindPositionReplacement(const TeamRecord& team, int position, int side) 
     if (!IsUnusedAndRested(side, player)) continue;
     const PlayerRecord& p = team.playingBlock().players[player];
     if (!CanPlay(p, position)) continue;
-    const int score = Hitting(p);
+    const int score = &team == &SideTeam(side) ? Hitting(side, player)
+                                               : static_cast<int>(ComputeOnBaseAverage(p, kBothSplits) +
+                                                                  ComputeSluggingAverage(p, kBothSplits));
     if (score > best) {
       best = score;
       found = player;
@@ -189,7 +227,7 @@ void MakeDefensiveReplacements() {
     if (position < kCatcher || position > kRightField || present >= kPlayersPerBlock) continue;
     const PlayerRecord& fielder = PlayingCopyOf(side, present);
     const uint8_t better = BetterFielder(side, position, DefensiveScore(fielder, position));
-    if (better != kNoPlayer && Hitting(fielder) < Hitting(PlayingCopyOf(side, better)) + 150) {
+    if (better != kNoPlayer && Hitting(side, present) < Hitting(side, better) + 150) {
       ReplaceFielder(side, place, better);
     }
   }
@@ -203,7 +241,7 @@ void ConsiderPinchHitter() {
   const int position = CurrentGame->orderPosition[side][place];
   if (state.inning <= 5 || due >= kPlayersPerBlock || !CanFillPosition(side, position)) return;
   const int hand = ThrowsHand(PlayingCopyOf(1 - side, state.currentPitcher[1 - side]));
-  const uint8_t hitter = FindPinchHitter(side, PlayingCopyOf(side, due), hand);
+  const uint8_t hitter = FindPinchHitter(side, due, hand);
   if (hitter == kNoPlayer) return;
   if (position == kPitcher && KeepsPitcherBatting(side, due)) return;
   SendUpPinchHitter(side, hitter, position);

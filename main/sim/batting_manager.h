@@ -9,6 +9,10 @@
 
 namespace vexo {
 
+// Forgets the hitting figures worked out for the players of the previous game;
+// the set-up calls it before a game.
+void ForgetHittingFigures();
+
 // On-base plus slugging against the hand, slugging counted twice with runners on.
 int PinchHitScore(const PlayerRecord& player, int hand);
 // Fielding average at the position: full when natural, half when able, else 0.
