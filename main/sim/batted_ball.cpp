@@ -79,15 +79,57 @@ struct BattedBallRates {
   uint32_t ground, groundPulled, groundOpposite, flyPulled, flyOpposite;
 };
 
+// One player's share of the batted-ball rates, as batter or as pitcher; none
+// when his profile is missing.
+struct BattedBallTendency {
+  bool known = false;
+  bool lacksProfile = false;
+  BattedBallRates rates{};
+};
+
+enum TendencyRole { kAsBatter = 0, kAsPitcher = 1 };
+
+// Tendencies of the players of the game, worked out once per game: every batted
+// ball asks for them, and the playing copies' statistics do not change until the
+// finished game is folded in.
+BattedBallTendency tendencies[2][kPlayersPerBlock][2];
+
+BattedBallTendency ComputeTendency(const PlayerRecord& p, TendencyRole role) {
+  BattedBallTendency t;
+  t.known = true;
+  t.lacksProfile = LacksProfile(p);
+  if (t.lacksProfile) return t;
+  if (role == kAsBatter) {
+    t.rates = {ComputeGroundBallRate(p), ComputePulledGroundBallRate(p), ComputeOppositeFieldGroundBallRate(p),
+               ComputePulledFlyBallRate(p), ComputeOppositeFieldFlyBallRate(p)};
+  } else {
+    t.rates = {ComputeGroundBallRateAllowed(p), ComputePulledGroundBallRateAllowed(p),
+               ComputeOppositeFieldGroundBallRateAllowed(p), ComputePulledFlyBallRateAllowed(p),
+               ComputeOppositeFieldFlyBallRateAllowed(p)};
+  }
+  return t;
+}
+
+// The tendency of the player at the slot of the side; a record that is not that
+// playing copy is worked out afresh.
+BattedBallTendency TendencyOf(const PlayerRecord& player, int side, int slot, TendencyRole role) {
+  if (slot >= kPlayersPerBlock || &player != &PlayingCopyOf(side, slot)) return ComputeTendency(player, role);
+  BattedBallTendency& t = tendencies[side][slot][role];
+  if (!t.known) t = ComputeTendency(player, role);
+  return t;
+}
+
 BattedBallRates RatesOfPlay() {
-  const PlayerRecord& batter = *CurrentBatter;
-  const PlayerRecord& pitcher = *CurrentPitcher;
-  if (LacksProfile(batter) || LacksProfile(pitcher)) return {560, 400, 200, 400, 200};
-  return {(ComputeGroundBallRate(batter) + ComputeGroundBallRateAllowed(pitcher)) / 2 + 65,
-          (ComputePulledGroundBallRate(batter) + ComputePulledGroundBallRateAllowed(pitcher)) / 2,
-          (ComputeOppositeFieldGroundBallRate(batter) + ComputeOppositeFieldGroundBallRateAllowed(pitcher)) / 2,
-          (ComputePulledFlyBallRate(batter) + ComputePulledFlyBallRateAllowed(pitcher)) / 2,
-          (ComputeOppositeFieldFlyBallRate(batter) + ComputeOppositeFieldFlyBallRateAllowed(pitcher)) / 2};
+  const BattedBallTendency batter =
+      TendencyOf(*CurrentBatter, BattingSideNow(), CurrentPlay.batterSlot, kAsBatter);
+  const BattedBallTendency pitcher =
+      TendencyOf(*CurrentPitcher, FieldingSideNow(), CurrentPlay.pitcherSlot, kAsPitcher);
+  if (batter.lacksProfile || pitcher.lacksProfile) return {560, 400, 200, 400, 200};
+  const BattedBallRates& b = batter.rates;
+  const BattedBallRates& p = pitcher.rates;
+  return {(b.ground + p.ground) / 2 + 65, (b.groundPulled + p.groundPulled) / 2,
+          (b.groundOpposite + p.groundOpposite) / 2, (b.flyPulled + p.flyPulled) / 2,
+          (b.flyOpposite + p.flyOpposite) / 2};
 }
 
 // Per-position weight of the fielder's range in the fielding adjustment.
@@ -551,14 +593,22 @@ int ForceRunnersOnWalk() {
   return RunsOnPlay - before;
 }
 
+void ForgetBattedBallTendencies() {
+  for (auto& side : tendencies) {
+    for (auto& player : side) {
+      for (BattedBallTendency& t : player) t.known = false;
+    }
+  }
+}
+
 void ChooseBattedBallDirection(int outcome) {
-  const BattedBallRates rates = RatesOfPlay();
   CurrentPlay.infieldSingle = 0;
   CurrentPlay.fielder = kNoPlayer;
   if (outcome == kWalk || outcome == kStrikeout) {
     CurrentPlay.direction = kMiddle;
     return;
   }
+  const BattedBallRates rates = RatesOfPlay();
   const bool ground = static_cast<uint32_t>(RandomBelow(1000)) < rates.ground && outcome != kHomeRun &&
                       outcome != kLongFlyOut;
   CurrentPlay.groundBall = ground ? 1 : 0;

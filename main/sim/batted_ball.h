@@ -7,6 +7,9 @@
 
 namespace vexo {
 
+// Forgets the batted-ball tendencies worked out for the players of the previous
+// game; the set-up calls it before a game.
+void ForgetBattedBallTendencies();
 // Fills depth, ground ball, direction, fielder and infield single of
 // CurrentPlay and counts the batted ball.
 void ChooseBattedBallDirection(int outcome);

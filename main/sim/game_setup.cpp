@@ -11,6 +11,7 @@
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "main/sim/batted_ball.h"
 #include "main/sim/batting_manager.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
@@ -514,6 +515,7 @@ void SetGameStadiumAndOptions(bool musicEnabled) {
 void FillGameRecord() {
   ForgetOutcomeRates();
   ForgetHittingFigures();
+  ForgetBattedBallTendencies();
   GameRecord& game = *CurrentGame;
   GameState& state = game.state;
   const UniverseRecord& universe = *CurrentUniverse;
