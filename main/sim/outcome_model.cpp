@@ -234,32 +234,29 @@ uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint3
 // Rates that depend only on the player, the game and the situation flags are
 // worked out once per game: the pitcher's factor rows before fatigue, and the
 // batter's rates before the pitcher's factors (not with head-to-head data,
-// which changes with the pitcher).
+// which changes with the pitcher). The tables are indexed by side, roster slot,
+// a 0..3 key and the flag bits; an entry belongs to the game whose number it
+// carries, so forgetting them all is a matter of counting on.
 struct RateMemo {
-  const PlayerRecord* player = nullptr;
-  uint8_t key = 0;
-  uint8_t flagBits = 0;
-  bool valid = false;
+  uint32_t game = 0;
   uint32_t rates[7];
 };
-constexpr int kMemoEntries = 128;
-RateMemo pitcher_memo[kMemoEntries];
-RateMemo batter_memo[kMemoEntries];
+using RateMemoTable = RateMemo[2][kPlayersPerBlock][4][3];
+RateMemoTable pitcher_memo;
+RateMemoTable batter_memo;
+uint32_t memo_game = 1;
 
 uint8_t FlagBits(SituationFlags flags) {
   return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
 }
 
-RateMemo& MemoEntry(RateMemo (&memo)[kMemoEntries], const PlayerRecord* player, uint8_t key, uint8_t flagBits) {
-  const uintptr_t index = (reinterpret_cast<uintptr_t>(player) / sizeof(PlayerRecord) * 8 + key * 3 + flagBits) % kMemoEntries;
-  RateMemo& entry = memo[index];
-  if (entry.player != player || entry.key != key || entry.flagBits != flagBits) {
-    entry.player = player;
-    entry.key = key;
-    entry.flagBits = flagBits;
-    entry.valid = false;
-  }
-  return entry;
+// The entry of a playing copy of the side; nullptr for any other record, whose
+// rates are then worked out each time.
+RateMemo* MemoEntry(RateMemoTable& memo, const PlayerRecord& player, int side, int key, uint8_t flagBits) {
+  const PlayerRecord* first = SideTeam(side).playingBlock().players;
+  const uintptr_t offset = reinterpret_cast<uintptr_t>(&player) - reinterpret_cast<uintptr_t>(first);
+  if (offset >= kPlayersPerBlock * sizeof(PlayerRecord) || offset % sizeof(PlayerRecord) != 0) return nullptr;
+  return &memo[side][offset / sizeof(PlayerRecord)][key][flagBits];
 }
 
 void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batterSide, SituationFlags flags,
@@ -320,11 +317,22 @@ void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], ui
   }
 }
 
+// The batter's rates of outcomes 0..6 against the hand, before the pitcher's factors.
+void ComputeBatterRatesAgainst(const PlayerRecord& batter, int hand, SituationFlags flags, uint32_t out[7]) {
+  uint32_t e = CountPlateAppearances(batter, hand);
+  const uint32_t total = CountPlateAppearances(batter, kBothSplits);
+  uint32_t counts[7];
+  CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
+           batter.walks.get(hand), batter.strikeouts.get(hand), counts);
+  if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
+  ComputeBatterRates(batter, counts, e, total, flags, out);
+}
+
 }  // namespace
 
 void ForgetOutcomeRates() {
-  for (RateMemo& entry : pitcher_memo) entry.valid = false;
-  for (RateMemo& entry : batter_memo) entry.valid = false;
+  // Entries start at game 0, which is therefore never the game in progress.
+  if (++memo_game == 0) memo_game = 1;
 }
 
 int SeasonPeriodOfGameDate() {
@@ -349,12 +357,18 @@ void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, i
   row[7].set(1000);
   const SituationFlags flags = CurrentSituationFlags();
   const uint8_t flagBits = UsesSituationalPath(pitcher) && !UsesRatingPath(pitcher) ? FlagBits(flags) : 0;
-  RateMemo& memo = MemoEntry(pitcher_memo, &pitcher, static_cast<uint8_t>(fieldingSide * 2 + batterSide), flagBits);
-  if (!memo.valid) {
-    ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
-    memo.valid = true;
+  uint32_t rates[7];
+  RateMemo* memo = MemoEntry(pitcher_memo, pitcher, fieldingSide, fieldingSide * 2 + batterSide, flagBits);
+  if (!memo) {
+    ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, rates);
+  } else {
+    if (memo->game != memo_game) {
+      ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo->rates);
+      memo->game = memo_game;
+    }
+    std::copy(memo->rates, memo->rates + 7, rates);
   }
-  for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(memo.rates[i]));
+  for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(rates[i]));
 }
 
 void ApplyPitcherFatigue() {
@@ -381,26 +395,19 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   const int side = GetBatterSide();
   const int fieldingSide = 1 - state.battingSide;
   const SituationFlags flags = CurrentSituationFlags();
-  uint32_t e = CountPlateAppearances(batter, hand);
-  const uint32_t total = CountPlateAppearances(batter, kBothSplits);
-
-  uint32_t counts[7];
-  CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
-           batter.walks.get(hand), batter.strikeouts.get(hand), counts);
-  if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
-
-  const bool headToHead = CurrentUniverse->headToHeadOn == 1;
   const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
   uint32_t rates[7];
-  if (headToHead) {
-    ComputeBatterRates(batter, counts, e, total, flags, rates);
+  RateMemo* memo = CurrentUniverse->headToHeadOn == 1
+                       ? nullptr
+                       : MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
+  if (!memo) {
+    ComputeBatterRatesAgainst(batter, hand, flags, rates);
   } else {
-    RateMemo& memo = MemoEntry(batter_memo, &batter, static_cast<uint8_t>(hand * 2 + side), FlagBits(flags));
-    if (!memo.valid) {
-      ComputeBatterRates(batter, counts, e, total, flags, memo.rates);
-      memo.valid = true;
+    if (memo->game != memo_game) {
+      ComputeBatterRatesAgainst(batter, hand, flags, memo->rates);
+      memo->game = memo_game;
     }
-    std::copy(memo.rates, memo.rates + 7, rates);
+    std::copy(memo->rates, memo->rates + 7, rates);
   }
   uint32_t running = 0;
   for (int i = 0; i < 7; ++i) {
