@@ -1,10 +1,11 @@
 #include "main/sim/head_to_head.h"
 
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/data/record_file.h"
 #include "main/data/universe_files.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
@@ -17,7 +18,10 @@ constexpr const char* kHeadToHeadPath = "stats40\\hhstats.40";
 constexpr uint64_t kRowBytes = 6144;
 constexpr uint32_t kColumns = 768;
 
-std::FILE* head_to_head_file = nullptr;
+// The whole file, read once when it is opened: a game looks up a cell at every
+// line-up change and pitching move, and a seek and a read per cell cost most of a
+// season's time. The file is never written while the program runs.
+std::optional<std::vector<uint8_t>> head_to_head_bytes;
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
 
@@ -26,28 +30,21 @@ uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t
 }  // namespace
 
 bool OpenHeadToHeadFile() {
-  CloseHeadToHeadFile();
-  head_to_head_file = std::fopen(HostPath(kHeadToHeadPath).c_str(), "rb");
-  if (!head_to_head_file) {
-    head_to_head_file = std::fopen(HostPath(GetDataRootPath() + kHeadToHeadPath).c_str(), "rb");
-  }
-  return head_to_head_file != nullptr;
+  head_to_head_bytes = ReadWholeFile(kHeadToHeadPath);
+  if (!head_to_head_bytes) head_to_head_bytes = ReadWholeFile(GetDataRootPath() + kHeadToHeadPath);
+  return head_to_head_bytes.has_value();
 }
 
-void CloseHeadToHeadFile() {
-  if (head_to_head_file) std::fclose(head_to_head_file);
-  head_to_head_file = nullptr;
-}
+void CloseHeadToHeadFile() { head_to_head_bytes.reset(); }
 
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
   HeadToHeadCell cell{};
-  if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
+  if (!head_to_head_bytes || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
   const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
   if (column >= kColumns) return cell;
-  uint8_t bytes[8];
   const uint64_t offset = batterIndex * kRowBytes + column * 8ull;
-  if (fseeko(head_to_head_file, static_cast<off_t>(offset), SEEK_SET) != 0) return cell;
-  if (std::fread(bytes, 1, sizeof bytes, head_to_head_file) != sizeof bytes) return cell;
+  if (offset + 8 > head_to_head_bytes->size()) return cell;  // a row or cell cut off by the file's end
+  const uint8_t* bytes = head_to_head_bytes->data() + offset;
   cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   cell.hits = bytes[2];
   cell.doubles = bytes[3];

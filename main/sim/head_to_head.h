@@ -21,13 +21,13 @@ struct HeadToHeadCell {
 
 inline constexpr uint32_t kNoHeadToHeadIndex = 0xFFFF;
 
-// Opens the file from the working folder, else under the data root; without
-// either the game goes on and every cell reads as zero. True when open.
+// Reads the whole file from the working folder, else from under the data root;
+// without either the game goes on and every cell reads as zero. True when read.
 bool OpenHeadToHeadFile();
 void CloseHeadToHeadFile();
 
 // The cell of batter b against pitcher p (player indexes); zero when the file is
-// closed, an index is 0xFFFF, the column lies past the row or the row past the file.
+// closed (dropped), an index is 0xFFFF, the column lies past the row or the row past the file.
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex);
 
 // Reloads the cache row of a batting side against a new pitcher.

@@ -1,0 +1,91 @@
+// The head-to-head file: where it is found, and cells at and past its end.
+#include "main/sim/head_to_head.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A working folder and a data root (marked by its portrait file), both fresh; the
+// data root is the one the environment names while the test runs.
+class HeadToHeadSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("vexo_h2h_file-" + std::to_string(::getpid()));
+    fs::remove_all(base_);
+    fs::create_directories(base_ / "work");
+    fs::create_directories(base_ / "root" / "port40");
+    std::ofstream(base_ / "root" / "port40" / "portrait.40") << "x";
+    if (const char* root = std::getenv("VEXO4_DATA_ROOT")) previousRoot_ = root;
+    ::setenv("VEXO4_DATA_ROOT", (base_ / "root").c_str(), 1);
+    previous_ = fs::current_path();
+    fs::current_path(base_ / "work");
+  }
+  void TearDown() override {
+    CloseHeadToHeadFile();
+    fs::current_path(previous_);
+    if (previousRoot_) ::setenv("VEXO4_DATA_ROOT", previousRoot_->c_str(), 1);
+    else ::unsetenv("VEXO4_DATA_ROOT");
+    fs::remove_all(base_);
+  }
+
+  // A file of `size` bytes whose every cell holds `atBats` at-bats and 3 hits.
+  void WriteFile(const fs::path& folder, std::size_t size, uint8_t atBats) {
+    fs::create_directories(folder / "stats40");
+    std::vector<char> bytes(size, 0);
+    for (std::size_t cell = 0; cell + 8 <= size; cell += 8) {
+      bytes[cell] = static_cast<char>(atBats);
+      bytes[cell + 2] = 3;
+    }
+    std::ofstream(folder / "stats40" / "hhstats.40", std::ios::binary).write(bytes.data(), bytes.size());
+  }
+
+  fs::path base_, previous_;
+  std::optional<std::string> previousRoot_;
+};
+
+TEST_F(HeadToHeadSourceTest, WorkingFolderComesBeforeTheDataRoot) {
+  WriteFile(base_ / "root", 6144, 7);
+  ASSERT_TRUE(OpenHeadToHeadFile());
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).atBats, 7);
+  WriteFile(base_ / "work", 6144, 9);
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).atBats, 7);  // read when opened
+  ASSERT_TRUE(OpenHeadToHeadFile());
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).atBats, 9);
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).hits, 3);
+}
+
+TEST_F(HeadToHeadSourceTest, WithoutAFileEveryCellIsZero) {
+  EXPECT_FALSE(OpenHeadToHeadFile());
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).atBats, 0);
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).hits, 0);
+}
+
+TEST_F(HeadToHeadSourceTest, CellsCutOffByTheEndReadAsZero) {
+  WriteFile(base_ / "work", 6144 + 12, 5);  // row 1 holds one whole cell and half of the next
+  ASSERT_TRUE(OpenHeadToHeadFile());
+  const struct {
+    uint32_t batter, pitcher;
+    uint16_t atBats;
+  } cases[] = {
+      {0, 1895, 5},       // last column of a whole row
+      {1, 0, 5},          // the whole cell of the cut row
+      {1, 1, 0},          // the half cell
+      {2, 0, 0},          // a row past the end
+      {0xFFFFFFFE, 0, 0},  // far past the end, no overflow
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadHeadToHeadCell(c.batter, c.pitcher).atBats, c.atBats) << c.batter << " " << c.pitcher;
+}
+
+}  // namespace
+}  // namespace vexo
