@@ -1,0 +1,192 @@
+// The play command's picture under a virtual X server: the launcher's navy backdrop,
+// then main's window showing the main menu. The screenshots are kept in the test's
+// working folder (launcher_backdrop.png, launcher_main_menu.png).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/child_process.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BuiltProgram;
+using testing::IsOnPath;
+using testing::RunChild;
+using testing::StartChild;
+using testing::TemporaryFolder;
+using testing::WaitForChild;
+using testing::WaitForFile;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kWidth = 640, kHeight = 480;
+
+Bytes ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string DataRoot() { return (fs::path(VEXO_BUILD_DIR) / "dataroot").string(); }
+
+// The generated data root without the intro's pictures and logo videos, as links, so
+// that main comes to its main menu at once.
+void LinkDataRootWithoutIntro(const fs::path& to) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataRoot())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "newscrns" && name != "video40") {
+      fs::create_directory_symlink(entry.path(), to / name);
+      continue;
+    }
+    fs::create_directory(to / name);
+    for (const fs::directory_entry& file : fs::directory_iterator(entry.path())) {
+      const std::string fileName = file.path().filename().string();
+      if (!fileName.starts_with("title") && name != "video40") fs::create_symlink(file.path(), to / name / fileName);
+    }
+  }
+}
+
+// A screenshot (the whole screen, or one window by its title) as 8-bit RGB pixels,
+// also kept as a PNG when png is given.
+struct VirtualScreen {
+  std::string display, authority;  // as xvfb-run gives them to its command
+};
+
+Bytes Screenshot(const VirtualScreen& screen, const std::vector<std::string>& what, const fs::path& folder,
+                 const fs::path& png = {}) {
+  const fs::path shot = folder / "shot.xwd", rgb = folder / "shot.rgb";
+  std::vector<std::string> command = {"xwd", "-display", screen.display, "-silent", "-out", shot.string()};
+  command.insert(command.end(), what.begin(), what.end());
+  if (RunChild(command, {{"XAUTHORITY", screen.authority}}) != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) return {};
+  if (!png.empty()) RunChild({"convert", "xwd:" + shot.string(), png.string()});
+  return ReadBytes(rgb);
+}
+
+// 16-bit 5-6-5 pixels widened to 8 bits per channel.
+Bytes ExpandColours(const Bytes& frame) {
+  Bytes rgb;
+  for (size_t i = 0; i + 1 < frame.size(); i += 2) {
+    unsigned p = frame[i] | frame[i + 1] << 8;
+    rgb.push_back(static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31));
+    rgb.push_back(static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63));
+    rgb.push_back(static_cast<uint8_t>((p & 31) * 255 / 31));
+  }
+  return rgb;
+}
+
+// Channels may differ by one through the renderer's rounding.
+bool SamePicture(const Bytes& a, const Bytes& b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 1) return false;
+  return true;
+}
+
+size_t CountNavy(const Bytes& rgb) {
+  size_t navy = 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) navy += rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 128;
+  return navy;
+}
+
+// Repeats the attempt every 100 ms until it succeeds or the time is up.
+template <typename Attempt>
+bool Eventually(int milliseconds, Attempt attempt) {
+  for (int waited = 0; waited <= milliseconds; waited += 100) {
+    if (attempt()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// The main menu as main presents it, from a scripted run whose intro is skipped.
+Bytes ScriptedMainMenu(const fs::path& work, const fs::path& dataRoot) {
+  std::ofstream(work / "menu.script") << "5 key 27\n";
+  RunChild({BuiltProgram("main/main").string(), "-v4"},
+           {{"VEXO4_DATA_ROOT", dataRoot.string()}, {"VEXO_INPUT_SCRIPT", "menu.script"},
+            {"VEXO_PRESENTED_FRAME", "menu.raw"}},
+           work, 60000);
+  return ExpandColours(ReadBytes(work / "menu.raw"));
+}
+
+// The processes whose parent is the given one.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 2));
+    char state;
+    pid_t ppid = 0;
+    if (fields >> state >> ppid && ppid == parent) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
+TEST(LauncherScreenshot, BackdropThenMainMenu) {
+  for (const char* tool : {"xvfb-run", "Xvfb", "xwd", "convert"}) {
+    if (!IsOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  TemporaryFolder work, scratch, root, menuRun;
+  LinkDataRootWithoutIntro(root.path());
+  const Bytes menu = ScriptedMainMenu(menuRun.path(), root.path());
+  ASSERT_EQ(menu.size(), size_t{kWidth} * kHeight * 3);
+
+  // As the play command starts it: main and krell found on PATH.
+  const std::string path = BuiltProgram("main").string() + ":" + BuiltProgram("tools/krell").string() + ":" +
+                           std::getenv("PATH");
+  pid_t server = StartChild(
+      {"xvfb-run", "-a", "-s", "-screen 0 640x480x24 -nolisten tcp", "sh", "-c",
+       "echo \"$DISPLAY $XAUTHORITY\" > display.txt; exec \"$0\"", BuiltProgram("launcher/launcher").string()},
+      {{"SDL_VIDEODRIVER", "x11"}, {"PATH", path}, {"VEXO4_DATA_ROOT", root.path().string()},
+       {"VEXO_PRESENTED_FRAME", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+      work.path());
+  ASSERT_GT(server, 0);
+  ASSERT_TRUE(WaitForFile(work.path() / "display.txt", 10000));
+  VirtualScreen display;
+  std::ifstream(work.path() / "display.txt") >> display.display >> display.authority;
+  ASSERT_FALSE(display.display.empty());
+
+  const fs::path backdropPng = fs::current_path() / "launcher_backdrop.png";
+  EXPECT_TRUE(Eventually(10000, [&] {
+    Bytes screen = Screenshot(display, {"-root"}, scratch.path(), backdropPng);
+    return !screen.empty() && CountNavy(screen) == screen.size() / 3;
+  })) << "no navy backdrop: " << backdropPng;
+  std::cout << "screenshot: " << backdropPng.string() << "\n";
+
+  const fs::path menuPng = fs::current_path() / "launcher_main_menu.png";
+  EXPECT_TRUE(Eventually(20000, [&] {
+    return SamePicture(Screenshot(display, {"-name", "Vexo 4: Screens"}, scratch.path(), menuPng), menu);
+  })) << "main's window does not show the main menu: " << menuPng;
+  std::cout << "screenshot: " << menuPng.string() << "\n";
+
+  // xvfb-run -> Xvfb and sh (now the launcher) -> main. main is asked to quit as by a
+  // closed window; whatever is left after that is ended, so that nothing outlives the test.
+  std::vector<pid_t> left = ChildrenOf(server);
+  for (pid_t launcher : ChildrenOf(server)) {
+    for (pid_t child : ChildrenOf(launcher)) {
+      left.push_back(child);
+      kill(child, SIGTERM);
+    }
+  }
+  const int code = WaitForChild(server, 20000);
+  if (code != 0) {
+    for (pid_t process : left) kill(process, SIGKILL);
+  }
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace vexo
