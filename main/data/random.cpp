@@ -7,8 +7,6 @@ namespace vexo {
 
 namespace {
 
-uint32_t generatorState = 1;
-
 // How many times f = 1000 must become 9f/10 before it is at most q, up to limit.
 int CountShrinkSteps(int64_t q, int limit) {
   int64_t f = 1000;
@@ -22,23 +20,9 @@ int CountShrinkSteps(int64_t q, int limit) {
 
 }  // namespace
 
-void SeedRandom(uint32_t seed) { generatorState = seed; }
-
 void SeedRandomFromTime() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   SeedRandom(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
-}
-
-uint32_t RandomState() { return generatorState; }
-
-int32_t NextRandomValue() {
-  generatorState = generatorState * 214013u + 2531011u;
-  return static_cast<int32_t>((generatorState >> 16) & 0x7FFF);
-}
-
-int32_t RandomBelow(int32_t n) {
-  // 64-bit product: the result stays in 0..n-1 for every n, not only n <= 65,536.
-  return static_cast<int32_t>((int64_t{n} * NextRandomValue()) >> 15);
 }
 
 int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {

@@ -9,19 +9,31 @@
 
 namespace vexo {
 
+namespace random_detail {
+// The state lives in the header so that the draws, taken thousands of times a
+// game, compile inline; only the functions below touch it.
+inline uint32_t generatorState = 1;
+}  // namespace random_detail
+
 // Sets the generator's state; tests and benchmarks seed explicitly.
-void SeedRandom(uint32_t seed);
+inline void SeedRandom(uint32_t seed) { random_detail::generatorState = seed; }
 // Seeds from the wall clock in milliseconds, as at start-up.
 void SeedRandomFromTime();
 // The generator's current state, for tests that count draws.
-uint32_t RandomState();
+inline uint32_t RandomState() { return random_detail::generatorState; }
 
 // The next raw value 0..32767.
-int32_t NextRandomValue();
+inline int32_t NextRandomValue() {
+  random_detail::generatorState = random_detail::generatorState * 214013u + 2531011u;
+  return static_cast<int32_t>((random_detail::generatorState >> 16) & 0x7FFF);
+}
 
 // (n x r) >> 15 for the next raw value r: 0..n-1 for n >= 1, 0 for n = 0. Always
 // consumes exactly one value.
-int32_t RandomBelow(int32_t n);
+inline int32_t RandomBelow(int32_t n) {
+  // 64-bit product: the result stays in 0..n-1 for every n, not only n <= 65,536.
+  return static_cast<int32_t>((int64_t{n} * NextRandomValue()) >> 15);
+}
 
 // An integer in minimum..maximum clustered around mode; mode itself, without drawing,
 // unless minimum < mode < maximum.
