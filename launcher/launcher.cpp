@@ -59,6 +59,7 @@ std::optional<int> RunChildProgram(ChildProgram program) {
   std::optional<pid_t> child = StartChildProgram(*path, ProgramName(program));
   if (!child) return std::nullopt;
   int code = WaitForChildEnd(*child);
+  BringBackdropToFront();
   PumpBackdropMessages(0);
   return code;
 }

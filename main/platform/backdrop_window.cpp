@@ -143,6 +143,10 @@ void PumpBackdropMessages(int waitMilliseconds) {
   while (SDL_PollEvent(&event));
 }
 
+void BringBackdropToFront() {
+  if (backdrop) SDL_RaiseWindow(backdrop);
+}
+
 bool BackdropWindowActive() { return backdrop && backdropActive; }
 
 bool AskOkCancel(const char* text, const char* caption) {

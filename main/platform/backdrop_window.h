@@ -18,6 +18,9 @@ void CloseBackdropWindow();
 // resized); when none is waiting, waits for one at most waitMilliseconds.
 void PumpBackdropMessages(int waitMilliseconds);
 
+// Raises the backdrop and asks for the focus (after a child has ended).
+void BringBackdropToFront();
+
 // True while the backdrop window has the input focus.
 bool BackdropWindowActive();
 
