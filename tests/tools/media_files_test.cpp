@@ -86,5 +86,13 @@ TEST(VideosTest, EveryNumberedVideoIsAnAviFile) {
   }
 }
 
+// Pictures are packed and media kept short, so the whole data root stays small.
+TEST(DataRootSizeTest, StaysUnderFortyMegabytes) {
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(BuildDataRoot()))
+    if (entry.is_regular_file()) total += entry.file_size();
+  EXPECT_LT(total, 40u * 1024 * 1024);
+}
+
 }  // namespace
 }  // namespace vexo::testing
