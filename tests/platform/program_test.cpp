@@ -17,6 +17,7 @@ using testing::RunChild;
 using testing::TemporaryFolder;
 
 constexpr int kScriptRanDry = 70;
+constexpr int kExitToSystem = 8;
 
 std::vector<char> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -53,21 +54,23 @@ TEST_F(ProgramTest, WithoutSwitchEndsAtOnceWithZero) {
   }
 }
 
-TEST_F(ProgramTest, RunsUntilEscape) {
+// Closing the window on the main menu leaves as "Exit to System" does.
+TEST_F(ProgramTest, RunsUntilItsWindowCloses) {
   for (std::vector<std::string> arguments : {std::vector<std::string>{"-V4"}, {"debug", "-v4"}}) {
-    EXPECT_EQ(RunScripted(arguments, "2 key 27\n"), 0) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(RunScripted(arguments, "2 close\n"), kExitToSystem) << ::testing::PrintToString(arguments);
   }
 }
 
-TEST_F(ProgramTest, PollsWhileWaitingForEscape) {
-  EXPECT_EQ(RunScripted({"-v4"}, "1 key 13\n2 move 5 5\n"), kScriptRanDry);
+TEST_F(ProgramTest, PollsWhileWaitingForInput) {
+  EXPECT_EQ(RunScripted({"-v4"}, "2 move 5 5\n"), kScriptRanDry);
 }
 
 // The real backend on SDL's dummy video driver shows the same frame as the
 // scripted run and ends cleanly when asked to quit.
 TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
   std::filesystem::path scriptedFrame = folder.path() / "scripted.raw";
-  ASSERT_EQ(RunScripted({"-v4"}, "1 key 27\n", {{"VEXO_PRESENTED_FRAME", scriptedFrame.string()}}), 0);
+  ASSERT_EQ(RunScripted({"-v4"}, "2 close\n", {{"VEXO_PRESENTED_FRAME", scriptedFrame.string()}}),
+            kExitToSystem);
   std::vector<char> expected = ReadFile(scriptedFrame);
   ASSERT_EQ(expected.size(), kImageBytes);
 
@@ -81,7 +84,7 @@ TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
     ASSERT_GT(child, 0);
     EXPECT_TRUE(testing::WaitForFile(frame, 10000));
     kill(child, SIGTERM);
-    EXPECT_EQ(testing::WaitForChild(child, 10000), 0);
+    EXPECT_EQ(testing::WaitForChild(child, 10000), kExitToSystem);
     EXPECT_TRUE(ReadFile(frame) == expected) << ::testing::PrintToString(arguments);
   }
 }

@@ -129,6 +129,11 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
   VirtualDisplay display(GetParam().screen);
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
 
+  // A record whose hand-over code is 1 starts on the main menu without the intro.
+  std::vector<char> system(142, 0);
+  system[98] = 1;
+  std::ofstream(folder.path() / "system.40", std::ios::binary).write(system.data(), system.size());
+
   std::filesystem::path frame = folder.path() / "frame.raw";
   std::vector<std::string> command = {BuiltProgram("main/main").string()};
   command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
@@ -146,15 +151,15 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
                              folder.path());
   ASSERT_GT(program, 0);
   ASSERT_TRUE(testing::WaitForFile(frame, 30000)) << "nothing presented";
-  std::vector<uint8_t> expected = ExpandColours(ReadFile(frame));
-  ASSERT_EQ(expected.size(), size_t{kImagePixels} * 3);
 
-  // The frame file is written right after the present; the X server may show
+  // The frame file is written right after each present; the X server may show
   // it a moment later.
   std::filesystem::path shot = folder.path() / "shot.xwd", rgb = folder.path() / "shot.rgb";
-  size_t different = expected.size();
+  size_t different = size_t{kImagePixels};
   for (int attempt = 0; attempt < 50 && different != 0; ++attempt) {
     if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<uint8_t> expected = ExpandColours(ReadFile(frame));
+    if (expected.size() != size_t{kImagePixels} * 3) continue;
     int captured = RunChild({"xwd", "-display", display.name(), "-name", "Vexo 4: Screens",
                              "-silent", "-out", shot.string()});
     if (captured != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) {
@@ -169,7 +174,7 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
   EXPECT_EQ(different, 0u) << "pixels that differ from the presented image";
 
   kill(program, SIGTERM);
-  EXPECT_EQ(WaitForChild(program, 10000), 0);
+  EXPECT_EQ(WaitForChild(program, 10000), 8) << "a closed window leaves as Exit to System";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest,
