@@ -18,6 +18,15 @@ int CountShrinkSteps(int64_t q, int limit) {
   return n;
 }
 
+// How many of n draws below 100 come out even. Every even draw pulls by the same
+// rule, so their number is all that matters; counting them first keeps an
+// unpredictable branch out of the draw loop.
+int CountEvenDraws(int n) {
+  int even = 0;
+  for (; n > 0; --n) even += 1 - (RandomBelow(100) & 1);
+  return even;
+}
+
 }  // namespace
 
 void SeedRandomFromTime() {
@@ -42,16 +51,13 @@ int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
   x += NextRandomValue() % ((span + 1) / 4);
   x += NextRandomValue() % ((span + 4) / 4);
 
-  // Pull x toward the end nearer the mode, about 0.9 of the distance per step.
+  // Pull x toward the end nearer the mode, about 0.9 of the distance per step,
+  // at each of n draws that comes out even.
   const int64_t q = (m - a) * 1000 / (span / 2);
   if (m <= middle) {
-    for (int n = CountShrinkSteps(q, 20); n > 0; --n) {
-      if (RandomBelow(100) % 2 == 0) x = a + (4 * (x - a) + 4) / 5;
-    }
+    for (int k = CountEvenDraws(CountShrinkSteps(q, 20)); k > 0; --k) x = a + (4 * (x - a) + 4) / 5;
   } else {
-    for (int n = CountShrinkSteps(2000 - q, 1 << 30); n > 0; --n) {
-      if (RandomBelow(100) % 2 == 0) x = b - (4 * (b - x) + 4) / 5;
-    }
+    for (int k = CountEvenDraws(CountShrinkSteps(2000 - q, 1 << 30)); k > 0; --k) x = b - (4 * (b - x) + 4) / 5;
   }
   return static_cast<int32_t>(x > 0 ? (x + 4) / 10 : (x - 4) / 10);
 }
