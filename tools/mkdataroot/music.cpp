@@ -40,12 +40,15 @@ std::vector<uint8_t> MusicTrackFile(int track) {
   std::vector<double> left(kLoopSamples), right(kLoopSamples);
   for (int beat = 0; beat < kBeats; ++beat) {
     const int* chord = kChords[beat / 4];
+    double padFrequency[3];
+    for (int k = 0; k < 3; ++k) padFrequency[k] = Frequency(key + chord[k] - 12);
+    const double tuneFrequency = Frequency(key + tune[beat] + 12);
     for (int s = 0; s < kBeatSamples; ++s) {
       const int i = beat * kBeatSamples + s;
       const int inBar = (beat % 4) * kBeatSamples + s;
       double pad = 0;
-      for (int k = 0; k < 3; ++k) pad += Note(Frequency(key + chord[k] - 12), inBar, 4 * kBeatSamples);
-      const double tune1 = Note(Frequency(key + tune[beat] + 12), s, kBeatSamples);
+      for (double f : padFrequency) pad += Note(f, inBar, 4 * kBeatSamples);
+      const double tune1 = Note(tuneFrequency, s, kBeatSamples);
       left[i] = 0.16 * pad + 0.30 * tune1;
       right[i] = 0.20 * pad + 0.22 * tune1;
     }
