@@ -42,12 +42,6 @@ int Steps(int code, int position) {
   return kOutOfPositionSteps[code & 15][position];
 }
 
-const PlayerRecord* FielderRecord(int position, int block) {
-  const uint8_t slot = FielderSlot(position);
-  if (slot == kNoPlayer) return nullptr;
-  return &SideTeam(FieldingSideNow()).blocks[block].players[slot];
-}
-
 }  // namespace
 
 int FieldingFit(const PlayerRecord& player, int position) {
@@ -77,17 +71,17 @@ int OutOfPositionFieldingAverage(const PlayerRecord& player, int position) {
 }
 
 int FielderArm(int position) {
-  const PlayerRecord* fielder = FielderRecord(position, kHistoricalBlock);
-  if (!fielder) return 7;
-  const PlayerRecord& playing = *FielderRecord(position, kPlayingBlock);
-  return LowNibble(fielder->armRange) - OutOfPositionPenalty(playing, position);
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 7;
+  const int side = FieldingSideNow();
+  return LowNibble(HistoricalOf(side, slot).armRange) - OutOfPositionPenalty(PlayingCopyOf(side, slot), position);
 }
 
 int FielderRange(int position) {
-  const PlayerRecord* fielder = FielderRecord(position, kHistoricalBlock);
-  if (!fielder) return 7;
-  const PlayerRecord& playing = *FielderRecord(position, kPlayingBlock);
-  return HighNibble(fielder->armRange) - OutOfPositionPenalty(playing, position);
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 7;
+  const int side = FieldingSideNow();
+  return HighNibble(HistoricalOf(side, slot).armRange) - OutOfPositionPenalty(PlayingCopyOf(side, slot), position);
 }
 
 int FieldingColumn(const PlayerRecord& player, int position) {
