@@ -71,6 +71,27 @@ TEST_F(KrellTest, PlaysTheGameToItsEndAndAsksForMain) {
   for (size_t offset : {kVisitors, kHome, kKind, kNight, kPlayBall}) EXPECT_EQ(played[offset], handed_[offset]) << offset;
 }
 
+// The all-star teams come from the two files main leaves for the action program.
+TEST_F(KrellTest, PlaysTheAllStarGameBetweenTheAllStarTeamFiles) {
+  handed_[kHome] = 253;
+  handed_[kVisitors] = 254;
+  handed_[kKind] = 3;
+  WriteBytes(GameFile(), handed_);
+  EXPECT_EQ(RunKrell({"-v4"}), 1);
+  EXPECT_EQ(ReadBytes(GameFile()), handed_) << "no all-star teams: left unfinished";
+
+  const fs::path teams = folder_.path() / "teams40";
+  fs::copy_file(teams / "classic" / "bayport.t40", teams / "allstar1.t40");
+  fs::copy_file(teams / "classic" / "cedarfal.t40", teams / "allstar2.t40");
+  EXPECT_EQ(RunKrell({"-v4"}), 1);
+  Bytes played = ReadBytes(GameFile());
+  ASSERT_EQ(played.size(), kGameFileSize);
+  EXPECT_EQ(played[kGameOver], 1);
+  EXPECT_GE(played[kInning], 9);
+  EXPECT_EQ(played[kHome], 253);
+  EXPECT_EQ(played[kKind], 3);
+}
+
 TEST_F(KrellTest, CanLeaveTheGameUnfinishedOrEndWithAnotherCode) {
   EXPECT_EQ(RunKrell({"-v4"}, {{"KRELL_UNFINISHED", "1"}}), 1);
   EXPECT_EQ(ReadBytes(GameFile()), handed_);

@@ -9,8 +9,9 @@
 //   KRELL_EXIT_CODE=N    end with N instead of 1
 //   KRELL_SEED=N         seed the simulation (else the clock)
 //
-// A game whose teams are not in the working folder's universe (the all-star
-// game) is left unfinished.
+// The all-star game is played between the two all-star team files main left in
+// "teams40\" (allstar1 at home); a game whose teams cannot be found is left
+// unfinished.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,17 +46,35 @@ std::optional<unsigned long> NumberFromEnvironment(const char* name) {
 
 int ExitCode() { return static_cast<int>(NumberFromEnvironment("KRELL_EXIT_CODE").value_or(kBackToMain)); }
 
-bool TeamsInUniverse(const GameState& handed) {
+// The two all-star teams, read from their files; they belong to no cache.
+struct AllStarTeams {
+  TeamRecord home, visitors;
+};
+
+// Points GameHomeTeam and GameVisitingTeam at the game's two teams; false when
+// they are not there.
+bool PointAtTeams(const GameState& handed, AllStarTeams& allStars) {
+  if (handed.gameKind == kAllStarGame) {
+    if (!ReadRecordFile("teams40\\allstar1.t40", allStars.home) ||
+        !ReadRecordFile("teams40\\allstar2.t40", allStars.visitors))
+      return false;
+    GameHomeTeam = &allStars.home;
+    GameVisitingTeam = &allStars.visitors;
+    return true;
+  }
   const int home = TeamSlotFromCodeByte(handed.homeCode);
   const int visitors = TeamSlotFromCodeByte(handed.visitorCode);
-  return home != visitors && CachedTeam(home) && CachedTeam(visitors);
+  if (home == visitors || !CachedTeam(home) || !CachedTeam(visitors)) return false;
+  SelectGameTeams(home, visitors);
+  return true;
 }
 
 // Plays the handed-over game afresh between its two teams, keeping what tells
 // main where the game belongs (kind, league, night and designated-hitter
 // options, the Play Ball bytes). True when CurrentGame holds the finished game.
 bool PlayHandedOverGame(const GameRecord& handed) {
-  if (!TeamsInUniverse(handed.state)) return false;
+  auto allStars = std::make_unique<AllStarTeams>();
+  if (!PointAtTeams(handed.state, *allStars)) return false;
   AllocateGameRecord();
   GameState& state = CurrentGame->state;
   state.visitorCode = handed.state.visitorCode;
@@ -66,10 +85,10 @@ bool PlayHandedOverGame(const GameRecord& handed) {
   std::memcpy(state.playBallOptions, handed.state.playBallOptions, sizeof state.playBallOptions);
   CurrentGame->scheduleLeague = handed.scheduleLeague;
   SetGameLeaguePointers();
-  SelectGameTeams(TeamSlotFromCodeByte(state.homeCode), TeamSlotFromCodeByte(state.visitorCode));
   uint8_t league = 0, choice = 0, view = 0;
   SimulateGame(&league, &choice, &view);
   state.gameOver = 1;
+  if (GameHomeTeam == &allStars->home) GameHomeTeam = GameVisitingTeam = nullptr;  // freed with allStars
   return true;
 }
 
@@ -89,7 +108,7 @@ int Run() {
     if (!WriteGameRecordFile(*CurrentGame, kGameFile)) std::fputs("krell: cannot write game.40\n", stderr);
     FreeGameRecord();
   } else {
-    std::fputs("krell: the game's teams are not in the universe; left unfinished\n", stderr);
+    std::fputs("krell: the game's teams are not there; left unfinished\n", stderr);
   }
   CloseHeadToHeadFile();
   FreeStadiumConfigs();
