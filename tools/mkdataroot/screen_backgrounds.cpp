@@ -5,7 +5,6 @@
 
 #include "main/platform/images.h"
 #include "main/ui/fonts.h"
-#include "main/ui/fonts.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_table.h"
 #include "tools/mkdataroot/art_style.h"
@@ -19,7 +18,6 @@ namespace {
 
 using namespace colours;
 
-
 constexpr int kPanelMargin = 2;
 constexpr int kPopupMargin = 16;
 constexpr int kLabelShiftLimit = 160;  // how far right a crowded label may move
@@ -32,17 +30,15 @@ struct PictureArt {
   std::vector<ScreenLabel> labels;
 };
 
-// By file stem: a name that stands at several numbers gets the art of all its screens.
-std::map<std::string, PictureArt>& Pictures() {
-  static std::map<std::string, PictureArt> pictures;
-  return pictures;
-}
+// Pictures by file stem: a name that stands at several numbers gets the art of all its
+// screens.
+using PictureSet = std::map<std::string, PictureArt>;
 
 bool Drawable(int number) {
   return number >= 0 && number < kBackgroundArtCount && BackgroundArtTable[number][0] != '\0';
 }
 
-void AddScreen(int screen, const ScreenDescriptor& d) {
+void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
   std::vector<int> backgrounds, popups;
   for (const ControlEntry* p = d.pictures; p != nullptr && p->kind != kControlEnd; ++p)
     (p->kind == kPictureBackground ? backgrounds : popups).push_back(d.pool[p->poolIndex]);
@@ -53,7 +49,7 @@ void AddScreen(int screen, const ScreenDescriptor& d) {
   const std::vector<ScreenLabel> labels = ScreenLabels(screen);
   for (int number : popup ? popups : backgrounds) {
     if (!Drawable(number)) continue;
-    PictureArt& art = Pictures()[BackgroundArtTable[number]];
+    PictureArt& art = pictures[BackgroundArtTable[number]];
     art.popup = popup;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
     for (const ScreenLabel& label : labels)
@@ -63,13 +59,14 @@ void AddScreen(int screen, const ScreenDescriptor& d) {
         art.labels.push_back(label);
   }
   for (int number : backgrounds)  // a full screen under a pop-up of its own keeps its field
-    if (popup && Drawable(number)) Pictures().try_emplace(BackgroundArtTable[number]);
+    if (popup && Drawable(number)) pictures.try_emplace(BackgroundArtTable[number]);
 }
 
-void CollectPictures() {
-  Pictures().clear();
+PictureSet CollectPictures() {
+  PictureSet pictures;
   for (int screen = 0; screen < kScreenCount; ++screen)
-    if (const ScreenDescriptor* d = FindScreen(screen)) AddScreen(screen, *d);
+    if (const ScreenDescriptor* d = FindScreen(screen)) AddScreen(screen, *d, pictures);
+  return pictures;
 }
 
 bool IsPanel(const ControlGeometry& g) { return g.kind == kControlListRow || g.kind == kControlBox; }
@@ -172,9 +169,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
 bool WriteScreenBackgrounds(const std::string& folder) {
   if (!MakeFolders(folder, "newscrns")) return false;
   RegisterAllScreens();
-  CollectPictures();
   const std::string screens = folder + "\\newscrns\\";
-  for (const auto& [stem, art] : Pictures()) {
+  for (const auto& [stem, art] : CollectPictures()) {
     const Canvas picture = DrawPicture(art);
     if (!WritePacked(screens + stem + ".cmp", picture)) return false;
     if (art.popup && !WriteMask(screens + stem + "a.tga", picture)) return false;
