@@ -38,6 +38,10 @@ const HittingFigures& FiguresOf(int side, uint8_t player, int split) {
   return figures;
 }
 
+bool IsPlayingCopy(const PlayerRecord& player, int side, int slot) {
+  return slot < kPlayersPerBlock && &player == &PlayingCopyOf(side, slot);
+}
+
 // PinchHitScore of a player of the game.
 int PinchHitScoreOf(int side, uint8_t player, int hand) {
   const HittingFigures& figures = FiguresOf(side, player, hand);
@@ -182,6 +186,16 @@ void ForgetHittingFigures() {
       for (HittingFigures& figures : player) figures.known = false;
     }
   }
+}
+
+uint32_t OnBaseAverageInGame(const PlayerRecord& player, int side, int slot, int split) {
+  if (!IsPlayingCopy(player, side, slot)) return ComputeOnBaseAverage(player, split);
+  return FiguresOf(side, static_cast<uint8_t>(slot), split).onBase;
+}
+
+uint32_t SluggingAverageInGame(const PlayerRecord& player, int side, int slot, int split) {
+  if (!IsPlayingCopy(player, side, slot)) return ComputeSluggingAverage(player, split);
+  return FiguresOf(side, static_cast<uint8_t>(slot), split).slugging;
 }
 
 int PinchHitScore(const PlayerRecord& player, int hand) {

@@ -13,6 +13,11 @@ namespace vexo {
 // the set-up calls it before a game.
 void ForgetHittingFigures();
 
+// ComputeOnBaseAverage and ComputeSluggingAverage of a player, from the figures
+// kept for the game when the record is the playing copy at the slot of the side.
+uint32_t OnBaseAverageInGame(const PlayerRecord& player, int side, int slot, int split);
+uint32_t SluggingAverageInGame(const PlayerRecord& player, int side, int slot, int split);
+
 // On-base plus slugging against the hand, slugging counted twice with runners on.
 int PinchHitScore(const PlayerRecord& player, int hand);
 // Fielding average at the position: full when natural, half when able, else 0.

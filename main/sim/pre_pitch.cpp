@@ -8,6 +8,7 @@
 #include "main/data/stats.h"
 #include "main/data/universe_files.h"
 #include "main/sim/batted_ball.h"
+#include "main/sim/batting_manager.h"
 #include "main/sim/fielding.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"
@@ -100,8 +101,10 @@ int64_t BuntChance(int setting, int runnerSpeed, int extraDivisor) {
   const PlayerRecord& batter = *CurrentBatter;
   const int hand = PitcherHand();
   int64_t s = setting;
-  s = (1000 - static_cast<int64_t>(ComputeOnBaseAverage(batter, hand))) * s / 1000;
-  s = (1000 - static_cast<int64_t>(ComputeSluggingAverage(batter, hand))) * s / 50;
+  const int side = State().battingSide;
+  const int slot = CurrentPlay.batterSlot;
+  s = (1000 - static_cast<int64_t>(OnBaseAverageInGame(batter, side, slot, hand))) * s / 1000;
+  s = (1000 - static_cast<int64_t>(SluggingAverageInGame(batter, side, slot, hand))) * s / 50;
   s /= extraDivisor;
   s = RandomTriangular(0, static_cast<int32_t>(s), 1000);
   s = (14 - Speed(batter)) * s / 7;
@@ -283,7 +286,7 @@ bool DecideIntentionalWalk() {
   const PlayerRecord& batter = *CurrentBatter;
   const PlayerRecord& pitcher = *CurrentPitcher;
   const int hand = PitcherHand();
-  const int64_t slugging = ComputeSluggingAverage(batter, hand);
+  const int64_t slugging = SluggingAverageInGame(batter, side, CurrentPlay.batterSlot, hand);
   int64_t w = 10 * SideTeam(side).header.managerSettings[kWalkHimPitchTo];
   bool walk = false;
   if (AnyRunnerOn() && !IsBaseOccupied(kFirst)) {
@@ -296,7 +299,7 @@ bool DecideIntentionalWalk() {
     w = RandomTriangular(0, static_cast<int32_t>(w), 1000);
     if (nextSlot < kPlayersPerBlock) {
       const PlayerRecord& next = PlayingCopyOf(side, nextSlot);
-      const int64_t nextSlugging = ComputeSluggingAverage(next, hand);
+      const int64_t nextSlugging = SluggingAverageInGame(next, side, nextSlot, hand);
       if (nextSlugging + 200 < slugging && (slugging > 400 || IsPitcher(next))) walk = Chance(w);
     }
   }
