@@ -57,20 +57,8 @@ std::string ExitToSystemScript(int poll) {
   return script + at(24) + " key 13\n";
 }
 
-// True when the built main runs the front end: its intro skipped, "Exit to System"
-// then quits with 8 (a program without it ends with 0 on Escape).
-bool MainRunsTheFrontEnd(const fs::path& work, const std::string& dataRoot) {
-  std::ofstream(work / "exit.script") << "5 key 27\n" << ExitToSystemScript(200);
-  return RunChild({BuiltProgram("main/main").string(), "-v4"},
-                  {{"VEXO4_DATA_ROOT", dataRoot}, {"VEXO_INPUT_SCRIPT", "exit.script"}}, work, 60000) == 8;
-}
-
 TEST(RoundTrip, ExhibitionGoesThroughTheActionProgramAndBack) {
   const std::string dataRoot = (fs::path(VEXO_BUILD_DIR) / "dataroot").string();
-  {
-    TemporaryFolder probe;
-    if (!MainRunsTheFrontEnd(probe.path(), dataRoot)) GTEST_SKIP() << "the built main does not run the front end";
-  }
   TemporaryFolder folder;
   const fs::path work = folder.path();
   std::ofstream(work / "main1.script") << ExhibitionScript();
