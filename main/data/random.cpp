@@ -1,21 +1,37 @@
 #include "main/data/random.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 
 namespace vexo {
 
 namespace {
 
-// How many times f = 1000 must become 9f/10 before it is at most q, up to limit.
-int CountShrinkSteps(int64_t q, int limit) {
-  int64_t f = 1000;
-  int n = 0;
-  while (f > q && n < limit) {
-    f = 9 * f / 10;
-    ++n;
-  }
+// The values f takes from 1000 by f = 9f/10 until it reaches 0.
+constexpr int kShrinkValueCount = [] {
+  int n = 1;
+  for (int64_t f = 1000; f > 0; f = 9 * f / 10) ++n;
   return n;
+}();
+constexpr std::array<int64_t, kShrinkValueCount> kShrinkValues = [] {
+  std::array<int64_t, kShrinkValueCount> values{};
+  int64_t f = 1000;
+  for (int64_t& value : values) {
+    value = f;
+    f = 9 * f / 10;
+  }
+  return values;
+}();
+
+// How many times f = 1000 must become 9f/10 before it is at most q (q >= 0), up
+// to limit: the number of values above q, found in the table rather than by
+// stepping through up to 60 dependent divisions.
+int CountShrinkSteps(int64_t q, int limit) {
+  const auto firstAtMost =
+      std::partition_point(kShrinkValues.begin(), kShrinkValues.end(), [q](int64_t f) { return f > q; });
+  return static_cast<int>(std::min<std::ptrdiff_t>(firstAtMost - kShrinkValues.begin(), limit));
 }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
