@@ -25,10 +25,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint8_t kDown = 0x28, kReturn = 0x0D, kEscape = 0x1B, kF8 = 0x77;
+constexpr uint8_t kDown = 0x28, kReturn = 0x0D, kEscape = 0x1B, kF8 = 0x77, kSpace = 0x20;
 
 class ApplicationTest : public ::testing::Test {
  protected:
+  // A record that names no universe starts on the stock one; its hand-over code 1
+  // (the main loop ran before) skips the intro, which the intro test asks for itself.
+  ApplicationTest() {
+    std::vector<uint8_t> record(142, 0);
+    record[98] = 1;
+    PutBytes(folder_.path() / "system.40", record.data(), record.size());
+  }
+
+  // A fresh start shows three title pictures, each until a key is pressed.
+  void PressThroughIntroPictures() {
+    for (uint32_t poll : {2u, 4u, 6u}) backend_.At(poll).Key(kSpace);
+  }
+
   int Run() {
     ResetMenus();
     ResetScreenRunner();
@@ -77,6 +90,7 @@ TEST_F(ApplicationTest, ExitToSystemEndsWithCodeEight) {
 TEST_F(ApplicationTest, ZeroedSystemRecordStartsOnTheStockUniverse) {
   std::vector<uint8_t> zeroed(142, 0);
   PutBytes(folder_.path() / "system.40", zeroed.data(), zeroed.size());
+  backend_.At(2).Key(kEscape);  // Escape ends the whole intro
   ChooseMainEntry(40, 7);
   EXPECT_EQ(Run(), 8);
   EXPECT_TRUE(fs::is_regular_file(folder_.path() / "teams40" / "classic" / "classic.m40"));
@@ -104,6 +118,9 @@ TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
   VideoPlayer* previous = SetVideoPlayer(&videos);
   FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
   musicStartedAfterIntro = false;
+  std::vector<uint8_t> freshStart(142, 0);
+  PutBytes(folder_.path() / "system.40", freshStart.data(), freshStart.size());
+  PressThroughIntroPictures();
   ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
   ChooseMainEntry(100, 7);
   EXPECT_EQ(Run(), 8);

@@ -27,6 +27,13 @@ std::vector<char> ReadFile(const std::filesystem::path& file) {
 class ProgramTest : public ::testing::Test {
  protected:
   // Runs main with an input script instead of a window.
+  // A record whose hand-over code is 1 starts on the main menu without the intro.
+  ProgramTest() {
+    std::vector<char> record(142, 0);
+    record[98] = 1;
+    std::ofstream(folder.path() / "system.40", std::ios::binary).write(record.data(), record.size());
+  }
+
   int RunScripted(const std::vector<std::string>& arguments, const std::string& script,
                   const std::map<std::string, std::string>& environment = {}) {
     std::filesystem::path file = folder.path() / "input.script";
