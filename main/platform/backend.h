@@ -90,6 +90,8 @@ class PlatformBackend {
   // One poll: appends the window messages that arrived since the last poll.
   virtual void GatherMessages(MessageQueue& queue) = 0;
   virtual PointerPosition CursorPosition() = 0;
+  // Puts the pointer at a place of the screen image.
+  virtual void MoveCursor(int x, int y) = 0;
   // 0 arrow, 1 busy clock, 2 closed hand.
   virtual void SetCursorShape(int shape) = 0;
 

@@ -110,6 +110,12 @@ void ClearMouseButtons() {
   PreviousMouseButtons = 0;
 }
 
+void SetCursorPos(int x, int y) {
+  Backend().MoveCursor(x, y);
+  PointerX = static_cast<int16_t>(x);
+  PointerY = static_cast<int16_t>(y);
+}
+
 void PollCursorPosition() {
   PointerPosition p = Backend().CursorPosition();
   PointerX = static_cast<int16_t>(p.x);

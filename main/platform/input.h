@@ -42,6 +42,8 @@ void ClearRightButtonDown();
 void ClearMouseButtons();
 
 void PollCursorPosition();
+// Moves the pointer to a place of the screen image and records it there.
+void SetCursorPos(int x, int y);
 
 // Pointer shapes (the backend makes them with the window): 0 arrow, 1 busy
 // clock, 2 closed hand; larger values leave the shape as it is.

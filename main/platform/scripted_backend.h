@@ -85,6 +85,7 @@ class ScriptedBackend : public PlatformBackend {
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;
   PointerPosition CursorPosition() override { return pointer_; }
+  void MoveCursor(int x, int y) override { pointer_ = {x, y}; }
   void SetCursorShape(int shape) override { cursorShape_ = shape; }
   uint32_t Milliseconds() override { return clock_; }
   void Sleep(uint32_t milliseconds) override { clock_ += milliseconds; }

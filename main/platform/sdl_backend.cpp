@@ -102,6 +102,7 @@ class SdlBackend : public PlatformBackend {
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;
   PointerPosition CursorPosition() override;
+  void MoveCursor(int x, int y) override;
   void SetCursorShape(int shape) override;
   uint32_t Milliseconds() override { return SDL_GetTicks(); }
   void Sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
@@ -270,6 +271,13 @@ PointerPosition SdlBackend::CursorPosition() {
   float imageX = 0, imageY = 0;
   SDL_RenderWindowToLogical(renderer_, x, y, &imageX, &imageY);
   return {static_cast<int>(std::floor(imageX)), static_cast<int>(std::floor(imageY))};
+}
+
+void SdlBackend::MoveCursor(int x, int y) {
+  if (!window_) return;
+  int windowX = x, windowY = y;
+  if (renderer_) SDL_RenderLogicalToWindow(renderer_, float(x), float(y), &windowX, &windowY);
+  SDL_WarpMouseInWindow(window_, windowX, windowY);
 }
 
 void SdlBackend::SetCursorShape(int shape) {

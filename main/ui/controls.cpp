@@ -6,6 +6,7 @@
 #include "main/data/data_root.h"
 #include "main/data/text.h"
 #include "main/platform/images.h"
+#include "main/platform/input.h"
 #include "main/platform/pixels.h"
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
@@ -282,6 +283,20 @@ void DrawControlText(uint32_t control, uint32_t cell, bool highlighted) {
   if (p.capitaliseWords) CapitaliseWords(text);
   int x = TextX(p.rect, a.alignment, MeasureText(text, p.slot));
   DrawColouredText(text, x, p.rect.top, p.slot, a.colour, highlighted);
+}
+
+void MoveCursorToControl(uint32_t control, uint32_t column) {
+  PresentRequestFlag = true;
+  ControlGeometry g;
+  if (!FindControl(control, g)) return;
+  const int y = g.top + 4;
+  if (g.kind == kControlBox || (g.kind == kControlListRow && column == 0)) {
+    SetCursorPos(g.left - 4, y);
+  } else if (g.kind == kControlListRow && column <= g.separatorCount) {
+    SetCursorPos(g.separators[column - 1] - 4, y);  // a column past the row's list stays put
+  } else if (g.kind == kControlButton) {
+    SetCursorPos(g.left - 1, y);
+  }
 }
 
 void DrawBox(int top, int left, int height, int width, uint16_t style) {

@@ -31,6 +31,9 @@ void DrawControlHighlighted(uint32_t control);
 // highlighted. Other kinds only set PresentRequestFlag.
 void DrawFramedButtonHighlighted(uint32_t control);
 void DrawControlText(uint32_t control, uint32_t cell, bool highlighted);
+// Puts the pointer just inside a control of the current screen (a box, column k of a
+// list row, or a button), so a pop-up can offer its default choice under it.
+void MoveCursorToControl(uint32_t control, uint32_t column);
 
 void DrawBox(int top, int left, int height, int width, uint16_t style);
 // Up: the width x 15 rectangle restored; down: the three framed-button pieces.

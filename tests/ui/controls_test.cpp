@@ -168,6 +168,36 @@ TEST_F(ControlsTest, ListRowCellsLeaveThePixelBeforeEachSeparator) {
   EXPECT_EQ(ScreenImage[y * kImageWidth + g.left + g.width], 0x0001);
 }
 
+TEST_F(ControlsTest, CursorMovesJustInsideTheControl) {
+  DrawScreen(false);
+  const ScreenDescriptor& screen = *CurrentScreenDescriptor;
+  ControlGeometry row = ReadControlGeometry(screen, kFirstRow);
+  ControlGeometry box = ReadControlGeometry(screen, kBoxControl);
+  ControlGeometry done = ReadControlGeometry(screen, kDoneButton);
+  ASSERT_GE(row.separatorCount, 1);
+  struct Case {
+    uint32_t control, column;
+    int x, y;
+  } cases[] = {
+      {kFirstRow, 0, row.left - 4, row.top + 4},
+      {kFirstRow, 1, row.separators[0] - 4, row.top + 4},
+      {kBoxControl, 0, box.left - 4, box.top + 4},
+      {kDoneButton, 0, done.left - 1, done.top + 4},
+  };
+  for (const Case& c : cases) {
+    PresentRequestFlag = false;
+    MoveCursorToControl(c.control, c.column);
+    PollCursorPosition();
+    EXPECT_EQ(PointerX, c.x) << c.control << "/" << c.column;
+    EXPECT_EQ(PointerY, c.y) << c.control << "/" << c.column;
+    EXPECT_TRUE(PresentRequestFlag);
+  }
+  MoveCursorToControl(kFirstRow, row.separatorCount + 1);  // no such column: stays put
+  MoveCursorToControl(kControlCount, 0);                   // no such control
+  PollCursorPosition();
+  EXPECT_EQ(PointerX, done.left - 1);
+}
+
 TEST_F(ControlsTest, RatingBarColumnsAndTicks) {
   struct Case {
     int value, columns;
