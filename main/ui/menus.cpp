@@ -63,14 +63,14 @@ consteval uint32_t T(std::string_view text) {
   throw "menu text missing from the table";
 }
 
-struct MenuSpec {
+struct InitialMenu {
   uint16_t mask;
   uint32_t titleX, titleWidth, pullDownX;
   uint32_t count;
   uint32_t texts[kMaxMenuEntries];
 };
 
-constexpr MenuSpec kInitialMenus[kMenuCount] = {
+constexpr InitialMenu kInitialMenus[kMenuCount] = {
     {0xFFFF, 0, 75, 0, 8,
      {T("Exhibition Game"), T("Load Saved Game"), T("Fantasy Draft"), T("GM Challenge"),
       T("Credits"), T("Main Menu"), T("Remote Game"), T("Exit to System")}},
@@ -117,14 +117,14 @@ constexpr MenuSpec kInitialMenus[kMenuCount] = {
 constexpr std::array<MenuRecord, kMenuCount> InitialMenus() {
   std::array<MenuRecord, kMenuCount> menus{};
   for (int m = 0; m < kMenuCount; ++m) {
-    const MenuSpec& spec = kInitialMenus[m];
+    const InitialMenu& initial = kInitialMenus[m];
     MenuRecord& menu = menus[m];
-    menu.entryCount = spec.count;
-    menu.enabledMask = spec.mask;
-    for (uint32_t i = 0; i < spec.count; ++i) menu.entryTexts[i] = spec.texts[i];
-    menu.titleWidth = spec.titleWidth;
-    menu.titleX = spec.titleX;
-    menu.pullDownX = spec.pullDownX;
+    menu.entryCount = initial.count;
+    menu.enabledMask = initial.mask;
+    for (uint32_t i = 0; i < initial.count; ++i) menu.entryTexts[i] = initial.texts[i];
+    menu.titleWidth = initial.titleWidth;
+    menu.titleX = initial.titleX;
+    menu.pullDownX = initial.pullDownX;
   }
   return menus;
 }
