@@ -9,6 +9,7 @@
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
 #include "main/ui/implode.h"
+#include "main/ui/widget_drawing.h"
 
 namespace vexo {
 
@@ -153,16 +154,7 @@ void DrawChoiceImage(int x, int y, int which, bool withAlpha) {
       BlendThroughMask(picture.Width(), picture.Height(), picture.pixels16.data(), mask, x, y);
     return;
   }
-  BlitDescriptor blit;
-  blit.x1 = picture.Width();
-  blit.y1 = picture.Height();
-  blit.sourceRowLength = picture.Width();
-  blit.sourceRows = picture.Height();
-  blit.destinationX = x;
-  blit.destinationY = y;
-  blit.source = picture.pixels16.data();
-  blit.destination = ScreenImage;
-  BlitWithDescriptor(blit);
+  CopyPicture(picture, x, y);
 }
 
 void DrawOverlay(int number, int y, int x, uint16_t* image) {
