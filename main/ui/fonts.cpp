@@ -55,24 +55,9 @@ void LoadSlot(int slot, const std::string& root) {
   LoadGlyphSheet(FontPath(root, kSlotFiles[slot].sheet), slot);
 }
 
-// Copies the glyph rectangle opaque, row by row.
-void CopyGlyph(const FontSlot& font, const GlyphRect& g, int x, int y, uint16_t* image) {
-  BlitDescriptor blit;
-  blit.x0 = g.x.get();
-  blit.y0 = g.y.get();
-  blit.x1 = g.x.get() + g.width.get();
-  blit.y1 = g.y.get() + g.height.get();
-  blit.sourceRowLength = font.sheetWidth;
-  blit.sourceRows = font.sheetHeight;
-  blit.destinationX = x;
-  blit.destinationY = y;
-  blit.source = font.pixels.data();
-  blit.destination = image;
-  BlitWithDescriptor(blit);
-}
-
+// The glyph rectangle of the sheet placed at (x, y) of the image.
 template <typename Descriptor>
-Descriptor GlyphBlend(const FontSlot& font, const GlyphRect& g, int x, int y, uint16_t* image) {
+Descriptor GlyphPlacement(const FontSlot& font, const GlyphRect& g, int x, int y, uint16_t* image) {
   Descriptor blit;
   blit.x0 = g.x.get();
   blit.y0 = g.y.get();
@@ -82,9 +67,20 @@ Descriptor GlyphBlend(const FontSlot& font, const GlyphRect& g, int x, int y, ui
   blit.sourceRows = font.sheetHeight;
   blit.destinationX = x;
   blit.destinationY = y;
-  blit.mode = font.alphaSheet.BitsPerPixel();
   blit.source = font.pixels.data();
   blit.destination = image;
+  return blit;
+}
+
+// Copies the glyph rectangle opaque, row by row.
+void CopyGlyph(const FontSlot& font, const GlyphRect& g, int x, int y, uint16_t* image) {
+  BlitWithDescriptor(GlyphPlacement<BlitDescriptor>(font, g, x, y, image));
+}
+
+template <typename Descriptor>
+Descriptor GlyphBlend(const FontSlot& font, const GlyphRect& g, int x, int y, uint16_t* image) {
+  Descriptor blit = GlyphPlacement<Descriptor>(font, g, x, y, image);
+  blit.mode = font.alphaSheet.BitsPerPixel();
   blit.alphaMap = font.alphaSheet.bytes.data();
   return blit;
 }
