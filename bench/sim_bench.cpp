@@ -17,6 +17,7 @@
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
+#include "tests/sim/generated_team.h"
 
 namespace vexo {
 namespace {
@@ -31,31 +32,6 @@ void SetLeague(LeagueRecord& league) {
       for (int i = 0; i < 8; ++i) side[i].set(kLeagueRates[i]);
     }
   }
-}
-
-void GenerateTeam(TeamRecord& team, uint8_t code, const char* stem) {
-  std::memset(&team, 0, sizeof team);
-  TeamHeader& h = team.header;
-  std::snprintf(h.fileStem, sizeof h.fileStem, "%s", stem);
-  std::snprintf(h.teamName, sizeof h.teamName, "%s", stem);
-  h.teamCode = code;
-  std::memset(h.managerSettings, 50, sizeof h.managerSettings);
-  // Eight starters, six bench players, five starters, five relievers, a closer.
-  static constexpr uint8_t kKinds[25] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 11, 10, 2, 5, 9,
-                                         16, 16, 16, 16, 16, 17, 17, 17, 17, 17, 18};
-  for (int slot = 0; slot < 25; ++slot) {
-    PlayerRecord profile{};
-    GeneratePlayer(profile, kKinds[slot]);
-    PlayerRecord& player = team.historicalBlock().players[slot];
-    player = profile;
-    GenerateSeasonStatistics(profile, player);
-    std::snprintf(player.lastName, sizeof player.lastName, "%s%02d", stem, slot);
-    std::snprintf(player.firstName, sizeof player.firstName, "P");
-    player.playerIndex.set(0xFFFF);
-    player.teamCode = code;
-  }
-  for (int block = 1; block < kBlocksPerTeam; ++block) team.blocks[block] = team.historicalBlock();
-  RefreshTeamLineups(team);
 }
 
 struct BenchWorld {
@@ -73,8 +49,8 @@ struct BenchWorld {
     SetLeague(universe.secondLeague);
     universe.currentDay.set(60);
     SeedRandom(20240601);
-    GenerateTeam(home, 1, "HOME");
-    GenerateTeam(visitors, 2, "AWAY");
+    testing::GenerateSimTeam(home, 1, "HOME");
+    testing::GenerateSimTeam(visitors, 2, "AWAY");
     GameHomeTeam = &home;
     GameVisitingTeam = &visitors;
   }

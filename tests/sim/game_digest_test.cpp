@@ -21,6 +21,7 @@
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
+#include "sim/generated_team.h"
 
 namespace vexo::testing {
 namespace {
@@ -50,32 +51,6 @@ void SetLeague(LeagueRecord& league, uint8_t designatedHitter) {
   league.designatedHitter = designatedHitter;
 }
 
-// Starters, a bench and a staff generated from the seeded generator, line-ups
-// and staff by the automatic set-up.
-void GenerateTeam(TeamRecord& team, uint8_t code, const char* stem) {
-  std::memset(&team, 0, sizeof team);
-  TeamHeader& h = team.header;
-  std::snprintf(h.fileStem, sizeof h.fileStem, "%s", stem);
-  std::snprintf(h.teamName, sizeof h.teamName, "%s", stem);
-  h.teamCode = code;
-  h.leagueIndex = (code & kSecondLeagueBit) ? 1 : 0;
-  std::memset(h.managerSettings, 50, sizeof h.managerSettings);
-  static constexpr uint8_t kKinds[25] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 11, 10, 2, 5, 9,
-                                         16, 16, 16, 16, 16, 17, 17, 17, 17, 17, 18};
-  for (int slot = 0; slot < 25; ++slot) {
-    PlayerRecord profile{};
-    GeneratePlayer(profile, kKinds[slot]);
-    PlayerRecord& player = team.historicalBlock().players[slot];
-    player = profile;
-    GenerateSeasonStatistics(profile, player);
-    std::snprintf(player.lastName, sizeof player.lastName, "%s%02d", stem, slot);
-    std::snprintf(player.firstName, sizeof player.firstName, "P");
-    player.playerIndex.set(0xFFFF);
-    player.teamCode = code;
-  }
-  for (int block = 1; block < kBlocksPerTeam; ++block) team.blocks[block] = team.historicalBlock();
-  RefreshTeamLineups(team);
-}
 
 class GameDigestTest : public ::testing::Test {
  protected:
@@ -108,8 +83,8 @@ class GameDigestTest : public ::testing::Test {
   // game with the next seed. Digests every finished record and the generator.
   uint64_t PlaySeries(uint32_t teamSeed, uint8_t homeCode, uint8_t visitorCode, uint8_t kind, int games) {
     SeedRandom(teamSeed);
-    GenerateTeam(*home_, homeCode, "HOME");
-    GenerateTeam(*visitors_, visitorCode, "AWAY");
+    GenerateSimTeam(*home_, homeCode, "HOME");
+    GenerateSimTeam(*visitors_, visitorCode, "AWAY");
     Digest digest;
     for (int g = 0; g < games; ++g) {
       SeedRandom(teamSeed * 1000u + static_cast<uint32_t>(g));
