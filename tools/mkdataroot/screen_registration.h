@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/frontend/screens.h"
+#include "main/screens/league/league_screens.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/help.h"
 
@@ -17,6 +18,7 @@ inline void RegisterAllScreens() {
   RegisterFrontendScreens();
   RegisterDialogScreens();
   RegisterHelpScreen();
+  RegisterLeagueScreens();
 }
 
 // The pop-up picture of a screen that draws it in Init without naming it in its picture
@@ -37,6 +39,8 @@ inline std::vector<ScreenLabel> ScreenLabels(int screen) {
       {kFileNameScreen, {{175, 104, "FILE NAME"}}},
   };
   std::vector<ScreenLabel> labels = FrontendScreenLabels(screen);
+  const std::vector<ScreenLabel>& league = LeagueScreenLabels(screen);
+  labels.insert(labels.end(), league.begin(), league.end());
   if (auto own = framework.find(screen); own != framework.end())
     labels.insert(labels.end(), own->second.begin(), own->second.end());
   return labels;

@@ -1,0 +1,343 @@
+#include "main/screens/league/play_league_games_screen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
+
+#include "main/data/calendar.h"
+#include "main/data/le.h"
+#include "main/data/team_cache.h"
+#include "main/data/text.h"
+#include "main/data/universe_files.h"
+#include "main/platform/images.h"
+#include "main/screens/league/season_calendar.h"
+#include "main/season/day_loop.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/widget_art.h"
+#include "main/ui/widget_drawing.h"
+
+namespace vexo {
+
+uint8_t ShownCalendarMonth = kFirstCalendarMonth;
+uint8_t TargetMonth = kFirstCalendarMonth;
+uint8_t TargetDayOfMonth = 0;
+uint8_t SelectedCalendarDay = 255;
+
+namespace {
+
+constexpr uint16_t kCalendarPicture = 10;  // "getdate.cmp"
+constexpr int kMonthNames = 30;            // "APR" in the StaticTextTable
+constexpr int kHelpKey = 266;
+constexpr uint32_t kSpecialDateDay = 273;  // shows "LG" in place of its date
+
+// Geometry of the calendar.
+constexpr int kCellsLeft = 440, kCellsTop = 199, kCellPitchX = 25, kCellPitchY = 24;
+constexpr int kCellWidth = 22, kCellHeight = 20;
+constexpr int kTabsLeft = 392, kTabsTop = 199, kTabPitch = 18, kTabWidth = 35, kTabHeight = 13;
+constexpr int kTargetButtonsLeft = 39, kTargetButtonsTop = 208, kTargetButtonPitch = 23;
+
+constexpr const char* kSeasonTypes[] = {"162 GAME SEASON",    "81 GAME SEASON",           "ROUND ROBIN",
+                                        "GENERATED SCHEDULE", "PLAYOFFS AND CHAMPIONSHIP", "INTERLEAGUE PLAY"};
+
+UniverseRecord& Universe() { return *CurrentUniverse; }
+int SeasonYear() { return Universe().year.get(); }
+
+int CellLeft(int cell) { return kCellsLeft + kCellPitchX * (cell % 7); }
+int CellTop(int cell) { return kCellsTop + kCellPitchY * (cell / 7); }
+int TabTop(int month) { return kTabsTop + kTabPitch * (month - kFirstCalendarMonth); }
+
+CalendarMonthGrid ShownGrid() { return MonthGrid(ShownCalendarMonth, SeasonYear()); }
+
+// The grid shows April to November; a target outside them (the next-day button may
+// pass November 30, the end of the season lies in December) shows the nearest of them
+// without a marked day.
+uint8_t CalendarMonthOf(int month) {
+  return static_cast<uint8_t>(std::clamp(month, kFirstCalendarMonth, kLastCalendarMonth));
+}
+
+void TakeTargetFromTargetDay() {
+  const int target = Universe().targetDay.get();
+  TargetMonth = static_cast<uint8_t>(MonthFromSeasonDay(target));
+  TargetDayOfMonth = static_cast<uint8_t>(DayOfMonthFromSeasonDay(target));
+  SelectedCalendarDay = TargetDayOfMonth;
+  ShownCalendarMonth = CalendarMonthOf(TargetMonth);
+}
+
+void LimitOptMenu() {
+  for (uint16_t mask : {0xFFFE, 0xFFEF, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+}
+
+// The season type's box reaches into the current date's; drawn first, it leaves the
+// date whole.
+void DrawControls() {
+  DrawControl(kSeasonTypeBox);
+  for (uint32_t c = 0; c < kCalendarControlCount; ++c)
+    if (c != kSeasonTypeBox) DrawControl(c);
+}
+
+void DrawTargetDayMarker() {
+  if (ShownCalendarMonth != TargetMonth) return;
+  SelectedCalendarDay = TargetDayOfMonth;
+  DrawCalendarDayMarker(ShownGrid().firstCell + SelectedCalendarDay);
+}
+
+void Highlight(uint32_t control) {
+  DrawControlHighlighted(control);
+  PresentScreenImage(0);
+}
+
+void RedrawAndPresent(int kind) {
+  RedrawPlayLeagueGames(kind);
+  PresentScreenImage(0);
+}
+
+uint32_t ChooseDay(uint32_t cell) {
+  const CalendarMonthGrid grid = ShownGrid();
+  const int day = grid.DayInCell(static_cast<int>(cell));
+  if (day < 0) return kKeepScreen;
+  if (ShownCalendarMonth == TargetMonth && static_cast<int>(cell) == grid.firstCell + SelectedCalendarDay)
+    return kKeepScreen;
+  const uint16_t seasonDay = SeasonDayFromMonthDay(ShownCalendarMonth, day);
+  if (seasonDay < Universe().currentDay.get()) return kKeepScreen;
+  Universe().targetDay.set(seasonDay);
+  TargetMonth = ShownCalendarMonth;
+  TargetDayOfMonth = SelectedCalendarDay = static_cast<uint8_t>(day);
+  RedrawAndPresent(1);
+  return kKeepScreen;
+}
+
+uint32_t ChooseMonth(uint32_t tab) {
+  const uint8_t month = static_cast<uint8_t>(tab - kFirstMonthTab + kFirstCalendarMonth);
+  if (month == ShownCalendarMonth) return kKeepScreen;
+  ShownCalendarMonth = month;
+  RedrawAndPresent(1);
+  return kKeepScreen;
+}
+
+uint32_t ChooseTargetPoint(uint32_t button) {
+  const auto point = static_cast<TargetPoint>(button - kFirstTargetButton);
+  const std::optional<uint16_t> day = TargetDayForPoint(Universe(), point);
+  if (day || point == TargetPoint::kEndOfSeason || point == TargetPoint::kNextFeaturedGame) Highlight(button);
+  if (day) Universe().targetDay.set(*day);
+  TakeTargetFromTargetDay();
+  RedrawAndPresent(1);
+  return kKeepScreen;
+}
+
+uint32_t PlayBall() {
+  Highlight(kPlayBallButton);
+  TeamCache.changed = true;
+  return static_cast<uint32_t>(PlaySeasonDays());
+}
+
+uint32_t ActOnControl(uint32_t control) {
+  if (control < kFirstMonthTab) return ChooseDay(control);
+  if (control < kFirstMonthTab + 8) return ChooseMonth(control);
+  if (control >= kFirstTargetButton && control < kFirstTargetButton + kTargetPointCount)
+    return ChooseTargetPoint(control);
+  if (control == kPlayBallButton) return PlayBall();
+  return kKeepScreen;
+}
+
+uint32_t ShowHelpHere() {
+  const uint32_t result = ShowHelp(kPlayLeagueGamesScreen);
+  if (result != kKeepScreen) return result;
+  RedrawAndPresent(2);
+  return kKeepScreen;
+}
+
+uint32_t MenuBarChoice(uint32_t code) {
+  uint32_t result = code == kEventEscape ? RunMenuBar(0) : kKeepScreen;
+  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) result = RunMenuBar(1);
+  if (result >= 257 && result <= 262) return kKeepScreen;
+  if (result == kHelpKey) return ShowHelpHere();
+  return result;
+}
+
+void CopyDate(uint16_t day, std::span<char> text) { FormatSeasonDate(day, text); }
+
+void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
+  a.fontSlot = kSubheadSlot;
+  a.colour = 255;
+  const int day = ShownGrid().DayInCell(static_cast<int>(cell));
+  if (day >= 0) FormatUnsigned(static_cast<uint32_t>(day + 1), std::span<char>(text, kCellTextSize));
+}
+
+void UniverseName(char* text) {
+  const auto& title = Universe().universeTitle;
+  std::memcpy(text, title, FieldLength(title));
+}
+
+}  // namespace
+
+void PlayLeagueGamesInit() {
+  LimitOptMenu();
+  DrawBottomBar();
+  RaiseCalendarDays(Universe());
+  TakeTargetFromTargetDay();
+  DrawControls();
+  DrawCalendarMonthMarker(ShownCalendarMonth);
+  DrawTargetDayMarker();
+  CurrentControlIndex = kNoControl;
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void RedrawPlayLeagueGames(int kind) {
+  SetCurrentScreen(kPlayLeagueGamesScreen);
+  SetOptMenuMask(0xFF7F);
+  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (kind == 2) LoadScreenImage(kCalendarPicture);
+  DrawBottomBar();
+  DrawControls();
+  DrawTargetDayMarker();
+  DrawCalendarMonthMarker(ShownCalendarMonth);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void DrawCalendarMonthMarker(int month) {
+  if (month < kFirstCalendarMonth || month > kLastCalendarMonth) return;
+  const int top = TabTop(month);
+  CopyPicture(WidgetArt[kCalendarBox2], kTabsLeft, top);
+  DrawText(StaticTextTable[kMonthNames + month - kFirstCalendarMonth], kTabsLeft + 4, top + 2, kSubheadSlot,
+           ScreenImage);
+}
+
+void DrawCalendarDayMarker(int cell) {
+  const int day = ShownGrid().DayInCell(cell);
+  if (day < 0) return;
+  const TgaImage& marker = WidgetArt[kCalendarBox];
+  CopyPicture(marker, CellLeft(cell), CellTop(cell));
+  char text[12];
+  FormatUnsigned(static_cast<uint32_t>(day + 1), text);
+  const int x = CellLeft(cell) + HalfDifference(marker.Width(), MeasureText(text, kSubheadSlot)) + 3;
+  DrawText(text, x, CellTop(cell) + 2, kSubheadSlot, ScreenImage);
+}
+
+void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  a = CellAttributes{0, 0, 0, 1, 0};
+  const std::span<char> out(text, kCellTextSize);
+  const UniverseRecord& u = Universe();
+  if (control < kFirstMonthTab) {
+    DayCellText(control, a, text);
+  } else if (control < kFirstMonthTab + 8) {
+    a.fontSlot = kSubheadSlot;
+    CopyText(StaticTextTable[kMonthNames + control - kFirstMonthTab], out);
+  } else if (control == kFirstMonthTab + 8) {
+    a.colour = 5;
+  } else if (control == kCurrentDateBox) {
+    a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
+    if (u.currentDay.get() == kSpecialDateDay) CopyText("LG", out);
+    else CopyDate(u.currentDay.get(), out);
+  } else if (control == kTargetDateBox) {
+    a.fontSlot = kScreenTextSlot;
+    if (SeasonIsOver(u, u.targetDay.get())) CopyText("SEASON IS OVER", out);
+    else CopyDate(u.targetDay.get(), out);
+  } else if (control == kFeaturedGameBox) {
+    a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
+    FormatNextFeaturedGame(u, out);
+  } else if (control == kPlayBallButton) {
+    CopyText("PLAY BALL", out);
+  } else if (control == kSeasonTypeBox) {
+    a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
+    if (u.seasonType < std::size(kSeasonTypes)) CopyText(kSeasonTypes[u.seasonType], out);
+  } else if (control == kUniverseNameBox) {
+    a = CellAttributes{kTeamSlot, 0, 0, 0, 0};
+    UniverseName(text);
+  }
+  ToUpperCase(text);
+}
+
+uint32_t PlayLeagueGamesEvent(uint32_t code) {
+  switch (code) {
+    case kEventClick:
+      return ActOnControl(CurrentControlIndex);
+    case kEventNone:
+    case kEventButtonHeld:
+    case kEventEscape:
+      return MenuBarChoice(code);
+    case kHelpKey:
+      return ShowHelpHere();
+    default:
+      return kKeepScreen;
+  }
+}
+
+namespace {
+
+// The generator centres a label on its point; labels that should line up on a left or
+// right edge get their centre from the usual widths of capitals in the label font.
+int LabelWidth(const char* text) {
+  int width = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (std::strchr(" IJ", *c)) width += 5;
+    else if (*c == 'L') width += 7;
+    else if (std::strchr("MW", *c)) width += 11;
+    else if (std::strchr("CEFPSTYZ", *c)) width += 8;
+    else width += 9;
+  }
+  return width;
+}
+
+void LabelFrom(ScreenLayout& layout, int left, int y, const char* text) {
+  layout.Label(left + LabelWidth(text) / 2, y, text);
+}
+void LabelUpTo(ScreenLayout& layout, int right, int y, const char* text) {
+  layout.Label(right - LabelWidth(text) / 2, y, text);
+}
+
+void AddLabels(ScreenLayout& layout) {
+  const char* weekdays[7] = {"S", "M", "T", "W", "T", "F", "S"};
+  for (int d = 0; d < 7; ++d) layout.Label(CellLeft(d) + kCellWidth / 2, kCellsTop - 10, weekdays[d]);
+  LabelFrom(layout, kTargetButtonsLeft, kTargetButtonsTop - 14, "PLAY THROUGH");
+  const char* points[kTargetPointCount] = {"NEXT DAY",   "END OF REGULAR SEASON", "END OF DIVISION SERIES",
+                                           "END OF LCS", "END OF SEASON",         "NEXT FEATURED GAME"};
+  for (int b = 0; b < kTargetPointCount; ++b)
+    LabelFrom(layout, kTargetButtonsLeft + 38 + 9, kTargetButtonsTop + kTargetButtonPitch * b + 7, points[b]);
+  LabelUpTo(layout, 417, 107, "CURRENT DATE");
+  LabelUpTo(layout, 186, 421, "TARGET DATE");
+  LabelUpTo(layout, 108, 348, "FEATURED");
+}
+
+ScreenLayout& Layout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+const ScreenDescriptor& Descriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kCalendarPicture);
+    for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
+    for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
+      layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
+    layout.Box(371, 30, 5, 5);
+    layout.Box(425, 102, 98, 11);
+    layout.Box(194, 413, 226, 17);
+    for (int b = 0; b < kTargetPointCount; ++b)
+      layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
+    layout.Box(115, 341, 200, 14);
+    layout.Button(260, 451, 120);
+    layout.Box(425, 88, 195, 17);
+    layout.Box(325, 42, 360, 22);
+    AddLabels(layout);
+    return layout.Finish(PlayLeagueGamesInit, PlayLeagueGamesCellText, PlayLeagueGamesEvent);
+  }(Layout());
+  return descriptor;
+}
+
+}  // namespace
+
+const ScreenLayout& PlayLeagueGamesLayout() {
+  Descriptor();
+  return Layout();
+}
+
+void RegisterPlayLeagueGamesScreen() { RegisterScreen(kPlayLeagueGamesScreen, &Descriptor()); }
+
+}  // namespace vexo
