@@ -154,8 +154,12 @@ uint32_t ShowHelpHere() {
 }
 
 uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = code == kEventEscape ? RunMenuBar(0) : kKeepScreen;
-  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) result = RunMenuBar(1);
+  uint32_t result = kKeepScreen;
+  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
+    result = RunMenuBar(1);
+  } else if (code == kEventEscape) {
+    result = RunMenuBar(0);
+  }
   if (result >= 257 && result <= 262) return kKeepScreen;
   if (result == kHelpKey) return ShowHelpHere();
   return result;
