@@ -1,6 +1,5 @@
 #include "main/screens/league/play_league_games_screen.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -55,11 +54,11 @@ int TabTop(int month) { return kTabsTop + kTabPitch * (month - kFirstCalendarMon
 
 CalendarMonthGrid ShownGrid() { return MonthGrid(ShownCalendarMonth, SeasonYear()); }
 
-// The grid shows April to November; a target outside them (the next-day button may
-// pass November 30, the end of the season lies in December) shows the nearest of them
-// without a marked day.
+// The grid shows April to November. A target past them (the next-day button may pass
+// November 30, the end of the season may lie in December, later days count on into
+// the next year's months) shows November without a marked day.
 uint8_t CalendarMonthOf(int month) {
-  return static_cast<uint8_t>(std::clamp(month, kFirstCalendarMonth, kLastCalendarMonth));
+  return static_cast<uint8_t>(month >= kFirstCalendarMonth && month <= kLastCalendarMonth ? month : kLastCalendarMonth);
 }
 
 void TakeTargetFromTargetDay() {

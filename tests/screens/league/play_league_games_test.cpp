@@ -129,7 +129,8 @@ TEST_F(PlayLeagueGamesTest, OpeningRaisesTheDaysAndShowsTheTargetMonth) {
       {"empty schedules: the last regular-season day", true, 10, 10, 182, 182, 8},
       {"before the first game", false, 0, 0, 7, 7, 3},
       {"target below the current day", false, 40, 20, 40, 40, 4},
-      {"target past November: November shown, no day marked", false, 40, 250, 40, 250, 10},
+      {"target in December: November shown, no day marked", false, 40, 250, 40, 250, 10},
+      {"target in the next year's January: November shown", false, 40, 300, 40, 300, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
