@@ -64,6 +64,7 @@ void PlayPitch(bool walkOffHalf) {
   int outcome = DrawPlateAppearanceOutcome(*CurrentBatter, *CurrentPitcher);
   ChooseBattedBallDirection(outcome);
   outcome = ApplyFieldingToOutcome(outcome);
+  const int fielded = outcome;
   AssignHitToOutfielder(outcome);
   CountPinchHit(outcome);
   if (State().earnedRunOuts != 255) ReplayWithoutErrors(outcome);
@@ -75,6 +76,7 @@ void PlayPitch(bool walkOffHalf) {
   if (IsLateAndClose()) CountSituationPlay(kSituationLateClose, outcome);
   if (HasRunnersInScoringPosition()) CountSituationPlay(kSituationScoringPosition, outcome);
   ResolveOutcome(outcome, walkOffHalf);
+  if (ActiveOutcomeObserver) ActiveOutcomeObserver->OutcomePlayed(fielded, outcome, CurrentPlay.error != 0);
 }
 
 // Balk, pickoff and, while the inning lasts, a steal, each followed by a fresh

@@ -330,6 +330,8 @@ void ComputeBatterRatesAgainst(const PlayerRecord& batter, int hand, SituationFl
 
 }  // namespace
 
+OutcomeObserver* ActiveOutcomeObserver = nullptr;
+
 void ForgetOutcomeRates() {
   // Entries start at game 0, which is therefore never the game in progress.
   if (++memo_game == 0) memo_game = 1;
@@ -423,10 +425,11 @@ PlateAppearanceOutcome DrawPlateAppearanceOutcome(const PlayerRecord& batter, co
   ApplyPitcherFatigue();
   uint32_t thresholds[8];
   BuildBatterOutcomeThresholds(batter, thresholds);
-  for (int i = 0; i < 7; ++i) {
-    if (thresholds[i] >= draw) return static_cast<PlateAppearanceOutcome>(i);
-  }
-  return kBallInPlayOut;
+  int outcome = 0;
+  while (outcome < 7 && thresholds[outcome] < draw) ++outcome;
+  const auto drawn = static_cast<PlateAppearanceOutcome>(outcome);
+  if (ActiveOutcomeObserver) ActiveOutcomeObserver->OutcomeDrawn(thresholds, drawn);
+  return drawn;
 }
 
 }  // namespace vexo

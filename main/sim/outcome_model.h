@@ -35,6 +35,23 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
 // set-up calls it before a game, as the players' statistics may have changed.
 void ForgetOutcomeRates();
 
+// A measuring hook for developer tools: told of every outcome the model draws,
+// with the thresholds the draw was tested against, and of what the play became
+// after the fielders and the error check. Nobody is told by default; either way
+// the game draws the same numbers.
+class OutcomeObserver {
+ public:
+  virtual void OutcomeDrawn(const uint32_t thresholds[8], PlateAppearanceOutcome outcome) = 0;
+  // fielded: after the fielders' range; resolved: the outcome carried out, after
+  // an error's conversion; reachedOnError: the batter reached on the error.
+  virtual void OutcomePlayed(int fielded, int resolved, bool reachedOnError) = 0;
+
+ protected:
+  ~OutcomeObserver() = default;
+};
+// nullptr when nobody measures.
+extern OutcomeObserver* ActiveOutcomeObserver;
+
 // Period 0..5 (April..September) of the game date, 6 after it.
 int SeasonPeriodOfGameDate();
 // The side the current batter hits from: a switch hitter takes the side opposite

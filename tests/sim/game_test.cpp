@@ -10,7 +10,9 @@
 
 #include "main/data/record_file.h"
 #include "main/sim/game_driver.h"
+#include "main/data/random.h"
 #include "main/sim/game_record.h"
+#include "main/sim/outcome_model.h"
 #include "main/sim/play_log.h"
 #include "main/sim/play_state.h"
 #include "sim/sim_fixture.h"
@@ -74,6 +76,70 @@ int RunsInLoggedHalf(const GameRecord& game, int half, int entries) {
 }
 
 class GameTest : public SimTest {};
+
+// Counts what the outcome model reports: draws, thresholds, and what the
+// fielders and errors made of each draw.
+class CountingObserver final : public OutcomeObserver {
+ public:
+  void OutcomeDrawn(const uint32_t thresholds[8], PlateAppearanceOutcome outcome) override {
+    ++drawn[outcome];
+    for (int i = 1; i < 7; ++i) monotonic &= thresholds[i] >= thresholds[i - 1];
+    // The outcome drawn is one whose band is not empty.
+    consistent &= outcome == kBallInPlayOut ? thresholds[6] < 999 : outcome == 0 || thresholds[outcome] > thresholds[outcome - 1];
+  }
+  void OutcomePlayed(int fieldedOutcome, int resolved, bool reachedOnError) override {
+    ++fielded[fieldedOutcome];
+    ++carried[resolved];
+    if (reachedOnError) ++onError[resolved];
+  }
+  int drawn[8] = {}, fielded[8] = {}, carried[8] = {}, onError[8] = {};
+  bool monotonic = true, consistent = true;
+};
+
+// Watching the outcome model changes no byte and no draw of a game, and what
+// it reports adds up to the game's own counters.
+TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    PlayGame(seed);
+    const std::vector<uint8_t> unwatched(reinterpret_cast<const uint8_t*>(CurrentGame),
+                                         reinterpret_cast<const uint8_t*>(CurrentGame) + kGameRecordSize);
+    const uint32_t generator = RandomState();
+    CountingObserver observer;
+    ActiveOutcomeObserver = &observer;
+    PlayGame(seed);
+    ActiveOutcomeObserver = nullptr;
+    EXPECT_EQ(0, std::memcmp(unwatched.data(), CurrentGame, kGameRecordSize));
+    EXPECT_EQ(generator, RandomState());
+
+    const GameRecord& game = *CurrentGame;
+    int hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, intentional = 0;
+    for (const SideBlock& side : game.sides) {
+      hits += Sum(side.hits), doubles += Sum(side.doubles), triples += Sum(side.triples);
+      homeRuns += Sum(side.homeRuns), walks += Sum(side.walks), strikeouts += Sum(side.strikeouts);
+      intentional += Sum(side.intentionalWalks);
+    }
+    auto scoredHits = [&](int outcome) { return observer.carried[outcome] - observer.onError[outcome]; };
+    EXPECT_EQ(doubles, scoredHits(kDouble));
+    EXPECT_EQ(triples, scoredHits(kTriple));
+    EXPECT_EQ(homeRuns, scoredHits(kHomeRun));
+    EXPECT_EQ(hits, scoredHits(kSingle) + doubles + triples + homeRuns);
+    EXPECT_EQ(walks, observer.carried[kWalk] + intentional);
+    EXPECT_EQ(strikeouts, observer.carried[kStrikeout]);
+    // The fielders and errors never touch home runs, walks and strikeouts.
+    for (int outcome : {kHomeRun, kWalk, kStrikeout}) {
+      EXPECT_EQ(observer.drawn[outcome], observer.fielded[outcome]);
+      EXPECT_EQ(observer.drawn[outcome], observer.carried[outcome]);
+      EXPECT_EQ(observer.onError[outcome], 0);
+    }
+    int draws = 0, played = 0;
+    for (int i = 0; i < 8; ++i) draws += observer.drawn[i], played += observer.carried[i];
+    EXPECT_EQ(draws, played);
+    EXPECT_GT(draws, 50);
+    EXPECT_TRUE(observer.monotonic);
+    EXPECT_TRUE(observer.consistent);
+  }
+}
 
 TEST_F(GameTest, SameSeedGivesByteIdenticalGameFile) {
   const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_game_test-" + std::to_string(::getpid()));

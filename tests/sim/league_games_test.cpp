@@ -1,11 +1,13 @@
-// vexosim games on a league of generated teams: the season statistics and the
-// standings that the post-game bookkeeping leaves in the team files balance.
+// vexosim games on a league of generated teams and on the stock universe: the
+// season statistics and the standings that the post-game bookkeeping leaves in
+// the team files balance, and the outcomes lie in the outcome model's own band.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +85,54 @@ void GenerateTeam(TeamRecord& team, uint8_t code, const std::string& stem) {
     CopyPlayerRatings(season, current);
   }
   RefreshTeamLineups(team);
+}
+
+// One row of the outcome model's band in the report of vexosim games.
+struct BandRow {
+  double expected = 0, deviation = 0;
+  long drawn = 0, fielded = 0, carried = 0, onError = 0, scored = -1;
+};
+
+// The outcomes the model drew lie within binomial noise (four standard
+// deviations) of its own expected counts; the fielders and errors leave home
+// runs, walks and strikeouts alone and take at most a few hits away; and the
+// score holds exactly what was carried out: hits without the batters who reached
+// on errors, walks with the intentional ones.
+void ExpectWithinModelBand(const std::string& report) {
+  static constexpr const char* kNames[8] = {"1B", "2B", "3B", "HR", "BB", "SO", "LF", "IP"};
+  BandRow rows[8];
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(kNames[i]);
+    const std::size_t at = report.find(std::string("\n") + kNames[i] + " ");
+    ASSERT_NE(at, std::string::npos);
+    BandRow& row = rows[i];
+    double z = 0;
+    ASSERT_GE(std::sscanf(report.c_str() + at + 4, "%lf %lf %ld %lf %ld %ld %ld %ld", &row.expected, &row.deviation,
+                          &row.drawn, &z, &row.fielded, &row.carried, &row.onError, &row.scored), 7);
+    EXPECT_GT(row.deviation, 0);
+    EXPECT_LE(std::abs(row.drawn - row.expected), 4 * row.deviation) << row.drawn << " drawn, " << row.expected;
+  }
+  long intentional = -1, hitByPitch = -1, sacrifices = -1;
+  const std::size_t notDrawn = report.find("not drawn by the model:");
+  ASSERT_NE(notDrawn, std::string::npos);
+  ASSERT_EQ(std::sscanf(report.c_str() + notDrawn,
+                        "not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld",
+                        &intentional, &hitByPitch, &sacrifices), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kNames[i]);
+    EXPECT_EQ(rows[i].scored, rows[i].carried - rows[i].onError);
+    EXPECT_LE(rows[i].scored, rows[i].expected + 4 * rows[i].deviation);
+    EXPECT_GT(rows[i].scored, 0.85 * rows[i].expected);
+  }
+  for (int i = 3; i < 6; ++i) {
+    SCOPED_TRACE(kNames[i]);
+    EXPECT_EQ(rows[i].fielded, rows[i].drawn);
+    EXPECT_EQ(rows[i].carried, rows[i].drawn);
+    EXPECT_EQ(rows[i].onError, 0);
+  }
+  EXPECT_EQ(rows[3].scored, rows[3].carried);
+  EXPECT_EQ(rows[4].scored, rows[4].carried + intentional);
+  EXPECT_EQ(rows[5].scored, rows[5].carried);
 }
 
 struct SeasonSums {
@@ -231,27 +281,12 @@ class GeneratedLeagueTest : public LeagueGamesTest {
   }
 };
 
-TEST_F(GeneratedLeagueTest, SeasonBalancesAndRatesLieInTheModelsBand) {
+TEST_F(GeneratedLeagueTest, SeasonBalancesAndOutcomesLieInTheModelsBand) {
   ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9", folder_), 0) << ReadAll(folder_ / "out.txt");
   const std::string report = ReadAll(folder_ / "out.txt");
   EXPECT_NE(report.find("games 2000, team-games 4000"), std::string::npos) << report;
   std::printf("%s", report.c_str());
-  // The rates the model draws from the players' own statistics: home runs, walks
-  // and strikeouts come out within a few per cent; the fielders (range, errors on
-  // hits) only take hits away, most of them triples.
-  double simulated[6], expected[6];
-  const std::size_t s = report.find("simulated:"), e = report.find("expected:");
-  ASSERT_NE(s, std::string::npos);
-  ASSERT_NE(e, std::string::npos);
-  ASSERT_EQ(std::sscanf(report.c_str() + s, "simulated: 1B %lf 2B %lf 3B %lf HR %lf BB %lf SO %lf", &simulated[0],
-                        &simulated[1], &simulated[2], &simulated[3], &simulated[4], &simulated[5]), 6);
-  ASSERT_EQ(std::sscanf(report.c_str() + e, "expected: 1B %lf 2B %lf 3B %lf HR %lf BB %lf SO %lf", &expected[0],
-                        &expected[1], &expected[2], &expected[3], &expected[4], &expected[5]), 6);
-  for (int i = 3; i < 6; ++i) EXPECT_NEAR(simulated[i] / expected[i], 1.0, 0.05) << i;
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_LE(simulated[i], expected[i]) << i;
-    EXPECT_GT(simulated[i], 0.8 * expected[i]) << i;
-  }
+  ExpectWithinModelBand(report);
 
   const auto u = ExpectBalancedSeason("gen", kGames);
   EXPECT_EQ(u->currentDay.get(), kGamesPerTeam);
@@ -262,12 +297,14 @@ TEST_F(GeneratedLeagueTest, SeasonBalancesAndRatesLieInTheModelsBand) {
 }
 
 // The stock universe of the build's data root.
-TEST_F(LeagueGamesTest, StockUniverseSeasonBalances) {
+TEST_F(LeagueGamesTest, StockUniverseSeasonBalancesAndOutcomesLieInTheModelsBand) {
   const fs::path dataRoot = build_ / "dataroot";
   if (!fs::exists(dataRoot / "v4" / "teams40" / "classic")) GTEST_SKIP() << "no stock universe in the build";
   ASSERT_EQ(Run("setup CLASSIC", dataRoot), 0) << ReadAll(folder_ / "out.txt");
   ASSERT_EQ(Run("games 2000 --seed 1", dataRoot), 0) << ReadAll(folder_ / "out.txt");
-  std::printf("%s", ReadAll(folder_ / "out.txt").c_str());
+  const std::string report = ReadAll(folder_ / "out.txt");
+  std::printf("%s", report.c_str());
+  ExpectWithinModelBand(report);
   ExpectBalancedSeason("classic", 2000);
 }
 

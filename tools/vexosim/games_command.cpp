@@ -1,5 +1,6 @@
 #include "tools/vexosim/games_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "main/sim/outcome_model.h"
 #include "main/sim/play_state.h"
 #include "main/sim/rest_upkeep.h"
+#include "tools/vexosim/outcome_tally.h"
 
 namespace vexo {
 
@@ -31,6 +33,7 @@ struct Totals {
   long games = 0;
   long atBats = 0, runs = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
   long hitByPitch = 0, sacrificeFlies = 0, sacrificeHits = 0, stolenBases = 0, errors = 0, earnedRuns = 0;
+  long intentionalWalks = 0;
 
   long PlateAppearances() const { return atBats + walks + hitByPitch + sacrificeFlies + sacrificeHits; }
 };
@@ -65,6 +68,7 @@ void AddGameToTotals(const GameRecord& game, Totals& totals) {
     totals.stolenBases += Sum(side.stolenBases);
     totals.errors += Sum(side.fieldingErrors);
     totals.earnedRuns += Sum(side.earnedRuns);
+    totals.intentionalWalks += Sum(side.intentionalWalks);
   }
 }
 
@@ -119,13 +123,15 @@ void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
   FreeGameRecord();
 }
 
-// Per plate appearance, what the outcome model draws from the players' own
-// statistics before the fielders change anything: each batter's rates against a
-// hand, as the model builds them (pitchers' estimates, rating factors), weighted
-// by his simulated appearances against that hand, times each pitcher's factors
-// against a batting side, weighted by the batters he faced from it. Both are
-// averaged over home and road, day and night and the six season periods, with
-// nobody on before the seventh inning; head-to-head lines are left out.
+// Per plate appearance, the outcome model's rates as the players' own statistics
+// suggest them, without playing: each batter's rates against a hand, as the
+// model builds them (pitchers' estimates, rating factors), weighted by his
+// simulated appearances against that hand, times each pitcher's factors against
+// a batting side, weighted by the batters he faced from it. Both are averaged
+// over home and road, day and night and the six season periods, with nobody on
+// before the seventh inning. An approximation: the product of the averages is not
+// the average of the products (batters and pitchers meet by hand and side), and
+// head-to-head lines, fatigue and the late innings' situations are left out.
 struct Rates {
   double rate[7];  // PlateAppearanceOutcome 0..6
 };
@@ -208,6 +214,8 @@ Rates ExpectedRates() {
   return expected;
 }
 
+constexpr const char* kOutcomeNames[kModelOutcomes] = {"1B", "2B", "3B", "HR", "BB", "SO", "LF", "IP"};
+
 void PrintTotals(const Totals& t) {
   const double teamGames = 2.0 * t.games;
   const long pa = t.PlateAppearances();
@@ -221,14 +229,52 @@ void PrintTotals(const Totals& t) {
   std::printf("AVG %.3f  OBP %.3f  SLG %.3f\n", rate(t.hits, t.atBats),
               rate(t.hits + t.walks + t.hitByPitch, t.atBats + t.walks + t.hitByPitch + t.sacrificeFlies),
               rate(totalBases, t.atBats));
+}
+
+// The scored count of each model outcome; -1 for the outs, which the score does
+// not tell apart.
+void ScoredOutcomes(const Totals& t, long scored[kModelOutcomes]) {
+  const long counts[kModelOutcomes] = {t.hits - t.doubles - t.triples - t.homeRuns, t.doubles, t.triples, t.homeRuns,
+                                       t.walks, t.strikeouts, -1, -1};
+  std::copy(counts, counts + kModelOutcomes, scored);
+}
+
+void PrintRates(const char* label, const double rates[]) {
+  std::printf("%-26s", label);
+  for (int i = 0; i < 6; ++i) std::printf("%s %.4f%s", kOutcomeNames[i], rates[i], i < 5 ? "  " : "\n");
+}
+
+// The model's band: at every plate appearance it decided, its own chances summed
+// into the expected counts with their standard deviations, beside what it drew,
+// what the fielders' range and the errors made of the draws, and what the score
+// holds; then the expected rates per draw against the input-based estimate, and
+// the scored rates per AB+BB.
+void PrintModelBand(const OutcomeTally& tally, const Totals& t) {
+  const long draws = tally.Draws();
+  long scored[kModelOutcomes];
+  ScoredOutcomes(t, scored);
+  std::printf("outcome model: %ld plate appearances drawn\n", draws);
+  std::printf("      expected       sd    drawn       z  fielded  carried  on error   scored\n");
+  for (int i = 0; i < kModelOutcomes; ++i) {
+    const double sd = tally.Deviation(i);
+    std::printf("%s %11.1f %8.1f %8ld %7.2f %8ld %8ld %9ld", kOutcomeNames[i], tally.expected[i], sd, tally.drawn[i],
+                sd > 0 ? (tally.drawn[i] - tally.expected[i]) / sd : 0.0, tally.fielded[i], tally.carriedOut[i],
+                tally.onError[i]);
+    if (scored[i] >= 0) std::printf(" %8ld", scored[i]);
+    std::printf("\n");
+  }
+  std::printf("not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld\n",
+              t.intentionalWalks, t.hitByPitch, t.sacrificeHits);
+
+  double perDraw[kModelOutcomes], perAtBatOrWalk[kModelOutcomes];
   const long abBb = t.atBats + t.walks;
-  const Rates e = ExpectedRates();
-  const long singles = t.hits - t.doubles - t.triples - t.homeRuns;
-  std::printf("per AB+BB simulated: 1B %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", rate(singles, abBb),
-              rate(t.doubles, abBb), rate(t.triples, abBb), rate(t.homeRuns, abBb), rate(t.walks, abBb),
-              rate(t.strikeouts, abBb));
-  std::printf("per AB+BB expected:  1B %.4f  2B %.4f  3B %.4f  HR %.4f  BB %.4f  SO %.4f\n", e.rate[0], e.rate[1],
-              e.rate[2], e.rate[3], e.rate[4], e.rate[5]);
+  for (int i = 0; i < kModelOutcomes; ++i) {
+    perDraw[i] = draws > 0 ? tally.expected[i] / draws : 0.0;
+    perAtBatOrWalk[i] = abBb > 0 && scored[i] >= 0 ? static_cast<double>(scored[i]) / abBb : 0.0;
+  }
+  PrintRates("per draw, model-expected:", perDraw);
+  PrintRates("per draw, input-based:", ExpectedRates().rate);
+  PrintRates("per AB+BB, simulated:", perAtBatOrWalk);
 }
 
 }  // namespace
@@ -256,6 +302,8 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
 
   const std::vector<std::vector<Pairing>> rounds = BuildRounds(slots);
   Totals totals;
+  OutcomeTally tally;
+  ActiveOutcomeObserver = &tally;
   for (std::size_t r = 0; totals.games < games; r = (r + 1) % rounds.size()) {
     std::size_t played = 0;
     for (const Pairing& pairing : rounds[r]) {
@@ -267,7 +315,9 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
     CurrentUniverse->currentDay.set(static_cast<uint16_t>(CurrentUniverse->currentDay.get() + 1));
     DailyRestUpkeep();
   }
+  ActiveOutcomeObserver = nullptr;
   PrintTotals(totals);
+  PrintModelBand(tally, totals);
 
   TeamCache.changed = true;
   const bool teamsSaved = SaveTeamCache() != TeamCacheSave::kFailed;
