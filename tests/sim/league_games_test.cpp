@@ -112,12 +112,14 @@ void ExpectWithinModelBand(const std::string& report) {
     EXPECT_GT(row.deviation, 0);
     EXPECT_LE(std::abs(row.drawn - row.expected), 4 * row.deviation) << row.drawn << " drawn, " << row.expected;
   }
-  long intentional = -1, hitByPitch = -1, sacrifices = -1;
+  long intentional = -1, hitByPitch = -1, sacrifices = -1, failedBunts = -1;
   const std::size_t notDrawn = report.find("not drawn by the model:");
   ASSERT_NE(notDrawn, std::string::npos);
   ASSERT_EQ(std::sscanf(report.c_str() + notDrawn,
-                        "not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld",
-                        &intentional, &hitByPitch, &sacrifices), 3);
+                        "not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld, "
+                        "failed bunts %ld",
+                        &intentional, &hitByPitch, &sacrifices, &failedBunts), 4);
+  EXPECT_GE(failedBunts, 0);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(kNames[i]);
     EXPECT_EQ(rows[i].scored, rows[i].carried - rows[i].onError);

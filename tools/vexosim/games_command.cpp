@@ -263,11 +263,16 @@ void PrintModelBand(const OutcomeTally& tally, const Totals& t) {
     if (scored[i] >= 0) std::printf(" %8ld", scored[i]);
     std::printf("\n");
   }
-  std::printf("not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld\n",
-              t.intentionalWalks, t.hitByPitch, t.sacrificeHits);
+  // A draw is an at-bat or a walk unless it was a sacrifice fly; the other
+  // at-bats and walks come from failed bunts and intentional walks.
+  const long abBb = t.atBats + t.walks;
+  const long failedBunts = abBb - draws + t.sacrificeFlies - t.intentionalWalks;
+  std::printf("not drawn by the model: intentional walks %ld, hit by pitch %ld, sacrifice hits %ld, failed bunts %ld\n",
+              t.intentionalWalks, t.hitByPitch, t.sacrificeHits, failedBunts);
+  std::printf("AB+BB %ld: the draws less %ld sacrifice flies, with the intentional walks and failed bunts\n", abBb,
+              t.sacrificeFlies);
 
   double perDraw[kModelOutcomes], perAtBatOrWalk[kModelOutcomes];
-  const long abBb = t.atBats + t.walks;
   for (int i = 0; i < kModelOutcomes; ++i) {
     perDraw[i] = draws > 0 ? tally.expected[i] / draws : 0.0;
     perAtBatOrWalk[i] = abBb > 0 && scored[i] >= 0 ? static_cast<double>(scored[i]) / abBb : 0.0;
