@@ -33,7 +33,6 @@ namespace {
 
 constexpr uint16_t kCalendarPicture = 10;  // "getdate.cmp"
 constexpr int kMonthNames = 30;            // "APR" in the StaticTextTable
-constexpr int kHelpKey = 266;
 constexpr uint32_t kSpecialDateDay = 273;  // shows "LG" in place of its date
 
 // Geometry of the calendar.
@@ -138,7 +137,7 @@ uint32_t PlayBall() {
 
 uint32_t ActOnControl(uint32_t control) {
   if (control < kFirstMonthTab) return ChooseDay(control);
-  if (control < kFirstMonthTab + 8) return ChooseMonth(control);
+  if (control < kFirstMonthTab + kMonthTabCount) return ChooseMonth(control);
   if (control >= kFirstTargetButton && control < kFirstTargetButton + kTargetPointCount)
     return ChooseTargetPoint(control);
   if (control == kPlayBallButton) return PlayBall();
@@ -159,12 +158,10 @@ uint32_t MenuBarChoice(uint32_t code) {
   } else if (code == kEventEscape) {
     result = RunMenuBar(0);
   }
-  if (result >= 257 && result <= 262) return kKeepScreen;
-  if (result == kHelpKey) return ShowHelpHere();
+  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
+  if (result == kCommandHelp) return ShowHelpHere();
   return result;
 }
-
-void CopyDate(uint16_t day, std::span<char> text) { FormatSeasonDate(day, text); }
 
 void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = kSubheadSlot;
@@ -229,19 +226,19 @@ void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char
   const UniverseRecord& u = Universe();
   if (control < kFirstMonthTab) {
     DayCellText(control, a, text);
-  } else if (control < kFirstMonthTab + 8) {
+  } else if (control < kFirstMonthTab + kMonthTabCount) {
     a.fontSlot = kSubheadSlot;
     CopyText(StaticTextTable[kMonthNames + control - kFirstMonthTab], out);
-  } else if (control == kFirstMonthTab + 8) {
+  } else if (control == kCornerBox) {
     a.colour = 5;
   } else if (control == kCurrentDateBox) {
     a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
     if (u.currentDay.get() == kSpecialDateDay) CopyText("LG", out);
-    else CopyDate(u.currentDay.get(), out);
+    else FormatSeasonDate(u.currentDay.get(), out);
   } else if (control == kTargetDateBox) {
     a.fontSlot = kScreenTextSlot;
     if (SeasonIsOver(u, u.targetDay.get())) CopyText("SEASON IS OVER", out);
-    else CopyDate(u.targetDay.get(), out);
+    else FormatSeasonDate(u.targetDay.get(), out);
   } else if (control == kFeaturedGameBox) {
     a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
     FormatNextFeaturedGame(u, out);
@@ -265,7 +262,7 @@ uint32_t PlayLeagueGamesEvent(uint32_t code) {
     case kEventButtonHeld:
     case kEventEscape:
       return MenuBarChoice(code);
-    case kHelpKey:
+    case kCommandHelp:
       return ShowHelpHere();
     default:
       return kKeepScreen;
@@ -319,7 +316,7 @@ const ScreenDescriptor& Descriptor() {
     for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
     for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
       layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-    layout.Box(371, 30, 5, 5);
+    layout.Box(371, 30, 5, 5);  // the corner box
     layout.Box(425, 102, 98, 11);
     layout.Box(194, 413, 226, 17);
     for (int b = 0; b < kTargetPointCount; ++b)

@@ -16,6 +16,8 @@ inline constexpr int kPlayLeagueGamesScreen = 11;
 // Controls in descriptor order.
 inline constexpr uint32_t kFirstDayCell = 0;       // 42 cells, six Sunday-first weeks
 inline constexpr uint32_t kFirstMonthTab = 42;     // April .. November
+inline constexpr uint32_t kMonthTabCount = 8;
+inline constexpr uint32_t kCornerBox = 50;         // a small box without text
 inline constexpr uint32_t kCurrentDateBox = 51;
 inline constexpr uint32_t kTargetDateBox = 52;
 inline constexpr uint32_t kFirstTargetButton = 53;  // the six TargetPoints in order
