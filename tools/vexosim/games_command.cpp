@@ -124,22 +124,25 @@ void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
 }
 
 // Per plate appearance, the outcome model's rates as the players' own statistics
-// suggest them, without playing: each batter's rates against a hand, as the
-// model builds them (pitchers' estimates, rating factors), weighted by his
-// simulated appearances against that hand, times each pitcher's factors against
-// a batting side, weighted by the batters he faced from it. Both are averaged
-// over home and road, day and night and the six season periods, with nobody on
-// before the seventh inning. An approximation: the product of the averages is not
-// the average of the products (batters and pitchers meet by hand and side), and
+// suggest them, without playing: in each meeting of a pitcher's hand and a
+// batter's side, the batters' rates against that hand, as the model builds them
+// (pitchers' estimates, rating factors), weighted by their simulated appearances,
+// times the pitchers' factors against that side, weighted by the batters they
+// faced from it; the meetings weighted by the batters' appearances in them. All
+// averaged over home and road, day and night and the six season periods, with
+// nobody on before the seventh inning. An approximation still: within a meeting
+// the product of the averages is not the average of the products, and
 // head-to-head lines, fatigue and the late innings' situations are left out.
 struct Rates {
   double rate[7];  // PlateAppearanceOutcome 0..6
 };
 
-struct ModelSums {
+// Sums of one meeting [pitcher hand][batter side].
+struct MeetingSums {
   double batterWeight = 0, pitcherWeight = 0;
   Rates batters{}, factors{};
 };
+using ModelSums = MeetingSums[2][2];
 
 void AddBatterRates(const PlayerRecord& batter, double weight, int hand, ModelSums& sums) {
   PlayerRecord pitcher{};
@@ -152,8 +155,9 @@ void AddBatterRates(const PlayerRecord& batter, double weight, int hand, ModelSu
   }
   uint32_t thresholds[8];
   BuildBatterOutcomeThresholds(batter, thresholds);
-  for (int i = 0; i < 7; ++i) sums.batters.rate[i] += weight * (thresholds[i] - (i ? thresholds[i - 1] : 0)) / 1000.0;
-  sums.batterWeight += weight;
+  MeetingSums& meeting = sums[hand][GetBatterSide()];
+  for (int i = 0; i < 7; ++i) meeting.batters.rate[i] += weight * (thresholds[i] - (i ? thresholds[i - 1] : 0)) / 1000.0;
+  meeting.batterWeight += weight;
   CurrentPitcher = CurrentBatter = nullptr;
 }
 
@@ -161,10 +165,11 @@ void AddPitcherFactors(const PlayerRecord& pitcher, double weight, int side, Mod
   CurrentPitcher = const_cast<PlayerRecord*>(&pitcher);
   const int fielding = 1 - CurrentGame->state.battingSide;
   BuildPitcherOutcomeFactors(pitcher, fielding, side);
+  MeetingSums& meeting = sums[ThrowsHand(pitcher)][side];
   for (int i = 0; i < 7; ++i) {
-    sums.factors.rate[i] += weight * CurrentGame->state.PitcherOutcomeFactors[fielding][side][i].get() / 1000.0;
+    meeting.factors.rate[i] += weight * CurrentGame->state.PitcherOutcomeFactors[fielding][side][i].get() / 1000.0;
   }
-  sums.pitcherWeight += weight;
+  meeting.pitcherWeight += weight;
   CurrentPitcher = nullptr;
 }
 
@@ -177,7 +182,7 @@ void AddTeamToModel(const TeamRecord& team, LeagueRecord& league, ModelSums& sum
       const double appearances = season.atBats.get(split) + season.walks.get(split);
       if (appearances > 0) AddBatterRates(input, appearances, split, sums);
       const double faced = season.battersFaced.get(split);
-      if (faced > 0 && input.battersFaced.get(split) > 0) AddPitcherFactors(input, faced, split, sums);
+      if (faced > 0) AddPitcherFactors(input, faced, split, sums);
     }
   }
 }
@@ -207,10 +212,17 @@ Rates ExpectedRates() {
   ForgetOutcomeRates();
   FreeGameRecord();
   Rates expected{};
-  if (sums.batterWeight == 0 || sums.pitcherWeight == 0) return expected;
-  for (int i = 0; i < 7; ++i) {
-    expected.rate[i] = sums.batters.rate[i] / sums.batterWeight * sums.factors.rate[i] / sums.pitcherWeight;
+  double appearances = 0;
+  for (const auto& hand : sums) {
+    for (const MeetingSums& meeting : hand) {
+      if (meeting.batterWeight == 0 || meeting.pitcherWeight == 0) continue;
+      appearances += meeting.batterWeight;
+      for (int i = 0; i < 7; ++i) {
+        expected.rate[i] += meeting.batters.rate[i] * meeting.factors.rate[i] / meeting.pitcherWeight;
+      }
+    }
   }
+  for (double& rate : expected.rate) rate = appearances > 0 ? rate / appearances : 0.0;
   return expected;
 }
 
