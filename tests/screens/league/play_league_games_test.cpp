@@ -96,9 +96,17 @@ class PlayLeagueGamesTest : public LoadedUniverseTest {
   // Clicks 20 polls apart from poll 20 on, then Season > Standings through the mouse.
   uint32_t Run(const std::vector<Point>& clicks) {
     uint32_t poll = Script().Polls();
+    clicksFrom_ = poll + 20;
     for (Point p : clicks) Click(poll += 20, p);
-    LeaveThroughTheMenu(poll + 40);
+    menuAt_ = poll + 40;
+    LeaveThroughTheMenu(menuAt_);
     return RunScreen(kPlayLeagueGamesScreen);
+  }
+  // Frames the last Run presented between its first click and the menu bar.
+  long FramesAfterClicks() const {
+    const std::vector<CapturedFrame>& frames = platform_.backend.Frames();
+    return std::count_if(frames.begin(), frames.end(),
+                         [&](const CapturedFrame& f) { return f.poll >= clicksFrom_ && f.poll < menuAt_; });
   }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
@@ -115,6 +123,7 @@ class PlayLeagueGamesTest : public LoadedUniverseTest {
   }
 
   ScriptedPlatform platform_;
+  uint32_t clicksFrom_ = 0, menuAt_ = 0;
 };
 
 TEST_F(PlayLeagueGamesTest, OpeningRaisesTheDaysAndShowsTheTargetMonth) {
@@ -158,17 +167,19 @@ TEST_F(PlayLeagueGamesTest, DayCellsMoveTheTargetUnlessRefused) {
     std::vector<Point> clicks;
     uint16_t target;
     uint8_t shownMonth;
+    bool redrawn;
   };
   const Case cases[] = {
-      {"a later day", {DayCell(kApril1Cell + 19)}, 19, 3},
-      {"the current day after a later one", {DayCell(kApril1Cell + 19), DayCell(kApril1Cell + 10)}, 10, 3},
-      {"the marked day", {DayCell(kApril1Cell + 10)}, 10, 3},
-      {"an empty cell before the 1st", {DayCell(0)}, 10, 3},
-      {"an empty cell after the 30th", {DayCell(kApril1Cell + 30)}, 10, 3},
-      {"a day before today", {DayCell(kApril1Cell + 5)}, 10, 3},
-      {"another month keeps the target", {MonthTab(6)}, 10, 6},
-      {"a day of another month", {MonthTab(4), DayCell(5 + 1)}, 31, 4},
-      {"November's last day", {MonthTab(10), DayCell(WeekdayOfFirstOfMonth(10, 2026) + 29)}, 243, 10},
+      {"a later day", {DayCell(kApril1Cell + 19)}, 19, 3, true},
+      {"the current day after a later one", {DayCell(kApril1Cell + 19), DayCell(kApril1Cell + 10)}, 10, 3, true},
+      {"the marked day", {DayCell(kApril1Cell + 10)}, 10, 3, false},
+      {"an empty cell before the 1st", {DayCell(0)}, 10, 3, false},
+      {"an empty cell after the 30th", {DayCell(kApril1Cell + 30)}, 10, 3, false},
+      {"a day before today", {DayCell(kApril1Cell + 5)}, 10, 3, false},
+      {"the shown month's tab", {MonthTab(3)}, 10, 3, false},
+      {"another month keeps the target", {MonthTab(6)}, 10, 6, true},
+      {"a day of another month", {MonthTab(4), DayCell(5 + 1)}, 31, 4, true},
+      {"November's last day", {MonthTab(10), DayCell(WeekdayOfFirstOfMonth(10, 2026) + 29)}, 243, 10, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,6 +189,7 @@ TEST_F(PlayLeagueGamesTest, DayCellsMoveTheTargetUnlessRefused) {
     EXPECT_EQ(ShownCalendarMonth, c.shownMonth);
     EXPECT_EQ(TargetMonth, MonthFromSeasonDay(c.target));
     EXPECT_EQ(TargetDayOfMonth, DayOfMonthFromSeasonDay(c.target));
+    EXPECT_EQ(FramesAfterClicks() > 0, c.redrawn);
   }
 }
 
