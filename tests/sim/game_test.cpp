@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -84,8 +85,14 @@ class CountingObserver final : public OutcomeObserver {
   void OutcomeDrawn(const uint32_t thresholds[8], PlateAppearanceOutcome outcome) override {
     ++drawn[outcome];
     for (int i = 1; i < 7; ++i) monotonic &= thresholds[i] >= thresholds[i - 1];
-    // The outcome drawn is one whose band is not empty.
-    consistent &= outcome == kBallInPlayOut ? thresholds[6] < 999 : outcome == 0 || thresholds[outcome] > thresholds[outcome - 1];
+    consistent &= BandHoldsADraw(thresholds, outcome);
+  }
+  // Some draw 0..999 gives the outcome: one past the earlier outcomes' thresholds
+  // and up to its own.
+  static bool BandHoldsADraw(const uint32_t thresholds[8], int outcome) {
+    const uint32_t first = outcome == 0 ? 0 : thresholds[outcome - 1] + 1;
+    const uint32_t last = outcome == kBallInPlayOut ? 999 : std::min<uint32_t>(thresholds[outcome], 999);
+    return first <= last;
   }
   void OutcomePlayed(int fieldedOutcome, int resolved, bool reachedOnError) override {
     ++fielded[fieldedOutcome];
@@ -99,6 +106,7 @@ class CountingObserver final : public OutcomeObserver {
 // Watching the outcome model changes no byte and no draw of a game, and what
 // it reports adds up to the game's own counters.
 TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
+  int reachedOnErrors = 0;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     PlayGame(seed);
@@ -115,8 +123,12 @@ TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
     const GameRecord& game = *CurrentGame;
     int hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, intentional = 0;
     for (const SideBlock& side : game.sides) {
-      hits += Sum(side.hits), doubles += Sum(side.doubles), triples += Sum(side.triples);
-      homeRuns += Sum(side.homeRuns), walks += Sum(side.walks), strikeouts += Sum(side.strikeouts);
+      hits += Sum(side.hits);
+      doubles += Sum(side.doubles);
+      triples += Sum(side.triples);
+      homeRuns += Sum(side.homeRuns);
+      walks += Sum(side.walks);
+      strikeouts += Sum(side.strikeouts);
       intentional += Sum(side.intentionalWalks);
     }
     auto scoredHits = [&](int outcome) { return observer.carried[outcome] - observer.onError[outcome]; };
@@ -126,6 +138,9 @@ TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
     EXPECT_EQ(hits, scoredHits(kSingle) + doubles + triples + homeRuns);
     EXPECT_EQ(walks, observer.carried[kWalk] + intentional);
     EXPECT_EQ(strikeouts, observer.carried[kStrikeout]);
+    // An error turns an out into a hit and never leaves it an out.
+    EXPECT_EQ(observer.onError[kLongFlyOut], 0);
+    EXPECT_EQ(observer.onError[kBallInPlayOut], 0);
     // The fielders and errors never touch home runs, walks and strikeouts.
     for (int outcome : {kHomeRun, kWalk, kStrikeout}) {
       EXPECT_EQ(observer.drawn[outcome], observer.fielded[outcome]);
@@ -133,12 +148,17 @@ TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
       EXPECT_EQ(observer.onError[outcome], 0);
     }
     int draws = 0, played = 0;
-    for (int i = 0; i < 8; ++i) draws += observer.drawn[i], played += observer.carried[i];
+    for (int i = 0; i < 8; ++i) {
+      draws += observer.drawn[i];
+      played += observer.carried[i];
+      reachedOnErrors += observer.onError[i];
+    }
     EXPECT_EQ(draws, played);
     EXPECT_GT(draws, 50);
     EXPECT_TRUE(observer.monotonic);
     EXPECT_TRUE(observer.consistent);
   }
+  EXPECT_GT(reachedOnErrors, 0);  // the hits' accounting met errors
 }
 
 TEST_F(GameTest, SameSeedGivesByteIdenticalGameFile) {

@@ -132,6 +132,7 @@ void ExpectWithinModelBand(const std::string& report) {
     EXPECT_EQ(rows[i].carried, rows[i].drawn);
     EXPECT_EQ(rows[i].onError, 0);
   }
+  for (int i = 6; i < 8; ++i) EXPECT_EQ(rows[i].onError, 0) << kNames[i];  // an error makes an out a hit
   EXPECT_EQ(rows[3].scored, rows[3].carried);
   EXPECT_EQ(rows[4].scored, rows[4].carried + intentional);
   EXPECT_EQ(rows[5].scored, rows[5].carried);
