@@ -27,6 +27,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "season/season_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -82,13 +83,7 @@ class PlayLeagueGamesTest : public LoadedUniverseTest {
     CurrentUniverse->targetDay.set(target);
   }
   static void AddGame(LeagueRecord& league, uint16_t day, uint8_t visitor, uint8_t home, uint8_t flags) {
-    ScheduleEntry entry;
-    ClearScheduleEntry(entry);
-    entry.day.set(day);
-    entry.visitor = visitor;
-    entry.home = home;
-    entry.flags = flags;
-    ASSERT_TRUE(InsertScheduleEntry(league, entry));
+    ASSERT_TRUE(InsertScheduleEntry(league, Game(day, visitor, home, flags)));
   }
 
   ScriptedBackend& Script() { return platform_.backend; }

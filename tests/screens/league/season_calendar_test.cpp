@@ -11,6 +11,7 @@
 #include "main/data/calendar.h"
 #include "main/data/team.h"
 #include "main/season/schedule.h"
+#include "season/season_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -39,13 +40,7 @@ class SeasonCalendarTest : public ::testing::Test {
   }
 
   static void AddGame(LeagueRecord& league, uint16_t day, uint8_t visitor, uint8_t home, uint8_t flags) {
-    ScheduleEntry entry;
-    ClearScheduleEntry(entry);
-    entry.day.set(day);
-    entry.visitor = visitor;
-    entry.home = home;
-    entry.flags = flags;
-    ASSERT_TRUE(InsertScheduleEntry(league, entry));
+    ASSERT_TRUE(InsertScheduleEntry(league, Game(day, visitor, home, flags)));
   }
 
   std::string Caption() {
