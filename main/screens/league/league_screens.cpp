@@ -1,14 +1,20 @@
 #include "main/screens/league/league_screens.h"
 
 #include "main/screens/league/play_league_games_screen.h"
+#include "main/screens/league/start_new_season_screen.h"
+#include "main/season/season_hooks.h"
 
 namespace vexo {
 
-void RegisterLeagueScreens() { RegisterPlayLeagueGamesScreen(); }
+void RegisterLeagueScreens() {
+  RegisterPlayLeagueGamesScreen();
+  RegisterStartNewSeasonScreen();
+}
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   static const std::vector<ScreenLabel> none;
   if (screen == kPlayLeagueGamesScreen) return PlayLeagueGamesLayout().Labels();
+  if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
   return none;
 }
 
