@@ -173,6 +173,8 @@ void DrawGeneralMarks() {
   }
   if (GameByte(21155)) DrawTickMark(388, 127);
   if (GameByte(21145)) DrawTickMark(388, 158);
+  // The last switch is marked like its neighbours, so that its state can be seen.
+  if (GameByte(21146)) DrawTickMark(388, 189);
 }
 
 // ---- page 132: four sliders
@@ -484,49 +486,117 @@ void Areas(ScreenLayout& layout, int x, std::initializer_list<int> ys, int size)
   for (int y : ys) layout.Box(x, y, size, size);
 }
 
-void LayOutPages() {
-  for (ScreenLayout& layout : layouts) LayOutTabs(layout);
-  for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
-  // 130
-  ScreenLayout& control = layouts[0];
-  Areas(control, 221, {115, 140, 165}, 22);
-  Areas(control, 441, {115, 140, 165}, 22);
-  Areas(control, 221, {201, 226, 251, 276}, 22);
-  Areas(control, 441, {201, 226, 251, 276}, 22);
-  Areas(control, 221, {312, 337, 362}, 22);
-  Areas(control, 441, {312, 337, 362}, 22);
+// Names beside a column of choice areas, starting at x, each on its area's middle row.
+void Names(ScreenLayout& layout, int x, std::initializer_list<int> ys, int size,
+           std::initializer_list<const char*> names) {
+  auto name = names.begin();
+  for (int y : ys) layout.LabelFrom(x, y + size / 2, *name++);
+}
+
+// A switch of page 131: its name inside its area, right of the marker and level with it,
+// on one line or two.
+void Switch(ScreenLayout& layout, int x, int y, const char* line1, const char* line2 = nullptr) {
+  constexpr int kTextX = 13, kFirstRow = 8, kSecondRow = 22;
+  layout.LabelFrom(x + kTextX, y + kFirstRow, line1);
+  if (line2 != nullptr) layout.LabelFrom(x + kTextX, y + kSecondRow, line2);
+}
+
+void LayOutControlPage(ScreenLayout& control) {
+  static constexpr int kColumns[2] = {221, 441};
+  for (int x : kColumns) Areas(control, x, {115, 140, 165}, 22);
+  for (int x : kColumns) Areas(control, x, {201, 226, 251, 276}, 22);
+  for (int x : kColumns) Areas(control, x, {312, 337, 362}, 22);
   control.Box(221, 82, 200, 17).Box(441, 82, 190, 17);
   control.Button(175, 451, 120).Button(375, 451, 120);
-  control.Label(321, 226, "JOYSTICK 1").Label(321, 251, "JOYSTICK 2");
-  // 131
-  ScreenLayout& general = layouts[1];
+  control.Label(321, 66, "VISITORS").Label(536, 66, "HOME");
+  control.LabelFrom(147, 126, "CONTROL").LabelFrom(147, 212, "DEVICE").LabelFrom(147, 323, "AIDS");
+  for (int x : kColumns) {
+    Names(control, x + 29, {115, 140, 165}, 22, {"COMPUTER", "PLAYER", "MANAGER ONLY"});
+    Names(control, x + 29, {201, 226, 251, 276}, 22, {"KEYBOARD", "JOYSTICK 1", "JOYSTICK 2", "MOUSE"});
+    Names(control, x + 29, {312, 337, 362}, 22, {"AUTO FIELDING", "AUTO RUNNING", "BATTING AID"});
+  }
+}
+
+void LayOutGeneralPage(ScreenLayout& general) {
   for (int y : {127, 158, 189, 220, 251, 282}) general.Box(159, y, 100, 30);
   for (int y : {127, 158, 189}) general.Box(388, y, 100, 30);
   general.Button(180, 451, 120).Button(380, 451, 120);
-  general.Label(209, 142, "DESIGNATED HITTER").Label(209, 173, "NIGHT GAME").Label(209, 235, "INJURIES");
-  // 132
-  layouts[2].Button(180, 451, 120).Button(380, 451, 120);
-  layouts[2].Label(150, SliderY(2) + 8, "ANNOUNCER");
-  // 133
-  ScreenLayout& detail = layouts[3];
+  general.Label(209, 110, "GAME RULES").Label(438, 110, "PLAY OPTIONS");
+  Switch(general, 159, 127, "DESIGNATED", "HITTER");
+  Switch(general, 159, 158, "NIGHT GAME");
+  Switch(general, 159, 189, "FATIGUE");
+  Switch(general, 159, 220, "INJURIES");
+  Switch(general, 159, 251, "MERCY RULE");
+  Switch(general, 159, 282, "QUICK GAME");
+  Switch(general, 388, 127, "REPLAYS");
+  Switch(general, 388, 158, "HIDDEN", "PITCHES");
+  Switch(general, 388, 189, "STRIKE", "ZONE");
+}
+
+void LayOutAudioPage(ScreenLayout& audio) {
+  static constexpr const char* kNames[4] = {"SOUND EFFECTS", "CROWD", "ANNOUNCER", "MUSIC"};
+  audio.Button(180, 451, 120).Button(380, 451, 120);
+  audio.LabelFrom(209, 108, "SOUND LEVELS");
+  for (int slider = 0; slider < 4; ++slider) {
+    const int y = SliderY(slider);
+    audio.Plate(kSliderX, y + 2, kSliderRight - kSliderX + 1, 17, PlateLook::kTrack);
+    audio.LabelFrom(kSliderX, y - 9, kNames[slider]);
+    audio.Label(178, y + 10, "LOW").LabelFrom(kSliderRight + 12, y + 10, "HIGH");
+  }
+}
+
+void LayOutStadiumPage(ScreenLayout& detail) {
   Areas(detail, 332, {118, 143, 169, 203, 228, 253, 278, 314, 339}, 20);
   detail.Button(180, 451, 120).Button(380, 451, 120);
-  // 134
-  ScreenLayout& animation = layouts[4];
+  detail.LabelFrom(160, 128, "STADIUM DETAILS").LabelFrom(160, 213, "DETAIL LEVEL").LabelFrom(160, 324, "SCREEN");
+  Names(detail, 360, {118, 143, 169}, 20, {"CROWD", "PLAYER SHADOWS", "SCOREBOARD"});
+  Names(detail, 360, {203, 228, 253, 278}, 20, {"HIGH", "MEDIUM", "LOW", "LOWEST"});
+  Names(detail, 360, {314, 339}, 20, {"FULL SCREEN", "SPLIT SCREEN (TWO PLAYERS)"});
+}
+
+void LayOutAnimationPage(ScreenLayout& animation) {
+  static constexpr const char* kNames[3] = {"PLAYER SPEED", "BALL SPEED", "CAMERA SPEED"};
   for (int row = 0; row < 3; ++row) {
     animation.Box(466, 119 + 24 * row, 40, 13);
     animation.Button(397, 118 + 24 * row, 28, 1, 15);
     animation.Button(428, 118 + 24 * row, 28, 1, 15);
+    animation.LabelFrom(200, 126 + 24 * row, kNames[row]);
   }
   animation.Button(180, 451, 120).Button(380, 451, 120);
-  // 135
-  ScreenLayout& view = layouts[5];
+  animation.LabelFrom(200, 98, "ANIMATION SPEEDS");
+  animation.LabelFrom(200, 200, "1 SLOWEST ... 10 FASTEST");
+}
+
+void LayOutViewPage(ScreenLayout& view) {
   Areas(view, 229, {118, 143, 168, 193}, 22);
   view.Button(180, 451, 120).Button(380, 451, 120);
-  // 136
-  ScreenLayout& announcer = layouts[6];
+  view.LabelFrom(229, 100, "BATTING VIEW");
+  Names(view, 258, {118, 143, 168, 193}, 22,
+        {"BEHIND HOME PLATE", "BEHIND THE PITCHER", "HIGH ABOVE THE INFIELD", "FROM THE SIDE"});
+}
+
+void LayOutAnnouncerPage(ScreenLayout& announcer) {
+  static constexpr const char* kNames[3] = {"VOICE 1", "VOICE 2", "VOICE 3"};
   for (int x : kVoiceX) announcer.Box(x, 302, 20, 20);
   announcer.Button(180, 451, 120).Button(380, 451, 120);
+  announcer.Label(364, 140, "ANNOUNCER VOICE");
+  for (int voice = 0; voice < 3; ++voice) {
+    announcer.Plate(158 + 144 * voice, 167, 125, 128);
+    announcer.Label(220 + 144 * voice, 231, kNames[voice]);
+    announcer.LabelFrom(kVoiceX[voice] + 27, 312, "SELECT");
+  }
+}
+
+void LayOutPages() {
+  for (ScreenLayout& layout : layouts) LayOutTabs(layout);
+  for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
+  LayOutControlPage(layouts[0]);
+  LayOutGeneralPage(layouts[1]);
+  LayOutAudioPage(layouts[2]);
+  LayOutStadiumPage(layouts[3]);
+  LayOutAnimationPage(layouts[4]);
+  LayOutViewPage(layouts[5]);
+  LayOutAnnouncerPage(layouts[6]);
 }
 
 }  // namespace

@@ -48,7 +48,17 @@ ScreenLayout& ScreenLayout::Row(int left, int top, int width, std::initializer_l
 }
 
 ScreenLayout& ScreenLayout::Label(int x, int y, std::string text) {
-  labels_.push_back({x, y, std::move(text)});
+  labels_.push_back({x, y, std::move(text), LabelAnchor::kCentre});
+  return *this;
+}
+
+ScreenLayout& ScreenLayout::LabelFrom(int x, int y, std::string text) {
+  labels_.push_back({x, y, std::move(text), LabelAnchor::kLeft});
+  return *this;
+}
+
+ScreenLayout& ScreenLayout::Plate(int left, int top, int width, int height, PlateLook look) {
+  plates_.push_back({left, top, width, height, look});
   return *this;
 }
 

@@ -13,10 +13,21 @@
 
 namespace vexo {
 
-// A text painted into a screen's background picture at (x, y).
+// A text painted into a screen's background picture: centred on (x, y), or, anchored
+// left, starting at x and centred on row y (a name beside the box it names).
+enum class LabelAnchor : uint8_t { kCentre, kLeft };
 struct ScreenLabel {
   int x = 0, y = 0;
   std::string text;
+  LabelAnchor anchor = LabelAnchor::kCentre;
+};
+
+// A shape painted into a screen's background picture that is no control: a light plate
+// (where a picture or a group of texts stands) or the sunken track a slider runs in.
+enum class PlateLook : uint8_t { kPanel, kTrack };
+struct ScreenPlate {
+  int x = 0, y = 0, width = 0, height = 0;
+  PlateLook look = PlateLook::kPanel;
 };
 
 // True when the current screen is the one the descriptor describes (a copy of a
@@ -35,6 +46,8 @@ class ScreenLayout {
   ScreenLayout& Row(int left, int top, int width, std::initializer_list<uint16_t> separators,
                     int height = 13, uint16_t style = 0xFFFF, uint16_t highlight = 0xFFFD);
   ScreenLayout& Label(int x, int y, std::string text);
+  ScreenLayout& LabelFrom(int x, int y, std::string text);
+  ScreenLayout& Plate(int left, int top, int width, int height, PlateLook look = PlateLook::kPanel);
   // Drag roles of every control so far (one each); default none.
   ScreenLayout& Roles(std::vector<uint8_t> roles);
 
@@ -42,6 +55,7 @@ class ScreenLayout {
   const ScreenDescriptor& Finish(InitHandler init, CellTextHandler cellText, EventHandler event);
 
   const std::vector<ScreenLabel>& Labels() const { return labels_; }
+  const std::vector<ScreenPlate>& Plates() const { return plates_; }
   uint32_t ControlCount() const { return static_cast<uint32_t>(controls_.size()) - (finished_ ? 1 : 0); }
 
  private:
@@ -52,6 +66,7 @@ class ScreenLayout {
   std::vector<uint16_t> pool_;
   std::vector<uint8_t> roles_;
   std::vector<ScreenLabel> labels_;
+  std::vector<ScreenPlate> plates_;
   ScreenDescriptor descriptor_;
   bool finished_ = false;
 };

@@ -31,4 +31,10 @@ const std::vector<ScreenLabel>& FrontendScreenLabels(int screen) {
   return found == Layouts().end() ? none : found->second->Labels();
 }
 
+const std::vector<ScreenPlate>& FrontendScreenPlates(int screen) {
+  static const std::vector<ScreenPlate> none;
+  auto found = Layouts().find(screen);
+  return found == Layouts().end() ? none : found->second->Plates();
+}
+
 }  // namespace vexo

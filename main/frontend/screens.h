@@ -14,6 +14,8 @@ void RegisterFrontendScreens();
 
 // The texts painted into a front-end screen's background (empty for other numbers).
 const std::vector<ScreenLabel>& FrontendScreenLabels(int screen);
+// The plates and slider tracks painted there likewise.
+const std::vector<ScreenPlate>& FrontendScreenPlates(int screen);
 
 // Registration of each module's screens, called by RegisterFrontendScreens.
 void RegisterMainMenuScreen();
@@ -25,7 +27,7 @@ void RegisterHeadToHeadScreen();
 void RegisterGameLineupScreens();
 void RegisterGamePitchersScreen();
 
-// Where the modules keep their layouts, for the labels.
+// Where the modules keep their layouts, for the labels and plates.
 void AddScreenLayout(int screen, const ScreenLayout& layout);
 
 }  // namespace vexo

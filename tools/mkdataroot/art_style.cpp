@@ -34,6 +34,11 @@ void PaintRaisedButton(Canvas& canvas, int x, int y, int w, int h) {
   canvas.Bevel(x, y, w, h, kWhite, kNight);
 }
 
+void PaintTrack(Canvas& canvas, int x, int y, int w, int h) {
+  canvas.Gradient(x, y, w, h, kNight, kSteel);
+  canvas.Bevel(x, y, w, h, kNight, kSky);
+}
+
 void PaintPressedButton(Canvas& canvas, int x, int y, int w, int h) {
   canvas.Gradient(x, y, w, h, kGoldDark, kGold);
   canvas.Bevel(x, y, w, h, kNight, kWhite);

@@ -30,6 +30,8 @@ void PaintPanelFill(Canvas& canvas, int x, int y, int w, int h, int margin);
 // look (the widget pictures).
 void PaintRaisedButton(Canvas& canvas, int x, int y, int w, int h);
 void PaintPressedButton(Canvas& canvas, int x, int y, int w, int h);
+// The sunken groove a slider's bar and knob run in.
+void PaintTrack(Canvas& canvas, int x, int y, int w, int h);
 // A 27-row rounded button on the bar colours.
 void PaintBarButton(Canvas& canvas, int x, int w, const BarLook& look, bool pressed);
 

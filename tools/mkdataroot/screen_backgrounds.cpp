@@ -28,6 +28,7 @@ struct PictureArt {
   bool popup = false;
   std::vector<ControlGeometry> controls;
   std::vector<ScreenLabel> labels;
+  std::vector<ScreenPlate> tracks;
 };
 
 // Pictures by file stem: a name that stands at several numbers gets the art of all its
@@ -36,6 +37,22 @@ using PictureSet = std::map<std::string, PictureArt>;
 
 bool Drawable(int number) {
   return number >= 0 && number < kBackgroundArtCount && BackgroundArtTable[number][0] != '\0';
+}
+
+// A plate is painted, and carries labels, like a box control's panel; a track is
+// painted on its own.
+void AddPlates(const std::vector<ScreenPlate>& plates, PictureArt& art) {
+  for (const ScreenPlate& p : plates) {
+    if (p.look == PlateLook::kTrack) {
+      art.tracks.push_back(p);
+    } else {
+      ControlGeometry g;
+      g.kind = kControlBox;
+      g.left = static_cast<uint16_t>(p.x), g.top = static_cast<uint16_t>(p.y);
+      g.width = static_cast<uint16_t>(p.width), g.height = static_cast<uint16_t>(p.height);
+      art.controls.push_back(g);
+    }
+  }
 }
 
 void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
@@ -52,6 +69,7 @@ void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
     PictureArt& art = pictures[BackgroundArtTable[number]];
     art.popup = popup;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
+    AddPlates(ScreenPlates(screen), art);
     for (const ScreenLabel& label : labels)
       if (std::none_of(art.labels.begin(), art.labels.end(), [&](const ScreenLabel& l) {
             return l.x == label.x && l.y == label.y && l.text == label.text;
@@ -105,6 +123,7 @@ void PaintPopupPanel(Canvas& c, const Rect& r) {
 }
 
 void PaintControls(Canvas& c, const PictureArt& art) {
+  for (const ScreenPlate& t : art.tracks) PaintTrack(c, t.x, t.y, t.width, t.height);
   for (const ControlGeometry& g : art.controls)
     if (IsPanel(g)) PaintPanelFrame(c, g.left, g.top, g.width, g.height, kPanelMargin);
   for (const ControlGeometry& g : art.controls)
@@ -139,8 +158,14 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
   std::vector<PlacedLabel> placed;
   for (const ScreenLabel& l : labels) {
     // The dark font only where the whole label stays on the panel under it.
-    const int darkWidth = TextWidth(l.text, kBlackSlot), darkHeight = TextHeight(kBlackSlot);
-    const Rect dark{l.x - darkWidth / 2, l.y - darkHeight / 2, darkWidth, darkHeight};
+    const bool left = l.anchor == LabelAnchor::kLeft;
+    auto areaIn = [&](int slot) {
+      const int w = TextWidth(l.text, slot), h = TextHeight(slot);
+      return Rect{left ? l.x : l.x - w / 2, l.y - h / 2, w, h};
+    };
+    const Rect dark = areaIn(kBlackSlot);
+    // The control a label names lies under its centre; it may cover that one.
+    const int namedX = dark.x + dark.w / 2, namedY = l.y;
     const bool onPanel = std::any_of(controls.begin(), controls.end(), [&](const ControlGeometry& g) {
       const Rect panel = ControlArea(g);
       return IsPanel(g) && dark.x >= panel.x - kPanelMargin && dark.x + dark.w <= panel.x + panel.w + kPanelMargin &&
@@ -150,14 +175,13 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
       for (const PlacedLabel& p : placed)
         if (p.area.Overlaps(r)) return false;
       for (const ControlGeometry& g : controls)
-        if (!ControlArea(g).Contains(l.x, l.y) && ControlArea(g).Overlaps(r)) return false;
+        if (!ControlArea(g).Contains(namedX, namedY) && ControlArea(g).Overlaps(r)) return false;
       return true;
     };
     PlacedLabel label{onPanel ? kBlackSlot : kScreenTextSlot, {}, l.text};
     for (int slot : {label.slot, static_cast<int>(kSmallTeamSlot)}) {
-      const int w = TextWidth(l.text, slot), h = TextHeight(slot);
       label.slot = slot;
-      label.area = {l.x - w / 2, l.y - h / 2, w, h};
+      label.area = areaIn(slot);
       if (clear(label.area)) break;
     }
     for (int shift = 0; shift < kLabelShiftLimit && !clear(label.area); shift += 2) label.area.x += 2;

@@ -24,7 +24,7 @@ struct ArtRect {
 // button's 15, a toggle's picture.
 ArtRect ControlArea(const ControlGeometry& g);
 
-// A label as painted: centred on its point, in a dark font where it lies wholly on a
+// A label as painted: centred on its point (or starting there, anchored left), in a dark font where it lies wholly on a
 // text panel and a light, outlined one elsewhere, and in the condensed font when the first choice
 // would reach another label or a control other than the one under its centre; moved to
 // the right until clear when even that would. Needs the fonts loaded.

@@ -46,4 +46,8 @@ inline std::vector<ScreenLabel> ScreenLabels(int screen) {
   return labels;
 }
 
+// The plates and slider tracks painted into a screen's picture (only the front end's
+// screens declare any).
+inline const std::vector<ScreenPlate>& ScreenPlates(int screen) { return FrontendScreenPlates(screen); }
+
 }  // namespace vexo::mkdataroot
