@@ -1,6 +1,7 @@
 #include "main/screens/league/league_screens.h"
 
 #include "main/screens/league/play_league_games_screen.h"
+#include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
 #include "main/season/season_hooks.h"
 
@@ -8,12 +9,15 @@ namespace vexo {
 
 void RegisterLeagueScreens() {
   RegisterPlayLeagueGamesScreen();
+  RegisterStandingsScreens();
   RegisterStartNewSeasonScreen();
 }
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   static const std::vector<ScreenLabel> none;
   if (screen == kPlayLeagueGamesScreen) return PlayLeagueGamesLayout().Labels();
+  if (screen == kStandingsScreen) return StandingsLayout().Labels();
+  if (screen == kSingleDivisionStandingsScreen) return SingleDivisionStandingsLayout().Labels();
   if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
   return none;
 }

@@ -1,0 +1,351 @@
+#include "main/screens/league/standings_screen.h"
+
+#include <cstring>
+#include <span>
+
+#include "main/data/le.h"
+#include "main/data/text.h"
+#include "main/data/universe_files.h"
+#include "main/data/universe_queries.h"
+#include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/screens/league/standings_cells.h"
+#include "main/season/standings.h"
+#include "main/ui/controls.h"
+#include "main/ui/dialogs.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/print.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
+
+namespace vexo {
+
+uint8_t ShownLeague = 0;
+
+namespace {
+
+constexpr uint16_t kStandingsPicture = 1;                // "stand3.cmp"
+constexpr uint16_t kSingleDivisionStandingsPicture = 106;  // "stand3a.cmp"
+
+constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
+constexpr uint8_t kLeagueNameColour = 5;
+
+// Where the cells of every standings row after the team name begin.
+constexpr uint16_t kSeparators[kStandingsColumnCount - 1] = {296, 327, 358, 401, 444, 487, 539, 582};
+
+// Screen 0: the blocks top to bottom and the divisions they show.
+constexpr int kBlockDivisions[3] = {0, 2, 1};
+constexpr int kBlockTops[3] = {93, 213, 334};
+constexpr int kRowsWidth = 438;
+constexpr int kRowsLeft = 187, kRowHeight = 12, kRowPitch = 13;
+
+// Screen 78: a block per league.
+constexpr int kLeagueTops[2] = {94, 251};
+constexpr int kWideRowsLeft = 186, kWideRowHeight = 13, kWideRowPitch = 14;
+
+UniverseRecord& Universe() { return *CurrentUniverse; }
+
+int ShownLeagueIndex() { return ShownLeague == 0 ? 0 : 1; }
+const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *SecondLeague; }
+
+// The Opt menu items that mean nothing here: player info, the three statistics views,
+// team selection and head-to-head statistics.
+void LimitOptMenu() {
+  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+}
+
+void DrawControls(uint32_t count) {
+  for (uint32_t c = 0; c < count; ++c) DrawControl(c);
+}
+
+void DrawScreen(int kind, uint16_t picture, uint32_t controls) {
+  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (kind == 2) LoadScreenImage(picture);
+  DrawBottomBar();
+  DrawControls(controls);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void InitScreen(uint32_t controls) {
+  DrawBottomBar();
+  SortAllStandings();
+  LimitOptMenu();
+  DrawControls(controls);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void RestartOptMenu(int screen) {
+  SetOptMenuMask(0xFFFF);
+  LimitOptMenu();
+  SetCurrentScreen(screen);
+}
+
+// What both screens do with a print request, help and the menu bar.
+struct StandingsView {
+  int screen;
+  void (*redraw)(int kind);
+};
+
+uint32_t Print(const StandingsView& view) {
+  char name[9] = {};
+  const uint32_t result = AskPrintDestination(name);
+  if (result == kKeepScreen || result == kAccept) view.redraw(1);
+  if (result != kAccept) return result;
+  PrintScreenText(view.screen, name);
+  return kKeepScreen;
+}
+
+uint32_t Help(const StandingsView& view) {
+  const uint32_t result = ShowHelp(kStandingsScreen);  // both screens share its topic
+  if (result == kKeepScreen) view.redraw(2);
+  return result;
+}
+
+uint32_t MenuBarChoice(const StandingsView& view, uint32_t code) {
+  uint32_t result = kKeepScreen;
+  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
+    result = RunMenuBar(1);
+  } else if (code == kEventEscape) {
+    result = RunMenuBar(0);
+  }
+  if (result == kCommandPrint) return Print(view);
+  if (result == kCommandHelp) return Help(view);
+  if ((result >= kCommandPlayerInfo && result <= kCommandCareerView) || result == kCommandSelectTeam)
+    return kKeepScreen;
+  return result;
+}
+
+// Codes both screens answer alike; Enter and clicks are each screen's own.
+uint32_t CommonEvent(const StandingsView& view, uint32_t code) {
+  switch (code) {
+    case kEventNone:
+    case kEventButtonHeld:
+    case kEventEscape:
+      return MenuBarChoice(view, code);
+    case kCommandPrint:
+      return Print(view);
+    case kCommandHelp:
+      return Help(view);
+    default:
+      return kKeepScreen;
+  }
+}
+
+void CopyField(std::span<const char> field, std::size_t width, char* text) {
+  std::memcpy(text, field.data(), width);
+  text[width] = '\0';
+}
+
+void CurrentDateText(CellAttributes& a, char* text) {
+  a = CellAttributes{kScreenTextSlot, 0, 0, kAlignCentre, kAlignCentre};
+  FormatSeasonDate(Universe().currentDay.get(), std::span<char>(text, kCellTextSize));
+  CapitalizeAfterSpaceOrPeriod(text);
+}
+
+void LeagueNameText(const LeagueRecord& league, char* text) {
+  CopyField(league.leagueName, FieldLength(league.leagueName), text);
+  ToUpperCase(text);
+}
+
+// The narrow box beside a league's rows holds its short name; the full name would run
+// over the rows.
+void LeagueShortNameText(const LeagueRecord& league, char* text) {
+  CopyField(league.leagueShortName, FieldLength(league.leagueShortName), text);
+  ToUpperCase(text);
+  CapitalizeAfterSpaceOrPeriod(text);
+}
+
+// Screen 0's row controls: block, then place in the division.
+bool IsRow(uint32_t control) { return control < 3 * kStandingsRowsPerBlock; }
+int BlockOf(uint32_t control) { return static_cast<int>(control / kStandingsRowsPerBlock); }
+
+void RowText(int league, int division, uint32_t position, uint32_t cell, CellAttributes& a, char* text) {
+  const uint8_t team = LeagueAt(league).divisionOrders[division][position];
+  FormatStandingsCell(Universe(), league, team, position == 0, cell, a, std::span<char>(text, kCellTextSize));
+}
+
+uint32_t ToggleLeague() {
+  DrawControlHighlighted(kOtherLeagueButton);
+  PresentScreenImage(0);
+  ShownLeague = ShownLeague == 0 ? 1 : 0;
+  // From the background up: a glyph may reach below its 12-row cell, which restores
+  // only the cell itself.
+  RedrawStandings(1);
+  PresentScreenImage(0);
+  CurrentControlIndex = kNoControl;
+  return kKeepScreen;
+}
+
+constexpr StandingsView kDivisionsView{kStandingsScreen, RedrawStandings};
+constexpr StandingsView kSingleDivisionView{kSingleDivisionStandingsScreen, RedrawSingleDivisionStandings};
+
+}  // namespace
+
+uint32_t RunStandingsScreen(uint8_t* league) {
+  ShownLeague = *league;
+  const uint32_t result =
+      RunScreen(IsSingleDivisionUniverse(Universe()) ? kSingleDivisionStandingsScreen : kStandingsScreen);
+  *league = ShownLeague;
+  return result;
+}
+
+void StandingsInit() { InitScreen(kStandingsControlCount); }
+
+void RedrawStandings(int kind) {
+  RestartOptMenu(kStandingsScreen);
+  DrawScreen(kind, kStandingsPicture, kStandingsControlCount);
+}
+
+void StandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  if (IsRow(control)) {
+    const int block = BlockOf(control);
+    RowText(ShownLeagueIndex(), kBlockDivisions[block], control % kStandingsRowsPerBlock, cell, a, text);
+    return;
+  }
+  a = CellAttributes{kScreenTextSlot, 0, 0, kAlignLeft, kAlignLeft};
+  switch (control) {
+    case kStandingsDateBox:
+      CurrentDateText(a, text);
+      break;
+    case kOtherLeagueButton:
+      a.fontSlot = kMenuTitleSlot;
+      CopyText("OTHER LEAGUE", std::span<char>(text, kCellTextSize));
+      break;
+    case kStandingsLeagueNameBox:
+      a.fontSlot = kTeamSlot;
+      LeagueNameText(LeagueAt(ShownLeagueIndex()), text);
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t StandingsEvent(uint32_t code) {
+  if (code == kEventClick) return CurrentControlIndex == kOtherLeagueButton ? ToggleLeague() : kKeepScreen;
+  return CommonEvent(kDivisionsView, code);
+}
+
+void SingleDivisionStandingsInit() { InitScreen(kSingleDivisionControlCount); }
+
+void RedrawSingleDivisionStandings(int kind) {
+  RestartOptMenu(kSingleDivisionStandingsScreen);
+  DrawScreen(kind, kSingleDivisionStandingsPicture, kSingleDivisionControlCount);
+}
+
+void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  if (control < 2 * kSingleDivisionRowsPerLeague) {
+    const uint32_t position = control % kSingleDivisionRowsPerLeague;
+    RowText(static_cast<int>(control / kSingleDivisionRowsPerLeague), 0, position, cell, a, text);
+    return;
+  }
+  a = CellAttributes{kTeamSlot, 0, 0, kAlignLeft, kAlignLeft};
+  switch (control) {
+    case kSingleDivisionDateBox:
+      CurrentDateText(a, text);
+      break;
+    case kSingleDivisionUniverseNameBox:
+      CopyField(Universe().universeTitle, FieldLength(Universe().universeTitle), text);
+      ToUpperCase(text);
+      break;
+    case kFirstLeagueStandingsNameBox:
+    case kSecondLeagueStandingsNameBox:
+      a.colour = kLeagueNameColour;
+      LeagueShortNameText(LeagueAt(control == kFirstLeagueStandingsNameBox ? 0 : 1), text);
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t SingleDivisionStandingsEvent(uint32_t code) {
+  if (code == kEventClick) return kKeepScreen;
+  return CommonEvent(kSingleDivisionView, code);
+}
+
+namespace {
+
+// Column titles over a block of rows whose first row is at `top`, with the block's name
+// over the team names.
+void AddColumnTitles(ScreenLayout& layout, int left, int top, const char* name) {
+  static const char* const titles[kStandingsColumnCount] = {"",   "W",   "L",    "PCT", "GB",
+                                                            "L10", "STRK", "HOME", "ROAD"};
+  const int y = top - 8;
+  layout.Label((left + kSeparators[0]) / 2, y, name);
+  for (uint32_t c = kWinsColumn; c < kStandingsColumnCount; ++c) {
+    const int end = c == kRoadColumn ? left + kRowsWidth : kSeparators[c];
+    layout.Label((kSeparators[c - 1] + end) / 2, y, titles[c]);
+  }
+}
+
+void AddRow(ScreenLayout& layout, int left, int top, int height) {
+  const uint16_t* s = kSeparators;
+  layout.Row(left, top, kRowsWidth, {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]}, height);
+}
+
+ScreenLayout& DivisionsLayout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+ScreenLayout& LeaguesLayout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+const ScreenDescriptor& DivisionsDescriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kStandingsPicture);
+    for (int top : kBlockTops)
+      for (uint32_t k = 0; k < kStandingsRowsPerBlock; ++k)
+        AddRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+    layout.Box(22, 426, 146, 13);
+    layout.Button(250, 451, 140);
+    layout.Box(305, 45, 334, 30);
+    const char* const names[3] = {"EAST", "CENTRAL", "WEST"};  // divisions 0, 2, 1
+    for (int block = 0; block < 3; ++block) AddColumnTitles(layout, kRowsLeft, kBlockTops[block], names[block]);
+    layout.Label(95, 414, "CURRENT DATE");
+    return layout.Finish(StandingsInit, StandingsCellText, StandingsEvent);
+  }(DivisionsLayout());
+  return descriptor;
+}
+
+const ScreenDescriptor& LeaguesDescriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kSingleDivisionStandingsPicture);
+    for (int top : kLeagueTops)
+      for (uint32_t k = 0; k < kSingleDivisionRowsPerLeague; ++k)
+        AddRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+    layout.Box(29, 426, 146, 13);
+    layout.Box(275, 45, 350, 30);
+    layout.Box(145, 80, 38, 26);
+    layout.Box(145, 239, 38, 26);
+    for (int top : kLeagueTops) AddColumnTitles(layout, kWideRowsLeft, top, "TEAM");
+    layout.Label(102, 414, "CURRENT DATE");
+    return layout.Finish(SingleDivisionStandingsInit, SingleDivisionStandingsCellText, SingleDivisionStandingsEvent);
+  }(LeaguesLayout());
+  return descriptor;
+}
+
+}  // namespace
+
+const ScreenLayout& StandingsLayout() {
+  DivisionsDescriptor();
+  return DivisionsLayout();
+}
+
+const ScreenLayout& SingleDivisionStandingsLayout() {
+  LeaguesDescriptor();
+  return LeaguesLayout();
+}
+
+void RegisterStandingsScreens() {
+  RegisterScreen(kStandingsScreen, &DivisionsDescriptor());
+  RegisterScreen(kSingleDivisionStandingsScreen, &LeaguesDescriptor());
+  FrontendServiceTable().runStandingsScreen = RunStandingsScreen;
+}
+
+}  // namespace vexo
