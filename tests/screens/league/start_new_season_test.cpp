@@ -265,15 +265,19 @@ TEST_F(StartNewSeasonTest, StartNewSeasonBuildsTheSeasonOrLeavesEverythingOnNo) 
     uint32_t result;
     uint8_t allStar;
     std::vector<std::string> questions;  // their first lines, in order
+    const char* firstCall;               // first line of the first notice or question
   };
   const Case cases[] = {
-      {"no: nothing is erased", kSeason162Games, 0, {kNoAnswer}, kStandings, 9, {"THIS WILL ERASE THE"}},
+      {"no: nothing is erased", kSeason162Games, 0, {kNoAnswer}, kStandings, 9, {"THIS WILL ERASE THE"},
+       "THIS WILL ERASE THE"},
       {"yes, with an all-star game", kSeason162Games, 0, {kYesAnswer, kYesAnswer}, kPlayLeagueGamesCode, 1,
-       {"THIS WILL ERASE THE", "WOULD YOU LIKE TO SCHEDULE AN"}},
+       {"THIS WILL ERASE THE", "WOULD YOU LIKE TO SCHEDULE AN"}, "THIS WILL ERASE THE"},
       {"head-to-head on: warned first; no all-star game", kSeason162Games, 1, {kYesAnswer, kNoAnswer},
-       kPlayLeagueGamesCode, 0, {"THIS WILL ERASE THE", "WOULD YOU LIKE TO SCHEDULE AN"}},
+       kPlayLeagueGamesCode, 0, {"THIS WILL ERASE THE", "WOULD YOU LIKE TO SCHEDULE AN"}, "USING HEAD-TO-HEAD STATS"},
       {"round robin: no all-star question", kSeasonRoundRobin, 0, {kYesAnswer}, kPlayLeagueGamesCode, 0,
-       {"THIS WILL ERASE THE"}},
+       {"THIS WILL ERASE THE"}, "THIS WILL ERASE THE"},
+      {"playoffs without chosen teams: refused, the screen goes on", kSeasonPlayoffsOnly, 1, {}, kStandings, 9, {},
+       "THE CURRENT SCHEDULE CAN NOT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,8 +293,7 @@ TEST_F(StartNewSeasonTest, StartNewSeasonBuildsTheSeasonOrLeavesEverythingOnNo) 
     for (const auto& call : Calls(Kind::kYesNo)) questions.push_back(call.lines[0]);
     EXPECT_EQ(questions, c.questions);
     ASSERT_FALSE(ui_.calls.empty());
-    EXPECT_EQ(ui_.calls[0].lines[0], c.headToHead ? "USING HEAD-TO-HEAD STATS" : "THIS WILL ERASE THE")
-        << "the head-to-head warning comes before the question";
+    EXPECT_EQ(ui_.calls[0].lines[0], c.firstCall);
     EXPECT_EQ(FirstLeague->schedule[0].day.get() != 0xFFFF, built);
     EXPECT_EQ(SecondLeague->schedule[0].day.get() != 0xFFFF, built);
     EXPECT_EQ(CurrentUniverse->allStarScheduled, c.allStar);
@@ -310,6 +313,21 @@ TEST_F(StartNewSeasonTest, SeasonMenuStartsASeasonAndOpensPlayLeagueGames) {
   EXPECT_EQ(CurrentUniverse->seasonType, kSeason162Games);
   EXPECT_TRUE(TeamCache.changed);
   EXPECT_NE(Menus[kSeasonMenu].enabledMask & kPlayLeagueGamesEntry, 0u);
+}
+
+TEST_F(StartNewSeasonTest, ALaterChallengeSeasonLeavesAtTheFirstInputAndRebuildsTheSeason) {
+  UniverseRecord& u = *CurrentUniverse;
+  u.generalManagerMode = 1;
+  u.gamesPerTeam = 162;
+  u.seasonType = kSeason162Games;
+  u.year.set(static_cast<uint16_t>(u.firstManagerYear.get() + 1));
+  Click(40, On(kFirstLeagueDhTick));
+  const uint8_t designatedHitter = FirstLeague->designatedHitter;
+  EXPECT_EQ(RunNewSeasonSetup(), static_cast<int>(kPlayLeagueGamesCode));
+  EXPECT_GE(Script().Polls(), 40u) << "the screen waited for the input";
+  EXPECT_EQ(FirstLeague->designatedHitter, designatedHitter) << "the click only left the screen";
+  EXPECT_EQ(u.year.get(), u.firstManagerYear.get() + 2);
+  EXPECT_NE(FirstLeague->schedule[0].day.get(), 0xFFFF);
 }
 
 TEST_F(StartNewSeasonTest, HelpComesBackToTheSameScreen) {
