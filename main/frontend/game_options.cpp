@@ -515,6 +515,7 @@ void LayOutControlPage(ScreenLayout& control) {
     Names(control, x + 29, {201, 226, 251, 276}, 22, {"KEYBOARD", "JOYSTICK 1", "JOYSTICK 2", "MOUSE"});
     Names(control, x + 29, {312, 337, 362}, 22, {"AUTO FIELDING", "AUTO RUNNING", "BATTING AID"});
   }
+  control.LabelFrom(147, 402, "MARKED AIDS ARE ON");
 }
 
 void LayOutGeneralPage(ScreenLayout& general) {
@@ -531,6 +532,7 @@ void LayOutGeneralPage(ScreenLayout& general) {
   Switch(general, 388, 127, "REPLAYS");
   Switch(general, 388, 158, "HIDDEN", "PITCHES");
   Switch(general, 388, 189, "STRIKE", "ZONE");
+  general.LabelFrom(159, 335, "MARKED SWITCHES ARE ON");
 }
 
 void LayOutAudioPage(ScreenLayout& audio) {
@@ -552,6 +554,7 @@ void LayOutStadiumPage(ScreenLayout& detail) {
   Names(detail, 360, {118, 143, 169}, 20, {"CROWD", "PLAYER SHADOWS", "SCOREBOARD"});
   Names(detail, 360, {203, 228, 253, 278}, 20, {"HIGH", "MEDIUM", "LOW", "LOWEST"});
   Names(detail, 360, {314, 339}, 20, {"FULL SCREEN", "SPLIT SCREEN (TWO PLAYERS)"});
+  detail.LabelFrom(160, 385, "MARKED DETAILS ARE SHOWN");
 }
 
 void LayOutAnimationPage(ScreenLayout& animation) {
