@@ -37,10 +37,11 @@ constexpr uint8_t kLeagueNameColour = 5;
 // Where the cells of every standings row after the team name begin.
 constexpr uint16_t kSeparators[kStandingsColumnCount - 1] = {296, 327, 358, 401, 444, 487, 539, 582};
 
+constexpr int kRowsWidth = 438;  // on both screens
+
 // Screen 0: the blocks top to bottom and the divisions they show.
 constexpr int kBlockDivisions[3] = {0, 2, 1};
 constexpr int kBlockTops[3] = {93, 213, 334};
-constexpr int kRowsWidth = 438;
 constexpr int kRowsLeft = 187, kRowHeight = 12, kRowPitch = 13;
 
 // Screen 78: a block per league.
@@ -135,8 +136,10 @@ uint32_t CommonEvent(const StandingsView& view, uint32_t code) {
   }
 }
 
-void CopyField(std::span<const char> field, std::size_t width, char* text) {
-  std::memcpy(text, field.data(), width);
+template <std::size_t N>
+void CopyField(const char (&field)[N], char* text) {
+  const std::size_t width = FieldLength(field);
+  std::memcpy(text, field, width);
   text[width] = '\0';
 }
 
@@ -147,14 +150,14 @@ void CurrentDateText(CellAttributes& a, char* text) {
 }
 
 void LeagueNameText(const LeagueRecord& league, char* text) {
-  CopyField(league.leagueName, FieldLength(league.leagueName), text);
+  CopyField(league.leagueName, text);
   ToUpperCase(text);
 }
 
 // The narrow box beside a league's rows holds its short name; the full name would run
 // over the rows.
 void LeagueShortNameText(const LeagueRecord& league, char* text) {
-  CopyField(league.leagueShortName, FieldLength(league.leagueShortName), text);
+  CopyField(league.leagueShortName, text);
   ToUpperCase(text);
   CapitalizeAfterSpaceOrPeriod(text);
 }
@@ -248,7 +251,7 @@ void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttrib
       CurrentDateText(a, text);
       break;
     case kSingleDivisionUniverseNameBox:
-      CopyField(Universe().universeTitle, FieldLength(Universe().universeTitle), text);
+      CopyField(Universe().universeTitle, text);
       ToUpperCase(text);
       break;
     case kFirstLeagueStandingsNameBox:
