@@ -329,7 +329,8 @@ TEST_F(StandingsScreenTest, HelpAndPrintComeBackToTheSameStandings) {
     EXPECT_EQ(RunScreen(kStandingsScreen), kStandingsCode);
     EXPECT_EQ(ShownLeague, 1);
     const std::vector<CapturedFrame>& frames = Script().Frames();
-    const auto after = std::find_if(frames.begin(), frames.end(), [&](const CapturedFrame& f) { return f.poll >= keyAt; });
+    const auto after =
+        std::find_if(frames.begin(), frames.end(), [&](const CapturedFrame& f) { return f.poll >= keyAt; });
     ASSERT_NE(after, frames.begin());
     const CapturedFrame& before = *std::prev(after);
     EXPECT_EQ(std::any_of(after, frames.end(),
