@@ -8,7 +8,6 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
-#include "main/screens/league/background_labels.h"
 #include "main/season/new_season.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -283,20 +282,21 @@ uint32_t StartNewSeasonEvent(uint32_t code) {
 namespace {
 
 void AddLabels(ScreenLayout& layout) {
+  constexpr int kOptionsLeft = 384;  // the options' names, clear of their ticks
   layout.Label(kTypeBoxLeft + kTypeBoxWidth / 2, 97, "SEASON TYPE");
-  LabelFrom(layout, 32, 97, "LEAGUE ALIGNMENT");
-  LabelFrom(layout, 36, 140, "SELECTED SCHEDULE");
-  LabelFrom(layout, 32, 186, "LEAGUES");
+  layout.LabelFrom(32, 97, "LEAGUE ALIGNMENT");
+  layout.LabelFrom(36, 140, "SELECTED SCHEDULE");
+  layout.LabelFrom(32, 186, "LEAGUES");
   layout.Label(kDownLeft + kTickSize / 2, 186, "DESIGNATED HITTER");
-  LabelFrom(layout, 32, 261, "INJURIES");
-  const int labelsLeft = kUpLeft + kStepButtonWidth + 8;
+  layout.LabelFrom(32, 261, "INJURIES");
+  const int rowNamesLeft = kUpLeft + kStepButtonWidth + 8;
   const char* rows[4] = {"GAMES", "DIVISION SERIES", "LEAGUE CHAMPIONSHIP SERIES", "FINAL SERIES"};
-  for (int row = 0; row < 4; ++row) LabelFrom(layout, labelsLeft, kStepperTops[row] + 7, rows[row]);
-  LabelFrom(layout, kDownLeft, 328, "POSTSEASON, BEST OF");
-  LabelUpTo(layout, 569, 261, "SIMULATION USES");
+  for (int row = 0; row < 4; ++row) layout.LabelFrom(rowNamesLeft, kStepperTops[row] + 7, rows[row]);
+  layout.LabelFrom(kDownLeft, 328, "POSTSEASON, BEST OF");
+  layout.LabelFrom(kOptionsLeft, 261, "SIMULATION USES");
   const char* modes[3] = {"PLAIN RATINGS", "SITUATIONAL RATINGS", "SITUATIONAL STATS"};
-  for (int mode = 0; mode < 3; ++mode) LabelUpTo(layout, 538, 285 + 25 * mode, modes[mode]);
-  LabelUpTo(layout, 538, 402, "HEAD-TO-HEAD STATS");
+  for (int mode = 0; mode < 3; ++mode) layout.LabelFrom(kOptionsLeft, 285 + 25 * mode, modes[mode]);
+  layout.LabelFrom(kOptionsLeft, 402, "HEAD-TO-HEAD STATS");
 }
 
 void AddStepperRow(ScreenLayout& layout, int top) {

@@ -20,7 +20,6 @@
 #include "main/frontend/application.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
-#include "main/screens/league/background_labels.h"
 #include "main/screens/league/league_screens.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule.h"
@@ -350,22 +349,24 @@ TEST_F(StartNewSeasonTest, HelpComesBackToTheSameScreen) {
   EXPECT_EQ(StartNewSeasonChoices.seasonType, kSeasonGenerated);
 }
 
-TEST(StartNewSeasonLayoutTest, LabelsStayClearOfTheControls) {
-  RegisterLeagueScreens();
+TEST_F(StartNewSeasonTest, BackgroundLabelsStayClearOfTheControls) {
   const ScreenDescriptor& screen = *FindScreen(kStartNewSeasonScreen);
   ASSERT_EQ(CountControls(screen.controls), kStartNewSeasonControlCount);
   EXPECT_EQ(screen.pool[screen.pictures[0].poolIndex], 13) << "startnew.cmp";
   const std::vector<ScreenLabel>& labels = LeagueScreenLabels(kStartNewSeasonScreen);
   ASSERT_FALSE(labels.empty());
-  constexpr int kLabelHalfHeight = 7;
+  constexpr int kHalfHeight = 7;
+  constexpr int kTickOverhang = 9;  // a tick mark reaches this far left of its box
   for (const ScreenLabel& l : labels) {
     SCOPED_TRACE(l.text);
-    const int half = EstimatedLabelWidth(l.text.c_str()) / 2;
+    const int width = MeasureText(l.text.c_str(), kScreenTextSlot);
+    ASSERT_GT(width, 0);
+    const int left = l.anchor == LabelAnchor::kLeft ? l.x : l.x - width / 2;
     for (uint32_t c = 0; c < kStartNewSeasonControlCount; ++c) {
       const ControlGeometry g = ReadControlGeometry(screen, c);
-      const int height = g.height == 0 ? 27 : g.height;
-      const bool apart = l.x + half < g.left || l.x - half > g.left + g.width ||
-                         l.y + kLabelHalfHeight < g.top || l.y - kLabelHalfHeight > g.top + height;
+      const int height = g.height == 0 ? 27 : g.height;  // the bar button
+      const bool apart = left + width < g.left - kTickOverhang || left > g.left + g.width || l.y + kHalfHeight < g.top ||
+                         l.y - kHalfHeight > g.top + height;
       EXPECT_TRUE(apart) << "control " << c;
     }
   }
