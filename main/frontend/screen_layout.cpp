@@ -57,6 +57,11 @@ ScreenLayout& ScreenLayout::LabelFrom(int x, int y, std::string text) {
   return *this;
 }
 
+ScreenLayout& ScreenLayout::LabelUpTo(int x, int y, std::string text) {
+  labels_.push_back({x, y, std::move(text), LabelAnchor::kRight});
+  return *this;
+}
+
 ScreenLayout& ScreenLayout::Plate(int left, int top, int width, int height, PlateLook look) {
   plates_.push_back({left, top, width, height, look});
   return *this;

@@ -14,8 +14,9 @@
 namespace vexo {
 
 // A text painted into a screen's background picture: centred on (x, y), or, anchored
-// left, starting at x and centred on row y (a name beside the box it names).
-enum class LabelAnchor : uint8_t { kCentre, kLeft };
+// left, starting at x, or, anchored right, ending at x, and centred on row y (a name
+// beside the box it names).
+enum class LabelAnchor : uint8_t { kCentre, kLeft, kRight };
 struct ScreenLabel {
   int x = 0, y = 0;
   std::string text;
@@ -47,6 +48,7 @@ class ScreenLayout {
                     int height = 13, uint16_t style = 0xFFFF, uint16_t highlight = 0xFFFD);
   ScreenLayout& Label(int x, int y, std::string text);
   ScreenLayout& LabelFrom(int x, int y, std::string text);
+  ScreenLayout& LabelUpTo(int x, int y, std::string text);
   ScreenLayout& Plate(int left, int top, int width, int height, PlateLook look = PlateLook::kPanel);
   // Drag roles of every control so far (one each); default none.
   ScreenLayout& Roles(std::vector<uint8_t> roles);

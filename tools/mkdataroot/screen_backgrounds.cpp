@@ -158,10 +158,10 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
   std::vector<PlacedLabel> placed;
   for (const ScreenLabel& l : labels) {
     // The dark font only where the whole label stays on the panel under it.
-    const bool left = l.anchor == LabelAnchor::kLeft;
     auto areaIn = [&](int slot) {
       const int w = TextWidth(l.text, slot), h = TextHeight(slot);
-      return Rect{left ? l.x : l.x - w / 2, l.y - h / 2, w, h};
+      const int x = l.anchor == LabelAnchor::kLeft ? l.x : l.anchor == LabelAnchor::kRight ? l.x - w : l.x - w / 2;
+      return Rect{x, l.y - h / 2, w, h};
     };
     const Rect dark = areaIn(kBlackSlot);
     // The control a label names lies under its centre; it may cover that one.
@@ -184,7 +184,9 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& control
       label.area = areaIn(slot);
       if (clear(label.area)) break;
     }
-    for (int shift = 0; shift < kLabelShiftLimit && !clear(label.area); shift += 2) label.area.x += 2;
+    // A label ending at its box moves away from it, any other towards the right.
+    const int step = l.anchor == LabelAnchor::kRight ? -2 : 2;
+    for (int shift = 0; shift < kLabelShiftLimit && !clear(label.area); shift += 2) label.area.x += step;
     placed.push_back(label);
   }
   return placed;

@@ -271,38 +271,17 @@ uint32_t PlayLeagueGamesEvent(uint32_t code) {
 
 namespace {
 
-// The generator centres a label on its point; labels that should line up on a left or
-// right edge get their centre from the usual widths of capitals in the label font.
-int LabelWidth(const char* text) {
-  int width = 0;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (std::strchr(" IJ", *c)) width += 5;
-    else if (*c == 'L') width += 7;
-    else if (std::strchr("MW", *c)) width += 11;
-    else if (std::strchr("CEFPSTYZ", *c)) width += 8;
-    else width += 9;
-  }
-  return width;
-}
-
-void LabelFrom(ScreenLayout& layout, int left, int y, const char* text) {
-  layout.Label(left + LabelWidth(text) / 2, y, text);
-}
-void LabelUpTo(ScreenLayout& layout, int right, int y, const char* text) {
-  layout.Label(right - LabelWidth(text) / 2, y, text);
-}
-
 void AddLabels(ScreenLayout& layout) {
   const char* weekdays[7] = {"S", "M", "T", "W", "T", "F", "S"};
   for (int d = 0; d < 7; ++d) layout.Label(CellLeft(d) + kCellWidth / 2, kCellsTop - 10, weekdays[d]);
-  LabelFrom(layout, kTargetButtonsLeft, kTargetButtonsTop - 14, "PLAY THROUGH");
+  layout.LabelFrom(kTargetButtonsLeft, kTargetButtonsTop - 14, "PLAY THROUGH");
   const char* points[kTargetPointCount] = {"NEXT DAY",   "END OF REGULAR SEASON", "END OF DIVISION SERIES",
                                            "END OF LCS", "END OF SEASON",         "NEXT FEATURED GAME"};
   for (int b = 0; b < kTargetPointCount; ++b)
-    LabelFrom(layout, kTargetButtonsLeft + 38 + 9, kTargetButtonsTop + kTargetButtonPitch * b + 7, points[b]);
-  LabelUpTo(layout, 417, 107, "CURRENT DATE");
-  LabelUpTo(layout, 186, 421, "TARGET DATE");
-  LabelUpTo(layout, 108, 348, "FEATURED");
+    layout.LabelFrom(kTargetButtonsLeft + 38 + 9, kTargetButtonsTop + kTargetButtonPitch * b + 7, points[b]);
+  layout.LabelUpTo(417, 107, "CURRENT DATE");
+  layout.LabelUpTo(186, 421, "TARGET DATE");
+  layout.LabelUpTo(108, 348, "FEATURED");
 }
 
 ScreenLayout& Layout() {
