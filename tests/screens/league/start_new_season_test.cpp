@@ -329,6 +329,12 @@ TEST_F(StartNewSeasonTest, ALaterChallengeSeasonLeavesAtTheFirstInputAndRebuilds
   EXPECT_NE(FirstLeague->schedule[0].day.get(), 0xFFFF);
 }
 
+TEST_F(StartNewSeasonTest, EscapeOpensTheMenuBar) {
+  Script().At(20).MoveTo(600, 300).Key(VK_ESCAPE).At(26).LeftUp();
+  Script().At(28).Key(VK_RIGHT).At(30).Key(VK_DOWN).At(32).Key(VK_RETURN);
+  EXPECT_EQ(RunScreen(kStartNewSeasonScreen), 0x11u) << "League > Create Baseball Universe";
+}
+
 TEST_F(StartNewSeasonTest, HelpComesBackToTheSameScreen) {
   {
     std::ofstream help("extras40/help.txt");
