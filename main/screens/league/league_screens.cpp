@@ -1,5 +1,6 @@
 #include "main/screens/league/league_screens.h"
 
+#include "main/screens/league/all_star_matchup_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
@@ -11,6 +12,7 @@ void RegisterLeagueScreens() {
   RegisterPlayLeagueGamesScreen();
   RegisterStandingsScreens();
   RegisterStartNewSeasonScreen();
+  RegisterAllStarMatchupScreen();
 }
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
@@ -19,6 +21,7 @@ const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   if (screen == kStandingsScreen) return StandingsLayout().Labels();
   if (screen == kSingleDivisionStandingsScreen) return SingleDivisionStandingsLayout().Labels();
   if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
+  if (screen == kAllStarMatchupScreen) return AllStarMatchupLayout().Labels();
   return none;
 }
 

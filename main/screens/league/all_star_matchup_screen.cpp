@@ -1,0 +1,172 @@
+#include "main/screens/league/all_star_matchup_screen.h"
+
+#include <span>
+
+#include "main/data/text.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/handover.h"
+#include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/season/all_star.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo {
+
+uint8_t AllStarSelectionMode = 0;
+
+namespace {
+
+constexpr uint16_t kAllStarPicture = 27;  // "allstar.cmp"
+constexpr int kChoiceCount = 3;
+constexpr int kBoxLeft = 189, kBoxSize = 21;
+constexpr int kFieldLeft = 211, kFieldWidth = 200;
+constexpr int kChoiceTops[kChoiceCount] = {154, 180, 206};
+constexpr int kFieldHeights[kChoiceCount] = {23, 22, 23};
+
+// Only "Music On/Off" stays on the Opt menu.
+void LimitOptMenu() { SetOptMenuMask(0xFF40); }
+
+void DrawControls() {
+  for (uint32_t c = 0; c < kAllStarMatchupControlCount; ++c) DrawControl(c);
+}
+
+uint32_t ChooseMode(uint8_t mode) {
+  AllStarSelectionMode = mode;
+  RedrawAllStarMatchup(1);
+  return kKeepScreen;
+}
+
+uint32_t ActOnControl(uint32_t control) {
+  if (control < kFirstAllStarChoice + kChoiceCount) return ChooseMode(static_cast<uint8_t>(control));
+  if (control >= kFirstAllStarModeBox && control < kFirstAllStarModeBox + kChoiceCount) {
+    return ChooseMode(static_cast<uint8_t>(control - kFirstAllStarModeBox));
+  }
+  if (control == kAllStarPlayBall) {
+    DrawControlHighlighted(kAllStarPlayBall);
+    PresentScreenImage(0);
+    return kAccept;
+  }
+  return kKeepScreen;
+}
+
+uint32_t ShowHelpHere() {
+  const uint32_t result = ShowHelp(kAllStarMatchupScreen);
+  if (result == kKeepScreen) RedrawAllStarMatchup(2);
+  return result;
+}
+
+uint32_t MenuBarChoice() {
+  if (HitTestMenuBar(ActiveMenuBar) == 0) return kKeepScreen;
+  const uint32_t result = RunMenuBar(1);
+  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
+  if (result == kCommandHelp) return ShowHelpHere();
+  return result;
+}
+
+}  // namespace
+
+uint32_t RunAllStarMatchup() {
+  if (CurrentUniverse->leagueCount != 2) {
+    Ui().ShowNoticeBox("YOU MUST HAVE TWO LEAGUES TO", "HAVE AN ALL-STAR MATCHUP.", "", 1);
+    return kKeepScreen;
+  }
+  const uint32_t result = RunScreen(kAllStarMatchupScreen);
+  if (result != kAccept) return result;
+  BuildAllStarTeams(AllStarSelectionMode);
+  return HandOverAllStarGame();
+}
+
+void AllStarMatchupInit() {
+  DrawBottomBar();
+  AllStarSelectionMode = 0;
+  LimitOptMenu();
+  DrawControls();
+  DrawAllStarModeMark(0);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void RedrawAllStarMatchup(int mode) {
+  SetCurrentScreen(kAllStarMatchupScreen);
+  LimitOptMenu();
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2) LoadScreenImageDuplicate(kAllStarPicture);
+  DrawBottomBar();
+  DrawControls();
+  DrawAllStarModeMark(AllStarSelectionMode);
+  DrawMenuBar(ActiveMenuBar);
+  PresentScreenImage(0);
+}
+
+void DrawAllStarModeMark(uint8_t mode) {
+  if (mode >= kChoiceCount) return;
+  DrawTickMark(kBoxLeft, kChoiceTops[mode] + 1);
+}
+
+void AllStarMatchupCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  a = CellAttributes{255, 0, 255, 1, 0};
+  if (control != kAllStarPlayBall) return;
+  a.fontSlot = kMenuTitleSlot;
+  CopyText("PLAY BALL", std::span<char>(text, kCellTextSize));
+}
+
+uint32_t AllStarMatchupEvent(uint32_t code) {
+  switch (code) {
+    case kEventClick:
+      return ActOnControl(CurrentControlIndex);
+    case kEventButtonHeld:
+      return MenuBarChoice();
+    case kCommandHelp:
+      return ShowHelpHere();
+    default:
+      return kKeepScreen;
+  }
+}
+
+namespace {
+
+ScreenLayout& Layout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+void AddLabels(ScreenLayout& layout) {
+  const char* names[kChoiceCount] = {"HISTORICAL STATISTICS", "SIMULATED SEASON", "CAREER STATISTICS"};
+  for (int k = 0; k < kChoiceCount; ++k) {
+    layout.LabelFrom(kFieldLeft + 8, kChoiceTops[k] + kFieldHeights[k] / 2, names[k]);
+  }
+  layout.Label(320, 90, "ALL-STAR MATCHUP");
+  layout.Label(kFieldLeft + kFieldWidth / 2 - 11, 128, "CHOOSE THE ALL-STARS BY");
+}
+
+const ScreenDescriptor& Descriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kAllStarPicture);
+    for (int k = 0; k < kChoiceCount; ++k) layout.Box(kFieldLeft, kChoiceTops[k], kFieldWidth, kFieldHeights[k]);
+    layout.Button(260, 451, 120);
+    for (int top : kChoiceTops) layout.Box(kBoxLeft, top + 1, kBoxSize, kBoxSize);
+    AddLabels(layout);
+    return layout.Finish(AllStarMatchupInit, AllStarMatchupCellText, AllStarMatchupEvent);
+  }(Layout());
+  return descriptor;
+}
+
+}  // namespace
+
+const ScreenLayout& AllStarMatchupLayout() {
+  Descriptor();
+  return Layout();
+}
+
+void RegisterAllStarMatchupScreen() {
+  RegisterScreen(kAllStarMatchupScreen, &Descriptor());
+  FrontendServiceTable().runAllStarMatchup = RunAllStarMatchup;
+}
+
+}  // namespace vexo
