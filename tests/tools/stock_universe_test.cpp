@@ -1,9 +1,11 @@
 // The stock universe, copied from the build's data root into a working folder and
 // loaded as the game loads it, holds together: leagues, headers, rosters, line-ups,
-// parks, averages, player blocks and head-to-head indexes.
+// parks, averages, player blocks and head-to-head indexes; its hitting is lively and
+// its managers mostly let their batters hit away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -13,6 +15,7 @@
 #include "main/data/paths.h"
 #include "main/data/projection.h"
 #include "main/data/roster.h"
+#include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "tools/data_root_fixture.h"
@@ -170,6 +173,80 @@ TEST_F(StockUniverseTest, PlayersHaveDistinctHeadToHeadIndexes) {
     }
   });
   EXPECT_GT(indexes.size(), 700u);
+}
+
+// Most managers never bunt; the few who do sit in the league whose pitchers bat and
+// bunt only now and then. The other settings spread around the neutral 50.
+TEST_F(StockUniverseTest, MostManagersLetTheirBattersHitAway) {
+  int hitAway = 0;
+  std::set<int> values[kManagerSettings];
+  ForEachTeam([&](TeamRecord& team, int league, int) {
+    const uint8_t* settings = team.header.managerSettings;
+    const uint8_t sacrifice = settings[kSacrificeHitAway], squeeze = settings[kSqueezeHitAway];
+    if (sacrifice == 0 && squeeze == 0) {
+      ++hitAway;
+    } else {
+      EXPECT_EQ((league == 0 ? FirstLeague : SecondLeague)->designatedHitter, 0);
+      EXPECT_LE(sacrifice, 35);
+      EXPECT_LE(squeeze, 20);
+    }
+    for (int k = 0; k < kManagerSettings; ++k) {
+      values[k].insert(settings[k]);
+      if (k == kSacrificeHitAway || k == kSqueezeHitAway) continue;
+      EXPECT_GE(settings[k], 25) << k;
+      EXPECT_LE(settings[k], 75) << k;
+    }
+  });
+  EXPECT_GE(hitAway, 24);
+  EXPECT_LT(hitAway, 28);
+  for (int k = 0; k < kManagerSettings; ++k) {
+    if (k == kSacrificeHitAway || k == kSqueezeHitAway) continue;
+    EXPECT_GE(values[k].size(), 6u) << k;
+  }
+}
+
+// Batting counts of many players, in 64 bits: a league's totals overflow a record's
+// 16-bit counters.
+struct BattingTotals {
+  uint64_t atBats = 0, hits = 0, totalBases = 0, walks = 0;
+  void AddBatting(const PlayerRecord& p) {
+    atBats += CountAtBats(p, kBothSplits);
+    hits += CountHits(p, kBothSplits);
+    totalBases += CountTotalBases(p, kBothSplits);
+    walks += CountWalks(p, kBothSplits);
+  }
+  void AddAllowed(const PlayerRecord& p) {
+    atBats += CountAtBatsAgainst(p, kBothSplits);
+    hits += CountHitsAllowed(p, kBothSplits);
+    totalBases += CountTotalBasesAllowed(p, kBothSplits);
+    walks += CountWalksAllowed(p, kBothSplits);
+  }
+  double Average() const { return static_cast<double>(hits) / atBats; }
+  double OnBase() const { return static_cast<double>(hits + walks) / (atBats + walks); }
+  double Slugging() const { return static_cast<double>(totalBases) / atBats; }
+};
+
+// All players' seasons together bat like a lively league (pitchers at bat included),
+// and the pitchers allow about what the regulars hit: a league whose pitchers allowed
+// less than its hitters made would play below its own lines.
+TEST_F(StockUniverseTest, LeagueHitsLikeALivelyLeague) {
+  BattingTotals everyone, regulars, allowed;
+  ForEachTeam([&](TeamRecord& team, int, int) {
+    for (int i = 0; i < kPlayersPerBlock; ++i) {
+      const PlayerRecord& p = team.historicalBlock().players[i];
+      if (!IsSlotInUse(p)) continue;
+      everyone.AddBatting(p);
+      if (i < 9) regulars.AddBatting(p);  // every position and a designated hitter
+      if (IsPitcher(p)) allowed.AddAllowed(p);
+    }
+  });
+  EXPECT_GT(everyone.Average(), 0.255);
+  EXPECT_LT(everyone.Average(), 0.270);
+  EXPECT_GT(everyone.OnBase(), 0.315);
+  EXPECT_LT(everyone.OnBase(), 0.335);
+  EXPECT_GT(everyone.Slugging(), 0.395);
+  EXPECT_LT(everyone.Slugging(), 0.425);
+  EXPECT_NEAR(allowed.OnBase() + allowed.Slugging(), regulars.OnBase() + regulars.Slugging(), 0.040);
 }
 
 }  // namespace

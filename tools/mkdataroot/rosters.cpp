@@ -1,10 +1,13 @@
 #include "tools/mkdataroot/rosters.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "main/data/league_averages.h"
 #include "main/data/player_generation.h"
 #include "main/data/projection.h"
 #include "main/data/season_generation.h"
+#include "main/data/stats.h"
 #include "tools/mkdataroot/portraits.h"
 
 namespace vexo::mkdataroot {
@@ -23,6 +26,9 @@ constexpr PitcherRole kPitcherRoles[kStockPitchers] = {kStarter,  kStarter,  kSt
                                                        kStarter,  kReliever, kReliever, kReliever,
                                                        kReliever, kReliever, kCloser};
 constexpr int kRoleTries = 200;
+constexpr int kRegulars = 9;  // the first batters: every field position and a designated hitter
+// Players drawn for one slot, the best of them kept.
+constexpr int kRegularCandidates = 10, kBenchCandidates = 8, kPitcherCandidates = 8;
 
 // A new player's profile of that kind; a pitcher is drawn again until his endurance
 // suits the role (the last draw stands after kRoleTries).
@@ -46,6 +52,49 @@ PlayerRecord MakeSeason(PlayerRecord profile) {
   return season;
 }
 
+// How a batter's season rates as a hitter: getting on base and hitting for extra bases.
+uint32_t HittingValue(const PlayerRecord& p) {
+  return ComputeOnBaseAverage(p, kBothSplits) + ComputeIsolatedPower(p, kBothSplits);
+}
+
+// A batter of an established league: the best hitter of `candidates` drawn for the slot.
+// One draw is the level of a free agent or a call-up, the pool the generator serves; a
+// league's players are picked from it, its regulars more strictly than its bench.
+PlayerRecord PickBatter(uint8_t kind, int candidates) {
+  PlayerRecord best = MakeSeason(DrawProfile(kind, 1, 10));
+  for (int k = 1; k < candidates; ++k) {
+    PlayerRecord candidate = MakeSeason(DrawProfile(kind, 1, 10));
+    if (HittingValue(candidate) > HittingValue(best)) best = candidate;
+  }
+  return best;
+}
+
+// The on-base plus slugging of the team's regulars, their seasons together: the line
+// its plate appearances mostly come from.
+uint32_t RegularsHitting(const TeamRecord& team) {
+  PlayerRecord sum{};
+  for (int slot = 0; slot < kRegulars; ++slot) AddPlayerStats(team.historicalBlock().players[slot], sum);
+  return ComputeOnBasePlusSlugging(sum, kBothSplits);
+}
+
+// A pitcher for the role whose opponents' line comes nearest the hitting of the team's
+// regulars. The simulation measures pitchers against league averages that the hitters'
+// lines are part of; pitchers who allowed less than the hitters make would hold a
+// league of picked hitters well below its own lines. In a real league both sides
+// count the same plate appearances.
+PlayerRecord PickPitcher(const PitcherRole& role, uint32_t hitting) {
+  auto distance = [hitting](const PlayerRecord& p) {
+    return std::abs(static_cast<int32_t>(ComputeOpponentOnBasePlusSlugging(p, kBothSplits)) -
+                    static_cast<int32_t>(hitting));
+  };
+  PlayerRecord best = MakeSeason(DrawProfile(role.kind, role.minEndurance, role.maxEndurance));
+  for (int k = 1; k < kPitcherCandidates; ++k) {
+    PlayerRecord candidate = MakeSeason(DrawProfile(role.kind, role.minEndurance, role.maxEndurance));
+    if (distance(candidate) < distance(best)) best = candidate;
+  }
+  return best;
+}
+
 void PlacePlayer(TeamRecord& team, int slot, PlayerRecord season) {
   PlayerRecord& historical = team.historicalBlock().players[slot];
   historical = season;
@@ -60,9 +109,12 @@ void PlacePlayer(TeamRecord& team, int slot, PlayerRecord season) {
 
 void FillStockRoster(TeamRecord& team) {
   int slot = 0;
-  for (uint8_t kind : kBatterKinds) PlacePlayer(team, slot++, MakeSeason(DrawProfile(kind, 1, 10)));
-  for (const PitcherRole& role : kPitcherRoles)
-    PlacePlayer(team, slot++, MakeSeason(DrawProfile(role.kind, role.minEndurance, role.maxEndurance)));
+  for (uint8_t kind : kBatterKinds) {
+    PlacePlayer(team, slot, PickBatter(kind, slot < kRegulars ? kRegularCandidates : kBenchCandidates));
+    ++slot;
+  }
+  const uint32_t hitting = RegularsHitting(team);
+  for (const PitcherRole& role : kPitcherRoles) PlacePlayer(team, slot++, PickPitcher(role, hitting));
 }
 
 }  // namespace vexo::mkdataroot

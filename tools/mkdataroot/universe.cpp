@@ -175,6 +175,20 @@ void SetUpGeneralManager(TeamHeader& header) {
   std::copy(std::begin(kDraftSettings), std::end(kDraftSettings), header.draftSettings);
 }
 
+// Managers differ around the neutral 50. Most let their batters hit away: the stock
+// batters' sacrifice counts and bunt ratings are low, so their sacrifices mostly fail
+// and cost an out for nothing. In the league without a designated hitter, where the
+// pitchers bat and bunt with better odds than hitters, every kBuntingManagerEvery-th
+// team keeps a manager who sacrifices now and then.
+constexpr int kBuntingManagerEvery = 4;
+
+void SetManagerSettings(TeamHeader& header, int league, int k) {
+  for (uint8_t& setting : header.managerSettings) setting = static_cast<uint8_t>(RandomTriangular(25, 50, 75));
+  const bool bunts = !kLeagueIdentities[league].designatedHitter && k % kBuntingManagerEvery == 1;
+  header.managerSettings[kSacrificeHitAway] = static_cast<uint8_t>(bunts ? RandomTriangular(10, 20, 35) : 0);
+  header.managerSettings[kSqueezeHitAway] = static_cast<uint8_t>(bunts ? RandomTriangular(5, 10, 20) : 0);
+}
+
 void SetUpTeamHeader(TeamHeader& header, int league, int k, std::string_view parkStem) {
   const TeamIdentity& identity = kTeams[league][k];
   const uint8_t t = kTeamNumbers[k];
@@ -190,7 +204,7 @@ void SetUpTeamHeader(TeamHeader& header, int league, int k, std::string_view par
   SetColours(header, league * kTeamsInLeague + k);
   ClearRosterLists(header);
   SetUpGeneralManager(header);
-  for (uint8_t& setting : header.managerSettings) setting = static_cast<uint8_t>(RandomTriangular(30, 50, 70));
+  SetManagerSettings(header, league, k);
 }
 
 void EnterTeamInLeague(LeagueRecord& league, const TeamHeader& header, const StadiumRecord& park) {
