@@ -1,6 +1,7 @@
 #include "main/screens/league/league_screens.h"
 
 #include "main/screens/league/all_star_matchup_screen.h"
+#include "main/screens/league/championship_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
@@ -13,6 +14,7 @@ void RegisterLeagueScreens() {
   RegisterStandingsScreens();
   RegisterStartNewSeasonScreen();
   RegisterAllStarMatchupScreen();
+  RegisterChampionshipScreen();
 }
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {

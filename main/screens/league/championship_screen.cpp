@@ -1,0 +1,102 @@
+#include "main/screens/league/championship_screen.h"
+
+#include <span>
+#include <string>
+
+#include "main/data/le.h"
+#include "main/data/team.h"
+#include "main/data/text.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/screen_layout.h"
+#include "main/platform/video.h"
+#include "main/season/season_hooks.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr uint16_t kTrophyPicture = 24;  // "trophy.cmp"
+constexpr int kChampionshipVideo = 18;
+constexpr int kFullScreenVideo = 0;
+constexpr int kChampionSlot = 8;   // of the first league's postseason slots
+constexpr int kFinalistWins = 6;   // the two finalists' series wins, then the next
+constexpr uint8_t kTeamNumberMask = 0x1F;
+
+// "BAYPORT WINS THE WORLD"; a code that names no team (no champion yet) leaves the name out.
+void ChampionLine(std::span<char> out) {
+  const uint8_t code = FirstLeague->postseasonSlots[kChampionSlot];
+  const uint8_t team = code & kTeamNumberMask;
+  std::string line;
+  if (team < kTeamsPerLeague) {
+    const LeagueRecord& league = (code & kSecondLeagueBit) != 0 ? *SecondLeague : *FirstLeague;
+    line.assign(league.teamNames[team], FieldLength(league.teamNames[team]));
+  }
+  line += " WINS THE WORLD";
+  CopyText(line.c_str(), out);
+}
+
+void SeriesLengthLine(std::span<char> out) {
+  const uint32_t games = FirstLeague->seriesWins[kFinalistWins] + FirstLeague->seriesWins[kFinalistWins + 1];
+  const std::string line = "CHAMPIONSHIP IN " + std::to_string(games) + " GAMES";
+  CopyText(line.c_str(), out);
+}
+
+bool KeepsTheScreen(uint32_t result) {
+  return result == kKeepScreen || (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) ||
+         result == kCommandHelp;
+}
+
+}  // namespace
+
+void WorldChampionshipInit() {
+  CurrentControlIndex = kNoControl;
+  PlayVideo(kChampionshipVideo, kFullScreenVideo);
+  SetOptMenuMask(0xFF40);  // only "Music On/Off" stays on the Opt menu
+  DrawControl(kChampionLine);
+  DrawControl(kSeriesLengthLine);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void WorldChampionshipCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  a = CellAttributes{kEndSlot, 0, 255, 1, 0};
+  const std::span<char> out(text, kCellTextSize);
+  if (control == kChampionLine) ChampionLine(out);
+  else if (control == kSeriesLengthLine) SeriesLengthLine(out);
+  else CopyText("", out);
+  ToUpperCase(text);
+}
+
+uint32_t WorldChampionshipEvent(uint32_t code) {
+  uint32_t result = kKeepScreen;
+  if (code == kEventEscape) result = RunMenuBar(0);
+  else if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
+  return KeepsTheScreen(result) ? kKeepScreen : result;
+}
+
+namespace {
+
+ScreenLayout& Layout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+const ScreenDescriptor& Descriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kTrophyPicture);
+    layout.Box(54, 98, 400, 30);
+    layout.Box(54, 142, 400, 30);
+    return layout.Finish(WorldChampionshipInit, WorldChampionshipCellText, WorldChampionshipEvent);
+  }(Layout());
+  return descriptor;
+}
+
+}  // namespace
+
+void RegisterChampionshipScreen() { RegisterScreen(kWorldChampionshipScreen, &Descriptor()); }
+
+}  // namespace vexo
