@@ -17,6 +17,10 @@ namespace vexo::mkdataroot {
 
 namespace {
 
+// The game's fonts carry the half-game mark of the standings in the place of "@"; no
+// text of the game shows an at sign.
+FT_ULong DrawnCharacter(int c) { return c == '@' ? 0xBD : static_cast<FT_ULong>(c); }
+
 constexpr const char* kFaceFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kSheetWidth = 512;
 
@@ -106,7 +110,7 @@ class Renderer {
     for (int i = 0; i < kGlyphCount; ++i) {
       const int c = 32 + i;
       int advance = 0;
-      if (c != 127 && FT_Load_Char(face_, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0)
+      if (c != 127 && FT_Load_Char(face_, DrawnCharacter(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0)
         advance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
       const int width = std::max(1, advance + look.padding);
       if (x + width > kSheetWidth) {
@@ -181,8 +185,9 @@ class Renderer {
       for (int a = 32; a < 127; ++a)
         for (int b = 32; b < 127; ++b) {
           FT_Vector delta;
-          if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, a), FT_Get_Char_Index(face_, b),
-                             FT_KERNING_DEFAULT, &delta) != 0)
+          const FT_UInt left = FT_Get_Char_Index(face_, DrawnCharacter(a));
+          const FT_UInt right = FT_Get_Char_Index(face_, DrawnCharacter(b));
+          if (FT_Get_Kerning(face_, left, right, FT_KERNING_DEFAULT, &delta) != 0)
             continue;
           const int value = std::clamp(static_cast<int>((delta.x + 32) >> 6), -9, 9);
           if (value == 0) continue;
