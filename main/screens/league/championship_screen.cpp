@@ -3,12 +3,11 @@
 #include <span>
 #include <string>
 
-#include "main/data/le.h"
-#include "main/data/team.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/screen_layout.h"
 #include "main/platform/video.h"
+#include "main/screens/league/team_code_names.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -24,19 +23,11 @@ constexpr uint16_t kTrophyPicture = 24;  // "trophy.cmp"
 constexpr int kChampionshipVideo = 18;
 constexpr int kFullScreenVideo = 0;
 constexpr int kChampionSlot = 8;   // of the first league's postseason slots
-constexpr int kFinalistWins = 6;   // the two finalists' series wins, then the next
-constexpr uint8_t kTeamNumberMask = 0x1F;
+constexpr int kFinalistWins = 6;   // seriesWins 6 and 7: the two finalists' wins in the final
 
-// "BAYPORT WINS THE WORLD"; a code that names no team (no champion yet) leaves the name out.
+// "BAYPORT WINS THE WORLD"; without a champion the name is left out.
 void ChampionLine(std::span<char> out) {
-  const uint8_t code = FirstLeague->postseasonSlots[kChampionSlot];
-  const uint8_t team = code & kTeamNumberMask;
-  std::string line;
-  if (team < kTeamsPerLeague) {
-    const LeagueRecord& league = (code & kSecondLeagueBit) != 0 ? *SecondLeague : *FirstLeague;
-    line.assign(league.teamNames[team], FieldLength(league.teamNames[team]));
-  }
-  line += " WINS THE WORLD";
+  const std::string line = TeamNameOfCode(FirstLeague->postseasonSlots[kChampionSlot]) + " WINS THE WORLD";
   CopyText(line.c_str(), out);
 }
 

@@ -3,6 +3,7 @@
 #include "main/screens/league/all_star_matchup_screen.h"
 #include "main/screens/league/championship_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
+#include "main/screens/league/playoff_teams_screen.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
 #include "main/season/season_hooks.h"
@@ -15,6 +16,7 @@ void RegisterLeagueScreens() {
   RegisterStartNewSeasonScreen();
   RegisterAllStarMatchupScreen();
   RegisterChampionshipScreen();
+  RegisterPlayoffTeamsScreen();
 }
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
@@ -24,6 +26,7 @@ const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   if (screen == kSingleDivisionStandingsScreen) return SingleDivisionStandingsLayout().Labels();
   if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
   if (screen == kAllStarMatchupScreen) return AllStarMatchupLayout().Labels();
+  if (screen == kPlayoffTeamsScreen) return PlayoffTeamsLayout().Labels();
   return none;
 }
 

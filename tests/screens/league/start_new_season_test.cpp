@@ -49,6 +49,7 @@ Point On(uint32_t control) {
   return {g.left + 7, g.top + 7};
 }
 constexpr Point kStart{320, 460};
+constexpr Point kPlayoffTeamsDone{320, 458};
 
 uint32_t TypeBox(int32_t type) {
   return type == kSeason162Interleague ? kInterleagueTypeBox : kFirstSeasonTypeBox + static_cast<uint32_t>(type);
@@ -287,7 +288,11 @@ TEST_F(StartNewSeasonTest, StartNewSeasonBuildsTheSeasonOrLeavesEverythingOnNo) 
     ui_.calls.clear();
     ui_.yesNoAnswers.assign(c.answers.begin(), c.answers.end());
     const bool built = c.result == kPlayLeagueGamesCode;
-    EXPECT_EQ(Run({On(TypeBox(c.type)), kStart}, !built), c.result);
+    // A postseason-only season opens the playoff teams' screen when chosen and again
+    // after the refusal; that screen is left with its DONE.
+    std::vector<Point> clicks = {On(TypeBox(c.type)), kStart};
+    if (c.type == kSeasonPlayoffsOnly) clicks = {On(TypeBox(c.type)), kPlayoffTeamsDone, kStart, kPlayoffTeamsDone};
+    EXPECT_EQ(Run(clicks, !built), c.result);
     std::vector<std::string> questions;
     for (const auto& call : Calls(Kind::kYesNo)) questions.push_back(call.lines[0]);
     EXPECT_EQ(questions, c.questions);

@@ -1,0 +1,204 @@
+#include "main/screens/league/playoff_teams_screen.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "main/data/text.h"
+#include "main/platform/images.h"
+#include "main/screens/league/playoff_bracket.h"
+#include "main/screens/league/team_code_names.h"
+#include "main/season/season_hooks.h"
+#include "main/ui/controls.h"
+#include "main/ui/drag_tracking.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/pictures.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/scroll_bars.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr uint16_t kSetPlayPicture = 43;  // "setplay.cmp"
+// The bracket's columns (opening series, next series, final) and the slots' size.
+constexpr int kOpeningLeft = 27, kNextLeft = 146, kFinalLeft = 278;
+constexpr int kSlotWidth = 97, kSlotHeight = 21;
+constexpr int kOpeningTops[2][4] = {{99, 143, 182, 227}, {291, 335, 375, 419}};
+constexpr int kNextTops[2][2] = {{121, 205}, {313, 397}};
+constexpr int kFinalTops[2] = {163, 355};
+// The team list and its scroll bar.
+constexpr int kListLeft = 468, kListTop = 152, kListPitch = 14, kListWidth = 122, kListRowHeight = 13;
+constexpr int kBarX = 602, kBarTop = 173, kBarBottom = 356;
+
+uint32_t FirstShown = 0;
+uint32_t ThumbPercent = 0;
+uint8_t NoHighlightedRow = kNoHighlight;
+
+void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
+
+void DrawControls() {
+  for (uint32_t c = 0; c < kPlayoffTeamsControlCount; ++c) DrawControl(c);
+}
+
+void DrawBar() { DrawScrollBar(kBarTop, kBarBottom, kBarX, kPlayoffListRows, PlayoffTeamCount, FirstShown); }
+
+uint32_t Scroll(uint32_t code) {
+  ApplyScrollCode(FirstShown, ThumbPercent, code, PlayoffTeamCount, kFirstPlayoffListRow, kPlayoffListRows, kBarTop,
+                  kBarBottom, kBarX, NoHighlightedRow, true);
+  PresentRequestFlag = true;
+  return kKeepScreen;
+}
+
+uint32_t Drop() {
+  DropPlayoffTeam(CurrentControlIndex, FirstShown);
+  DrawControls();
+  PresentRequestFlag = true;
+  return kKeepScreen;
+}
+
+uint32_t Done() {
+  DrawControlHighlighted(kPlayoffDone);
+  PresentScreenImage(0);
+  return kAccept;
+}
+
+uint32_t ShowHelpHere() {
+  const uint32_t result = ShowHelp(kPlayoffTeamsScreen);
+  if (result != kKeepScreen) return result;
+  RedrawPlayoffTeams(2, true);
+  PresentRequestFlag = true;
+  return kKeepScreen;
+}
+
+uint32_t MenuBarChoice(int mode) {
+  const uint32_t result = RunMenuBar(mode);
+  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
+  if (result == kCommandHelp) return ShowHelpHere();
+  return result;
+}
+
+// A press off the menu bar: the scroll bar, else a drag from a slot or a list row.
+uint32_t Press() {
+  if (HitTestScrollBar(FirstShown, ThumbPercent, kBarX, kBarTop, kBarBottom, PlayoffTeamCount, kPlayoffListRows)) {
+    return Scroll(CurrentControlIndex);
+  }
+  if (TrackDragBetweenControls(PlayoffDragSource, CurrentScreenDescriptor->dragRoles) != 1) return kKeepScreen;
+  return Drop();
+}
+
+}  // namespace
+
+void PlayoffTeamsInit() {
+  LimitOptMenu();
+  std::fill(std::begin(PlayoffTeamList.codes), std::end(PlayoffTeamList.codes), kNoPlayoffTeam);
+  std::fill(std::begin(PlayoffTeamList.numbers), std::end(PlayoffTeamList.numbers), kNoPlayoffTeam);
+  PlayoffTeamCount = ListUniverseTeamFiles(PlayoffTeamList.codes, PlayoffTeamList.numbers);
+  DrawBottomBar();
+  CurrentControlIndex = kNoControl;
+  PlayoffDraggedTeam = kNoPlayoffTeam;
+  PlayoffDragSource = 255;
+  FirstShown = 0;
+  ThumbPercent = 0;
+  DrawBar();
+  DrawControls();
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void RedrawPlayoffTeams(int mode, bool reset) {
+  SetCurrentScreen(kPlayoffTeamsScreen);
+  LimitOptMenu();
+  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  if (mode == 2) LoadScreenImageDuplicate(kSetPlayPicture);
+  DrawBottomBar();
+  if (reset) {
+    FirstShown = 0;
+    ThumbPercent = 0;
+  }
+  DrawBar();
+  DrawControls();
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+  a = CellAttributes{kScreenTextSlot, 0, 255, 1, 0};
+  const std::span<char> out(text, kCellTextSize);
+  if (control == kPlayoffDone) {
+    a.fontSlot = kMenuTitleSlot;
+    CopyText("DONE", out);
+  } else if (control < kPlayoffSlotCount) {
+    CopyText(TeamNameOfCode(PlayoffBracketEntry(control)).c_str(), out);
+  } else if (control < kPlayoffTeamsControlCount) {
+    const uint32_t entry = FirstShown + control - kFirstPlayoffListRow;
+    if (entry < PlayoffTeamCount) CopyText(TeamNameOfCode(PlayoffTeamList.codes[entry]).c_str(), out);
+  }
+}
+
+uint32_t PlayoffTeamsEvent(uint32_t code) {
+  switch (code) {
+    case kEventButtonHeld:
+      return HitTestMenuBar(ActiveMenuBar) != 0 ? MenuBarChoice(1) : Press();
+    case kEventClick:
+      return CurrentControlIndex == kPlayoffDone ? Done() : kKeepScreen;
+    case kEventEscape:
+      return MenuBarChoice(0);
+    case kCommandHelp:
+      return ShowHelpHere();
+    default:
+      return kKeepScreen;
+  }
+}
+
+namespace {
+
+ScreenLayout& Layout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+void AddLabels(ScreenLayout& layout) {
+  const char* leagues[2] = {"FIRST LEAGUE", "SECOND LEAGUE"};
+  const int leagueRows[2] = {60, 272};
+  for (int league = 0; league < 2; ++league) layout.LabelFrom(kOpeningLeft, leagueRows[league], leagues[league]);
+  layout.Label(kOpeningLeft + kSlotWidth / 2, 84, "FIRST ROUND");
+  layout.Label(kNextLeft + kSlotWidth / 2, 84, "SECOND ROUND");
+  layout.Label(kFinalLeft + kSlotWidth / 2, 84, "PENNANT");
+  layout.Label(kListLeft + kListWidth / 2, 116, "DRAG TEAMS FROM");
+  layout.Label(kListLeft + kListWidth / 2, 134, "THE LIST");
+}
+
+const ScreenDescriptor& Descriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kSetPlayPicture);
+    for (const auto& tops : kOpeningTops)
+      for (int top : tops) layout.Box(kOpeningLeft, top, kSlotWidth, kSlotHeight);
+    for (const auto& tops : kNextTops)
+      for (int top : tops) layout.Box(kNextLeft, top, kSlotWidth, kSlotHeight);
+    for (int top : kFinalTops) layout.Box(kFinalLeft, top, kSlotWidth, kSlotHeight);
+    for (uint32_t k = 0; k < kPlayoffListRows; ++k) {
+      layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(k), kListWidth, {}, kListRowHeight);
+    }
+    layout.Button(270, 451, 100);
+    std::vector<uint8_t> roles(kPlayoffSlotCount, kDragBoth);
+    roles.resize(kPlayoffSlotCount + kPlayoffListRows, kDragSource);
+    roles.push_back(kDragNone);
+    layout.Roles(std::move(roles));
+    AddLabels(layout);
+    return layout.Finish(PlayoffTeamsInit, PlayoffTeamsCellText, PlayoffTeamsEvent);
+  }(Layout());
+  return descriptor;
+}
+
+}  // namespace
+
+const ScreenLayout& PlayoffTeamsLayout() {
+  Descriptor();
+  return Layout();
+}
+
+void RegisterPlayoffTeamsScreen() { RegisterScreen(kPlayoffTeamsScreen, &Descriptor()); }
+
+}  // namespace vexo
