@@ -36,7 +36,7 @@ constexpr int kBarX = 602, kBarTop = 173, kBarBottom = 356;
 
 uint32_t FirstShown = 0;
 uint32_t ThumbPercent = 0;
-uint8_t NoHighlightedRow = kNoHighlight;
+uint8_t HighlightedRow = kNoHighlight;  // the list highlights no row; the scroll steps keep it so
 
 void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
 
@@ -48,7 +48,7 @@ void DrawBar() { DrawScrollBar(kBarTop, kBarBottom, kBarX, kPlayoffListRows, Pla
 
 uint32_t Scroll(uint32_t code) {
   ApplyScrollCode(FirstShown, ThumbPercent, code, PlayoffTeamCount, kFirstPlayoffListRow, kPlayoffListRows, kBarTop,
-                  kBarBottom, kBarX, NoHighlightedRow, true);
+                  kBarBottom, kBarX, HighlightedRow, true);
   PresentRequestFlag = true;
   return kKeepScreen;
 }
