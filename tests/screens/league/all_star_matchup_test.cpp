@@ -21,6 +21,7 @@
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
 #include "main/screens/league/league_screens.h"
+#include "main/season/all_star.h"
 #include "main/season/season_hooks.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
@@ -86,6 +87,10 @@ class AllStarMatchupTest : public LoadedUniverseTest {
     openedAt_ = Script().Frames().size();
     return RunAllStarMatchup();
   }
+  static std::vector<char> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   const CapturedFrame& OpeningFrame() const { return platform_.backend.Frames().at(openedAt_); }
 
   // The boxes whose area differs from the background picture: those with a mark.
@@ -108,7 +113,8 @@ class AllStarMatchupTest : public LoadedUniverseTest {
 
 TEST_F(AllStarMatchupTest, AUniverseOfOneLeagueIsRefusedWithANotice) {
   CurrentUniverse->leagueCount = 1;
-  EXPECT_EQ(RunAllStarMatchup(), kKeepScreen);
+  ASSERT_EQ(FrontendServiceTable().runAllStarMatchup, &RunAllStarMatchup) << "what Season > All-Star Matchup runs";
+  EXPECT_EQ(FrontendServiceTable().runAllStarMatchup(), kKeepScreen);
   ASSERT_EQ(ui_.calls.size(), 1u);
   const RecordingUiServices::Call& notice = ui_.calls[0];
   EXPECT_EQ(notice.kind, Kind::kNotice);
@@ -162,6 +168,13 @@ TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
   EXPECT_EQ(game.state.homeCode, oddYear ? kAllStarTeamCode1 : kAllStarTeamCode2);
   EXPECT_EQ(game.state.visitorCode, oddYear ? kAllStarTeamCode2 : kAllStarTeamCode1);
   EXPECT_EQ(CurrentGame, nullptr);
+  // The teams are those of the chosen statistics, the simulated season's.
+  const auto written = ReadBytes("teams40/allstar1.t40");
+  BuildAllStarTeams(1);
+  EXPECT_EQ(ReadBytes("teams40/allstar1.t40"), written);
+  BuildAllStarTeams(0);
+  EXPECT_NE(ReadBytes("teams40/allstar1.t40"), written);
+  FreeAllStarTeams();
 }
 
 TEST_F(AllStarMatchupTest, LeavingTheOptionPagesHandsNothingOver) {
