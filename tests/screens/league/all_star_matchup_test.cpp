@@ -131,11 +131,11 @@ TEST_F(AllStarMatchupTest, ChoicesAndBoxesSetTheModeAndMoveTheMark) {
     uint8_t mode;
   };
   const Case cases[] = {
-      {"nothing clicked: historical", {}, 0},
       {"the second choice's name", {kFirstAllStarChoice + 1}, 1},
       {"the third box", {kFirstAllStarModeBox + 2}, 2},
+      {"opened again, nothing clicked: back to historical", {}, 0},
       {"third name, then first box", {kFirstAllStarChoice + 2, kFirstAllStarModeBox}, 0},
-      {"PLAY BALL's neighbours do nothing: box, then a click on no control", {kFirstAllStarModeBox + 1, 99}, 1},
+      {"the second box, then a click on no control", {kFirstAllStarModeBox + 1, 99}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
