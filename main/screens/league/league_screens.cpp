@@ -4,6 +4,7 @@
 #include "main/screens/league/championship_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/playoff_teams_screen.h"
+#include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
 #include "main/season/season_hooks.h"
@@ -17,6 +18,7 @@ void RegisterLeagueScreens() {
   RegisterAllStarMatchupScreen();
   RegisterChampionshipScreen();
   RegisterPlayoffTeamsScreen();
+  RegisterSeasonProgressViews();
 }
 
 const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {

@@ -56,6 +56,8 @@ class PlayLeagueGamesTest : public LoadedUniverseTest {
     ResetScreenRunner();
     InstallFrontend();
     RegisterLeagueScreens();
+    // The calendar's own tests end the day loop at the target day without a view.
+    SeasonHookTable().showSeasonView = DefaultSeasonHooks().showSeasonView;
     RegisterHelpScreen();
     SelectMenuBar(kNormalBar);
     UniverseRecord& u = *CurrentUniverse;

@@ -1,0 +1,40 @@
+// The views the season's day loop shows while it plays (the standings, the league's
+// results), switched between by their buttons and left through the menu bar.
+//
+// The day loop hands three bytes over at every step: the league shown, a choice byte
+// and the view number. One step makes the view current when the flags ask (bit 0 its
+// Init only, bit 1 the whole screen), polls one input and returns 0x4000 to let the
+// loop go on, or the command picked (a MenuCode or a command key), which stops it.
+// A view asks for another by changing the view number and returning 0x4000.
+#pragma once
+
+#include <cstdint>
+
+namespace vexo {
+
+// The view state while a step runs: the league shown (0 the first, 1 the second) and
+// the view asked for.
+extern uint8_t WatchedLeague;
+extern uint8_t RequestedProgressView;
+
+// One step of view `view`. The watched team's calendar (32) and the playoff trees (36,
+// 37) are not built yet: they show the standings view of the universe.
+int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags);
+
+// The shape of every view step: make `screen` current when flags ask, poll once with
+// `poll`, and on a command rebuild the screen once more (so that a closed pull-down
+// leaves nothing behind).
+uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)());
+
+// Polls one input of the current view. Esc and a press on the menu bar run it; the
+// view's own clicks go to `click` with CurrentControlIndex; nothing, right clicks, held
+// buttons elsewhere, the Opt menu's commands, help and plain keys keep the view.
+uint32_t PollProgressViewInput(void (*click)(uint32_t control));
+
+// Draws a view's button pressed and presents, before its effect.
+void PressViewButton(uint32_t control);
+
+// Registers the views' screens and makes the day loop show them.
+void RegisterSeasonProgressViews();
+
+}  // namespace vexo

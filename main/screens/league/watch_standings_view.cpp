@@ -1,0 +1,246 @@
+#include "main/screens/league/watch_standings_view.h"
+
+#include <span>
+#include <string>
+
+#include "main/data/le.h"
+#include "main/data/text.h"
+#include "main/data/universe_files.h"
+#include "main/platform/images.h"
+#include "main/screens/league/season_progress_views.h"
+#include "main/screens/league/standings_cells.h"
+#include "main/season/season_hooks.h"
+#include "main/season/standings.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/menu_bar.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr uint16_t kStandingsPicture = 1;                  // "stand3.cmp"
+constexpr uint16_t kSingleDivisionStandingsPicture = 106;  // "stand3a.cmp"
+
+constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
+constexpr uint8_t kLeagueShortNameColour = 5;
+constexpr uint8_t kPlainColour = 0, kDefaultColour = 255;
+
+// Where the cells of a row after the team name begin (the rows of the standings screens).
+constexpr int kRowsWidth = 438;
+constexpr uint16_t kCellStarts[8] = {296, 327, 358, 401, 444, 487, 539, 582};
+
+// Screen 30: the blocks top to bottom and the divisions they show.
+constexpr int kBlockDivisions[3] = {0, 2, 1};
+constexpr int kBlockTops[3] = {93, 213, 334};
+constexpr int kRowsLeft = 187, kRowHeight = 12, kRowPitch = 13;
+
+// Screen 80: a block per league.
+constexpr int kLeagueTops[2] = {94, 251};
+constexpr int kWideRowsLeft = 186, kWideRowHeight = 13, kWideRowPitch = 14;
+
+const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *SecondLeague; }
+int WatchedLeagueIndex() { return WatchedLeague == 0 ? 0 : 1; }
+
+template <std::size_t N>
+void FieldText(const char (&field)[N], char* text) {
+  CopyText(std::string(field, FieldLength(field)).c_str(), std::span<char>(text, kCellTextSize));
+  ToUpperCase(text);
+}
+
+// Player info and music stay on the Opt menu.
+void LimitOptMenu() {
+  SetOptMenuMask(0xFFFF);
+  for (uint16_t mask : {0x00FF, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+}
+
+// From the background up: a glyph may reach past its cell, and a redraw of a cell
+// restores only the cell itself.
+void InitView(uint32_t controls) {
+  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  LimitOptMenu();
+  DrawBottomBar();
+  SortAllStandings();
+  for (uint32_t c = 0; c < controls; ++c) DrawControl(c);
+  DrawMenuBar(ActiveMenuBar);
+}
+
+void DateText(uint8_t colour, CellAttributes& a, char* text) {
+  a = CellAttributes{kScreenTextSlot, colour, 0, kAlignCentre, kAlignCentre};
+  FormatSeasonDate(CurrentUniverse->currentDay.get(), std::span<char>(text, kCellTextSize));
+  CapitalizeAfterSpaceOrPeriod(text);
+}
+
+void ButtonText(const char* name, CellAttributes& a, char* text) {
+  a = CellAttributes{kMenuTitleSlot, 0, 0, kAlignCentre, kAlignCentre};
+  CopyText(name, std::span<char>(text, kCellTextSize));
+}
+
+void RowText(int league, int division, uint32_t position, uint32_t cell, CellAttributes& a, char* text) {
+  const uint8_t team = LeagueAt(league).divisionOrders[division][position];
+  FormatStandingsCell(*CurrentUniverse, league, team, position == 0, cell, a, std::span<char>(text, kCellTextSize));
+}
+
+void WatchStandingsClick(uint32_t control) {
+  if (control != kWatchLeagueButton && control != kWatchOtherLeagueButton && control != kWatchTeamButton) return;
+  PressViewButton(control);
+  if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueView;
+  if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamView;
+  if (control == kWatchOtherLeagueButton) WatchedLeague = WatchedLeagueIndex() == 0 ? 1 : 0;
+}
+
+void SingleDivisionWatchStandingsClick(uint32_t control) {
+  if (control != kSingleDivisionWatchLeagueButton && control != kSingleDivisionWatchTeamButton) return;
+  PressViewButton(control);
+  RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueView : kWatchTeamView;
+}
+
+void AddRow(ScreenLayout& layout, int left, int top, int height) {
+  const uint16_t* s = kCellStarts;
+  layout.Row(left, top, kRowsWidth, {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]}, height);
+}
+
+ScreenLayout& DivisionsLayout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+ScreenLayout& LeaguesLayout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+const ScreenDescriptor& DivisionsDescriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kStandingsPicture);
+    for (int top : kBlockTops)
+      for (uint32_t k = 0; k < kWatchStandingsRowsPerBlock; ++k)
+        AddRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+    layout.Box(22, 426, 146, 13);
+    layout.Button(45, 451, 160);
+    layout.Button(255, 451, 130);
+    layout.Button(435, 451, 160);
+    layout.Box(305, 45, 334, 30);
+    return layout.Finish(WatchStandingsInit, WatchStandingsCellText, WatchStandingsEvent);
+  }(DivisionsLayout());
+  return descriptor;
+}
+
+const ScreenDescriptor& LeaguesDescriptor() {
+  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
+    layout.Background(kSingleDivisionStandingsPicture);
+    for (int top : kLeagueTops)
+      for (uint32_t k = 0; k < kSingleDivisionWatchRowsPerLeague; ++k)
+        AddRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+    layout.Box(29, 426, 146, 13);
+    layout.Button(103, 451, 160);
+    layout.Button(377, 451, 160);
+    layout.Box(275, 45, 350, 30);
+    layout.Box(145, 80, 38, 26);
+    layout.Box(145, 239, 38, 26);
+    return layout.Finish(SingleDivisionWatchStandingsInit, SingleDivisionWatchStandingsCellText,
+                         SingleDivisionWatchStandingsEvent);
+  }(LeaguesLayout());
+  return descriptor;
+}
+
+}  // namespace
+
+int ShowWatchStandingsView(uint8_t* league, uint8_t* view, int flags) {
+  WatchedLeague = *league;
+  RequestedProgressView = *view;
+  const uint32_t result = RunProgressViewStep(kWatchStandingsScreen, flags, PollWatchStandingsView);
+  *league = WatchedLeague;
+  *view = RequestedProgressView;
+  return static_cast<int>(result);
+}
+
+int ShowSingleDivisionWatchStandingsView(uint8_t* view, int flags) {
+  RequestedProgressView = *view;
+  const uint32_t result =
+      RunProgressViewStep(kSingleDivisionWatchStandingsScreen, flags, PollSingleDivisionWatchStandingsView);
+  *view = RequestedProgressView;
+  return static_cast<int>(result);
+}
+
+void WatchStandingsInit() { InitView(kWatchStandingsControlCount); }
+
+void WatchStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  if (control < 3 * kWatchStandingsRowsPerBlock) {
+    const int block = static_cast<int>(control / kWatchStandingsRowsPerBlock);
+    RowText(WatchedLeagueIndex(), kBlockDivisions[block], control % kWatchStandingsRowsPerBlock, cell, a, text);
+    return;
+  }
+  a = CellAttributes{kTeamSlot, 0, 0, kAlignLeft, kAlignLeft};
+  text[0] = '\0';
+  switch (control) {
+    case kWatchStandingsDateBox:
+      DateText(kPlainColour, a, text);
+      break;
+    case kWatchLeagueButton:
+      ButtonText("WATCH LEAGUE", a, text);
+      break;
+    case kWatchOtherLeagueButton:
+      ButtonText("OTHER LEAGUE", a, text);
+      break;
+    case kWatchTeamButton:
+      ButtonText("WATCH TEAM", a, text);
+      break;
+    case kWatchStandingsLeagueNameBox:
+      FieldText(LeagueAt(WatchedLeagueIndex()).leagueName, text);
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t WatchStandingsEvent(uint32_t code) { return code; }
+
+uint32_t PollWatchStandingsView() { return PollProgressViewInput(WatchStandingsClick); }
+
+void SingleDivisionWatchStandingsInit() { InitView(kSingleDivisionWatchControlCount); }
+
+void SingleDivisionWatchStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
+  if (control < 2 * kSingleDivisionWatchRowsPerLeague) {
+    const int league = static_cast<int>(control / kSingleDivisionWatchRowsPerLeague);
+    RowText(league, 0, control % kSingleDivisionWatchRowsPerLeague, cell, a, text);
+    return;
+  }
+  a = CellAttributes{kTeamSlot, 0, 0, kAlignLeft, kAlignLeft};
+  text[0] = '\0';
+  switch (control) {
+    case kSingleDivisionWatchDateBox:
+      DateText(kDefaultColour, a, text);
+      break;
+    case kSingleDivisionWatchLeagueButton:
+      ButtonText("WATCH LEAGUE", a, text);
+      break;
+    case kSingleDivisionWatchTeamButton:
+      ButtonText("WATCH TEAM", a, text);
+      break;
+    case kSingleDivisionWatchUniverseNameBox:
+      FieldText(CurrentUniverse->universeTitle, text);
+      break;
+    case kFirstLeagueWatchNameBox:
+    case kSecondLeagueWatchNameBox:
+      a.colour = kLeagueShortNameColour;
+      FieldText(LeagueAt(control == kFirstLeagueWatchNameBox ? 0 : 1).leagueShortName, text);
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t SingleDivisionWatchStandingsEvent(uint32_t code) { return code; }
+
+uint32_t PollSingleDivisionWatchStandingsView() { return PollProgressViewInput(SingleDivisionWatchStandingsClick); }
+
+void RegisterWatchStandingsViews() {
+  RegisterScreen(kWatchStandingsScreen, &DivisionsDescriptor());
+  RegisterScreen(kSingleDivisionWatchStandingsScreen, &LeaguesDescriptor());
+}
+
+}  // namespace vexo

@@ -1,0 +1,258 @@
+// The views the season's day loop shows, driven through the season calendar's PLAY BALL
+// on the stock universe: the standings refreshed after every day, the wait at the target
+// day and the commands that end it, the buttons that switch league and view, and the
+// view of a universe without divisions.
+#include "main/screens/league/season_progress_views.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frontend/frontend_fixture.h"
+#include "main/data/le.h"
+#include "main/frontend/application.h"
+#include "main/platform/images.h"
+#include "main/platform/scripted_backend.h"
+#include "main/screens/league/league_screens.h"
+#include "main/screens/league/play_league_games_screen.h"
+#include "main/screens/league/standings_cells.h"
+#include "main/screens/league/watch_standings_view.h"
+#include "main/season/schedule.h"
+#include "main/season/season_hooks.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/widget_art.h"
+#include "season/season_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+constexpr uint32_t kStandingsCode = 0x24;  // Season > Standings, where the tests leave to
+constexpr uint32_t kPlayBallX = 320, kPlayBallY = 458;
+
+// What the day loop asked of the view at a step that draws, and what the view then showed.
+struct DrawnStep {
+  uint8_t view;
+  int flags;
+  uint16_t day;
+  int screen;
+  std::string date;
+  int shownWins;
+};
+std::vector<DrawnStep> drawnSteps;
+
+std::string Text(CellTextHandler handler, uint32_t control, uint32_t cell = 0) {
+  CellAttributes a;
+  char text[kCellTextSize] = {};
+  handler(control, cell, a, text);
+  return text;
+}
+
+int ShownWins() {
+  int wins = 0;
+  for (uint32_t row = 0; row < 3 * kWatchStandingsRowsPerBlock; ++row)
+    wins += std::atoi(Text(WatchStandingsCellText, row, kWinsColumn).c_str());
+  return wins;
+}
+
+int CurrentScreenNumber() {
+  for (int screen : {kWatchStandingsScreen, kSingleDivisionWatchStandingsScreen})
+    if (CurrentScreenDescriptor == FindScreen(screen)) return screen;
+  return -1;
+}
+
+// Records the steps that draw, then lets the installed views run.
+int RecordingStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags) {
+  const int result = ShowProgressViewStep(view, league, choice, viewByte, flags);
+  if (flags != 0) {
+    const bool divisions = CurrentScreenNumber() == kWatchStandingsScreen;
+    drawnSteps.push_back({view, flags, CurrentUniverse->currentDay.get(), CurrentScreenNumber(),
+                          Text(divisions ? WatchStandingsCellText : SingleDivisionWatchStandingsCellText,
+                               divisions ? kWatchStandingsDateBox : kSingleDivisionWatchDateBox),
+                          divisions ? ShownWins() : 0});
+  }
+  return result;
+}
+
+class SeasonProgressViewsTest : public LoadedUniverseTest {
+ protected:
+  void SetUp() override {
+    LoadedUniverseTest::SetUp();
+    LoadWidgetSkin();
+    LoadFramedButtonArt();
+    LoadFonts();
+    ResetMenus();
+    ResetScreenRunner();
+    InstallFrontend();
+    RegisterLeagueScreens();
+    RegisterHelpScreen();
+    SelectMenuBar(kNormalBar);
+    SeasonHookTable().showSeasonView = RecordingStep;
+    drawnSteps.clear();
+    UniverseRecord& u = *CurrentUniverse;
+    u.year.set(2026);
+    u.lastRegularDay.set(182);
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      ClearSchedule(*league);
+      for (uint8_t* counts : {league->homeWins, league->roadWins, league->homeLosses, league->roadLosses})
+        std::memset(counts, 0, kTeamsPerLeague);
+    }
+    // A game a day in the first league, at a covered park so that no rain moves it.
+    const uint8_t pairs[3][2] = {{0, 1}, {2, 3}, {10, 11}};
+    for (uint16_t day = 0; day < 3; ++day)
+      ASSERT_TRUE(InsertScheduleEntry(*FirstLeague, Game(day, pairs[day][0], pairs[day][1])));
+    for (int t = 0; t < kTeamsPerLeague; ++t) FirstLeague->coveredPark[t] = 1;
+  }
+  void TearDown() override {
+    SeasonHookTable() = DefaultSeasonHooks();
+    FreeWidgetSkin();
+    FreeFramedButtonArt();
+    FreeFonts();
+    LoadedUniverseTest::TearDown();
+  }
+
+  ScriptedBackend& Script() { return platform_.backend; }
+  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
+  void LeaveThroughTheMenu(uint32_t poll) {
+    Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
+  }
+  // Opens the calendar on the target day and clicks PLAY BALL 20 polls on; returns the
+  // poll from which the inputs at the target may come: the days before it are played
+  // long before then.
+  uint32_t PlayBallTo(uint16_t target) {
+    CurrentUniverse->currentDay.set(0);
+    CurrentUniverse->targetDay.set(target);
+    const uint32_t start = Script().Polls();
+    Click(start + 20, kPlayBallX, kPlayBallY);
+    return start + kAtTarget;
+  }
+  static uint32_t RunCalendar() { return RunScreen(kPlayLeagueGamesScreen); }
+  static constexpr uint32_t kAtTarget = 2000;
+
+  ScriptedPlatform platform_;
+};
+
+TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAtTheTarget) {
+  LeaveThroughTheMenu(PlayBallTo(3));
+  EXPECT_EQ(RunCalendar(), kStandingsCode);
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), 3);
+  EXPECT_GE(Script().Polls(), kAtTarget) << "the view waited at the target day for the menu";
+  ASSERT_EQ(drawnSteps.size(), 4u) << "built at the first game, then refreshed after each of three days";
+  const char* const dates[] = {"April 1", "April 1", "April 2", "April 3"};
+  for (size_t k = 0; k < drawnSteps.size(); ++k) {
+    SCOPED_TRACE(k);
+    const DrawnStep& s = drawnSteps[k];
+    EXPECT_EQ(s.view, kWatchStandingsView);
+    EXPECT_EQ(s.screen, kWatchStandingsScreen);
+    EXPECT_EQ(s.flags, k == 0 ? 2 : 1) << "only the first step builds the whole screen";
+    EXPECT_EQ(s.date, dates[k]);
+    EXPECT_EQ(s.shownWins, k == 0 ? 0 : static_cast<int>(k)) << "the standings after the day's game";
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(IsPlayed(FirstLeague->schedule[k]));
+}
+
+TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
+  constexpr uint8_t kF5 = VK_F1 + 4, kF8 = VK_F1 + 7, kF10 = VK_F1 + 9;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> keys;
+    uint32_t result;
+  };
+  const Case cases[] = {
+      {"the menu bar from the keyboard: League > Create Baseball Universe", {VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_RETURN}, 0x11},
+      {"the head-to-head key", {kF8}, 264},
+      {"a plain key is no menu code", {'A'}, kStandingsCode},
+      {"help and print are not offered", {kF10, kF5}, kStandingsCode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint32_t poll = PlayBallTo(0);
+    Script().At(poll).MoveTo(600, 300);
+    for (uint8_t key : c.keys) {
+      Script().At(poll += 2).Key(key);
+      if (key == VK_ESCAPE) Script().At(poll += 2).LeftUp();  // the pull-down takes keys once released
+    }
+    if (c.result == kStandingsCode) LeaveThroughTheMenu(poll + 40);  // the input was ignored
+    EXPECT_EQ(RunCalendar(), c.result);
+    EXPECT_TRUE(Script().ScriptDone());
+    EXPECT_EQ(CurrentScreenNumber(), kWatchStandingsScreen) << "rebuilt after the command";
+  }
+}
+
+TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
+  struct Case {
+    const char* what;
+    int x;
+    uint8_t view, league;
+  };
+  const Case cases[] = {
+      {"WATCH LEAGUE", 125, kWatchLeagueView, 0},
+      {"OTHER LEAGUE", 320, kWatchStandingsView, 1},
+      {"WATCH TEAM", 515, kWatchTeamView, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawnSteps.clear();
+    const uint32_t clickAt = PlayBallTo(0);
+    Click(clickAt, c.x, 461);
+    LeaveThroughTheMenu(clickAt + 40);
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    ASSERT_EQ(drawnSteps.size(), 2u);
+    EXPECT_EQ(drawnSteps[1].view, c.view);
+    EXPECT_EQ(drawnSteps[1].flags, 2) << "a switch builds the whole screen";
+    EXPECT_EQ(drawnSteps[1].screen, kWatchStandingsScreen) << "the views not built yet show the standings";
+    EXPECT_EQ(WatchedLeague, c.league);
+    const LeagueRecord& shown = c.league == 0 ? *FirstLeague : *SecondLeague;
+    EXPECT_EQ(Text(WatchStandingsCellText, kWatchStandingsLeagueNameBox),
+              std::string(shown.leagueName, FieldLength(shown.leagueName)));
+  }
+}
+
+TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
+  for (uint8_t* sizes : {CurrentUniverse->divisionSizes1, CurrentUniverse->divisionSizes2}) sizes[1] = sizes[2] = 0;
+  const uint32_t at = PlayBallTo(1);
+  Click(at, 320, 461);       // OTHER LEAGUE's place: nothing here
+  Click(at + 20, 183, 461);  // WATCH LEAGUE
+  LeaveThroughTheMenu(at + 60);
+  EXPECT_EQ(RunCalendar(), kStandingsCode);
+  ASSERT_EQ(drawnSteps.size(), 3u);
+  EXPECT_EQ(drawnSteps[0].view, kSingleDivisionStandingsView);
+  EXPECT_EQ(drawnSteps[0].screen, kSingleDivisionWatchStandingsScreen);
+  EXPECT_EQ(drawnSteps[2].view, kWatchLeagueView);
+  EXPECT_EQ(WatchedLeague, 0);
+  const CellTextHandler text = SingleDivisionWatchStandingsCellText;
+  EXPECT_EQ(Text(text, kSingleDivisionWatchUniverseNameBox), "CLASSIC");
+  EXPECT_EQ(Text(text, kSingleDivisionWatchDateBox), "April 2");
+  EXPECT_EQ(Text(text, kFirstLeagueWatchNameBox),
+            std::string(FirstLeague->leagueShortName, FieldLength(FirstLeague->leagueShortName)));
+  const uint8_t winner = FirstLeague->schedule[0].homeRuns > FirstLeague->schedule[0].visitorRuns ? 1 : 0;
+  EXPECT_EQ(FirstLeague->divisionOrders[0][0], winner) << "sorted before it was drawn";
+  EXPECT_EQ(Text(text, 0, kWinsColumn), "1");
+}
+
+TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledForTheDayLoop) {
+  struct Case {
+    int screen;
+    uint32_t controls;
+    uint16_t picture;
+  };
+  for (const Case& c : {Case{kWatchStandingsScreen, kWatchStandingsControlCount, 1},
+                        Case{kSingleDivisionWatchStandingsScreen, kSingleDivisionWatchControlCount, 106}}) {
+    SCOPED_TRACE(c.screen);
+    const ScreenDescriptor* d = FindScreen(c.screen);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(CountControls(d->controls), c.controls);
+    EXPECT_EQ(d->pool[d->pictures[0].poolIndex], c.picture);
+  }
+  SeasonHookTable() = DefaultSeasonHooks();
+  RegisterLeagueScreens();
+  EXPECT_EQ(SeasonHookTable().showSeasonView, ShowProgressViewStep);
+}
+
+}  // namespace
+}  // namespace vexo::testing
