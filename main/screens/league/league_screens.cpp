@@ -2,6 +2,7 @@
 
 #include "main/screens/league/all_star_matchup_screen.h"
 #include "main/screens/league/championship_screen.h"
+#include "main/screens/league/league_schedule_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/playoff_teams_screen.h"
 #include "main/screens/league/season_progress_views.h"
@@ -18,6 +19,7 @@ void RegisterLeagueScreens() {
   RegisterAllStarMatchupScreen();
   RegisterChampionshipScreen();
   RegisterPlayoffTeamsScreen();
+  RegisterLeagueScheduleScreen();
   RegisterSeasonProgressViews();
 }
 
@@ -29,6 +31,7 @@ const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
   if (screen == kAllStarMatchupScreen) return AllStarMatchupLayout().Labels();
   if (screen == kPlayoffTeamsScreen) return PlayoffTeamsLayout().Labels();
+  if (screen == kLeagueScheduleScreen) return LeagueScheduleLayout().Labels();
   return none;
 }
 

@@ -1,0 +1,419 @@
+// The league schedule: the games of a day, probable starters around the rotation, what
+// a row shows, the featured mark, and the screen driven through the scripted backend on
+// the stock universe: marking games, scrolling a long day, picking days and months, the
+// other league.
+#include "main/screens/league/league_schedule_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/frontend_fixture.h"
+#include "main/data/le.h"
+#include "main/data/team_files.h"
+#include "main/frontend/application.h"
+#include "main/platform/scripted_backend.h"
+#include "main/screens/league/league_schedule.h"
+#include "main/screens/league/league_screens.h"
+#include "main/season/schedule.h"
+#include "main/ui/controls.h"
+#include "main/ui/fonts.h"
+#include "main/ui/help.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
+#include "main/ui/widget_art.h"
+#include "season/season_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the screen tests leave to
+constexpr int kApril1Cell = 3;         // April 1, 2026 is a Wednesday
+constexpr uint8_t kSecond = kSecondLeagueBit;
+
+struct Point {
+  int x, y;
+};
+Point DayCell(int cell) { return {62 + 25 * (cell % 7) + 11, 110 + 24 * (cell / 7) + 10}; }
+Point MonthTab(int month) { return {16 + 17, 110 + 18 * (month - 3) + 8}; }
+Point Row(int r) { return {400, 107 + 37 * r + 15}; }
+Point IconPlace(int r) { return {277, 107 + 37 * r + 10}; }
+constexpr Point kOtherLeague{320, 458};
+constexpr Point kPageDown{605, 370};
+constexpr Point kArrowUp{605, 101};
+
+// The stock universe with both schedules emptied; the screen tests' universe.
+class LeagueScheduleTest : public LoadedUniverseTest {
+ protected:
+  void SetUp() override {
+    LoadedUniverseTest::SetUp();
+    LoadWidgetSkin();
+    LoadFramedButtonArt();
+    LoadFonts();
+    ResetMenus();
+    ResetScreenRunner();
+    InstallFrontend();
+    RegisterLeagueScreens();
+    RegisterHelpScreen();
+    SelectMenuBar(kNormalBar);
+    CurrentUniverse->year.set(2026);
+    CurrentUniverse->currentDay.set(10);
+    ClearSchedule(*FirstLeague);
+    ClearSchedule(*SecondLeague);
+  }
+  void TearDown() override {
+    FreeWidgetSkin();
+    FreeFramedButtonArt();
+    FreeFonts();
+    LoadedUniverseTest::TearDown();
+  }
+
+  static void AddGame(LeagueRecord& league, uint16_t day, uint8_t visitor, uint8_t home, uint8_t flags = 0) {
+    ASSERT_TRUE(InsertScheduleEntry(league, Game(day, visitor, home, flags)));
+  }
+  // The entry of the league at that day and teams.
+  static ScheduleEntry& Entry(LeagueRecord& league, uint16_t day, uint8_t visitor, uint8_t home) {
+    for (ScheduleEntry& e : league.schedule)
+      if (e.day.get() == day && e.visitor == visitor && e.home == home) return e;
+    ADD_FAILURE() << "no such game";
+    return league.schedule[kScheduleEntries - 1];
+  }
+  static bool Featured(const ScheduleEntry& e) { return (e.flags & kFeaturedGame) != 0; }
+
+  ScriptedBackend& Script() { return platform_.backend; }
+  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
+  // Clicks 20 polls apart after the given polls, then Season > Standings through the mouse.
+  uint32_t Run(const std::vector<Point>& clicks, uint32_t after = 0) {
+    uint32_t poll = Script().Polls() + after;
+    for (Point p : clicks) Click(poll += 20, p);
+    poll += 40;
+    Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
+    return RunScreen(kLeagueScheduleScreen);
+  }
+
+  static std::string CellText(uint32_t control) {
+    CellAttributes a;
+    char text[kCellTextSize] = {};
+    LeagueScheduleCellText(control, 0, a, text);
+    return text;
+  }
+
+  ScriptedPlatform platform_;
+};
+
+TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
+  AddGame(*FirstLeague, 0, 0, 1);
+  for (uint8_t t = 0; t < 3; ++t) AddGame(*FirstLeague, 2, t, static_cast<uint8_t>(t + 4));
+  for (uint8_t t = 0; t < 10; ++t) AddGame(*FirstLeague, 5, t, static_cast<uint8_t>(t + 10));
+  struct Case {
+    uint16_t day;
+    int first;
+    uint32_t count;
+  };
+  // Day 2 begins right after a single earlier entry.
+  const Case cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 1, 3}, {4, 4, 0}, {5, 4, 10}, {9, 14, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(FirstListedEntry(*FirstLeague, c.day), c.first);
+    EXPECT_EQ(CountGamesOnDay(*FirstLeague, c.day), c.count);
+  }
+}
+
+TEST_F(LeagueScheduleTest, FeaturedMarkTogglesOnlyOnUnplayedLeagueGames) {
+  ScheduleEntry open = Game(3, 0, 1);
+  EXPECT_TRUE(ToggleFeaturedGame(open));
+  EXPECT_TRUE(Featured(open));
+  EXPECT_TRUE(ToggleFeaturedGame(open));
+  EXPECT_FALSE(Featured(open));
+  for (ScheduleEntry fixed : {Game(3, 0, 1, kPlayed), Game(3, 0, 1, kPlayed | kFeaturedGame),
+                              Game(3, kAllStarTeamCode2, kAllStarTeamCode1), Game(3, kAllStarTeamCode1, kAllStarTeamCode2)}) {
+    const uint8_t flags = fixed.flags;
+    EXPECT_FALSE(ToggleFeaturedGame(fixed));
+    EXPECT_EQ(fixed.flags, flags);
+  }
+}
+
+TEST_F(LeagueScheduleTest, TeamGamesBeforeCountBothSchedulesByFullCode) {
+  const uint8_t mine = kSecond | 2;
+  AddGame(*SecondLeague, 1, mine, kSecond | 3, kPlayed);
+  AddGame(*SecondLeague, 2, kSecond | 4, mine);
+  AddGame(*FirstLeague, 3, 2, mine);              // interleague, in the first league's schedule
+  AddGame(*FirstLeague, 3, 2, 5);                 // the first league's team 2 is another team
+  AddGame(*SecondLeague, 6, mine, kSecond | 5);   // the day itself does not count
+  AddGame(*SecondLeague, 7, mine, kSecond | 5);
+  struct Case {
+    uint16_t day;
+    uint8_t code;
+    uint8_t games;
+  };
+  const Case cases[] = {{1, mine, 0}, {2, mine, 1}, {4, mine, 3}, {6, mine, 3}, {7, mine, 4}, {9, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(CountTeamGamesBefore(Game(c.day, 0, 1), c.code), c.games);
+  }
+}
+
+// A team read from the stock universe with five numbered starters.
+std::unique_ptr<TeamRecord> StockTeam(uint8_t code) {
+  const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
+  const auto& stem = league.teamFileStems[code & kTeamNumberMask];
+  auto team = std::make_unique<TeamRecord>();
+  EXPECT_TRUE(ReadTeamFile(std::string(stem, FieldLength(stem)), *team));
+  for (int s = 0; s < 5; ++s) team->header.rotation[s] = static_cast<uint8_t>(10 + s);
+  team->header.nextStarter = 0;
+  return team;
+}
+
+std::string ShortName(const TeamRecord& team, int slot) {
+  char text[64] = {};
+  FormatPlayerShortName(team.blocks[0].players[slot], text);
+  return text;
+}
+
+TEST_F(LeagueScheduleTest, ProbableStarterFollowsTheRotation) {
+  const uint8_t code = 3;
+  AddGame(*FirstLeague, 1, code, 4, kPlayed);
+  AddGame(*FirstLeague, 2, 5, code);
+  AddGame(*FirstLeague, 4, code, 6);             // a doubleheader at team 6
+  AddGame(*FirstLeague, 4, code, 6, kNightGame);
+  // Entries 0 to 3 of the schedule; -1 an entry of day 3 outside it.
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> rotation;
+    uint8_t offset;
+    int entry;
+    int slot;  // -1: no starter
+  };
+  const Case cases[] = {
+      {"first game", {10, 11, 12, 13, 14}, 0, 0, 10},
+      {"after two games", {10, 11, 12, 13, 14}, 0, -1, 12},
+      {"the rotation offset is added", {10, 11, 12, 13, 14}, 2, -1, 14},
+      {"around a four-man rotation", {10, 11, 12, 13, 255}, 3, -1, 11},
+      {"day game of a doubleheader", {10, 11, 12, 13, 14}, 0, 2, 12},
+      {"night game: the next pitcher", {10, 11, 12, 13, 14}, 0, 3, 13},
+      {"counted up to the first empty slot", {10, 255, 12, 13, 14}, 1, -1, 10},
+      {"empty rotation", {255, 255, 255, 255, 255}, 0, -1, -1},
+  };
+  ASSERT_TRUE(FirstLeague->schedule[3].flags & kNightGame);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto team = StockTeam(code);
+    std::memcpy(team->header.rotation, c.rotation.data(), 5);
+    team->header.nextStarter = c.offset;
+    team->blocks[0].players[c.slot < 0 ? 0 : c.slot].handedness = 0x08;
+    const ScheduleEntry game = c.entry < 0 ? Game(3, code, 9) : FirstLeague->schedule[c.entry];
+    const auto starter = FindProbableStarter(*FirstLeague, game, *team, code);
+    ASSERT_EQ(starter.has_value(), c.slot >= 0);
+    if (!starter) continue;
+    EXPECT_EQ(starter->name, ShortName(*team, c.slot));
+    EXPECT_EQ(starter->hand, "R");
+  }
+}
+
+// The team file reader of the row tests: the prepared team, or nothing.
+TeamRecord* PreparedTeam = nullptr;
+bool ReadPreparedTeam(std::string_view, TeamRecord& destination) {
+  if (PreparedTeam == nullptr) return false;
+  destination = *PreparedTeam;
+  return true;
+}
+
+std::string LeagueName(const LeagueRecord& league) {
+  std::string name(league.leagueName, FieldLength(league.leagueName));
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name;
+}
+
+TEST_F(LeagueScheduleTest, RowsShowResultsOrStartersAndLeaguesForTheAllStarGame) {
+  auto team = StockTeam(0);
+  team->blocks[0].players[10].handedness = 0;  // throws left
+  PreparedTeam = team.get();
+  ScheduleEntry played = Game(5, 0, 1, kPlayed | kNightGame);
+  played.visitorRuns = 7, played.visitorHits = 12, played.visitorErrors = 1;
+  played.homeRuns = 3, played.homeHits = 8, played.homeErrors = 0;
+  const ScheduleRow result = DescribeScheduleGame(*FirstLeague, played, ReadPreparedTeam);
+  EXPECT_TRUE(result.played && result.night && !result.featured);
+  EXPECT_EQ(result.visitor.runs + "/" + result.visitor.hits + "/" + result.visitor.errors, "7/12/1");
+  EXPECT_EQ(result.home.runs + "/" + result.home.hits + "/" + result.home.errors, "3/8/0");
+  EXPECT_EQ(result.visitor.starter, "");
+
+  const ScheduleRow open = DescribeScheduleGame(*FirstLeague, Game(5, 0, 1, kFeaturedGame), ReadPreparedTeam);
+  EXPECT_TRUE(open.featured && !open.night && !open.played);
+  EXPECT_FALSE(open.visitor.team.empty());
+  EXPECT_EQ(open.visitor.starter, ShortName(*team, 10));
+  EXPECT_EQ(open.visitor.hand, "L");
+  EXPECT_EQ(open.visitor.runs, "");
+
+  PreparedTeam = nullptr;  // team files that cannot be read leave the lines empty
+  const ScheduleRow unread = DescribeScheduleGame(*FirstLeague, Game(5, 0, 1), ReadPreparedTeam);
+  EXPECT_EQ(unread.visitor.starter + unread.home.starter + unread.home.hand, "");
+
+  PreparedTeam = team.get();
+  struct Case {
+    uint8_t visitor, home;
+    const LeagueRecord* visitorLine;
+    const LeagueRecord* homeLine;
+  };
+  for (const Case& c : {Case{kAllStarTeamCode2, kAllStarTeamCode1, SecondLeague, FirstLeague},
+                        Case{kAllStarTeamCode1, kAllStarTeamCode2, FirstLeague, SecondLeague}}) {
+    const ScheduleRow allStar = DescribeScheduleGame(*FirstLeague, Game(100, c.visitor, c.home), ReadPreparedTeam);
+    EXPECT_EQ(allStar.visitor.team, LeagueName(*c.visitorLine));
+    EXPECT_EQ(allStar.home.team, LeagueName(*c.homeLine));
+    EXPECT_EQ(allStar.visitor.starter + allStar.home.starter, "");
+  }
+  PreparedTeam = nullptr;
+}
+
+TEST_F(LeagueScheduleTest, OpensOnTheCurrentDayOfTheFirstLeague) {
+  CurrentUniverse->currentDay.set(40);  // May 11
+  AddGame(*FirstLeague, 40, 0, 1);
+  AddGame(*FirstLeague, 40, 2, 3);
+  LeagueScheduleSecondLeague = 1;
+  EXPECT_EQ(Run({}), kStandings);
+  EXPECT_EQ(LeagueScheduleShownMonth, 4);
+  EXPECT_EQ(LeagueScheduleSelectedMonth, 4);
+  EXPECT_EQ(LeagueScheduleSelectedDay, 10);
+  EXPECT_EQ(LeagueScheduleSecondLeague, 0);
+  EXPECT_EQ(LeagueScheduleGameCount, 2u);
+  EXPECT_EQ(CellText(kScheduleFirstMonthTab + 1), "MAY");
+  EXPECT_EQ(CellText(kScheduleFirstDayCell + 5), "1");  // May 1, 2026 is a Friday
+  EXPECT_EQ(CellText(kScheduleFirstDayCell + 4), "");
+  EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*FirstLeague));
+  EXPECT_EQ(CellText(kScheduleOtherLeagueButton), "OTHER LEAGUE");
+  EXPECT_EQ(CellText(kScheduleFirstRow), "");
+}
+
+TEST_F(LeagueScheduleTest, ClicksMarkAndUnmarkUnplayedGamesOnly) {
+  AddGame(*FirstLeague, 10, 0, 1);
+  AddGame(*FirstLeague, 10, 2, 3, kPlayed);
+  AddGame(*FirstLeague, 10, 4, 5);
+  struct Case {
+    const char* what;
+    std::vector<Point> clicks;
+    bool first, played, third;
+  };
+  const Case cases[] = {
+      {"once", {Row(0)}, true, false, false},
+      {"twice", {Row(0), Row(0)}, false, false, false},
+      {"the icon place", {IconPlace(2)}, false, false, true},
+      {"a played game", {Row(1)}, false, false, false},
+      {"below the last game", {Row(3), IconPlace(5)}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (ScheduleEntry& e : FirstLeague->schedule) e.flags &= static_cast<uint8_t>(~kFeaturedGame);
+    EXPECT_EQ(Run(c.clicks), kStandings);
+    EXPECT_EQ(Featured(Entry(*FirstLeague, 10, 0, 1)), c.first);
+    EXPECT_EQ(Featured(Entry(*FirstLeague, 10, 2, 3)), c.played);
+    EXPECT_EQ(Featured(Entry(*FirstLeague, 10, 4, 5)), c.third);
+  }
+}
+
+TEST_F(LeagueScheduleTest, AllStarGameCannotBeMarked) {
+  AddGame(*FirstLeague, 10, kAllStarTeamCode2, kAllStarTeamCode1);
+  EXPECT_EQ(Run({Row(0)}), kStandings);
+  EXPECT_FALSE(Featured(Entry(*FirstLeague, 10, kAllStarTeamCode2, kAllStarTeamCode1)));
+}
+
+TEST_F(LeagueScheduleTest, ALongDayScrollsAndRowsFollowTheList) {
+  AddGame(*FirstLeague, 9, 12, 13);
+  for (uint8_t t = 0; t < 11; ++t) AddGame(*FirstLeague, 10, t, static_cast<uint8_t>(t + 11));
+  AddGame(*FirstLeague, 11, 12, 13);
+  struct Case {
+    const char* what;
+    std::vector<Point> clicks;
+    uint32_t firstShown;
+    uint8_t marked;  // visitor of the marked game of the day
+  };
+  const Case cases[] = {
+      {"unscrolled", {Row(7)}, 0, 7},
+      {"a page down stops at the last full page", {kPageDown, Row(0)}, 3, 3},
+      {"the last game after a page down", {kPageDown, Row(7)}, 3, 10},
+      {"back up one row", {kPageDown, kArrowUp, Row(0)}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (ScheduleEntry& e : FirstLeague->schedule) e.flags = 0;
+    EXPECT_EQ(Run(c.clicks), kStandings);
+    EXPECT_EQ(LeagueScheduleFirstShown, c.firstShown);
+    EXPECT_EQ(LeagueScheduleGameCount, 11u);
+    for (const ScheduleEntry& e : FirstLeague->schedule) {
+      if (IsEmptyEntry(e)) break;
+      EXPECT_EQ(Featured(e), e.day.get() == 10 && e.visitor == c.marked) << e.day.get() << " " << int(e.visitor);
+    }
+  }
+}
+
+TEST_F(LeagueScheduleTest, DaysAndMonthsPickTheListedDay) {
+  AddGame(*FirstLeague, 10, 0, 1);
+  AddGame(*FirstLeague, 12, 2, 3);
+  AddGame(*FirstLeague, 12, 4, 5);
+  AddGame(*FirstLeague, 31, 6, 7);  // May 2
+  struct Case {
+    const char* what;
+    std::vector<Point> clicks;
+    uint8_t shownMonth, selectedMonth, selectedDay;
+    uint32_t count;
+    uint8_t marked;  // visitor of the marked game; 255 none
+  };
+  const Case cases[] = {
+      {"another day", {DayCell(kApril1Cell + 12), Row(1)}, 3, 3, 12, 2, 4},
+      {"an empty cell", {DayCell(0), Row(0)}, 3, 3, 10, 1, 0},
+      {"a month tab keeps the listed day", {MonthTab(4), Row(0)}, 4, 3, 10, 1, 0},
+      {"a day of another month", {MonthTab(4), DayCell(5 + 1), Row(0)}, 4, 4, 1, 1, 6},
+      {"a day without games", {DayCell(kApril1Cell + 11), Row(0)}, 3, 3, 11, 0, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (ScheduleEntry& e : FirstLeague->schedule) e.flags = 0;
+    EXPECT_EQ(Run(c.clicks), kStandings);
+    EXPECT_EQ(LeagueScheduleShownMonth, c.shownMonth);
+    EXPECT_EQ(LeagueScheduleSelectedMonth, c.selectedMonth);
+    EXPECT_EQ(LeagueScheduleSelectedDay, c.selectedDay);
+    EXPECT_EQ(LeagueScheduleGameCount, c.count);
+    for (const ScheduleEntry& e : FirstLeague->schedule) {
+      if (IsEmptyEntry(e)) break;
+      EXPECT_EQ(Featured(e), e.visitor == c.marked) << int(e.visitor);
+    }
+  }
+}
+
+TEST_F(LeagueScheduleTest, OtherLeagueListsAndMarksTheSecondLeaguesGames) {
+  AddGame(*FirstLeague, 10, 0, 1);
+  AddGame(*SecondLeague, 10, kSecond | 0, kSecond | 1);
+  AddGame(*SecondLeague, 10, kSecond | 2, kSecond | 3);
+  EXPECT_EQ(Run({kOtherLeague, Row(1)}), kStandings);
+  EXPECT_EQ(LeagueScheduleSecondLeague, 1);
+  EXPECT_EQ(LeagueScheduleGameCount, 2u);
+  EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*SecondLeague));
+  EXPECT_FALSE(Featured(Entry(*FirstLeague, 10, 0, 1)));
+  EXPECT_FALSE(Featured(Entry(*SecondLeague, 10, kSecond | 0, kSecond | 1)));
+  EXPECT_TRUE(Featured(Entry(*SecondLeague, 10, kSecond | 2, kSecond | 3)));
+  EXPECT_EQ(Run({kOtherLeague, kOtherLeague}), kStandings);
+  EXPECT_EQ(LeagueScheduleSecondLeague, 0);
+}
+
+TEST_F(LeagueScheduleTest, EscapeOpensTheMenuBarAndHelpComesBack) {
+  Script().At(20).MoveTo(600, 300).Key(VK_ESCAPE).At(26).LeftUp();
+  Script().At(28).Key(VK_RIGHT).At(30).Key(VK_DOWN).At(32).Key(VK_RETURN);
+  EXPECT_EQ(RunScreen(kLeagueScheduleScreen), 0x11u) << "League > Create Baseball Universe";
+  AddGame(*FirstLeague, 10, 0, 1);
+  const uint32_t poll = Script().Polls();
+  Script().At(poll + 20).Key(VK_F10);
+  Click(poll + 40, {410, 461});  // DONE of the help
+  EXPECT_EQ(Run({Row(0)}, 40), kStandings);
+  const auto& frames = Script().Frames();
+  EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const CapturedFrame& f) {
+    return f.poll > poll + 20 && f.poll < poll + 40;
+  })) << "the help shows";
+  EXPECT_TRUE(Featured(Entry(*FirstLeague, 10, 0, 1)));
+}
+
+}  // namespace
+}  // namespace vexo::testing
