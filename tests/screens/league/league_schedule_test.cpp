@@ -17,6 +17,7 @@
 #include "main/data/le.h"
 #include "main/data/team_files.h"
 #include "main/frontend/application.h"
+#include "main/frontend/menu_loop.h"
 #include "main/platform/scripted_backend.h"
 #include "main/screens/league/league_schedule.h"
 #include "main/screens/league/league_screens.h"
@@ -413,6 +414,50 @@ TEST_F(LeagueScheduleTest, EscapeOpensTheMenuBarAndHelpComesBack) {
     return f.poll > poll + 20 && f.poll < poll + 40;
   })) << "the help shows";
   EXPECT_TRUE(Featured(Entry(*FirstLeague, 10, 0, 1)));
+}
+
+// The column headings as the screen first shows them.
+std::vector<uint16_t> HeadingPixels(const ScriptedBackend& script, uint32_t fromPoll) {
+  const auto& frames = script.Frames();
+  const auto first = std::find_if(frames.begin(), frames.end(), [&](const CapturedFrame& f) { return f.poll >= fromPoll; });
+  std::vector<uint16_t> pixels;
+  if (first == frames.end()) return pixels;
+  for (int y = 80; y < 96; ++y)
+    for (int x = 330; x < 590; ++x) pixels.push_back(first->pixels[static_cast<size_t>(y) * 640 + x]);
+  return pixels;
+}
+
+TEST_F(LeagueScheduleTest, HeadingsFollowTheDaysFirstGame) {
+  struct Case {
+    const char* what;
+    uint8_t first, second;
+  };
+  const Case cases[] = {{"played", kPlayed, kPlayed}, {"partly played", kPlayed, 0}, {"unplayed", 0, 0}};
+  std::vector<std::vector<uint16_t>> headings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearSchedule(*FirstLeague);
+    AddGame(*FirstLeague, 10, 0, 1, c.first);
+    AddGame(*FirstLeague, 10, 2, 3, c.second);
+    const uint32_t from = Script().Polls();
+    EXPECT_EQ(Run({}), kStandings);
+    headings.push_back(HeadingPixels(Script(), from));
+    ASSERT_FALSE(headings.back().empty());
+  }
+  EXPECT_EQ(headings[0], headings[1]) << "a partly played day keeps the result columns";
+  EXPECT_NE(headings[0], headings[2]) << "an unplayed day names the starters";
+}
+
+TEST_F(LeagueScheduleTest, TheSeasonMenuEntryOpensTheRegisteredSchedule) {
+  const ScreenDescriptor* d = FindScreen(kLeagueScheduleScreen);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(CountControls(d->controls), kScheduleControlCount);
+  EXPECT_EQ(d->pool[d->pictures[0].poolIndex], 2);
+  EXPECT_EQ(&LeagueScreenLabels(kLeagueScheduleScreen), &LeagueScheduleLayout().Labels());
+  const uint32_t poll = Script().Polls() + 20;
+  Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
+  EXPECT_EQ(CarryOutMenuCode(0x23), kStandings);
+  EXPECT_EQ(CurrentScreenDescriptor, d);
 }
 
 }  // namespace
