@@ -8,6 +8,7 @@
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
+#include "main/screens/league/watch_league_view.h"
 #include "main/season/season_hooks.h"
 
 namespace vexo {
@@ -32,6 +33,7 @@ const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
   if (screen == kAllStarMatchupScreen) return AllStarMatchupLayout().Labels();
   if (screen == kPlayoffTeamsScreen) return PlayoffTeamsLayout().Labels();
   if (screen == kLeagueScheduleScreen) return LeagueScheduleLayout().Labels();
+  if (screen == kWatchLeagueScreen) return WatchLeagueLayout().Labels();
   return none;
 }
 

@@ -3,6 +3,7 @@
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
 #include "main/platform/images.h"
+#include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -32,6 +33,7 @@ bool IsCommandKey(uint32_t code) { return code >= kCommandPlayerInfo && code != 
 int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t*, uint8_t* viewByte, int flags) {
   if (view == kSingleDivisionStandingsView) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   if (view == kWatchStandingsView) return ShowWatchStandingsView(league, viewByte, flags);
+  if (view == kWatchLeagueView) return ShowWatchLeagueView(league, viewByte, flags);
   if (IsSingleDivisionUniverse(*CurrentUniverse)) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   return ShowWatchStandingsView(league, viewByte, flags);
 }
@@ -43,13 +45,17 @@ uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)()) {
   return result;
 }
 
-uint32_t PollProgressViewInput(void (*click)(uint32_t control)) {
+uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)()) {
   const uint32_t code = PollScreenInput();
   uint32_t result = kKeepScreen;
   if (code == kEventEscape) {
     result = RunMenuBar(0);
   } else if (code == kEventButtonHeld) {
-    if (HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
+    if (HitTestMenuBar(ActiveMenuBar) != 0) {
+      result = RunMenuBar(1);
+    } else if (held != nullptr && held()) {
+      click(CurrentControlIndex);
+    }
   } else if (code == kEventClick) {
     click(CurrentControlIndex);
   } else if (IsCommandKey(code)) {
@@ -65,7 +71,9 @@ void PressViewButton(uint32_t control) {
 
 void RegisterSeasonProgressViews() {
   RegisterWatchStandingsViews();
+  RegisterWatchLeagueView();
   SeasonHookTable().showSeasonView = ShowProgressViewStep;
+  SeasonHookTable().resetListScroll = ResetWatchLeagueList;
 }
 
 }  // namespace vexo

@@ -26,10 +26,11 @@ int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t
 // leaves nothing behind).
 uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)());
 
-// Polls one input of the current view. Esc and a press on the menu bar run it; the
-// view's own clicks go to `click` with CurrentControlIndex; nothing, right clicks, held
-// buttons elsewhere, the Opt menu's commands, help and plain keys keep the view.
-uint32_t PollProgressViewInput(void (*click)(uint32_t control));
+// Polls one input of the current view. Esc and a press on the menu bar run it; a press
+// elsewhere goes to `held` when given, and counts as a click when it takes it (a scroll
+// bar); the view's own clicks go to `click` with CurrentControlIndex; nothing, right
+// clicks, the Opt menu's commands, help and plain keys keep the view.
+uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)() = nullptr);
 
 // Draws a view's button pressed and presents, before its effect.
 void PressViewButton(uint32_t control);

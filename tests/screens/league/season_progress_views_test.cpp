@@ -1,11 +1,13 @@
 // The views the season's day loop shows, driven through the season calendar's PLAY BALL
 // on the stock universe: the standings refreshed after every day, the wait at the target
-// day and the commands that end it, the buttons that switch league and view, and the
-// view of a universe without divisions.
+// day and the commands that end it, the buttons that switch league and view, the view
+// of a universe without divisions, and the league's results: its scrolling list and the
+// previous day's games.
 #include "main/screens/league/season_progress_views.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "main/screens/league/league_screens.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/standings_cells.h"
+#include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/season/schedule.h"
 #include "main/season/season_hooks.h"
@@ -26,6 +29,7 @@
 #include "main/ui/help.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
 
@@ -43,6 +47,7 @@ struct DrawnStep {
   int screen;
   std::string date;
   int shownWins;
+  uint32_t listFirst;
 };
 std::vector<DrawnStep> drawnSteps;
 
@@ -61,7 +66,7 @@ int ShownWins() {
 }
 
 int CurrentScreenNumber() {
-  for (int screen : {kWatchStandingsScreen, kSingleDivisionWatchStandingsScreen})
+  for (int screen : {kWatchStandingsScreen, kSingleDivisionWatchStandingsScreen, kWatchLeagueScreen})
     if (CurrentScreenDescriptor == FindScreen(screen)) return screen;
   return -1;
 }
@@ -70,13 +75,22 @@ int CurrentScreenNumber() {
 int RecordingStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags) {
   const int result = ShowProgressViewStep(view, league, choice, viewByte, flags);
   if (flags != 0) {
-    const bool divisions = CurrentScreenNumber() == kWatchStandingsScreen;
-    drawnSteps.push_back({view, flags, CurrentUniverse->currentDay.get(), CurrentScreenNumber(),
-                          Text(divisions ? WatchStandingsCellText : SingleDivisionWatchStandingsCellText,
-                               divisions ? kWatchStandingsDateBox : kSingleDivisionWatchDateBox),
-                          divisions ? ShownWins() : 0});
+    const int screen = CurrentScreenNumber();
+    std::string date = screen == kWatchStandingsScreen ? Text(WatchStandingsCellText, kWatchStandingsDateBox)
+                       : screen == kWatchLeagueScreen  ? Text(WatchLeagueCellText, kWatchLeagueDateBox)
+                                                       : Text(SingleDivisionWatchStandingsCellText, kSingleDivisionWatchDateBox);
+    drawnSteps.push_back({view, flags, CurrentUniverse->currentDay.get(), screen, date,
+                          screen == kWatchStandingsScreen ? ShownWins() : 0, ListScrollStates[0].firstShown});
   }
   return result;
+}
+
+// True when something was drawn over the background in the area.
+bool AreaDrawn(int left, int top, int width, int height) {
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x)
+      if (ScreenImage[y * 640 + x] != BackgroundImage[y * 640 + x]) return true;
+  return false;
 }
 
 class SeasonProgressViewsTest : public LoadedUniverseTest {
@@ -189,11 +203,12 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
     const char* what;
     int x;
     uint8_t view, league;
+    int screen;
   };
   const Case cases[] = {
-      {"WATCH LEAGUE", 125, kWatchLeagueView, 0},
-      {"OTHER LEAGUE", 320, kWatchStandingsView, 1},
-      {"WATCH TEAM", 515, kWatchTeamView, 0},
+      {"WATCH LEAGUE", 125, kWatchLeagueView, 0, kWatchLeagueScreen},
+      {"OTHER LEAGUE", 320, kWatchStandingsView, 1, kWatchStandingsScreen},
+      {"WATCH TEAM: not built yet, the standings stay", 515, kWatchTeamView, 0, kWatchStandingsScreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,7 +220,7 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
     ASSERT_EQ(drawnSteps.size(), 2u);
     EXPECT_EQ(drawnSteps[1].view, c.view);
     EXPECT_EQ(drawnSteps[1].flags, 2) << "a switch builds the whole screen";
-    EXPECT_EQ(drawnSteps[1].screen, kWatchStandingsScreen) << "the views not built yet show the standings";
+    EXPECT_EQ(drawnSteps[1].screen, c.screen);
     EXPECT_EQ(WatchedLeague, c.league);
     const LeagueRecord& shown = c.league == 0 ? *FirstLeague : *SecondLeague;
     EXPECT_EQ(Text(WatchStandingsCellText, kWatchStandingsLeagueNameBox),
@@ -218,12 +233,16 @@ TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
   const uint32_t at = PlayBallTo(1);
   Click(at, 320, 461);       // OTHER LEAGUE's place: nothing here
   Click(at + 20, 183, 461);  // WATCH LEAGUE
-  LeaveThroughTheMenu(at + 60);
+  Click(at + 40, 515, 461);  // WATCH STANDINGS
+  LeaveThroughTheMenu(at + 80);
   EXPECT_EQ(RunCalendar(), kStandingsCode);
-  ASSERT_EQ(drawnSteps.size(), 3u);
+  ASSERT_EQ(drawnSteps.size(), 4u);
+  EXPECT_EQ(drawnSteps[3].view, kSingleDivisionStandingsView) << "the standings of a universe without divisions";
+  EXPECT_EQ(drawnSteps[3].screen, kSingleDivisionWatchStandingsScreen);
   EXPECT_EQ(drawnSteps[0].view, kSingleDivisionStandingsView);
   EXPECT_EQ(drawnSteps[0].screen, kSingleDivisionWatchStandingsScreen);
   EXPECT_EQ(drawnSteps[2].view, kWatchLeagueView);
+  EXPECT_EQ(drawnSteps[2].screen, kWatchLeagueScreen);
   EXPECT_EQ(WatchedLeague, 0);
   const CellTextHandler text = SingleDivisionWatchStandingsCellText;
   EXPECT_EQ(Text(text, kSingleDivisionWatchUniverseNameBox), "CLASSIC");
@@ -233,6 +252,45 @@ TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
   const uint8_t winner = FirstLeague->schedule[0].homeRuns > FirstLeague->schedule[0].visitorRuns ? 1 : 0;
   EXPECT_EQ(FirstLeague->divisionOrders[0][0], winner) << "sorted before it was drawn";
   EXPECT_EQ(Text(text, 0, kWinsColumn), "1");
+}
+
+TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTheStandings) {
+  ClearSchedule(*FirstLeague);
+  for (uint16_t k = 0; k < 14; ++k)  // two played games a day, April 1 to 7
+    ASSERT_TRUE(InsertScheduleEntry(*FirstLeague, Game(static_cast<uint16_t>(k / 2), 0, 1, kPlayed)));
+  constexpr int kWatchLeague = 125, kOtherLeague = 320, kWatchStandings = 515;
+  constexpr int kDownArrow = -1;  // below the list's scroll bar
+  struct Case {
+    const char* what;
+    std::vector<int> clicks;
+    uint32_t listFirst;
+    uint8_t league, view;
+  };
+  const Case cases[] = {
+      {"one row down", {kWatchLeague, kDownArrow}, 1, 0, kWatchLeagueView},
+      {"the other league starts at its top", {kWatchLeague, kDownArrow, kOtherLeague}, 0, 1, kWatchLeagueView},
+      {"the standings, and the list back at its top", {kWatchLeague, kDownArrow, kWatchStandings}, 0, 0,
+       kWatchStandingsView},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawnSteps.clear();
+    uint32_t poll = PlayBallTo(7);
+    CurrentUniverse->currentDay.set(7);  // everything before is played
+    for (int x : c.clicks) Click(poll += 20, x == kDownArrow ? 305 : x, x == kDownArrow ? 426 : 461);
+    LeaveThroughTheMenu(poll + 40);
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    EXPECT_EQ(ListScrollStates[0].firstShown, c.listFirst);
+    EXPECT_EQ(WatchedLeague, c.league);
+    ASSERT_FALSE(drawnSteps.empty());
+    EXPECT_EQ(drawnSteps.back().view, c.view);
+    if (c.view != kWatchLeagueView) continue;
+    EXPECT_EQ(CurrentScreenNumber(), kWatchLeagueScreen);
+    EXPECT_EQ(ShownLeagueRecord, c.league == 0 ? FirstLeague : SecondLeague);
+    EXPECT_EQ(Text(WatchLeagueCellText, kWatchLeagueDateBox), "APRIL 8");
+    EXPECT_EQ(AreaDrawn(25, 104, 261, 26), c.league == 0) << "the first row holds a game";
+    EXPECT_EQ(AreaDrawn(416, 134, 180, 40), c.league == 0) << "yesterday's games";
+  }
 }
 
 TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledForTheDayLoop) {
@@ -252,6 +310,111 @@ TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledFo
   SeasonHookTable() = DefaultSeasonHooks();
   RegisterLeagueScreens();
   EXPECT_EQ(SeasonHookTable().showSeasonView, ShowProgressViewStep);
+}
+
+}  // namespace
+}  // namespace vexo::testing
+
+namespace vexo::testing {
+namespace {
+
+// The panels of the league's results on a universe built in the test.
+class WatchLeagueGamesTest : public SeasonUniverseTest {
+ protected:
+  WatchLeagueGamesTest() {
+    std::memcpy(FirstLeague->leagueName, "CONTINENTAL", 11);
+    std::memcpy(SecondLeague->leagueName, "HERITAGE", 8);
+    for (int t = 0; t < kTeamsPerLeague; ++t) {
+      const std::string first = "F" + std::to_string(t), second = "S" + std::to_string(t);
+      std::memcpy(FirstLeague->teamAbbreviations[t], first.data(), first.size());
+      std::memcpy(SecondLeague->teamAbbreviations[t], second.data(), second.size());
+    }
+  }
+  static void Add(uint16_t day, uint8_t visitor, uint8_t home, uint8_t flags = kPlayed) {
+    ScheduleEntry game = Game(day, visitor, home, flags);
+    game.visitorRuns = 1, game.visitorHits = 2, game.visitorErrors = 3;
+    game.homeRuns = 4, game.homeHits = 5, game.homeErrors = 6;
+    ASSERT_TRUE(InsertScheduleEntry(*FirstLeague, game));
+  }
+  static bool Has(const GamePanel& panel, PanelText text) {
+    return std::find(panel.texts.begin(), panel.texts.end(), text) != panel.texts.end();
+  }
+};
+
+TEST_F(WatchLeagueGamesTest, PlayedGamesAreCountedUpToTheDay) {
+  Add(0, 0, 1);
+  Add(0, 2, 3);
+  Add(1, 0, 1, 0);
+  Add(1, 2, 3);
+  Add(2, 0, 1);
+  struct Case {
+    uint16_t day;
+    uint32_t played;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 3}, Case{2, 4}, Case{90, 4}}) EXPECT_EQ(CountPlayedGames(*FirstLeague, c.day), c.played) << c.day;
+  EXPECT_EQ(CountPlayedGames(*SecondLeague, 90), 0u) << "an empty schedule";
+}
+
+TEST_F(WatchLeagueGamesTest, TheResultsListNamesEachTeamByItsOwnLeagueAndEndsAtTheFirstUnplayedGame) {
+  Add(4, 3, 5, kPlayed | kNightGame);
+  Add(4, kSecondLeagueBit | 2, 1);  // interleague
+  Add(5, kAllStarTeamCode2, kAllStarTeamCode1);
+  Add(6, 0, 1, 0);
+  Add(7, 0, 1);
+  const GamePanel panel = ResultsListPanel(*FirstLeague, 0);
+  EXPECT_EQ(panel.icons, (std::vector<PanelIcon>{{109, 110, true}, {109, 139, false}, {109, 168, false}}));
+  struct Case {
+    const char* what;
+    PanelText text;
+  };
+  const Case cases[] = {
+      {"visitor", {139, 108, "F3"}},
+      {"home", {139, 118, "F5"}},
+      {"date", {60, 111, "APR 5"}},
+      {"visitor's runs", {218, 108, "1"}},
+      {"home errors", {268, 119, "6"}},
+      {"the other league's visitor", {139, 137, "S2"}},
+      {"its host", {139, 147, "F1"}},
+      {"all-star game: the second league's on the visitor's line", {139, 166, "HERITAGE"}},
+      {"the first league's on its own line", {139, 176, "CONTINENTAL"}},
+      {"its date", {60, 169, "APR 6"}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Has(panel, c.text)) << c.what;
+  EXPECT_EQ(panel.texts.size(), 3u * 9u) << "two names, six figures and a date a game";
+  const GamePanel scrolled = ResultsListPanel(*FirstLeague, 1);
+  EXPECT_TRUE(Has(scrolled, {139, 108, "S2"})) << "the list from its second game";
+  EXPECT_EQ(scrolled.icons.size(), 2u);
+}
+
+TEST_F(WatchLeagueGamesTest, ThePreviousDayPanelHoldsYesterdaysPlayedGames) {
+  Add(2, 0, 1);
+  Add(3, 2, 3);
+  Add(3, 4, 5);
+  Add(4, 6, 7, 0);
+  Add(4, 8, 9);
+  struct Case {
+    const char* what;
+    uint16_t today;
+    std::vector<PanelIcon> icons;
+    PanelText firstVisitor;
+  };
+  const Case cases[] = {
+      {"the season's first day", 0, {}, {}},
+      {"yesterday begins at the schedule's second entry", 4, {{384, 137, false}, {384, 166, false}}, {416, 135, "F2"}},
+      {"a single game", 3, {{384, 137, false}}, {416, 135, "F0"}},
+      {"an unplayed game ends the day's games", 5, {}, {}},
+      {"no games yesterday", 9, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GamePanel panel = PreviousDayPanel(*FirstLeague, c.today);
+    EXPECT_EQ(panel.icons, c.icons);
+    if (!c.icons.empty()) {
+      EXPECT_TRUE(Has(panel, c.firstVisitor));
+      EXPECT_TRUE(Has(panel, {494, 135, "1"}));
+      EXPECT_TRUE(Has(panel, {546, 146, "6"}));
+    }
+  }
 }
 
 }  // namespace
