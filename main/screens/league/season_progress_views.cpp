@@ -3,6 +3,7 @@
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
 #include "main/platform/images.h"
+#include "main/platform/window.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/season/season_hooks.h"
@@ -27,6 +28,10 @@ bool IsIgnoredCommand(uint32_t result) {
 // Command keys stop the loop like a menu choice; a plain key below them would be read
 // as a MenuCode by the main-menu loop, so it is ignored.
 bool IsCommandKey(uint32_t code) { return code >= kCommandPlayerInfo && code != kEventRightClick; }
+
+// At the target day the day loop only polls the view; between the plate appearances of
+// the days before it a pause would slow the season down.
+bool WaitingAtTargetDay() { return CurrentUniverse->currentDay.get() >= CurrentUniverse->targetDay.get(); }
 
 }  // namespace
 
@@ -60,6 +65,8 @@ uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)()) 
     click(CurrentControlIndex);
   } else if (IsCommandKey(code)) {
     result = code;
+  } else if (code == kEventNone && WaitingAtTargetDay()) {
+    IdleSleep();
   }
   return IsIgnoredCommand(result) ? kKeepScreen : result;
 }

@@ -48,8 +48,10 @@ struct DrawnStep {
   std::string date;
   int shownWins;
   uint32_t listFirst;
+  uint32_t poll, clock;
 };
 std::vector<DrawnStep> drawnSteps;
+const ScriptedBackend* script = nullptr;
 
 std::string Text(CellTextHandler handler, uint32_t control, uint32_t cell = 0) {
   CellAttributes a;
@@ -80,7 +82,8 @@ int RecordingStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewB
                        : screen == kWatchLeagueScreen  ? Text(WatchLeagueCellText, kWatchLeagueDateBox)
                                                        : Text(SingleDivisionWatchStandingsCellText, kSingleDivisionWatchDateBox);
     drawnSteps.push_back({view, flags, CurrentUniverse->currentDay.get(), screen, date,
-                          screen == kWatchStandingsScreen ? ShownWins() : 0, ListScrollStates[0].firstShown});
+                          screen == kWatchStandingsScreen ? ShownWins() : 0, ListScrollStates[0].firstShown,
+                          script->Polls(), script->Now()});
   }
   return result;
 }
@@ -107,6 +110,7 @@ class SeasonProgressViewsTest : public LoadedUniverseTest {
     RegisterHelpScreen();
     SelectMenuBar(kNormalBar);
     SeasonHookTable().showSeasonView = RecordingStep;
+    script = &platform_.backend;
     drawnSteps.clear();
     UniverseRecord& u = *CurrentUniverse;
     u.year.set(2026);
@@ -168,6 +172,10 @@ TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAt
     EXPECT_EQ(s.shownWins, k == 0 ? 0 : static_cast<int>(k)) << "the standings after the day's game";
   }
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(IsPlayed(FirstLeague->schedule[k]));
+  const DrawnStep& lastDay = drawnSteps.back();
+  EXPECT_LT(lastDay.clock, lastDay.poll / 10) << "no pause between the plate appearances";
+  // A step gathers the window's messages twice (keys, then the mouse).
+  EXPECT_GE(Script().Now() - lastDay.clock, (kAtTarget - lastDay.poll) / 2 - 10) << "a pause at every idle step at the target";
 }
 
 TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
