@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/system.h"
 #include "main/data/team.h"
 #include "main/frontend/application.h"
@@ -31,6 +30,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -50,28 +50,11 @@ constexpr Point kPlayBall{320, 460};
 constexpr Point kOptionPageDone{195, 456};
 constexpr Point kLineupPlayBall{95, 456};
 
-class AllStarMatchupTest : public LoadedUniverseTest {
+class AllStarMatchupTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
-  }
-  void TearDown() override {
-    SeasonHookTable() = DefaultSeasonHooks();
-    FrontendServiceTable() = DefaultFrontendServices();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   ScriptedBackend& Script() { return platform_.backend; }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/data/team.h"
 #include "main/frontend/application.h"
@@ -23,6 +22,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -30,29 +30,16 @@ namespace {
 constexpr uint32_t kCreateUniverse = 0x11;  // League > Create Baseball Universe
 constexpr uint32_t kStandings = 0x24;       // Season > Standings
 
-class ChampionshipTest : public LoadedUniverseTest {
+class ChampionshipTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     previousPlayer_ = SetVideoPlayer(&videos_);
     Crown(3, 4, 2);
   }
   void TearDown() override {
     SetVideoPlayer(previousPlayer_);
-    SeasonHookTable() = DefaultSeasonHooks();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
+    LeagueScreenTest::TearDown();
   }
 
   static void Crown(uint8_t code, uint8_t wins, uint8_t otherWins) {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/data/team_files.h"
 #include "main/frontend/application.h"
@@ -30,6 +29,7 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -50,29 +50,14 @@ constexpr Point kPageDown{605, 370};
 constexpr Point kArrowUp{605, 101};
 
 // The stock universe with both schedules emptied; the screen tests' universe.
-class LeagueScheduleTest : public LoadedUniverseTest {
+class LeagueScheduleTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     CurrentUniverse->year.set(2026);
     CurrentUniverse->currentDay.set(10);
     ClearSchedule(*FirstLeague);
     ClearSchedule(*SecondLeague);
-  }
-  void TearDown() override {
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   static void AddGame(LeagueRecord& league, uint16_t day, uint8_t visitor, uint8_t home, uint8_t flags = 0) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/calendar.h"
 #include "main/data/le.h"
 #include "main/data/team_cache.h"
@@ -28,6 +27,7 @@
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -45,21 +45,12 @@ Point MonthTab(int month) { return {392 + 17, 199 + 18 * (month - kFirstCalendar
 Point SeasonPoint(TargetPoint point) { return {39 + 19, 208 + 23 * static_cast<int>(point) + 7}; }
 constexpr Point kPlayBall{320, 458};
 
-class PlayLeagueGamesTest : public LoadedUniverseTest {
+class PlayLeagueGamesTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
+    LeagueScreenTest::SetUp();
     // The calendar's own tests end the day loop at the target day without a view.
     SeasonHookTable().showSeasonView = DefaultSeasonHooks().showSeasonView;
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
     UniverseRecord& u = *CurrentUniverse;
     u.year.set(2026);
     u.lastRegularDay.set(182);
@@ -71,13 +62,6 @@ class PlayLeagueGamesTest : public LoadedUniverseTest {
     ClearSchedule(*SecondLeague);
     AddGame(*FirstLeague, 0, 0, 1, 0);
     SetDays(0, 0);
-  }
-  void TearDown() override {
-    SeasonHookTable() = DefaultSeasonHooks();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   static void SetDays(uint16_t current, uint16_t target) {

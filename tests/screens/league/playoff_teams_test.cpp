@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/data/paths.h"
 #include "main/data/team.h"
@@ -30,6 +29,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -48,27 +48,11 @@ Point Row(uint32_t row) { return On(kFirstPlayoffListRow + row); }
 constexpr Point kOffEveryControl{420, 300};
 constexpr Point kPageDown{609, 340};
 
-class PlayoffTeamsTest : public LoadedUniverseTest {
+class PlayoffTeamsTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     ClearPlayoffTeamsChoice();
-  }
-  void TearDown() override {
-    SeasonHookTable() = DefaultSeasonHooks();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   ScriptedBackend& Script() { return platform_.backend; }

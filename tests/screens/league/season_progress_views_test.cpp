@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/frontend/application.h"
 #include "main/platform/images.h"
@@ -32,6 +31,7 @@
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -96,19 +96,10 @@ bool AreaDrawn(int left, int top, int width, int height) {
   return false;
 }
 
-class SeasonProgressViewsTest : public LoadedUniverseTest {
+class SeasonProgressViewsTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     SeasonHookTable().showSeasonView = RecordingStep;
     script = &platform_.backend;
     drawnSteps.clear();
@@ -125,13 +116,6 @@ class SeasonProgressViewsTest : public LoadedUniverseTest {
     for (uint16_t day = 0; day < 3; ++day)
       ASSERT_TRUE(InsertScheduleEntry(*FirstLeague, Game(day, pairs[day][0], pairs[day][1])));
     for (int t = 0; t < kTeamsPerLeague; ++t) FirstLeague->coveredPark[t] = 1;
-  }
-  void TearDown() override {
-    SeasonHookTable() = DefaultSeasonHooks();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   ScriptedBackend& Script() { return platform_.backend; }

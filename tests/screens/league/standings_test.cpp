@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/frontend/application.h"
 #include "main/frontend/menu_loop.h"
@@ -31,6 +30,7 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -216,26 +216,10 @@ TEST_F(StandingsRowsTest, LeadersMagicNumberColoursItsCellOrItsRow) {
 }
 
 // The screens on the stock universe (three divisions a league), driven by a script.
-class StandingsScreenTest : public LoadedUniverseTest {
+class StandingsScreenTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
-  }
-  void TearDown() override {
-    FrontendServiceTable() = DefaultFrontendServices();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
+    LeagueScreenTest::SetUp();
   }
 
   ScriptedBackend& Script() { return platform_.backend; }

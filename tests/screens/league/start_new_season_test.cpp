@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/frontend_fixture.h"
 #include "main/data/le.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/application.h"
@@ -30,6 +29,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -57,28 +57,12 @@ uint32_t TypeBox(int32_t type) {
 // The "-" (0), value (1) and "+" (2) of stepper row 0..3.
 uint32_t Stepper(ChoiceStep row, int column) { return kGameCountDown + 3 * static_cast<uint32_t>(row) + column; }
 
-class StartNewSeasonTest : public LoadedUniverseTest {
+class StartNewSeasonTest : public LeagueScreenTest {
  protected:
   void SetUp() override {
-    LoadedUniverseTest::SetUp();
-    LoadWidgetSkin();
-    LoadFramedButtonArt();
-    LoadFonts();
-    ResetMenus();
-    ResetScreenRunner();
-    InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
-    SelectMenuBar(kNormalBar);
+    LeagueScreenTest::SetUp();
     ClearSchedule(*FirstLeague);
     ClearSchedule(*SecondLeague);
-  }
-  void TearDown() override {
-    SeasonHookTable() = DefaultSeasonHooks();
-    FreeWidgetSkin();
-    FreeFramedButtonArt();
-    FreeFonts();
-    LoadedUniverseTest::TearDown();
   }
 
   ScriptedBackend& Script() { return platform_.backend; }
