@@ -10,6 +10,7 @@
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
 #include "main/screens/league/league_schedule.h"
+#include "main/screens/league/calendar_markers.h"
 #include "main/screens/league/season_calendar.h"
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
@@ -35,7 +36,6 @@ uint32_t LeagueScheduleFirstShown = 0;
 namespace {
 
 constexpr uint16_t kSchedulePicture = 2;  // "leaguesc.cmp"
-constexpr int kMonthNames = 30;           // "APR" in the StaticTextTable
 
 // The calendar.
 constexpr int kCellsLeft = 62, kCellsTop = 110, kCellPitchX = 25, kCellPitchY = 24;
@@ -270,23 +270,11 @@ uint32_t ClickLeagueScheduleGame(uint16_t day, uint32_t row) {
   return kKeepScreen;
 }
 
-void DrawLeagueScheduleMonthMarker(int month) {
-  if (month < kFirstCalendarMonth || month > kLastCalendarMonth) return;
-  const int top = TabTop(month);
-  CopyPicture(WidgetArt[kCalendarBox2], kTabsLeft, top);
-  DrawText(StaticTextTable[kMonthNames + month - kFirstCalendarMonth], kTabsLeft + 4, top + 2, kSubheadSlot,
-           ScreenImage);
-}
+void DrawLeagueScheduleMonthMarker(int month) { DrawMonthTabMarker(month, kTabsLeft, TabTop(month)); }
 
 void DrawLeagueScheduleDayMarker(int cell) {
   const int day = ShownGrid().DayInCell(cell);
-  if (day < 0) return;
-  const TgaImage& marker = WidgetArt[kCalendarBox];
-  CopyPicture(marker, CellLeft(cell), CellTop(cell));
-  char text[12];
-  FormatUnsigned(static_cast<uint32_t>(day + 1), text);
-  const int x = CellLeft(cell) + HalfDifference(marker.Width(), MeasureText(text, kSubheadSlot)) + 3;
-  DrawText(text, x, CellTop(cell) + 2, kSubheadSlot, ScreenImage);
+  if (day >= 0) DrawDayCellMarker(day, CellLeft(cell), CellTop(cell));
 }
 
 void LeagueScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {

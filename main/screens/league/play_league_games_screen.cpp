@@ -10,6 +10,7 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
+#include "main/screens/league/calendar_markers.h"
 #include "main/screens/league/season_calendar.h"
 #include "main/season/day_loop.h"
 #include "main/ui/controls.h"
@@ -32,7 +33,6 @@ uint8_t SelectedCalendarDay = 255;
 namespace {
 
 constexpr uint16_t kCalendarPicture = 10;  // "getdate.cmp"
-constexpr int kMonthNames = 30;            // "APR" in the StaticTextTable
 constexpr uint32_t kSpecialDateDay = 273;  // shows "LG" in place of its date
 
 // Geometry of the calendar.
@@ -201,23 +201,11 @@ void RedrawPlayLeagueGames(int kind) {
   DrawMenuBar(ActiveMenuBar);
 }
 
-void DrawCalendarMonthMarker(int month) {
-  if (month < kFirstCalendarMonth || month > kLastCalendarMonth) return;
-  const int top = TabTop(month);
-  CopyPicture(WidgetArt[kCalendarBox2], kTabsLeft, top);
-  DrawText(StaticTextTable[kMonthNames + month - kFirstCalendarMonth], kTabsLeft + 4, top + 2, kSubheadSlot,
-           ScreenImage);
-}
+void DrawCalendarMonthMarker(int month) { DrawMonthTabMarker(month, kTabsLeft, TabTop(month)); }
 
 void DrawCalendarDayMarker(int cell) {
   const int day = ShownGrid().DayInCell(cell);
-  if (day < 0) return;
-  const TgaImage& marker = WidgetArt[kCalendarBox];
-  CopyPicture(marker, CellLeft(cell), CellTop(cell));
-  char text[12];
-  FormatUnsigned(static_cast<uint32_t>(day + 1), text);
-  const int x = CellLeft(cell) + HalfDifference(marker.Width(), MeasureText(text, kSubheadSlot)) + 3;
-  DrawText(text, x, CellTop(cell) + 2, kSubheadSlot, ScreenImage);
+  if (day >= 0) DrawDayCellMarker(day, CellLeft(cell), CellTop(cell));
 }
 
 void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
