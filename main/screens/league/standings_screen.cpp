@@ -10,6 +10,7 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/league/standings_cells.h"
+#include "main/screens/league/standings_layout.h"
 #include "main/season/standings.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
@@ -28,25 +29,10 @@ uint8_t ShownLeague = 0;
 
 namespace {
 
-constexpr uint16_t kStandingsPicture = 1;                // "stand3.cmp"
-constexpr uint16_t kSingleDivisionStandingsPicture = 106;  // "stand3a.cmp"
 
 constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
 constexpr uint8_t kLeagueNameColour = 5;
 
-// Where the cells of every standings row after the team name begin.
-constexpr uint16_t kSeparators[kStandingsColumnCount - 1] = {296, 327, 358, 401, 444, 487, 539, 582};
-
-constexpr int kRowsWidth = 438;  // on both screens
-
-// Screen 0: the blocks top to bottom and the divisions they show.
-constexpr int kBlockDivisions[3] = {0, 2, 1};
-constexpr int kBlockTops[3] = {93, 213, 334};
-constexpr int kRowsLeft = 187, kRowHeight = 12, kRowPitch = 13;
-
-// Screen 78: a block per league.
-constexpr int kLeagueTops[2] = {94, 251};
-constexpr int kWideRowsLeft = 186, kWideRowHeight = 13, kWideRowPitch = 14;
 
 UniverseRecord& Universe() { return *CurrentUniverse; }
 
@@ -277,16 +263,11 @@ void AddColumnTitles(ScreenLayout& layout, int left, int top, const char* name) 
   static const char* const titles[kStandingsColumnCount] = {"",   "W",   "L",    "PCT", "GB",
                                                             "L10", "STRK", "HOME", "ROAD"};
   const int y = top - 8;
-  layout.Label((left + kSeparators[0]) / 2, y, name);
+  layout.Label((left + kStandingsCellStarts[0]) / 2, y, name);
   for (uint32_t c = kWinsColumn; c < kStandingsColumnCount; ++c) {
-    const int end = c == kRoadColumn ? left + kRowsWidth : kSeparators[c];
-    layout.Label((kSeparators[c - 1] + end) / 2, y, titles[c]);
+    const int end = c == kRoadColumn ? left + kRowsWidth : kStandingsCellStarts[c];
+    layout.Label((kStandingsCellStarts[c - 1] + end) / 2, y, titles[c]);
   }
-}
-
-void AddRow(ScreenLayout& layout, int left, int top, int height) {
-  const uint16_t* s = kSeparators;
-  layout.Row(left, top, kRowsWidth, {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]}, height);
 }
 
 ScreenLayout& DivisionsLayout() {
@@ -304,7 +285,7 @@ const ScreenDescriptor& DivisionsDescriptor() {
     layout.Background(kStandingsPicture);
     for (int top : kBlockTops)
       for (uint32_t k = 0; k < kStandingsRowsPerBlock; ++k)
-        AddRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+        AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
     layout.Box(22, 426, 146, 13);
     layout.Button(250, 451, 140);
     layout.Box(305, 45, 334, 30);
@@ -321,7 +302,7 @@ const ScreenDescriptor& LeaguesDescriptor() {
     layout.Background(kSingleDivisionStandingsPicture);
     for (int top : kLeagueTops)
       for (uint32_t k = 0; k < kSingleDivisionRowsPerLeague; ++k)
-        AddRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+        AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
     layout.Box(29, 426, 146, 13);
     layout.Box(275, 45, 350, 30);
     layout.Box(145, 80, 38, 26);

@@ -9,6 +9,7 @@
 #include "main/platform/images.h"
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_cells.h"
+#include "main/screens/league/standings_layout.h"
 #include "main/season/season_hooks.h"
 #include "main/season/standings.h"
 #include "main/ui/controls.h"
@@ -22,25 +23,11 @@ namespace vexo {
 
 namespace {
 
-constexpr uint16_t kStandingsPicture = 1;                  // "stand3.cmp"
-constexpr uint16_t kSingleDivisionStandingsPicture = 106;  // "stand3a.cmp"
 
 constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
 constexpr uint8_t kLeagueShortNameColour = 5;
 constexpr uint8_t kPlainColour = 0, kDefaultColour = 255;
 
-// Where the cells of a row after the team name begin (the rows of the standings screens).
-constexpr int kRowsWidth = 438;
-constexpr uint16_t kCellStarts[8] = {296, 327, 358, 401, 444, 487, 539, 582};
-
-// Screen 30: the blocks top to bottom and the divisions they show.
-constexpr int kBlockDivisions[3] = {0, 2, 1};
-constexpr int kBlockTops[3] = {93, 213, 334};
-constexpr int kRowsLeft = 187, kRowHeight = 12, kRowPitch = 13;
-
-// Screen 80: a block per league.
-constexpr int kLeagueTops[2] = {94, 251};
-constexpr int kWideRowsLeft = 186, kWideRowHeight = 13, kWideRowPitch = 14;
 
 const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *SecondLeague; }
 int WatchedLeagueIndex() { return WatchedLeague == 0 ? 0 : 1; }
@@ -98,11 +85,6 @@ void SingleDivisionWatchStandingsClick(uint32_t control) {
   RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueView : kWatchTeamView;
 }
 
-void AddRow(ScreenLayout& layout, int left, int top, int height) {
-  const uint16_t* s = kCellStarts;
-  layout.Row(left, top, kRowsWidth, {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]}, height);
-}
-
 ScreenLayout& DivisionsLayout() {
   static ScreenLayout layout;
   return layout;
@@ -118,7 +100,7 @@ const ScreenDescriptor& DivisionsDescriptor() {
     layout.Background(kStandingsPicture);
     for (int top : kBlockTops)
       for (uint32_t k = 0; k < kWatchStandingsRowsPerBlock; ++k)
-        AddRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+        AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
     layout.Box(22, 426, 146, 13);
     layout.Button(45, 451, 160);
     layout.Button(255, 451, 130);
@@ -134,7 +116,7 @@ const ScreenDescriptor& LeaguesDescriptor() {
     layout.Background(kSingleDivisionStandingsPicture);
     for (int top : kLeagueTops)
       for (uint32_t k = 0; k < kSingleDivisionWatchRowsPerLeague; ++k)
-        AddRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+        AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
     layout.Box(29, 426, 146, 13);
     layout.Button(103, 451, 160);
     layout.Button(377, 451, 160);
