@@ -10,6 +10,7 @@
 #include "main/platform/window.h"
 #include "main/ui/fonts.h"
 #include "main/ui/screen_input.h"
+#include "main/ui/screen_table.h"
 #include "main/ui/widget_art.h"
 #include "main/ui/widget_drawing.h"
 
@@ -380,6 +381,12 @@ void LoadNormalMenuArt() {
   BindMenuFonts(false);
   SetSeasonMenuGmEntries(false);
   SetMenuLook(false);
+}
+
+uint32_t SettleMenuBarResult(uint32_t result, uint32_t (*showHelp)()) {
+  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
+  if (result == kCommandHelp) return showHelp();
+  return result;
 }
 
 }  // namespace vexo

@@ -64,10 +64,7 @@ uint32_t ShowHelpHere() {
 
 uint32_t MenuBarChoice() {
   if (HitTestMenuBar(ActiveMenuBar) == 0) return kKeepScreen;
-  const uint32_t result = RunMenuBar(1);
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return ShowHelpHere();
-  return result;
+  return SettleMenuBarResult(RunMenuBar(1), ShowHelpHere);
 }
 
 }  // namespace

@@ -205,9 +205,7 @@ uint32_t MenuBarChoice(uint32_t code) {
   } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
     result = RunMenuBar(1);
   }
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return ShowHelpHere();
-  return result;
+  return SettleMenuBarResult(result, ShowHelpHere);
 }
 
 // A press off the menu bar goes to the scroll bar first; a hit acts as a click on its

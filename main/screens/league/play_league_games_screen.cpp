@@ -158,9 +158,7 @@ uint32_t MenuBarChoice(uint32_t code) {
   } else if (code == kEventEscape) {
     result = RunMenuBar(0);
   }
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return ShowHelpHere();
-  return result;
+  return SettleMenuBarResult(result, ShowHelpHere);
 }
 
 void DayCellText(uint32_t cell, CellAttributes& a, char* text) {

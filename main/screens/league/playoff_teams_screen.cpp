@@ -75,10 +75,7 @@ uint32_t ShowHelpHere() {
 }
 
 uint32_t MenuBarChoice(int mode) {
-  const uint32_t result = RunMenuBar(mode);
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return ShowHelpHere();
-  return result;
+  return SettleMenuBarResult(RunMenuBar(mode), ShowHelpHere);
 }
 
 // A press off the menu bar: the scroll bar, else a drag from a slot or a list row.

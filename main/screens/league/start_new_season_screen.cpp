@@ -167,9 +167,7 @@ uint32_t MenuBarChoice(uint32_t code) {
   uint32_t result = kKeepScreen;
   if (code == kEventEscape) result = RunMenuBar(0);
   else if (HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return ShowHelpHere();
-  return result;
+  return SettleMenuBarResult(result, ShowHelpHere);
 }
 
 void LeagueName(const LeagueRecord& league, std::span<char> out) {
