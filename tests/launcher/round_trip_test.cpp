@@ -156,6 +156,8 @@ TEST(RoundTrip, FeaturedLeagueGameLandsInItsEntryStandingsAndStatistics) {
     ASSERT_TRUE(universe.loaded());
     FirstLeague->schedule[0].flags |= kFeaturedGame;
     featured = FirstLeague->schedule[0];
+    // Under a roof the game cannot be rained out to another day.
+    FirstLeague->coveredPark[featured.home] = 1;
     ASSERT_TRUE(universe.Save());
   }
 
