@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace vexo {
@@ -41,6 +42,12 @@ template <size_t N>
 inline std::size_t FieldLength(const char (&field)[N]) {
   const void* nul = std::memchr(field, 0, N);
   return nul ? static_cast<const char*>(nul) - field : N;
+}
+
+// The same field as a string.
+template <size_t N>
+inline std::string FieldString(const char (&field)[N]) {
+  return std::string(field, FieldLength(field));
 }
 
 }  // namespace vexo

@@ -297,7 +297,7 @@ uint32_t StartGmChallenge() {
     return kShowMainMenu;
   }
   LoadGmChallengeMenuArt();
-  const std::string old = NameFieldText(CurrentSystemRecord->currentUniverse);
+  const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
   const bool copyMade = HasGmPrefix(old);
   if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
   SetCursorShape(kCursorBusy);
@@ -315,7 +315,7 @@ uint32_t StartGmChallenge() {
     RenameUniverseFile(old, *name);
     SetNameField(CurrentSystemRecord->currentUniverse, *name);
     LoadUniverse();
-    std::string title = "gm " + NameFieldText(CurrentUniverse->universeTitle);
+    std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
     SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
     SetNameField(CurrentUniverse->universeFolder, *name);
     CurrentUniverse->gamesPerTeam = 0;

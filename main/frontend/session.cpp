@@ -24,11 +24,6 @@ void SetNameField(char (&field)[15], std::string_view text) {
   std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
 }
 
-std::string NameFieldText(const char (&field)[15]) {
-  const void* end = std::memchr(field, 0, sizeof field);
-  return std::string(field, end ? static_cast<const char*>(end) - field : sizeof field);
-}
-
 void ResetFrontendSession() {
   WorkingTeamSelected = 0;
   TeamSelectionList.fill(255);

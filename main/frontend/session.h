@@ -31,9 +31,8 @@ extern PlayBallOptionBytes PlayBallOptions;
 extern uint32_t RemoteStartChoice;
 
 // The 15-byte name fields of the system and universe records (universe folder, display
-// name): written zero-padded with at most 14 characters, read up to the first zero.
+// name): written zero-padded with at most 14 characters (FieldString reads them).
 void SetNameField(char (&field)[15], std::string_view text);
-std::string NameFieldText(const char (&field)[15]);
 
 // Back to the start-of-run state (tests run several sessions in one process).
 void ResetFrontendSession();

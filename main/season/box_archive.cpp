@@ -80,7 +80,7 @@ std::string Abbreviation(uint16_t code) {
   const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
   const int t = code & kTeamNumberMask;
   if (t >= kTeamsPerLeague) return "";
-  return std::string(league.teamAbbreviations[t], FieldLength(league.teamAbbreviations[t]));
+  return FieldString(league.teamAbbreviations[t]);
 }
 
 }  // namespace

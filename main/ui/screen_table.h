@@ -12,7 +12,12 @@
 // (the data-root generator, tests). No file lists every screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "main/data/le.h"
+#include "main/data/text.h"
 
 namespace vexo {
 
@@ -72,6 +77,12 @@ struct CellAttributes {
 static_assert(sizeof(CellAttributes) == 5);
 
 inline constexpr int kCellTextSize = 180;
+
+// A fixed-width record field as a cell's text.
+template <std::size_t N>
+void CopyFieldToCell(const char (&field)[N], char* text) {
+  CopyText(FieldString(field).c_str(), std::span<char>(text, kCellTextSize));
+}
 
 using InitHandler = void (*)();
 // (control index, cell index, attributes out, text out of kCellTextSize bytes, empty on entry)

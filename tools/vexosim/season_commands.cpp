@@ -222,7 +222,7 @@ std::string TeamName(uint8_t code) {
   const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
   const int t = code & kTeamNumberMask;
   if (t >= kTeamsPerLeague) return "?";
-  return std::string(league.teamNames[t], FieldLength(league.teamNames[t]));
+  return FieldString(league.teamNames[t]);
 }
 
 void PrintStandings() {

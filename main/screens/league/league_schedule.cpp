@@ -23,15 +23,14 @@ std::string UpperCased(std::string text) {
 }
 
 std::string LeagueName(const LeagueRecord& league) {
-  return UpperCased(std::string(league.leagueName, FieldLength(league.leagueName)));
+  return UpperCased(FieldString(league.leagueName));
 }
 
 // The stem of the team a code names; empty for a code that names no team.
 std::string StemOfCode(uint8_t code) {
   const int team = code & kTeamNumberMask;
   if (team >= kTeamsPerLeague) return {};
-  const auto& stem = LeagueOfCode(code).teamFileStems[team];
-  return std::string(stem, FieldLength(stem));
+  return FieldString(LeagueOfCode(code).teamFileStems[team]);
 }
 
 void DescribeResult(ScheduleRowSide& side, uint8_t runs, uint8_t hits, uint8_t errors) {
@@ -52,11 +51,9 @@ void DescribeStarter(ScheduleRowSide& side, const LeagueRecord& league, const Sc
 
 }  // namespace
 
-int FirstListedEntry(const LeagueRecord& league, uint16_t day) { return FirstScheduleIndexOfDay(league, day); }
-
 uint32_t CountGamesOnDay(const LeagueRecord& league, uint16_t day) {
   uint32_t count = 0;
-  for (int i = FirstListedEntry(league, day); i < kScheduleEntries && league.schedule[i].day.get() == day; ++i)
+  for (int i = FirstScheduleIndexOfDay(league, day); i < kScheduleEntries && league.schedule[i].day.get() == day; ++i)
     ++count;
   return count;
 }

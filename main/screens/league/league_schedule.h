@@ -14,8 +14,6 @@
 
 namespace vexo {
 
-// The first entry of the day in the league's schedule, or where it would begin.
-int FirstListedEntry(const LeagueRecord& league, uint16_t day);
 // The number of schedule entries of that day.
 uint32_t CountGamesOnDay(const LeagueRecord& league, uint16_t day);
 

@@ -59,7 +59,7 @@ const LeagueRecord& ShownLeague() { return LeagueScheduleSecondLeague == 0 ? *Fi
 LeagueRecord& ShownLeagueForWriting() { return LeagueScheduleSecondLeague == 0 ? *FirstLeague : *SecondLeague; }
 
 uint16_t ListedDay() { return SeasonDayFromMonthDay(LeagueScheduleSelectedMonth, LeagueScheduleSelectedDay); }
-int ListedFirstEntry() { return FirstListedEntry(ShownLeague(), ListedDay()); }
+int ListedFirstEntry() { return FirstScheduleIndexOfDay(ShownLeague(), ListedDay()); }
 
 int CellLeft(int cell) { return kCellsLeft + kCellPitchX * (cell % 7); }
 int CellTop(int cell) { return kCellsTop + kCellPitchY * (cell / 7); }
@@ -248,7 +248,7 @@ void RedrawLeagueSchedule(bool resetList, int kind) {
 
 void DrawLeagueScheduleRows(uint16_t day) {
   const LeagueRecord& league = ShownLeague();
-  int i = FirstListedEntry(league, day) + static_cast<int>(LeagueScheduleFirstShown);
+  int i = FirstScheduleIndexOfDay(league, day) + static_cast<int>(LeagueScheduleFirstShown);
   for (int r = 0; r < static_cast<int>(kScheduleListRows) && i < kScheduleEntries; ++r, ++i) {
     const ScheduleEntry& entry = league.schedule[i];
     if (entry.day.get() != day) break;
@@ -258,7 +258,7 @@ void DrawLeagueScheduleRows(uint16_t day) {
 
 uint32_t ClickLeagueScheduleGame(uint16_t day, uint32_t row) {
   if (row >= LeagueScheduleGameCount) return kKeepScreen;
-  const int index = FirstListedEntry(ShownLeague(), day) + static_cast<int>(row);
+  const int index = FirstScheduleIndexOfDay(ShownLeague(), day) + static_cast<int>(row);
   if (index >= kScheduleEntries) return kKeepScreen;
   // A played game would open its archived box score; without the box-score pages in the
   // screen table it stays, as a screen that is not there does.
@@ -286,8 +286,7 @@ void LeagueScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char*
     CopyText(StaticTextTable[kMonthNames + control - kScheduleFirstMonthTab], out);
   } else if (control == kScheduleLeagueNameBox) {
     a = CellAttributes{kTeamSlot, 0, 0, 0, 0};
-    const auto& name = ShownLeague().leagueName;
-    CopyText(std::string(name, FieldLength(name)).c_str(), out);
+    CopyText(FieldString(ShownLeague().leagueName).c_str(), out);
   } else if (control == kScheduleOtherLeagueButton) {
     a.fontSlot = kMenuTitleSlot;
     CopyText("OTHER LEAGUE", out);

@@ -1,6 +1,5 @@
 #include "main/screens/league/play_league_games_screen.h"
 
-#include <cstring>
 #include <optional>
 #include <span>
 
@@ -168,11 +167,6 @@ void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
   if (day >= 0) FormatUnsigned(static_cast<uint32_t>(day + 1), std::span<char>(text, kCellTextSize));
 }
 
-void UniverseName(char* text) {
-  const auto& title = Universe().universeTitle;
-  std::memcpy(text, title, FieldLength(title));
-}
-
 }  // namespace
 
 void PlayLeagueGamesInit() {
@@ -235,7 +229,7 @@ void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char
     if (u.seasonType < std::size(kSeasonTypes)) CopyText(kSeasonTypes[u.seasonType], out);
   } else if (control == kUniverseNameBox) {
     a = CellAttributes{kTeamSlot, 0, 0, 0, 0};
-    UniverseName(text);
+    CopyFieldToCell(Universe().universeTitle, text);
   }
   ToUpperCase(text);
 }

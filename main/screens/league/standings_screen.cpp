@@ -1,6 +1,5 @@
 #include "main/screens/league/standings_screen.h"
 
-#include <cstring>
 #include <span>
 
 #include "main/data/le.h"
@@ -122,13 +121,6 @@ uint32_t CommonEvent(const StandingsView& view, uint32_t code) {
   }
 }
 
-template <std::size_t N>
-void CopyField(const char (&field)[N], char* text) {
-  const std::size_t width = FieldLength(field);
-  std::memcpy(text, field, width);
-  text[width] = '\0';
-}
-
 void CurrentDateText(CellAttributes& a, char* text) {
   a = CellAttributes{kScreenTextSlot, 0, 0, kAlignCentre, kAlignCentre};
   FormatSeasonDate(Universe().currentDay.get(), std::span<char>(text, kCellTextSize));
@@ -136,14 +128,14 @@ void CurrentDateText(CellAttributes& a, char* text) {
 }
 
 void LeagueNameText(const LeagueRecord& league, char* text) {
-  CopyField(league.leagueName, text);
+  CopyFieldToCell(league.leagueName, text);
   ToUpperCase(text);
 }
 
 // The narrow box beside a league's rows holds its short name; the full name would run
 // over the rows.
 void LeagueShortNameText(const LeagueRecord& league, char* text) {
-  CopyField(league.leagueShortName, text);
+  CopyFieldToCell(league.leagueShortName, text);
   ToUpperCase(text);
   CapitalizeAfterSpaceOrPeriod(text);
 }
@@ -237,7 +229,7 @@ void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttrib
       CurrentDateText(a, text);
       break;
     case kSingleDivisionUniverseNameBox:
-      CopyField(Universe().universeTitle, text);
+      CopyFieldToCell(Universe().universeTitle, text);
       ToUpperCase(text);
       break;
     case kFirstLeagueStandingsNameBox:

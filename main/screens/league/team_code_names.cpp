@@ -11,7 +11,7 @@ std::string TeamNameOfCode(uint8_t code) {
   const uint8_t team = code & kTeamNumberMask;
   if (team >= kTeamsPerLeague) return {};
   const LeagueRecord& league = (code & kSecondLeagueBit) != 0 ? *SecondLeague : *FirstLeague;
-  return std::string(league.teamNames[team], FieldLength(league.teamNames[team]));
+  return FieldString(league.teamNames[team]);
 }
 
 }  // namespace vexo

@@ -57,11 +57,6 @@ bool IsShownEntry(const LeagueRecord& league, uint32_t index) {
   return index < kScheduleEntries && !IsEmptyEntry(league.schedule[index]) && IsPlayed(league.schedule[index]);
 }
 
-template <std::size_t N>
-std::string FieldString(const char (&field)[N]) {
-  return std::string(field, FieldLength(field));
-}
-
 // A team by the abbreviation of the league its code names; the all-star game by the
 // league names, the first league's on the line of its own all-stars.
 std::string SideName(const ScheduleEntry& game, uint8_t code) {
@@ -234,7 +229,7 @@ void WatchLeagueCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
       FormatSeasonDate(Today(), std::span<char>(text, kCellTextSize));
       break;
     case kWatchLeagueNameBox:
-      CopyText(FieldString(ShownLeagueRecord->leagueName).c_str(), std::span<char>(text, kCellTextSize));
+      CopyFieldToCell(ShownLeagueRecord->leagueName, text);
       ToUpperCase(text);
       break;
     case kWatchLeagueTeamButton:

@@ -32,11 +32,6 @@ constexpr uint8_t kPlainColour = 0, kDefaultColour = 255;
 const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *SecondLeague; }
 int WatchedLeagueIndex() { return WatchedLeague == 0 ? 0 : 1; }
 
-template <std::size_t N>
-void FieldText(const char (&field)[N], char* text) {
-  CopyText(std::string(field, FieldLength(field)).c_str(), std::span<char>(text, kCellTextSize));
-  ToUpperCase(text);
-}
 
 // Player info and music stay on the Opt menu.
 void LimitOptMenu() {
@@ -172,7 +167,8 @@ void WatchStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, 
       ButtonText("WATCH TEAM", a, text);
       break;
     case kWatchStandingsLeagueNameBox:
-      FieldText(LeagueAt(WatchedLeagueIndex()).leagueName, text);
+      CopyFieldToCell(LeagueAt(WatchedLeagueIndex()).leagueName, text);
+      ToUpperCase(text);
       break;
     default:
       break;
@@ -204,12 +200,14 @@ void SingleDivisionWatchStandingsCellText(uint32_t control, uint32_t cell, CellA
       ButtonText("WATCH TEAM", a, text);
       break;
     case kSingleDivisionWatchUniverseNameBox:
-      FieldText(CurrentUniverse->universeTitle, text);
+      CopyFieldToCell(CurrentUniverse->universeTitle, text);
+      ToUpperCase(text);
       break;
     case kFirstLeagueWatchNameBox:
     case kSecondLeagueWatchNameBox:
       a.colour = kLeagueShortNameColour;
-      FieldText(LeagueAt(control == kFirstLeagueWatchNameBox ? 0 : 1).leagueShortName, text);
+      CopyFieldToCell(LeagueAt(control == kFirstLeagueWatchNameBox ? 0 : 1).leagueShortName, text);
+      ToUpperCase(text);
       break;
     default:
       break;

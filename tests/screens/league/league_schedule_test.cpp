@@ -106,7 +106,7 @@ TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
   const Case cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 1, 3}, {4, 4, 0}, {5, 4, 10}, {9, 14, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
-    EXPECT_EQ(FirstListedEntry(*FirstLeague, c.day), c.first);
+    EXPECT_EQ(FirstScheduleIndexOfDay(*FirstLeague, c.day), c.first);
     EXPECT_EQ(CountGamesOnDay(*FirstLeague, c.day), c.count);
   }
 }
