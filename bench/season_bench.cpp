@@ -9,7 +9,7 @@
 #include <string>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/random.h"
 #include "main/data/system.h"
 #include "main/data/team_cache.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 

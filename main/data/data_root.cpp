@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/text.h"
 
 #ifndef VEXO_STANDIN_DATA_ROOT

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/player.h"
 #include "main/data/team.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/player.h"
 #include "main/data/universe_files.h"
 

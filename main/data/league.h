@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 
 namespace vexo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/random.h"
 #include "main/data/stream.h"
 

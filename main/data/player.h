@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 
 namespace vexo {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo {
 

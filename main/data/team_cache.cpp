@@ -1,6 +1,6 @@
 #include "main/data/team_cache.h"
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"

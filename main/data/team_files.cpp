@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 
 namespace vexo {

@@ -8,8 +8,8 @@
 
 #include "main/data/data_root.h"
 #include "main/data/draft_hooks.h"
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 
 namespace vexo {
 

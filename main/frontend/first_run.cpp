@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/session.h"
 

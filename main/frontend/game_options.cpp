@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"

@@ -6,8 +6,8 @@
 
 #include "main/data/data_root.h"
 #include "main/data/player_generation.h"
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"

@@ -11,7 +11,7 @@ extern "C" {
 #include <cstring>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 #include "main/platform/backend.h"

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/season/games_of_note.h"

@@ -6,7 +6,7 @@
 
 #include "main/data/calendar.h"
 #include "main/data/random.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/roster.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"

@@ -1,7 +1,7 @@
 #include "main/season/season_files.h"
 
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 
 namespace vexo {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"

@@ -1,6 +1,6 @@
 #include "main/sim/game_driver.h"
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"

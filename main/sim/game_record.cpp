@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 
 namespace vexo {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo {
 

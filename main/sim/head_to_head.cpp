@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_situation.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"

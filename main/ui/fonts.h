@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/ui/tga.h"
 
 namespace vexo {

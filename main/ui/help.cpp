@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/ui_services.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"

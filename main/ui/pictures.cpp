@@ -5,7 +5,7 @@
 #include <string>
 
 #include "main/data/data_root.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
 #include "main/ui/implode.h"

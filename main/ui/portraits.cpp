@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
 #include "main/ui/tga.h"

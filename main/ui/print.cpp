@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/platform/printer.h"
 #include "main/ui/screen_runner.h"

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/text.h"
 
 namespace vexo {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/text.h"
 #include "main/platform/images.h"
 #include "main/ui/tga.h"

@@ -1,6 +1,6 @@
 #include "main/ui/sprites.h"
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 
 namespace vexo {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/platform/pixels.h"
 #include "main/ui/implode.h"
 

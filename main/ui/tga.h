@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo {
 

@@ -7,7 +7,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/draft_hooks.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"

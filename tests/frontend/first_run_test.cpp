@@ -9,7 +9,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/first_run.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "main/data/league.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/temp_folder.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "season/season_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "data/temp_folder.h"
 #include "main/data/random.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/team_cache.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule_builders.h"

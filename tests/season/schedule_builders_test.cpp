@@ -9,7 +9,7 @@
 #include "data/temp_folder.h"
 #include "main/data/calendar.h"
 #include "main/data/random.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/season/new_season.h"
 #include "season/season_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/sim/game_driver.h"
 #include "main/data/random.h"
 #include "main/sim/game_record.h"

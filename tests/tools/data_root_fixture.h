@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/temp_folder.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 

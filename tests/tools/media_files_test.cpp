@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/platform/wave.h"
 #include "main/ui/help.h"
 #include "tools/data_root_fixture.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "main/data/league_averages.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/projection.h"
 #include "main/data/roster.h"
 #include "main/data/stats.h"

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "main/data/random.h"
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team.h"
 #include "main/data/team_cache.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/ui/fonts.h"
 #include "main/ui/tga.h"
 

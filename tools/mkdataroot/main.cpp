@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/random.h"
 #include "tools/mkdataroot/art.h"
 #include "tools/mkdataroot/baseball.h"

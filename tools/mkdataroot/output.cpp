@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "main/data/paths.h"
-#include "main/data/record_file.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
 
 namespace vexo::mkdataroot {
 

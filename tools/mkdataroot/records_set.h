@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 namespace vexo::mkdataroot {
 

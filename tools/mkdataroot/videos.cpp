@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "tools/mkdataroot/output.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/text.h"
 #include "main/sim/play_log.h"
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "main/data/data_root.h"
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"

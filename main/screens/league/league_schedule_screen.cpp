@@ -4,7 +4,7 @@
 #include <string>
 
 #include "main/data/calendar.h"
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team_files.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"

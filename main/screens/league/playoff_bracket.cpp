@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 #include "main/data/team.h"
 #include "main/data/team_files.h"
 #include "main/data/universe_files.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "main/data/calendar.h"
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 #include "main/data/text.h"
 #include "main/season/schedule.h"

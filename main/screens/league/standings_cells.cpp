@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/roster.h"
 #include "main/data/text.h"
 #include "main/ui/controls.h"

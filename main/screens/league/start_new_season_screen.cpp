@@ -3,7 +3,7 @@
 #include <cstring>
 #include <span>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"

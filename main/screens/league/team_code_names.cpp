@@ -1,6 +1,6 @@
 #include "main/screens/league/team_code_names.h"
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 #include "main/data/universe_files.h"
 

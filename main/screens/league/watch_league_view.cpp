@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team.h"
 #include "main/frontend/application.h"
 #include "main/platform/scripted_backend.h"

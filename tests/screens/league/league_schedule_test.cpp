@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team_files.h"
 #include "main/frontend/application.h"
 #include "main/frontend/menu_loop.h"

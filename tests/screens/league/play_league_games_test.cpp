@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "main/data/calendar.h"
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/application.h"
 #include "main/platform/images.h"

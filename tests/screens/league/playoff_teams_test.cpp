@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "main/data/le.h"
-#include "main/data/paths.h"
+#include "main/base/le.h"
+#include "main/base/paths.h"
 #include "main/data/team.h"
 #include "main/frontend/application.h"
 #include "main/platform/scripted_backend.h"

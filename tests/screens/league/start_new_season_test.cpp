@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main/data/le.h"
+#include "main/base/le.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/application.h"
 #include "main/platform/images.h"

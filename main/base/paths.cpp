@@ -1,4 +1,4 @@
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "main/data/le.h"
+#include "main/base/le.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "main/data/paths.h"
+#include "main/base/paths.h"
 
 namespace vexo {
 namespace {

@@ -1,4 +1,4 @@
-#include "main/data/record_file.h"
+#include "main/base/record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
