@@ -12,6 +12,7 @@
 #include <string>
 
 #include "main/frontend/application.h"
+#include "main/gm/draft/fantasy_draft.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
 #include "main/platform/window.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<vexo::PlatformBackend> backend = vexo::ChooseBackend();
     vexo::SetPlatformBackend(backend.get());
     vexo::RegisterLeagueScreens();
+    vexo::InstallFantasyDraft();
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;

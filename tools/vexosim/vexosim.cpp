@@ -21,6 +21,7 @@
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "main/gm/draft/fantasy_draft.h"
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
@@ -164,6 +165,8 @@ bool ParseSeed(const char* option, const char* text, uint32_t& seed) {
 
 int main(int argc, char** argv) {
   using namespace vexo;
+  // As in main, every universe load analyses the draft pool, so worth scores agree.
+  InstallFantasyDraft();
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   uint32_t seed = 0;
