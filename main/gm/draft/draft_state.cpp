@@ -113,8 +113,11 @@ void FollowRound(const uint8_t (&previous)[kDraftRows], uint8_t (&round)[kDraftR
 }  // namespace
 
 void AllocateDraftBuffers() {
-  FreeDraftBuffers();
-  DraftWorkspace = new DraftBuffers{};
+  // One workspace for the whole run, cleared at every claim: the pool is a megabyte,
+  // and every universe load claims it for a moment.
+  static DraftBuffers workspace;
+  std::memset(&workspace, 0, sizeof workspace);
+  DraftWorkspace = &workspace;
   for (DraftTeamBlock& block : DraftWorkspace->blocks) {
     auto* header = reinterpret_cast<uint8_t*>(&block.header);
     std::memset(header + offsetof(TeamHeader, nextStarter), 255,
@@ -122,10 +125,7 @@ void AllocateDraftBuffers() {
   }
 }
 
-void FreeDraftBuffers() {
-  delete DraftWorkspace;
-  DraftWorkspace = nullptr;
-}
+void FreeDraftBuffers() { DraftWorkspace = nullptr; }
 
 bool DraftRowExists(int row) {
   if (row < 0 || row >= kDraftRows || !FirstLeague || !SecondLeague) return false;

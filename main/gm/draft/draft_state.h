@@ -96,7 +96,7 @@ static_assert(sizeof(DraftTeamBlock) == 512);
 static_assert(offsetof(DraftTeamBlock, picks) == 344);
 static_assert(offsetof(DraftTeamBlock, reserved) == 504);
 
-// What the draft allocates while it runs (and a universe load for a moment).
+// What the draft works in while it runs (and a universe load for a moment).
 struct DraftBuffers {
   DraftTeamBlock blocks[kDraftRows];
   PlayerRecord pool[kDraftPoolCapacity];  // salary: rotisserie points; draftSourceTeam: row
@@ -118,8 +118,8 @@ extern DraftPoolList DraftBoardList;
 // The row whose turn it is.
 extern uint8_t CurrentDraftTeam;
 
-// Allocates the blocks (zero, with the header's roster roles and line-ups 255) and the
-// pool; frees whatever was allocated before. FreeDraftBuffers frees them.
+// Makes the blocks (zero, with the header's roster roles and line-ups 255) and the pool
+// available as DraftWorkspace, cleared; FreeDraftBuffers withdraws them.
 void AllocateDraftBuffers();
 void FreeDraftBuffers();
 
