@@ -164,7 +164,7 @@ void ComputeDraftPoolWorth(std::span<PlayerRecord> pool) {
 
 void CalculateRotisseriePoints() {
   if (!DraftWorkspace) return;
-  const int32_t players = std::clamp(CurrentDraftState.playersLeft.get(), 0, kDraftPoolCapacity);
+  const int32_t players = LivePoolSize();
   ComputeDraftPoolWorth(std::span<PlayerRecord>(DraftWorkspace->pool, players));
 }
 
@@ -187,7 +187,7 @@ bool TeamIsOverCap(const DraftTeamBlock& block) {
   const int32_t payroll = DraftPayroll(block);
   if (cap < payroll) return true;
   int32_t cheapestBatter = 65535, cheapestPitcher = 65535;
-  const int32_t players = std::clamp(CurrentDraftState.playersLeft.get(), 0, kDraftPoolCapacity);
+  const int32_t players = LivePoolSize();
   for (int32_t i = 0; i < players; ++i) {
     const PlayerRecord& player = DraftWorkspace->pool[i];
     int32_t& cheapest = IsPitcher(player) ? cheapestPitcher : cheapestBatter;

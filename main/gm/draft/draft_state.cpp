@@ -69,7 +69,7 @@ std::unique_ptr<TeamRecord> ReadRowTeam(int row) {
 void SizeDraftRounds() {
   DraftState& s = CurrentDraftState;
   s.draftingTeams = static_cast<uint8_t>(CountDraftingRows());
-  const int32_t players = std::max(s.playersLeft.get(), 0);
+  const int32_t players = LivePoolSize();
   const int teams = s.draftingTeams;
   s.rounds = teams == 0 ? 0 : static_cast<uint8_t>(std::min((players + teams - 1) / teams, kMaxDraftRounds));
   s.lastRoundPicks = teams == 0 ? 0 : static_cast<uint8_t>(players % teams);
@@ -215,7 +215,7 @@ int32_t RebuildDraftPool() {
 void ComputeDefaultPointsCap() {
   DraftState& s = CurrentDraftState;
   int64_t points = 0;
-  const int32_t players = std::clamp(s.playersLeft.get(), 0, kDraftPoolCapacity);
+  const int32_t players = LivePoolSize();
   for (int32_t i = 0; i < players; ++i) points += DraftWorkspace->pool[i].salary.get();
   if (s.draftingTeams != 0) points /= s.draftingTeams;
   points = points * 110 / 100 / 1000 * 1000;
@@ -243,7 +243,7 @@ void BuildDraftOrder() {
 }
 
 void SortDraftOrderTable() {
-  const int32_t players = std::clamp(CurrentDraftState.playersLeft.get(), 0, kDraftPoolCapacity);
+  const int32_t players = LivePoolSize();
   DraftBoardList.pool.assign(1, nullptr);
   for (const PlayerRecord& player : DraftWorkspace->pool) DraftBoardList.pool.push_back(&player);
   DraftBoardList.rows.assign(DraftOrderTable.begin(), DraftOrderTable.begin() + players);
@@ -294,6 +294,8 @@ void RestartDraft() {
   SortDraftOrderTable();
   CalculateRotisseriePoints();
 }
+
+int32_t LivePoolSize() { return std::clamp(CurrentDraftState.playersLeft.get(), 0, kDraftPoolCapacity); }
 
 const PlayerRecord* PickedPlayer(int32_t pick) {
   if (!DraftWorkspace || pick < 0 || pick >= kDraftPoolCapacity) return nullptr;

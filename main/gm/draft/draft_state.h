@@ -167,6 +167,9 @@ int CountPitcherPicks(const DraftTeamBlock& block);
 int CountBatterPicks(const DraftTeamBlock& block);
 int32_t FirstFreePickSlot(const DraftTeamBlock& block);
 
+// N, the live pool's size, within the pool's capacity.
+int32_t LivePoolSize();
+
 // The pool player a pick names; nullptr for an empty pick or one outside the pool.
 const PlayerRecord* PickedPlayer(int32_t pick);
 
