@@ -29,6 +29,7 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "ui/drawn_text.h"
 #include "screens/league/league_screen_fixture.h"
 
 namespace vexo::testing {
@@ -254,6 +255,45 @@ TEST_F(LeagueScheduleTest, RowsShowResultsOrStartersAndLeaguesForTheAllStarGame)
     EXPECT_EQ(allStar.visitor.starter + allStar.home.starter, "");
   }
   PreparedTeam = nullptr;
+}
+
+// The lines a visible row of the list shows, read from the drawn texts inside its box.
+std::vector<std::string> RowLines(const ScopedTextRecorder& recorder, uint32_t row) {
+  const ControlGeometry g = ReadControlGeometry(*FindScreen(kLeagueScheduleScreen), kScheduleFirstRow + row);
+  return recorder.LinesIn(g.left, g.top, g.width, g.height);
+}
+
+void SetTeamName(LeagueRecord& league, int team, const char* name) {
+  std::memset(league.teamNames[team], 0, sizeof league.teamNames[team]);
+  std::memcpy(league.teamNames[team], name, std::strlen(name));
+}
+
+// The stock team of that number with its rotation starting on slot 10, who throws with
+// the given hand (1 right), written back to its file; his short name.
+std::string WriteStarter(uint8_t code, uint8_t hand) {
+  auto team = StockTeam(code);
+  PlayerRecord& starter = team->blocks[0].players[10];
+  starter.handedness = static_cast<uint8_t>((starter.handedness & ~0x08) | hand << 3);
+  EXPECT_TRUE(WriteTeamFile(*team));
+  return ShortName(*team, 10);
+}
+
+TEST_F(LeagueScheduleTest, EachRowShowsTheVisitorsLineAboveTheHomeTeams) {
+  const char* names[] = {"OSPREYS", "HERONS", "KESTRELS", "PLOVERS"};
+  for (int t = 0; t < 4; ++t) SetTeamName(*FirstLeague, t, names[t]);
+  AddGame(*FirstLeague, 10, 0, 1, kPlayed);
+  ScheduleEntry& played = Entry(*FirstLeague, 10, 0, 1);
+  played.visitorRuns = 7, played.visitorHits = 12, played.visitorErrors = 1;
+  played.homeRuns = 3, played.homeHits = 8, played.homeErrors = 0;
+  AddGame(*FirstLeague, 10, 2, 3);
+  const std::string visitingStarter = WriteStarter(2, 0), homeStarter = WriteStarter(3, 1);
+
+  ScopedTextRecorder recorder;
+  EXPECT_EQ(Run({}), kStandings);
+  EXPECT_EQ(RowLines(recorder, 0), (std::vector<std::string>{"OSPREYS 7 12 1", "HERONS 3 8 0"}));
+  EXPECT_EQ(RowLines(recorder, 1),
+            (std::vector<std::string>{"KESTRELS " + visitingStarter + " L", "PLOVERS " + homeStarter + " R"}));
+  EXPECT_EQ(RowLines(recorder, 2), std::vector<std::string>{});
 }
 
 TEST_F(LeagueScheduleTest, OpensOnTheCurrentDayOfTheFirstLeague) {
