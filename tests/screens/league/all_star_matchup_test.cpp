@@ -30,7 +30,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -39,9 +39,7 @@ constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the tests le
 
 using Kind = RecordingUiServices::Kind;
 
-struct Point {
-  int x, y;
-};
+using Point = ScreenPoint;
 Point On(uint32_t control) {
   const ControlGeometry g = ReadControlGeometry(*FindScreen(kAllStarMatchupScreen), control);
   return {g.left + 7, g.top + 7};
@@ -50,15 +48,13 @@ constexpr Point kPlayBall{320, 460};
 constexpr Point kOptionPageDone{195, 456};
 constexpr Point kLineupPlayBall{95, 456};
 
-class AllStarMatchupTest : public LeagueScreenTest {
+class AllStarMatchupTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -90,7 +86,6 @@ class AllStarMatchupTest : public LeagueScreenTest {
     return marked;
   }
 
-  ScriptedPlatform platform_;
   size_t openedAt_ = 0;
 };
 

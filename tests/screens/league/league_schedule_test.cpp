@@ -20,6 +20,7 @@
 #include "main/platform/scripted_backend.h"
 #include "main/screens/league/league_schedule.h"
 #include "main/screens/league/league_screens.h"
+#include "main/screens/league/season_calendar.h"
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -30,7 +31,7 @@
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
 #include "ui/drawn_text.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -39,22 +40,21 @@ constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the screen t
 constexpr int kApril1Cell = 3;         // April 1, 2026 is a Wednesday
 constexpr uint8_t kSecond = kSecondLeagueBit;
 
-struct Point {
-  int x, y;
-};
-Point DayCell(int cell) { return {62 + 25 * (cell % 7) + 11, 110 + 24 * (cell / 7) + 10}; }
-Point MonthTab(int month) { return {16 + 17, 110 + 18 * (month - 3) + 8}; }
-Point Row(int r) { return {400, 107 + 37 * r + 15}; }
-Point IconPlace(int r) { return {277, 107 + 37 * r + 10}; }
-constexpr Point kOtherLeague{320, 458};
+using Point = ScreenPoint;
+Point Control(uint32_t control) { return ControlPoint({kLeagueScheduleScreen, control}); }
+Point DayCell(int cell) { return Control(kScheduleFirstDayCell + cell); }
+Point MonthTab(int month) { return Control(kScheduleFirstMonthTab + month - kFirstCalendarMonth); }
+Point Row(int r) { return Control(kScheduleFirstRow + r); }
+Point IconPlace(int r) { return Control(kScheduleFirstIconPlace + r); }
+Point OtherLeague() { return Control(kScheduleOtherLeagueButton); }
 constexpr Point kPageDown{605, 370};
 constexpr Point kArrowUp{605, 101};
 
 // The stock universe with both schedules emptied; the screen tests' universe.
-class LeagueScheduleTest : public LeagueScreenTest {
+class LeagueScheduleTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     CurrentUniverse->year.set(2026);
     CurrentUniverse->currentDay.set(10);
     ClearSchedule(*FirstLeague);
@@ -73,8 +73,6 @@ class LeagueScheduleTest : public LeagueScreenTest {
   }
   static bool Featured(const ScheduleEntry& e) { return (e.flags & kFeaturedGame) != 0; }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   // Clicks 20 polls apart after the given polls, then Season > Standings through the mouse.
   uint32_t Run(const std::vector<Point>& clicks, uint32_t after = 0) {
     uint32_t poll = Script().Polls() + after;
@@ -91,7 +89,6 @@ class LeagueScheduleTest : public LeagueScreenTest {
     return text;
   }
 
-  ScriptedPlatform platform_;
 };
 
 TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
@@ -414,14 +411,14 @@ TEST_F(LeagueScheduleTest, OtherLeagueListsAndMarksTheSecondLeaguesGames) {
   AddGame(*FirstLeague, 10, 0, 1);
   AddGame(*SecondLeague, 10, kSecond | 0, kSecond | 1);
   AddGame(*SecondLeague, 10, kSecond | 2, kSecond | 3);
-  EXPECT_EQ(Run({kOtherLeague, Row(1)}), kStandings);
+  EXPECT_EQ(Run({OtherLeague(), Row(1)}), kStandings);
   EXPECT_EQ(LeagueScheduleSecondLeague, 1);
   EXPECT_EQ(LeagueScheduleGameCount, 2u);
   EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*SecondLeague));
   EXPECT_FALSE(Featured(Entry(*FirstLeague, 10, 0, 1)));
   EXPECT_FALSE(Featured(Entry(*SecondLeague, 10, kSecond | 0, kSecond | 1)));
   EXPECT_TRUE(Featured(Entry(*SecondLeague, 10, kSecond | 2, kSecond | 3)));
-  EXPECT_EQ(Run({kOtherLeague, kOtherLeague}), kStandings);
+  EXPECT_EQ(Run({OtherLeague(), OtherLeague()}), kStandings);
   EXPECT_EQ(LeagueScheduleSecondLeague, 0);
 }
 

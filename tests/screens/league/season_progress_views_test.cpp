@@ -31,7 +31,7 @@
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -96,10 +96,10 @@ bool AreaDrawn(int left, int top, int width, int height) {
   return false;
 }
 
-class SeasonProgressViewsTest : public LeagueScreenTest {
+class SeasonProgressViewsTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     SeasonHookTable().showSeasonView = RecordingStep;
     script = &platform_.backend;
     drawnSteps.clear();
@@ -118,8 +118,6 @@ class SeasonProgressViewsTest : public LeagueScreenTest {
     for (int t = 0; t < kTeamsPerLeague; ++t) FirstLeague->coveredPark[t] = 1;
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -130,13 +128,12 @@ class SeasonProgressViewsTest : public LeagueScreenTest {
     CurrentUniverse->currentDay.set(0);
     CurrentUniverse->targetDay.set(target);
     const uint32_t start = Script().Polls();
-    Click(start + 20, kPlayBallX, kPlayBallY);
+    Click(start + 20, {kPlayBallX, kPlayBallY});
     return start + kAtTarget;
   }
   static uint32_t RunCalendar() { return RunScreen(kPlayLeagueGamesScreen); }
   static constexpr uint32_t kAtTarget = 2000;
 
-  ScriptedPlatform platform_;
 };
 
 TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAtTheTarget) {
@@ -206,7 +203,7 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
     SCOPED_TRACE(c.what);
     drawnSteps.clear();
     const uint32_t clickAt = PlayBallTo(0);
-    Click(clickAt, c.x, 461);
+    Click(clickAt, {c.x, 461});
     LeaveThroughTheMenu(clickAt + 40);
     EXPECT_EQ(RunCalendar(), kStandingsCode);
     ASSERT_EQ(drawnSteps.size(), 2u);
@@ -223,9 +220,9 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
 TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
   for (uint8_t* sizes : {CurrentUniverse->divisionSizes1, CurrentUniverse->divisionSizes2}) sizes[1] = sizes[2] = 0;
   const uint32_t at = PlayBallTo(1);
-  Click(at, 320, 461);       // OTHER LEAGUE's place: nothing here
-  Click(at + 20, 183, 461);  // WATCH LEAGUE
-  Click(at + 40, 515, 461);  // WATCH STANDINGS
+  Click(at, {320, 461});       // OTHER LEAGUE's place: nothing here
+  Click(at + 20, {183, 461});  // WATCH LEAGUE
+  Click(at + 40, {515, 461});  // WATCH STANDINGS
   LeaveThroughTheMenu(at + 80);
   EXPECT_EQ(RunCalendar(), kStandingsCode);
   ASSERT_EQ(drawnSteps.size(), 4u);
@@ -269,7 +266,7 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     drawnSteps.clear();
     uint32_t poll = PlayBallTo(7);
     CurrentUniverse->currentDay.set(7);  // everything before is played
-    for (int x : c.clicks) Click(poll += 20, x == kDownArrow ? 305 : x, x == kDownArrow ? 426 : 461);
+    for (int x : c.clicks) Click(poll += 20, {x == kDownArrow ? 305 : x, x == kDownArrow ? 426 : 461});
     LeaveThroughTheMenu(poll + 40);
     EXPECT_EQ(RunCalendar(), kStandingsCode);
     EXPECT_EQ(ListScrollStates[0].firstShown, c.listFirst);

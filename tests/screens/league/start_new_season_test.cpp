@@ -29,7 +29,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -40,9 +40,7 @@ constexpr uint32_t kPlayLeagueGamesEntry = 1u << 0;
 
 using Kind = RecordingUiServices::Kind;
 
-struct Point {
-  int x, y;
-};
+using Point = ScreenPoint;
 // Where a script clicks: inside the control, a few pixels from its top-left corner.
 Point On(uint32_t control) {
   const ControlGeometry g = ReadControlGeometry(*FindScreen(kStartNewSeasonScreen), control);
@@ -57,16 +55,14 @@ uint32_t TypeBox(int32_t type) {
 // The "-" (0), value (1) and "+" (2) of stepper row 0..3.
 uint32_t Stepper(ChoiceStep row, int column) { return kGameCountDown + 3 * static_cast<uint32_t>(row) + column; }
 
-class StartNewSeasonTest : public LeagueScreenTest {
+class StartNewSeasonTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     ClearSchedule(*FirstLeague);
     ClearSchedule(*SecondLeague);
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -105,7 +101,6 @@ class StartNewSeasonTest : public LeagueScreenTest {
     return found;
   }
 
-  ScriptedPlatform platform_;
   uint32_t clicksFrom_ = 0, menuAt_ = 0;
   size_t openedAt_ = 0;
 };
