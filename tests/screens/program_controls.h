@@ -9,6 +9,7 @@
 #include "main/frontend/menu_loop.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/season_calendar.h"
+#include "main/ui/help.h"
 #include "screens/click_control.h"
 
 namespace vexo::testing {
@@ -16,6 +17,8 @@ namespace vexo::testing {
 inline constexpr int kTwoTeamChooserScreen = 5;
 inline constexpr int kFirstOptionPage = 130;
 inline constexpr int kRemoteGameScreen = 137;
+
+inline constexpr ScreenControl kHelpDone{kHelpScreen, 19};
 
 inline constexpr ScreenControl kExhibitionGameButton{kMainMenuScreen, 0};
 // The teams of the chooser's first division, in team order.

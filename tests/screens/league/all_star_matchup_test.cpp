@@ -30,6 +30,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
 namespace vexo::testing {
@@ -40,13 +41,7 @@ constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the tests le
 using Kind = RecordingUiServices::Kind;
 
 using Point = ScreenPoint;
-Point On(uint32_t control) {
-  const ControlGeometry g = ReadControlGeometry(*FindScreen(kAllStarMatchupScreen), control);
-  return {g.left + 7, g.top + 7};
-}
-constexpr Point kPlayBall{320, 460};
-constexpr Point kOptionPageDone{195, 456};
-constexpr Point kLineupPlayBall{95, 456};
+Point On(uint32_t control) { return ControlPoint({kAllStarMatchupScreen, control}); }
 
 class AllStarMatchupTest : public ScreenAreaTest {
  protected:
@@ -129,9 +124,9 @@ TEST_F(AllStarMatchupTest, ChoicesAndBoxesSetTheModeAndMoveTheMark) {
 TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
   std::filesystem::remove(kGameHandoverFile);
   Click(20, On(kFirstAllStarChoice + 1));
-  Click(40, kPlayBall);
-  Click(80, kOptionPageDone);
-  Click(120, kLineupPlayBall);
+  Click(40, On(kAllStarPlayBall));
+  ClickControl(80, kOptionPagesDone);
+  ClickControl(120, kLineupPlayBall);
   EXPECT_EQ(RunAllStarMatchup(), kCancel);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
   EXPECT_TRUE(std::filesystem::exists("teams40/allstar1.t40"));
@@ -157,7 +152,7 @@ TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
 
 TEST_F(AllStarMatchupTest, LeavingTheOptionPagesHandsNothingOver) {
   std::filesystem::remove(kGameHandoverFile);
-  Click(20, kPlayBall);
+  Click(20, On(kAllStarPlayBall));
   LeaveThroughTheMenu(60);
   EXPECT_EQ(RunAllStarMatchup(), kStandings);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
@@ -172,7 +167,7 @@ TEST_F(AllStarMatchupTest, EscapeKeepsTheScreenAndHelpComesBackWithTheMark) {
   Click(20, On(kFirstAllStarModeBox + 2));
   Script().At(40).Key(VK_ESCAPE);
   Script().At(50).Key(VK_F10);
-  Click(70, {410, 461});  // DONE of the help
+  ClickControl(70, kHelpDone);
   LeaveThroughTheMenu(100);
   EXPECT_EQ(RunScreen(kAllStarMatchupScreen), kStandings);
   EXPECT_EQ(AllStarSelectionMode, 2);

@@ -31,6 +31,7 @@
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
 #include "ui/drawn_text.h"
+#include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
 namespace vexo::testing {
@@ -429,7 +430,7 @@ TEST_F(LeagueScheduleTest, EscapeOpensTheMenuBarAndHelpComesBack) {
   AddGame(*FirstLeague, 10, 0, 1);
   const uint32_t poll = Script().Polls();
   Script().At(poll + 20).Key(VK_F10);
-  Click(poll + 40, {410, 461});  // DONE of the help
+  ClickControl(poll + 40, kHelpDone);
   EXPECT_EQ(Run({Row(0)}, 40), kStandings);
   const auto& frames = Script().Frames();
   EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const CapturedFrame& f) {

@@ -29,6 +29,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
+#include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
 namespace vexo::testing {
@@ -179,7 +180,7 @@ TEST_F(PlayoffTeamsTest, TheMenuBarLeavesAndHelpComesBack) {
   }
   Drag(Row(0), On(0));
   Script().At(next_).Key(VK_F10);
-  Script().At(next_ + 20).MoveTo(410, 461).LeftDown().At(next_ + 22).LeftUp();  // DONE of the help
+  ClickControl(next_ + 20, kHelpDone);
   Script().At(next_ + 60).MoveTo(600, 300).Key(VK_ESCAPE).At(next_ + 64).LeftUp();
   Script().At(next_ + 66).Key(VK_RIGHT).At(next_ + 68).Key(VK_DOWN).At(next_ + 72).Key(VK_RETURN);
   EXPECT_EQ(RunScreen(kPlayoffTeamsScreen), kCreateUniverse);

@@ -30,6 +30,7 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
+#include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
 namespace vexo::testing {
@@ -303,7 +304,7 @@ TEST_F(StandingsScreenTest, HelpAndPrintComeBackToTheSameStandings) {
     const uint32_t clickAt = Script().Polls() + 20, keyAt = clickAt + 20;
     ClickOtherLeague(clickAt);
     Script().At(keyAt).Key(c.key);
-    if (c.help) Click(keyAt + 20, {410, 461});  // DONE of the help
+    if (c.help) ClickControl(keyAt + 20, kHelpDone);
     const uint32_t leaveAt = keyAt + 60;
     LeaveThroughTheMenu(leaveAt);
     ShownLeague = 0;
