@@ -42,14 +42,14 @@ std::optional<ControlHitArea> HitAreaOf(const ControlGeometry& g) {
   }
 }
 
-uint32_t ControlAt(const ScreenDescriptor& screen, int x, int y) {
-  if (screen.controls == nullptr) return kNoControl;
+std::optional<uint32_t> ControlAt(const ScreenDescriptor& screen, int x, int y) {
+  if (screen.controls == nullptr) return std::nullopt;
   const uint32_t count = CountControls(screen.controls);
   for (uint32_t i = 0; i < count; ++i) {
     const std::optional<ControlHitArea> area = HitAreaOf(ReadControlGeometry(screen, i));
     if (area && area->Holds(x, y)) return i;
   }
-  return kNoControl;
+  return std::nullopt;
 }
 
 void SetMusicSwitches(MusicSwitches switches) { musicSwitches = switches; }
@@ -94,9 +94,9 @@ uint32_t HitTestScreenItems() {
   PollCursorPosition();
   const ScreenDescriptor* screen = CurrentScreenDescriptor;
   if (screen == nullptr) return 0;
-  const uint32_t control = ControlAt(*screen, PointerX, PointerY);
-  if (control == kNoControl) return 0;
-  CurrentControlIndex = control;
+  const std::optional<uint32_t> control = ControlAt(*screen, PointerX, PointerY);
+  if (!control) return 0;
+  CurrentControlIndex = *control;
   ControlHitFlag = 1;
   return (PreviousMouseButtons & kLeftButton) ? kEventClick : kEventRightClick;
 }

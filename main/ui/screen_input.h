@@ -31,8 +31,8 @@ struct ControlHitArea {
 };
 std::optional<ControlHitArea> HitAreaOf(const ControlGeometry& geometry);
 // The first control of the screen whose hit area holds the point (an earlier control
-// covers a later one); kNoControl when none does.
-uint32_t ControlAt(const ScreenDescriptor& screen, int x, int y);
+// covers a later one); nothing when none does.
+std::optional<uint32_t> ControlAt(const ScreenDescriptor& screen, int x, int y);
 
 // Music on/off, as F7 and the Opt menu switch it: stops the music when the system
 // record says it is on, else starts it. The music module installs its two operations;
