@@ -98,8 +98,10 @@ size_t CountNavy(const Bytes& rgb) {
   return navy;
 }
 
-// Repeats the attempt every 100 ms until it succeeds or the time is up.
+// How long a step may take before the test gives up on a broken run.
 constexpr int kGuardMilliseconds = 120000;
+
+// Repeats the attempt every 100 ms until it succeeds or the time is up.
 template <typename Attempt>
 bool Eventually(int milliseconds, Attempt attempt) {
   for (int waited = 0; waited <= milliseconds; waited += 100) {
