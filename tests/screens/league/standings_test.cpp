@@ -223,7 +223,8 @@ class StandingsScreenTest : public ScreenAreaTest {
     ScreenAreaTest::SetUp();
   }
 
-  void ClickOtherLeague(uint32_t poll) { Click(poll, {320, 461}); }
+  // OTHER LEAGUE of the screen with divisions; on the other screen, the same place.
+  void ClickOtherLeague(uint32_t poll) { Click(poll, ControlPoint({kStandingsScreen, kOtherLeagueButton})); }
   // Season > Standings through the mouse, which ends the screen with that code.
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
