@@ -30,6 +30,12 @@ constexpr SlotFiles kSlotFiles[kFontSlotCount] = {
     {"endfont.sfn", "endfonta.tga", nullptr, 1},    {"smtmfnt.sfn", "smtmfnta.tga", nullptr, -2},
 };
 
+DrawnTextObserver textObserver = nullptr;
+
+void NoteDrawnText(const char* text, int x, int y, int slot) {
+  if (textObserver != nullptr && text != nullptr) textObserver(text, x, y, slot);
+}
+
 bool ValidSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
 
 // Index into the glyph and kerning tables: characters outside 32..127 are the space.
@@ -257,12 +263,20 @@ int DrawGlyph(unsigned char c, int x, int y, int slot, uint16_t* image) {
   return g.width.get();
 }
 
+DrawnTextObserver SetDrawnTextObserver(DrawnTextObserver observer) {
+  DrawnTextObserver previous = textObserver;
+  textObserver = observer;
+  return previous;
+}
+
 void DrawText(const char* text, int x, int y, int slot, uint16_t* image) {
+  NoteDrawnText(text, x, y, slot);
   WalkText(text, x, slot, [&](unsigned char c, int at) { return DrawGlyph(c, at, y, slot, image); });
 }
 
 void DrawTextTinted(const char* text, int x, int y, int slot, uint16_t* image,
                     uint16_t tintColour, int tintAmount) {
+  NoteDrawnText(text, x, y, slot);
   WalkText(text, x, slot, [&](unsigned char c, int at) {
     return DrawGlyphTinted(c, at, y, slot, image, tintColour, tintAmount);
   });

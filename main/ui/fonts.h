@@ -104,6 +104,11 @@ void DrawText(const char* text, int x, int y, int slot, uint16_t* image);
 // glyph's colours, 0 gives the tint colour.
 void DrawTextTinted(const char* text, int x, int y, int slot, uint16_t* image,
                     uint16_t tintColour, int tintAmount);
+// Every text DrawText or DrawTextTinted is asked to draw is also handed to this
+// observer, so that tests can see what a screen shows without reading its pixels.
+// Null (the start) observes nothing; returns the observer that was in place.
+using DrawnTextObserver = void (*)(const char* text, int x, int y, int slot);
+DrawnTextObserver SetDrawnTextObserver(DrawnTextObserver observer);
 // The width DrawText covers: glyph widths plus the adjustment of each adjacent pair.
 int MeasureText(const char* text, int slot);
 

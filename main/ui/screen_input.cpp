@@ -25,34 +25,32 @@ void ShowPlayerInfoHint() {
   Ui().ShowNoticeBox("TO SEE A PLAYER'S STATS, RIGHT", "CLICK ON THE PLAYER.", "", 1);
 }
 
-// Inclusive rectangle of the pointer test.
-struct HitRect {
-  int x0, x1, y0, y1;
-};
+}  // namespace
 
-bool ControlHitRect(const ControlGeometry& g, HitRect& r) {
-  r.x0 = g.left + 1;
-  r.y0 = g.top + 1;
+std::optional<ControlHitArea> HitAreaOf(const ControlGeometry& g) {
+  const int left = g.left + 1, top = g.top + 1;
   switch (g.kind) {
     case kControlListRow:
     case kControlBox:
-      r.x1 = g.left + g.width - 1;
-      r.y1 = g.top + g.height - 1;
-      return true;
+      return ControlHitArea{left, top, g.left + g.width - 1, g.top + g.height - 1};
     case kControlButton:
-      r.x1 = g.left + g.width - 1;
-      r.y1 = g.style == 0 ? g.top + 27 : g.top + g.height;
-      return true;
+      return ControlHitArea{left, top, g.left + g.width - 1, g.style == 0 ? g.top + 27 : g.top + g.height};
     case kControlToggle:
-      r.x1 = g.left + (g.style == 0 ? 40 : 80);
-      r.y1 = g.top + 12;
-      return true;
+      return ControlHitArea{left, top, g.left + (g.style == 0 ? 40 : 80), g.top + 12};
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
-}  // namespace
+std::optional<uint32_t> ControlAt(const ScreenDescriptor& screen, int x, int y) {
+  if (screen.controls == nullptr) return std::nullopt;
+  const uint32_t count = CountControls(screen.controls);
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::optional<ControlHitArea> area = HitAreaOf(ReadControlGeometry(screen, i));
+    if (area && area->Holds(x, y)) return i;
+  }
+  return std::nullopt;
+}
 
 void SetMusicSwitches(MusicSwitches switches) { musicSwitches = switches; }
 
@@ -95,17 +93,12 @@ uint32_t HitTestScreenItems() {
   ControlHitFlag = 0;
   PollCursorPosition();
   const ScreenDescriptor* screen = CurrentScreenDescriptor;
-  if (screen == nullptr || screen->controls == nullptr) return 0;
-  uint32_t count = CountControls(screen->controls);
-  for (uint32_t i = 0; i < count; ++i) {
-    HitRect r;
-    if (!ControlHitRect(ReadControlGeometry(*screen, i), r)) continue;
-    if (PointerX < r.x0 || PointerX > r.x1 || PointerY < r.y0 || PointerY > r.y1) continue;
-    CurrentControlIndex = i;
-    ControlHitFlag = 1;
-    return (PreviousMouseButtons & kLeftButton) ? kEventClick : kEventRightClick;
-  }
-  return 0;
+  if (screen == nullptr) return 0;
+  const std::optional<uint32_t> control = ControlAt(*screen, PointerX, PointerY);
+  if (!control) return 0;
+  CurrentControlIndex = *control;
+  ControlHitFlag = 1;
+  return (PreviousMouseButtons & kLeftButton) ? kEventClick : kEventRightClick;
 }
 
 }  // namespace vexo

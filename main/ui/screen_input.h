@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "main/ui/screen_table.h"
 
 namespace vexo {
 
@@ -19,6 +22,17 @@ uint32_t PollMouseRelease();
 // 1 (left click on a control), 570 (right click on a control) or 0 (no control under
 // the pointer); on a hit CurrentControlIndex names the control.
 uint32_t HitTestScreenItems();
+
+// Where the pointer hits a control, by the control's kind (inclusive); nothing for a
+// kind that takes no clicks.
+struct ControlHitArea {
+  int left, top, right, bottom;
+  bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+std::optional<ControlHitArea> HitAreaOf(const ControlGeometry& geometry);
+// The first control of the screen whose hit area holds the point (an earlier control
+// covers a later one); nothing when none does.
+std::optional<uint32_t> ControlAt(const ScreenDescriptor& screen, int x, int y);
 
 // Music on/off, as F7 and the Opt menu switch it: stops the music when the system
 // record says it is on, else starts it. The music module installs its two operations;

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "data/temp_folder.h"
+#include "main/base/record_file.h"
 #include "main/data/franchise.h"
 #include "main/data/league.h"
 #include "main/data/player.h"
@@ -22,16 +24,22 @@ std::vector<uint8_t> RandomBytes(size_t n, uint32_t seed) {
   return bytes;
 }
 
-// Raw bytes in, a copy of the record, raw bytes out: nothing may change.
+// Raw bytes in, the record written to a file by the file layer and read back into a
+// fresh record, raw bytes out: nothing may change, and the file holds exactly the bytes.
 template <typename Record>
 void ExpectRoundTrip(uint32_t seed) {
+  SCOPED_TRACE(sizeof(Record));
+  vexo::testing::TempWorkingFolder folder;
   const std::vector<uint8_t> in = RandomBytes(sizeof(Record), seed);
   auto record = std::make_unique<Record>();
   std::memcpy(record.get(), in.data(), in.size());
-  auto copy = std::make_unique<Record>(*record);
+  ASSERT_TRUE(WriteRecordFile("record.bin", *record));
+  EXPECT_EQ(ReadFileOfSize("record.bin", {sizeof(Record)}), in);
+  auto read = std::make_unique<Record>();
+  ASSERT_TRUE(ReadRecordFile("record.bin", *read));
   std::vector<uint8_t> out(sizeof(Record));
-  std::memcpy(out.data(), copy.get(), out.size());
-  EXPECT_EQ(in, out) << sizeof(Record);
+  std::memcpy(out.data(), read.get(), out.size());
+  EXPECT_EQ(in, out);
 }
 
 template <typename Record>

@@ -19,6 +19,8 @@
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -32,6 +34,7 @@ class ApplicationTest : public ::testing::Test {
   // A record that names no universe starts on the stock one; its hand-over code 1
   // (the main loop ran before) skips the intro, which the intro test asks for itself.
   ApplicationTest() {
+    RegisterAllScreensForTests();
     std::vector<uint8_t> record(142, 0);
     record[98] = 1;
     PutBytes(folder_.path() / "system.40", record.data(), record.size());
@@ -52,7 +55,7 @@ class ApplicationTest : public ::testing::Test {
     return result;
   }
 
-  void Click(uint32_t poll, int x, int y) { backend_.At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
+  void Click(uint32_t poll, ScreenControl control) { ClickControl(backend_, poll, control); }
 
   // Esc opens the Main pull-down with no entry marked; the first arrow marks entry 0.
   void ChooseMainEntry(uint32_t poll, int entry) {
@@ -63,11 +66,11 @@ class ApplicationTest : public ::testing::Test {
 
   // Main menu button 0, the first two teams of the first division, Done, PLAY BALL.
   void ScriptExhibition(uint32_t poll) {
-    Click(poll, 77, 110);
-    Click(poll + 40, 177, 124);
-    Click(poll + 60, 177, 138);
-    Click(poll + 100, 195, 456);
-    Click(poll + 140, 95, 456);
+    Click(poll, kExhibitionGameButton);
+    Click(poll + 40, ChooserTeam(0));
+    Click(poll + 60, ChooserTeam(1));
+    Click(poll + 100, kOptionPagesDone);
+    Click(poll + 140, kLineupPlayBall);
   }
 
   std::vector<uint8_t> SystemFile() { return FileBytes(folder_.path() / "system.40"); }
@@ -146,9 +149,9 @@ TEST_F(ApplicationTest, ExhibitionGameIsHandedOverWithExitCodeThree) {
 
 TEST_F(ApplicationTest, RemoteGameJoiningHandsOverAnEmptyGame) {
   ChooseMainEntry(40, 6);
-  Click(100, 135, 180);  // join a game set up elsewhere
-  Click(140, 357, 161);  // remote choice 1
-  Click(180, 280, 456);  // Play Ball
+  Click(100, kRemoteJoin);
+  Click(140, RemoteChoice(1));
+  Click(180, kRemotePlayBall);
   EXPECT_EQ(Run(), 3);
   std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
@@ -161,12 +164,12 @@ TEST_F(ApplicationTest, RemoteGameJoiningHandsOverAnEmptyGame) {
 
 TEST_F(ApplicationTest, RemoteSetUpLeadsToAnExhibitionMarkedRemote) {
   ChooseMainEntry(40, 6);
-  Click(100, 135, 137);  // this computer sets the game up; start choice 0: an exhibition
-  Click(140, 280, 456);  // Play Ball
-  Click(180, 177, 124);
-  Click(200, 177, 138);
-  Click(240, 195, 456);
-  Click(280, 95, 456);
+  Click(100, kRemoteSetUpHere);  // start choice 0: an exhibition
+  Click(140, kRemotePlayBall);
+  Click(180, ChooserTeam(0));
+  Click(200, ChooserTeam(1));
+  Click(240, kOptionPagesDone);
+  Click(280, kLineupPlayBall);
   EXPECT_EQ(Run(), 3);
   std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);

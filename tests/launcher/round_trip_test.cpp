@@ -25,6 +25,8 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "platform/child_process.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo {
 namespace {
@@ -46,18 +48,19 @@ void WriteProgram(const fs::path& file, const std::string& text) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
-// Input scripts in the scripted backend's text form: a click is a press and, two
-// polls later, a release.
-std::string Click(int poll, int x, int y) {
-  return std::to_string(poll) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-         std::to_string(poll) + " ldown\n" + std::to_string(poll + 2) + " lup\n";
+// Input scripts in the scripted backend's text form, clicks aimed at the controls of
+// the program's screens (registered here to read their places).
+std::string Click(uint32_t poll, testing::ScreenControl control) {
+  testing::RegisterAllScreensForTests();
+  return testing::ClickControlLines(poll, control);
 }
 
 // The first start shows the intro, which Escape skips; then main menu button 0, the
 // first two teams of the first division, Done, PLAY BALL.
 std::string ExhibitionScript() {
-  return "5 key 27\n" + Click(200, 77, 110) + Click(240, 177, 124) + Click(260, 177, 138) +
-         Click(300, 195, 456) + Click(340, 95, 456);
+  return "5 key 27\n" + Click(200, testing::kExhibitionGameButton) + Click(240, testing::ChooserTeam(0)) +
+         Click(260, testing::ChooserTeam(1)) + Click(300, testing::kOptionPagesDone) +
+         Click(340, testing::kLineupPlayBall);
 }
 
 // The start after the action program shows no intro: Escape opens the Main pull-down
@@ -140,7 +143,8 @@ uint32_t SeasonAtBats(int slot) {
 // PLAY BALL.
 std::string FeaturedGameScript() {
   std::string script = "5 key 27\n200 move 600 300\n200 key 27\n204 lup\n206 key 39\n208 key 39\n212 key 13\n";
-  return script + Click(260, 58, 330) + Click(300, 320, 458) + Click(340, 235, 466) + Click(380, 95, 456);
+  return script + Click(260, testing::kNextFeaturedGameButton) + Click(300, testing::kCalendarPlayBall) +
+         Click(340, testing::kOptionPagesDone) + Click(380, testing::kLineupPlayBall);
 }
 
 TEST(RoundTrip, FeaturedLeagueGameLandsInItsEntryStandingsAndStatistics) {

@@ -1,6 +1,10 @@
 // The play command's picture under a virtual X server: the launcher's navy backdrop,
 // then main's window showing the main menu. The screenshots are kept in the test's
 // working folder (launcher_backdrop.png, launcher_main_menu.png).
+//
+// Nothing waits on the wall clock to be in time: main starts only once the backdrop was
+// seen, and the main menu is looked for only once main has presented it (its presented
+// frames go to a file). The time limits only keep a broken run from hanging.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/child_process.h"
@@ -55,18 +60,14 @@ void LinkDataRootWithoutIntro(const fs::path& to) {
   }
 }
 
-// A screenshot (the whole screen, or one window by its title) as 8-bit RGB pixels,
-// also kept as a PNG when png is given.
-struct VirtualScreen {
-  std::string display, authority;  // as xvfb-run gives them to its command
-};
-
-Bytes Screenshot(const VirtualScreen& screen, const std::vector<std::string>& what, const fs::path& folder,
+// A screenshot (the whole screen, or one window by its title) of the virtual screen
+// with that display name, as 8-bit RGB pixels, also kept as a PNG when png is given.
+Bytes Screenshot(const std::string& display, const std::vector<std::string>& what, const fs::path& folder,
                  const fs::path& png = {}) {
   const fs::path shot = folder / "shot.xwd", rgb = folder / "shot.rgb";
-  std::vector<std::string> command = {"xwd", "-display", screen.display, "-silent", "-out", shot.string()};
+  std::vector<std::string> command = {"xwd", "-display", display, "-silent", "-out", shot.string()};
   command.insert(command.end(), what.begin(), what.end());
-  if (RunChild(command, {{"XAUTHORITY", screen.authority}}) != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) return {};
+  if (RunChild(command) != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) return {};
   if (!png.empty()) RunChild({"convert", "xwd:" + shot.string(), png.string()});
   return ReadBytes(rgb);
 }
@@ -96,6 +97,9 @@ size_t CountNavy(const Bytes& rgb) {
   for (size_t i = 0; i + 2 < rgb.size(); i += 3) navy += rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 128;
   return navy;
 }
+
+// How long a step may take before the test gives up on a broken run.
+constexpr int kGuardMilliseconds = 120000;
 
 // Repeats the attempt every 100 ms until it succeeds or the time is up.
 template <typename Attempt>
@@ -135,8 +139,28 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
   return children;
 }
 
+// Ends a started process and its children when the test ends, however it ends, so that
+// nothing outlives it.
+class EndedWithTheTest {
+ public:
+  explicit EndedWithTheTest(pid_t process) : process_(process) {}
+  ~EndedWithTheTest() {
+    if (process_ <= 0) return;
+    for (pid_t child : ChildrenOf(process_)) kill(child, SIGKILL);
+    kill(process_, SIGTERM);
+    WaitForChild(process_, kGuardMilliseconds);
+  }
+  // Its exit code once it ended by itself (-1 when it had to be ended).
+  int WaitForExit() { return WaitForChild(std::exchange(process_, 0), kGuardMilliseconds); }
+  EndedWithTheTest(const EndedWithTheTest&) = delete;
+  EndedWithTheTest& operator=(const EndedWithTheTest&) = delete;
+
+ private:
+  pid_t process_;
+};
+
 TEST(LauncherScreenshot, BackdropThenMainMenu) {
-  for (const char* tool : {"xvfb-run", "Xvfb", "xwd", "convert"}) {
+  for (const char* tool : {"Xvfb", "xwd", "convert"}) {
     if (!IsOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
   }
   TemporaryFolder work, scratch, root, menuRun;
@@ -144,48 +168,52 @@ TEST(LauncherScreenshot, BackdropThenMainMenu) {
   const Bytes menu = ScriptedMainMenu(menuRun.path(), root.path());
   ASSERT_EQ(menu.size(), size_t{kWidth} * kHeight * 3);
 
-  // As the play command starts it: main and krell found on PATH.
-  const std::string path = BuiltProgram("main").string() + ":" + BuiltProgram("tools/krell").string() + ":" +
-                           std::getenv("PATH");
-  pid_t server = StartChild(
-      {"xvfb-run", "-a", "-s", "-screen 0 640x480x24 -nolisten tcp", "sh", "-c",
-       "echo \"$DISPLAY $XAUTHORITY\" > display.txt; exec \"$0\"", BuiltProgram("launcher/launcher").string()},
-      {{"SDL_VIDEODRIVER", "x11"}, {"PATH", path}, {"VEXO4_DATA_ROOT", root.path().string()},
-       {"VEXO_PRESENTED_FRAME", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+  // As the play command starts it: krell found on PATH, and main through a stand-in in
+  // the working folder (where the launcher looks before PATH) that starts the built main
+  // once the test has seen the backdrop.
+  std::ofstream(work.path() / "main") << "#!/bin/sh\nwhile [ ! -e backdrop.seen ]; do sleep 0.1; done\nexec "
+                                      << BuiltProgram("main/main") << " \"$@\"\n";
+  fs::permissions(work.path() / "main", fs::perms::owner_all);
+  const std::string path = BuiltProgram("tools/krell").string() + ":" + std::getenv("PATH");
+
+  // The virtual screen takes a display number that is free (many may run at once) and
+  // names it in display.txt.
+  const pid_t server = StartChild(
+      {"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>display.txt"}, {}, work.path());
+  EndedWithTheTest serverGuard(server);
+  std::string number;
+  ASSERT_TRUE(Eventually(kGuardMilliseconds, [&] {
+    return static_cast<bool>(std::ifstream(work.path() / "display.txt") >> number);
+  })) << "the virtual screen did not start";
+  const std::string display = ":" + number;
+  const pid_t launcher = StartChild(
+      {BuiltProgram("launcher/launcher").string()},
+      {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"PATH", path}, {"VEXO4_DATA_ROOT", root.path().string()},
+       {"VEXO_PRESENTED_FRAME", "presented.raw"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
       work.path());
-  ASSERT_GT(server, 0);
-  ASSERT_TRUE(WaitForFile(work.path() / "display.txt", 10000));
-  VirtualScreen display;
-  std::ifstream(work.path() / "display.txt") >> display.display >> display.authority;
-  ASSERT_FALSE(display.display.empty());
+  EndedWithTheTest launcherGuard(launcher);
 
   const fs::path backdropPng = fs::current_path() / "launcher_backdrop.png";
-  EXPECT_TRUE(Eventually(10000, [&] {
+  EXPECT_TRUE(Eventually(kGuardMilliseconds, [&] {
     Bytes screen = Screenshot(display, {"-root"}, scratch.path(), backdropPng);
     return !screen.empty() && CountNavy(screen) == screen.size() / 3;
   })) << "no navy backdrop: " << backdropPng;
   std::cout << "screenshot: " << backdropPng.string() << "\n";
+  std::ofstream(work.path() / "backdrop.seen");
+
+  EXPECT_TRUE(Eventually(kGuardMilliseconds, [&] {
+    return ExpandColours(ReadBytes(work.path() / "presented.raw")) == menu;
+  })) << "main did not present the main menu";
 
   const fs::path menuPng = fs::current_path() / "launcher_main_menu.png";
-  EXPECT_TRUE(Eventually(20000, [&] {
+  EXPECT_TRUE(Eventually(kGuardMilliseconds, [&] {
     return SamePicture(Screenshot(display, {"-name", "Vexo 4: Screens"}, scratch.path(), menuPng), menu);
   })) << "main's window does not show the main menu: " << menuPng;
   std::cout << "screenshot: " << menuPng.string() << "\n";
 
-  // xvfb-run -> Xvfb and sh (now the launcher) -> main. main is asked to quit as by a
-  // closed window; whatever is left after that is ended, so that nothing outlives the test.
-  std::vector<pid_t> left = ChildrenOf(server);
-  for (pid_t launcher : ChildrenOf(server)) {
-    for (pid_t child : ChildrenOf(launcher)) {
-      left.push_back(child);
-      kill(child, SIGTERM);
-    }
-  }
-  const int code = WaitForChild(server, 20000);
-  if (code != 0) {
-    for (pid_t process : left) kill(process, SIGKILL);
-  }
-  EXPECT_EQ(code, 0);
+  // main is asked to quit as by a closed window, which ends the launcher with 0.
+  for (pid_t child : ChildrenOf(launcher)) kill(child, SIGTERM);
+  EXPECT_EQ(launcherGuard.WaitForExit(), 0);
 }
 
 }  // namespace

@@ -54,6 +54,30 @@ TEST_F(StandingsTest, OrderByPercentageThenMarginThenNumber) {
     EXPECT_EQ(FirstLeague->teamGamesBehind[c.team].get(), c.behind) << c.team;
 }
 
+// Two teams of one division: whichever number the better one has, it leads.
+TEST_F(StandingsTest, PercentageThenMarginDecideWhicheverTeamHasIt) {
+  struct Case {
+    const char* what;
+    int wins0, losses0, wins1, losses1;
+    uint8_t leader;
+  };
+  const Case cases[] = {
+      {"better percentage, higher number", 5, 5, 6, 4, 1},
+      {"larger margin, lower number", 12, 8, 6, 4, 0},
+      {"larger margin, higher number", 6, 4, 12, 8, 1},
+      {"full tie: lower number", 7, 3, 7, 3, 0},
+  };
+  AlignLeague(*FirstLeague, {2});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetRecord(*FirstLeague, 0, c.wins0, c.losses0);
+    SetRecord(*FirstLeague, 1, c.wins1, c.losses1);
+    SortAllStandings();
+    EXPECT_EQ(FirstLeague->divisionOrders[0][0], c.leader);
+    EXPECT_EQ(FirstLeague->divisionOrders[0][1], 1 - c.leader);
+  }
+}
+
 TEST_F(StandingsTest, BetterRecordThanPercentageSuggestsHasZeroGamesBehind) {
   AlignLeague(*FirstLeague, {2});
   SetRecord(*FirstLeague, 0, 6, 2);    // .750

@@ -9,6 +9,7 @@
 
 #include "data/temp_folder.h"
 #include "ui/display_fixture.h"
+#include "ui/drawn_text.h"
 
 namespace vexo {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(FontTest, AlphaSheetBlendsAndTints) {
   EXPECT_EQ(blended, BlendPixel(white, Pixel1555ToDisplay(96), 128));
   DrawTextTinted("\x7F", 0, 10, kSlot, ScreenImage, 0, 0);  // tinted fully toward black
   EXPECT_EQ(ScreenImage[10 * kImageWidth], BlendPixel(white, 0, 128));
+}
+
+TEST_F(FontTest, RecorderSeesPlainAndTintedTextUntilItEnds) {
+  using testing::DrawnText;
+  testing::ScopedTextRecorder outer;
+  DrawText("OUT", 1, 2, kSlot, ScreenImage);
+  {
+    testing::ScopedTextRecorder inner;
+    DrawText("AV", 100, 50, kSlot, ScreenImage);
+    DrawTextTinted("RED", 30, 40, 3, ScreenImage, 0, 0);
+    MeasureText("MEASURED ONLY", kSlot);
+    EXPECT_EQ(inner.texts(), (std::vector<DrawnText>{{100, 50, kSlot, "AV"}, {30, 40, 3, "RED"}}));
+    EXPECT_EQ(inner.LinesIn(0, 0, 640, 60), (std::vector<std::string>{"RED", "AV"}));
+  }
+  DrawText("BACK", 5, 6, kSlot, ScreenImage);
+  EXPECT_EQ(outer.texts(), (std::vector<DrawnText>{{1, 2, kSlot, "OUT"}, {5, 6, kSlot, "BACK"}}));
 }
 
 TEST_F(FontTest, EmptySlotDrawsNothingAndMeasuresZero) {

@@ -30,7 +30,8 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -39,26 +40,16 @@ constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the tests le
 
 using Kind = RecordingUiServices::Kind;
 
-struct Point {
-  int x, y;
-};
-Point On(uint32_t control) {
-  const ControlGeometry g = ReadControlGeometry(*FindScreen(kAllStarMatchupScreen), control);
-  return {g.left + 7, g.top + 7};
-}
-constexpr Point kPlayBall{320, 460};
-constexpr Point kOptionPageDone{195, 456};
-constexpr Point kLineupPlayBall{95, 456};
+using Point = ScreenPoint;
+Point On(uint32_t control) { return ControlPoint({kAllStarMatchupScreen, control}); }
 
-class AllStarMatchupTest : public LeagueScreenTest {
+class AllStarMatchupTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -90,7 +81,6 @@ class AllStarMatchupTest : public LeagueScreenTest {
     return marked;
   }
 
-  ScriptedPlatform platform_;
   size_t openedAt_ = 0;
 };
 
@@ -134,9 +124,9 @@ TEST_F(AllStarMatchupTest, ChoicesAndBoxesSetTheModeAndMoveTheMark) {
 TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
   std::filesystem::remove(kGameHandoverFile);
   Click(20, On(kFirstAllStarChoice + 1));
-  Click(40, kPlayBall);
-  Click(80, kOptionPageDone);
-  Click(120, kLineupPlayBall);
+  Click(40, On(kAllStarPlayBall));
+  ClickControl(80, kOptionPagesDone);
+  ClickControl(120, kLineupPlayBall);
   EXPECT_EQ(RunAllStarMatchup(), kCancel);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
   EXPECT_TRUE(std::filesystem::exists("teams40/allstar1.t40"));
@@ -162,7 +152,7 @@ TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
 
 TEST_F(AllStarMatchupTest, LeavingTheOptionPagesHandsNothingOver) {
   std::filesystem::remove(kGameHandoverFile);
-  Click(20, kPlayBall);
+  Click(20, On(kAllStarPlayBall));
   LeaveThroughTheMenu(60);
   EXPECT_EQ(RunAllStarMatchup(), kStandings);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
@@ -177,7 +167,7 @@ TEST_F(AllStarMatchupTest, EscapeKeepsTheScreenAndHelpComesBackWithTheMark) {
   Click(20, On(kFirstAllStarModeBox + 2));
   Script().At(40).Key(VK_ESCAPE);
   Script().At(50).Key(VK_F10);
-  Click(70, {410, 461});  // DONE of the help
+  ClickControl(70, kHelpDone);
   LeaveThroughTheMenu(100);
   EXPECT_EQ(RunScreen(kAllStarMatchupScreen), kStandings);
   EXPECT_EQ(AllStarSelectionMode, 2);

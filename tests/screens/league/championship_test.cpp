@@ -22,7 +22,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -30,16 +30,16 @@ namespace {
 constexpr uint32_t kCreateUniverse = 0x11;  // League > Create Baseball Universe
 constexpr uint32_t kStandings = 0x24;       // Season > Standings
 
-class ChampionshipTest : public LeagueScreenTest {
+class ChampionshipTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     previousPlayer_ = SetVideoPlayer(&videos_);
     Crown(3, 4, 2);
   }
   void TearDown() override {
     SetVideoPlayer(previousPlayer_);
-    LeagueScreenTest::TearDown();
+    ScreenAreaTest::TearDown();
   }
 
   static void Crown(uint8_t code, uint8_t wins, uint8_t otherWins) {
@@ -65,9 +65,7 @@ class ChampionshipTest : public LeagueScreenTest {
     for (int k = 0; k < entry; ++k) Script().At(poll += 2).Key(VK_DOWN);
     Script().At(poll + 4).Key(VK_RETURN);
   }
-  ScriptedBackend& Script() { return platform_.backend; }
 
-  ScriptedPlatform platform_;
   RecordingVideoPlayer videos_;
   VideoPlayer* previousPlayer_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "main/platform/scripted_backend.h"
 #include "main/screens/league/league_schedule.h"
 #include "main/screens/league/league_screens.h"
+#include "main/screens/league/season_calendar.h"
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -29,7 +30,9 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
-#include "screens/league/league_screen_fixture.h"
+#include "ui/drawn_text.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -38,22 +41,21 @@ constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the screen t
 constexpr int kApril1Cell = 3;         // April 1, 2026 is a Wednesday
 constexpr uint8_t kSecond = kSecondLeagueBit;
 
-struct Point {
-  int x, y;
-};
-Point DayCell(int cell) { return {62 + 25 * (cell % 7) + 11, 110 + 24 * (cell / 7) + 10}; }
-Point MonthTab(int month) { return {16 + 17, 110 + 18 * (month - 3) + 8}; }
-Point Row(int r) { return {400, 107 + 37 * r + 15}; }
-Point IconPlace(int r) { return {277, 107 + 37 * r + 10}; }
-constexpr Point kOtherLeague{320, 458};
+using Point = ScreenPoint;
+Point Control(uint32_t control) { return ControlPoint({kLeagueScheduleScreen, control}); }
+Point DayCell(int cell) { return Control(kScheduleFirstDayCell + cell); }
+Point MonthTab(int month) { return Control(kScheduleFirstMonthTab + month - kFirstCalendarMonth); }
+Point Row(int r) { return Control(kScheduleFirstRow + r); }
+Point IconPlace(int r) { return Control(kScheduleFirstIconPlace + r); }
+Point OtherLeague() { return Control(kScheduleOtherLeagueButton); }
 constexpr Point kPageDown{605, 370};
 constexpr Point kArrowUp{605, 101};
 
 // The stock universe with both schedules emptied; the screen tests' universe.
-class LeagueScheduleTest : public LeagueScreenTest {
+class LeagueScheduleTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     CurrentUniverse->year.set(2026);
     CurrentUniverse->currentDay.set(10);
     ClearSchedule(*FirstLeague);
@@ -72,8 +74,6 @@ class LeagueScheduleTest : public LeagueScreenTest {
   }
   static bool Featured(const ScheduleEntry& e) { return (e.flags & kFeaturedGame) != 0; }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   // Clicks 20 polls apart after the given polls, then Season > Standings through the mouse.
   uint32_t Run(const std::vector<Point>& clicks, uint32_t after = 0) {
     uint32_t poll = Script().Polls() + after;
@@ -90,7 +90,6 @@ class LeagueScheduleTest : public LeagueScreenTest {
     return text;
   }
 
-  ScriptedPlatform platform_;
 };
 
 TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
@@ -256,6 +255,45 @@ TEST_F(LeagueScheduleTest, RowsShowResultsOrStartersAndLeaguesForTheAllStarGame)
   PreparedTeam = nullptr;
 }
 
+// The lines a visible row of the list shows, read from the drawn texts inside its box.
+std::vector<std::string> RowLines(const ScopedTextRecorder& recorder, uint32_t row) {
+  const ControlGeometry g = ReadControlGeometry(*FindScreen(kLeagueScheduleScreen), kScheduleFirstRow + row);
+  return recorder.LinesIn(g.left, g.top, g.width, g.height);
+}
+
+void SetTeamName(LeagueRecord& league, int team, const char* name) {
+  std::memset(league.teamNames[team], 0, sizeof league.teamNames[team]);
+  std::memcpy(league.teamNames[team], name, std::strlen(name));
+}
+
+// The stock team of that number with its rotation starting on slot 10, who throws with
+// the given hand (1 right), written back to its file; his short name.
+std::string WriteStarter(uint8_t code, uint8_t hand) {
+  auto team = StockTeam(code);
+  PlayerRecord& starter = team->blocks[0].players[10];
+  starter.handedness = static_cast<uint8_t>((starter.handedness & ~0x08) | hand << 3);
+  EXPECT_TRUE(WriteTeamFile(*team));
+  return ShortName(*team, 10);
+}
+
+TEST_F(LeagueScheduleTest, EachRowShowsTheVisitorsLineAboveTheHomeTeams) {
+  const char* names[] = {"OSPREYS", "HERONS", "KESTRELS", "PLOVERS"};
+  for (int t = 0; t < 4; ++t) SetTeamName(*FirstLeague, t, names[t]);
+  AddGame(*FirstLeague, 10, 0, 1, kPlayed);
+  ScheduleEntry& played = Entry(*FirstLeague, 10, 0, 1);
+  played.visitorRuns = 7, played.visitorHits = 12, played.visitorErrors = 1;
+  played.homeRuns = 3, played.homeHits = 8, played.homeErrors = 0;
+  AddGame(*FirstLeague, 10, 2, 3);
+  const std::string visitingStarter = WriteStarter(2, 0), homeStarter = WriteStarter(3, 1);
+
+  ScopedTextRecorder recorder;
+  EXPECT_EQ(Run({}), kStandings);
+  EXPECT_EQ(RowLines(recorder, 0), (std::vector<std::string>{"OSPREYS 7 12 1", "HERONS 3 8 0"}));
+  EXPECT_EQ(RowLines(recorder, 1),
+            (std::vector<std::string>{"KESTRELS " + visitingStarter + " L", "PLOVERS " + homeStarter + " R"}));
+  EXPECT_EQ(RowLines(recorder, 2), std::vector<std::string>{});
+}
+
 TEST_F(LeagueScheduleTest, OpensOnTheCurrentDayOfTheFirstLeague) {
   CurrentUniverse->currentDay.set(40);  // May 11
   AddGame(*FirstLeague, 40, 0, 1);
@@ -374,14 +412,14 @@ TEST_F(LeagueScheduleTest, OtherLeagueListsAndMarksTheSecondLeaguesGames) {
   AddGame(*FirstLeague, 10, 0, 1);
   AddGame(*SecondLeague, 10, kSecond | 0, kSecond | 1);
   AddGame(*SecondLeague, 10, kSecond | 2, kSecond | 3);
-  EXPECT_EQ(Run({kOtherLeague, Row(1)}), kStandings);
+  EXPECT_EQ(Run({OtherLeague(), Row(1)}), kStandings);
   EXPECT_EQ(LeagueScheduleSecondLeague, 1);
   EXPECT_EQ(LeagueScheduleGameCount, 2u);
   EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*SecondLeague));
   EXPECT_FALSE(Featured(Entry(*FirstLeague, 10, 0, 1)));
   EXPECT_FALSE(Featured(Entry(*SecondLeague, 10, kSecond | 0, kSecond | 1)));
   EXPECT_TRUE(Featured(Entry(*SecondLeague, 10, kSecond | 2, kSecond | 3)));
-  EXPECT_EQ(Run({kOtherLeague, kOtherLeague}), kStandings);
+  EXPECT_EQ(Run({OtherLeague(), OtherLeague()}), kStandings);
   EXPECT_EQ(LeagueScheduleSecondLeague, 0);
 }
 
@@ -392,7 +430,7 @@ TEST_F(LeagueScheduleTest, EscapeOpensTheMenuBarAndHelpComesBack) {
   AddGame(*FirstLeague, 10, 0, 1);
   const uint32_t poll = Script().Polls();
   Script().At(poll + 20).Key(VK_F10);
-  Click(poll + 40, {410, 461});  // DONE of the help
+  ClickControl(poll + 40, kHelpDone);
   EXPECT_EQ(Run({Row(0)}, 40), kStandings);
   const auto& frames = Script().Frames();
   EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const CapturedFrame& f) {

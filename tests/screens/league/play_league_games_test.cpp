@@ -27,7 +27,8 @@
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -37,18 +38,17 @@ constexpr uint32_t kMainMenu = 0x05;   // what the default season view picks at 
 constexpr int kApril1Cell = 3;         // April 1, 2026 is a Wednesday
 
 // Where a script clicks.
-struct Point {
-  int x, y;
-};
-Point DayCell(int cell) { return {440 + 25 * (cell % 7) + 11, 199 + 24 * (cell / 7) + 10}; }
-Point MonthTab(int month) { return {392 + 17, 199 + 18 * (month - kFirstCalendarMonth) + 6}; }
-Point SeasonPoint(TargetPoint point) { return {39 + 19, 208 + 23 * static_cast<int>(point) + 7}; }
-constexpr Point kPlayBall{320, 458};
+using Point = ScreenPoint;
+Point Control(uint32_t control) { return ControlPoint({kPlayLeagueGamesScreen, control}); }
+Point DayCell(int cell) { return Control(kFirstDayCell + cell); }
+Point MonthTab(int month) { return Control(kFirstMonthTab + month - kFirstCalendarMonth); }
+Point SeasonPoint(TargetPoint point) { return Control(kFirstTargetButton + static_cast<uint32_t>(point)); }
+Point PlayBall() { return Control(kPlayBallButton); }
 
-class PlayLeagueGamesTest : public LeagueScreenTest {
+class PlayLeagueGamesTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     // The calendar's own tests end the day loop at the target day without a view.
     SeasonHookTable().showSeasonView = DefaultSeasonHooks().showSeasonView;
     UniverseRecord& u = *CurrentUniverse;
@@ -72,8 +72,6 @@ class PlayLeagueGamesTest : public LeagueScreenTest {
     ASSERT_TRUE(InsertScheduleEntry(league, Game(day, visitor, home, flags)));
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   // Clicks 20 polls apart from poll 20 on, then Season > Standings through the mouse.
   uint32_t Run(const std::vector<Point>& clicks) {
     uint32_t poll = Script().Polls();
@@ -103,7 +101,6 @@ class PlayLeagueGamesTest : public LeagueScreenTest {
     return text;
   }
 
-  ScriptedPlatform platform_;
   uint32_t clicksFrom_ = 0, menuAt_ = 0;
 };
 
@@ -233,8 +230,8 @@ TEST_F(PlayLeagueGamesTest, PlayBallLeavesWithTheDayLoopsResult) {
     bool firstGamePlayed;
   };
   const Case cases[] = {
-      {"target is today: nothing is played", {kPlayBall}, 0, false},
-      {"next day: today's game is played", {SeasonPoint(TargetPoint::kNextDay), kPlayBall}, 1, true},
+      {"target is today: nothing is played", {PlayBall()}, 0, false},
+      {"next day: today's game is played", {SeasonPoint(TargetPoint::kNextDay), PlayBall()}, 1, true},
   };
   FirstLeague->coveredPark[1] = 1;  // no rain-out moves the game
   for (const Case& c : cases) {
@@ -262,7 +259,7 @@ TEST_F(PlayLeagueGamesTest, HelpComesBackToTheSameCalendar) {
   }
   Click(20, MonthTab(5));
   Script().At(40).Key(VK_F10);
-  Click(60, {410, 461});  // DONE of the help
+  ClickControl(60, kHelpDone);
   LeaveThroughTheMenu(100);
   EXPECT_EQ(RunScreen(kPlayLeagueGamesScreen), kStandings);
   const std::vector<CapturedFrame>& frames = Script().Frames();

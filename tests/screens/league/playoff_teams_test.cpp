@@ -29,7 +29,8 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -37,9 +38,7 @@ namespace {
 constexpr uint32_t kCreateUniverse = 0x11;  // League > Create Baseball Universe
 constexpr uint8_t kEmpty = 255;
 
-struct Point {
-  int x, y;
-};
+using Point = ScreenPoint;
 Point On(uint32_t control) {
   const ControlGeometry g = ReadControlGeometry(*FindScreen(kPlayoffTeamsScreen), control);
   return {g.left + g.width / 2, g.top + 5};
@@ -48,14 +47,13 @@ Point Row(uint32_t row) { return On(kFirstPlayoffListRow + row); }
 constexpr Point kOffEveryControl{420, 300};
 constexpr Point kPageDown{609, 340};
 
-class PlayoffTeamsTest : public LeagueScreenTest {
+class PlayoffTeamsTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     ClearPlayoffTeamsChoice();
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
   // Press on from, move to to, release there; 20 polls apart from poll 20 on.
   uint32_t Drag(Point from, Point to) {
     const uint32_t poll = next_;
@@ -90,7 +88,6 @@ class PlayoffTeamsTest : public LeagueScreenTest {
     return std::string(name, FieldLength(name));
   }
 
-  ScriptedPlatform platform_;
   uint32_t next_ = 20;
 };
 
@@ -183,7 +180,7 @@ TEST_F(PlayoffTeamsTest, TheMenuBarLeavesAndHelpComesBack) {
   }
   Drag(Row(0), On(0));
   Script().At(next_).Key(VK_F10);
-  Script().At(next_ + 20).MoveTo(410, 461).LeftDown().At(next_ + 22).LeftUp();  // DONE of the help
+  ClickControl(next_ + 20, kHelpDone);
   Script().At(next_ + 60).MoveTo(600, 300).Key(VK_ESCAPE).At(next_ + 64).LeftUp();
   Script().At(next_ + 66).Key(VK_RIGHT).At(next_ + 68).Key(VK_DOWN).At(next_ + 72).Key(VK_RETURN);
   EXPECT_EQ(RunScreen(kPlayoffTeamsScreen), kCreateUniverse);

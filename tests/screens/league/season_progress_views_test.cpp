@@ -31,13 +31,13 @@
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
 
+using Point = ScreenPoint;
 constexpr uint32_t kStandingsCode = 0x24;  // Season > Standings, where the tests leave to
-constexpr uint32_t kPlayBallX = 320, kPlayBallY = 458;
 
 // What the day loop asked of the view at a step that draws, and what the view then showed.
 struct DrawnStep {
@@ -96,10 +96,10 @@ bool AreaDrawn(int left, int top, int width, int height) {
   return false;
 }
 
-class SeasonProgressViewsTest : public LeagueScreenTest {
+class SeasonProgressViewsTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     SeasonHookTable().showSeasonView = RecordingStep;
     script = &platform_.backend;
     drawnSteps.clear();
@@ -118,8 +118,6 @@ class SeasonProgressViewsTest : public LeagueScreenTest {
     for (int t = 0; t < kTeamsPerLeague; ++t) FirstLeague->coveredPark[t] = 1;
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -130,13 +128,12 @@ class SeasonProgressViewsTest : public LeagueScreenTest {
     CurrentUniverse->currentDay.set(0);
     CurrentUniverse->targetDay.set(target);
     const uint32_t start = Script().Polls();
-    Click(start + 20, kPlayBallX, kPlayBallY);
+    ClickControl(start + 20, {kPlayLeagueGamesScreen, kPlayBallButton});
     return start + kAtTarget;
   }
   static uint32_t RunCalendar() { return RunScreen(kPlayLeagueGamesScreen); }
   static constexpr uint32_t kAtTarget = 2000;
 
-  ScriptedPlatform platform_;
 };
 
 TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAtTheTarget) {
@@ -193,20 +190,20 @@ TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
 TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
   struct Case {
     const char* what;
-    int x;
+    uint32_t button;
     uint8_t view, league;
     int screen;
   };
   const Case cases[] = {
-      {"WATCH LEAGUE", 125, kWatchLeagueView, 0, kWatchLeagueScreen},
-      {"OTHER LEAGUE", 320, kWatchStandingsView, 1, kWatchStandingsScreen},
-      {"WATCH TEAM: not built yet, the standings stay", 515, kWatchTeamView, 0, kWatchStandingsScreen},
+      {"WATCH LEAGUE", kWatchLeagueButton, kWatchLeagueView, 0, kWatchLeagueScreen},
+      {"OTHER LEAGUE", kWatchOtherLeagueButton, kWatchStandingsView, 1, kWatchStandingsScreen},
+      {"WATCH TEAM: not built yet, the standings stay", kWatchTeamButton, kWatchTeamView, 0, kWatchStandingsScreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     drawnSteps.clear();
     const uint32_t clickAt = PlayBallTo(0);
-    Click(clickAt, c.x, 461);
+    ClickControl(clickAt, {kWatchStandingsScreen, c.button});
     LeaveThroughTheMenu(clickAt + 40);
     EXPECT_EQ(RunCalendar(), kStandingsCode);
     ASSERT_EQ(drawnSteps.size(), 2u);
@@ -223,9 +220,10 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
 TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
   for (uint8_t* sizes : {CurrentUniverse->divisionSizes1, CurrentUniverse->divisionSizes2}) sizes[1] = sizes[2] = 0;
   const uint32_t at = PlayBallTo(1);
-  Click(at, 320, 461);       // OTHER LEAGUE's place: nothing here
-  Click(at + 20, 183, 461);  // WATCH LEAGUE
-  Click(at + 40, 515, 461);  // WATCH STANDINGS
+  // Where the other views have OTHER LEAGUE, this one has nothing.
+  Click(at, ControlPoint({kWatchStandingsScreen, kWatchOtherLeagueButton}));
+  ClickControl(at + 20, {kSingleDivisionWatchStandingsScreen, kSingleDivisionWatchLeagueButton});
+  ClickControl(at + 40, {kWatchLeagueScreen, kWatchStandingsButton});
   LeaveThroughTheMenu(at + 80);
   EXPECT_EQ(RunCalendar(), kStandingsCode);
   ASSERT_EQ(drawnSteps.size(), 4u);
@@ -250,18 +248,21 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
   ClearSchedule(*FirstLeague);
   for (uint16_t k = 0; k < 14; ++k)  // two played games a day, April 1 to 7
     ASSERT_TRUE(InsertScheduleEntry(*FirstLeague, Game(static_cast<uint16_t>(k / 2), 0, 1, kPlayed)));
-  constexpr int kWatchLeague = 125, kOtherLeague = 320, kWatchStandings = 515;
-  constexpr int kDownArrow = -1;  // below the list's scroll bar
+  // WATCH LEAGUE of the standings, then the controls of the league view.
+  const Point watchLeague = ControlPoint({kWatchStandingsScreen, kWatchLeagueButton});
+  const Point otherLeague = ControlPoint({kWatchLeagueScreen, kWatchLeagueOtherLeagueButton});
+  const Point watchStandings = ControlPoint({kWatchLeagueScreen, kWatchStandingsButton});
+  constexpr Point kDownArrow{305, 426};  // below the list's scroll bar
   struct Case {
     const char* what;
-    std::vector<int> clicks;
+    std::vector<Point> clicks;
     uint32_t listFirst;
     uint8_t league, view;
   };
   const Case cases[] = {
-      {"one row down", {kWatchLeague, kDownArrow}, 1, 0, kWatchLeagueView},
-      {"the other league starts at its top", {kWatchLeague, kDownArrow, kOtherLeague}, 0, 1, kWatchLeagueView},
-      {"the standings, and the list back at its top", {kWatchLeague, kDownArrow, kWatchStandings}, 0, 0,
+      {"one row down", {watchLeague, kDownArrow}, 1, 0, kWatchLeagueView},
+      {"the other league starts at its top", {watchLeague, kDownArrow, otherLeague}, 0, 1, kWatchLeagueView},
+      {"the standings, and the list back at its top", {watchLeague, kDownArrow, watchStandings}, 0, 0,
        kWatchStandingsView},
   };
   for (const Case& c : cases) {
@@ -269,7 +270,7 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     drawnSteps.clear();
     uint32_t poll = PlayBallTo(7);
     CurrentUniverse->currentDay.set(7);  // everything before is played
-    for (int x : c.clicks) Click(poll += 20, x == kDownArrow ? 305 : x, x == kDownArrow ? 426 : 461);
+    for (Point p : c.clicks) Click(poll += 20, p);
     LeaveThroughTheMenu(poll + 40);
     EXPECT_EQ(RunCalendar(), kStandingsCode);
     EXPECT_EQ(ListScrollStates[0].firstShown, c.listFirst);

@@ -30,7 +30,8 @@
 #include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -216,15 +217,14 @@ TEST_F(StandingsRowsTest, LeadersMagicNumberColoursItsCellOrItsRow) {
 }
 
 // The screens on the stock universe (three divisions a league), driven by a script.
-class StandingsScreenTest : public LeagueScreenTest {
+class StandingsScreenTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
-  void ClickOtherLeague(uint32_t poll) { Click(poll, 320, 461); }
+  // OTHER LEAGUE of the screen with divisions; on the other screen, the same place.
+  void ClickOtherLeague(uint32_t poll) { Click(poll, ControlPoint({kStandingsScreen, kOtherLeagueButton})); }
   // Season > Standings through the mouse, which ends the screen with that code.
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
@@ -244,7 +244,6 @@ class StandingsScreenTest : public LeagueScreenTest {
     return name;
   }
 
-  ScriptedPlatform platform_;
 };
 
 TEST_F(StandingsScreenTest, OtherLeagueSwitchesAndTheCallerKeepsTheLastShown) {
@@ -306,7 +305,7 @@ TEST_F(StandingsScreenTest, HelpAndPrintComeBackToTheSameStandings) {
     const uint32_t clickAt = Script().Polls() + 20, keyAt = clickAt + 20;
     ClickOtherLeague(clickAt);
     Script().At(keyAt).Key(c.key);
-    if (c.help) Click(keyAt + 20, 410, 461);  // DONE of the help
+    if (c.help) ClickControl(keyAt + 20, kHelpDone);
     const uint32_t leaveAt = keyAt + 60;
     LeaveThroughTheMenu(leaveAt);
     ShownLeague = 0;

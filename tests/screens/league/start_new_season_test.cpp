@@ -20,6 +20,7 @@
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
 #include "main/screens/league/league_screens.h"
+#include "main/screens/league/playoff_bracket.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule.h"
 #include "main/season/season_hooks.h"
@@ -29,7 +30,8 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
-#include "screens/league/league_screen_fixture.h"
+#include "screens/program_controls.h"
+#include "screens/screen_fixture.h"
 
 namespace vexo::testing {
 namespace {
@@ -40,16 +42,10 @@ constexpr uint32_t kPlayLeagueGamesEntry = 1u << 0;
 
 using Kind = RecordingUiServices::Kind;
 
-struct Point {
-  int x, y;
-};
-// Where a script clicks: inside the control, a few pixels from its top-left corner.
-Point On(uint32_t control) {
-  const ControlGeometry g = ReadControlGeometry(*FindScreen(kStartNewSeasonScreen), control);
-  return {g.left + 7, g.top + 7};
-}
-constexpr Point kStart{320, 460};
-constexpr Point kPlayoffTeamsDone{320, 458};
+using Point = ScreenPoint;
+Point On(uint32_t control) { return ControlPoint({kStartNewSeasonScreen, control}); }
+Point Start() { return On(kStartSeasonButton); }
+Point PlayoffTeamsDone() { return ControlPoint({kPlayoffTeamsScreen, kPlayoffDone}); }
 
 uint32_t TypeBox(int32_t type) {
   return type == kSeason162Interleague ? kInterleagueTypeBox : kFirstSeasonTypeBox + static_cast<uint32_t>(type);
@@ -57,16 +53,14 @@ uint32_t TypeBox(int32_t type) {
 // The "-" (0), value (1) and "+" (2) of stepper row 0..3.
 uint32_t Stepper(ChoiceStep row, int column) { return kGameCountDown + 3 * static_cast<uint32_t>(row) + column; }
 
-class StartNewSeasonTest : public LeagueScreenTest {
+class StartNewSeasonTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
-    LeagueScreenTest::SetUp();
+    ScreenAreaTest::SetUp();
     ClearSchedule(*FirstLeague);
     ClearSchedule(*SecondLeague);
   }
 
-  ScriptedBackend& Script() { return platform_.backend; }
-  void Click(uint32_t poll, Point p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   void LeaveThroughTheMenu(uint32_t poll) {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   }
@@ -105,7 +99,6 @@ class StartNewSeasonTest : public LeagueScreenTest {
     return found;
   }
 
-  ScriptedPlatform platform_;
   uint32_t clicksFrom_ = 0, menuAt_ = 0;
   size_t openedAt_ = 0;
 };
@@ -274,8 +267,8 @@ TEST_F(StartNewSeasonTest, StartNewSeasonBuildsTheSeasonOrLeavesEverythingOnNo) 
     const bool built = c.result == kPlayLeagueGamesCode;
     // A postseason-only season opens the playoff teams' screen when chosen and again
     // after the refusal; that screen is left with its DONE.
-    std::vector<Point> clicks = {On(TypeBox(c.type)), kStart};
-    if (c.type == kSeasonPlayoffsOnly) clicks = {On(TypeBox(c.type)), kPlayoffTeamsDone, kStart, kPlayoffTeamsDone};
+    std::vector<Point> clicks = {On(TypeBox(c.type)), Start()};
+    if (c.type == kSeasonPlayoffsOnly) clicks = {On(TypeBox(c.type)), PlayoffTeamsDone(), Start(), PlayoffTeamsDone()};
     EXPECT_EQ(Run(clicks, !built), c.result);
     std::vector<std::string> questions;
     for (const auto& call : Calls(Kind::kYesNo)) questions.push_back(call.lines[0]);
@@ -295,7 +288,7 @@ TEST_F(StartNewSeasonTest, SeasonMenuStartsASeasonAndOpensPlayLeagueGames) {
   SetNormalMenuMasks();
   ASSERT_EQ(Menus[kSeasonMenu].enabledMask & kPlayLeagueGamesEntry, 0u) << "nothing to play yet";
   ui_.yesNoAnswers = {kYesAnswer, kNoAnswer};
-  Click(20, kStart);
+  Click(20, Start());
   EXPECT_EQ(RunNewSeasonSetup(), static_cast<int>(kPlayLeagueGamesCode));
   EXPECT_NE(FirstLeague->schedule[0].day.get(), 0xFFFF);
   EXPECT_EQ(CurrentUniverse->seasonType, kSeason162Games);
@@ -331,7 +324,7 @@ TEST_F(StartNewSeasonTest, HelpComesBackToTheSameScreen) {
   }
   Click(20, On(TypeBox(kSeasonGenerated)));
   Script().At(40).Key(VK_F10);
-  Click(60, {410, 461});  // DONE of the help
+  ClickControl(60, kHelpDone);
   LeaveThroughTheMenu(100);
   EXPECT_EQ(RunScreen(kStartNewSeasonScreen), kStandings);
   const std::vector<CapturedFrame>& frames = Script().Frames();
