@@ -123,14 +123,14 @@ bool FoldLeagueGame() {
   return true;
 }
 
-// Why a finished game cannot be folded in, or empty once it was (or when there was
-// nothing to fold: an unfinished or an exhibition game).
+// Why a game cannot be folded in, or empty once it was (or when there was nothing to
+// fold: an unfinished game of this universe, or an exhibition game).
 std::string FoldHandedOverGame() {
   const GameState& s = CurrentGame->state;
   const bool ours = SameText(s.universeName, sizeof s.universeName, CurrentUniverse->universeFolder,
                              sizeof CurrentUniverse->universeFolder);
-  if (s.gameOver != 1) return "";
   if (!ours) return "IT WAS PLAYED IN ANOTHER UNIVERSE";
+  if (s.gameOver != 1) return "";
   if (s.gameKind == kAllStarGame && !FoldAllStarGame()) return "NO ALL-STAR GAME IS DUE TODAY";
   const bool league = s.gameKind == kRegularSeasonGame || s.gameKind == kPostseasonGame;
   if (league && !FoldLeagueGame()) return "IT DOES NOT MATCH TODAY'S GAME";

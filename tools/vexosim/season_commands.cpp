@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "main/base/file_status.h"
+#include "main/base/paths.h"
 #include "main/data/file_reports.h"
 #include "main/data/league.h"
 #include "main/data/random.h"
@@ -105,6 +106,8 @@ bool LoadWorkingUniverse() {
   const bool systemRead = ReadSystemRecord();
   if (!systemRead && InspectFile("system.40").kind != FileKind::kMissing)
     ReportFileOpenFailure("system.40", RefusalReason("system.40", {sizeof(SystemRecord), kOlderSystemRecordSize}));
+  if (systemRead && CurrentSystemRecord->currentUniverse[0] != 0 && !NameFromField(CurrentSystemRecord->currentUniverse))
+    ReportFileOpenFailure("system.40", "IT NAMES NO FIT UNIVERSE FOLDER");
   if (!systemRead || !LoadUniverse()) {
     std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
     return false;
