@@ -168,6 +168,7 @@ void ShowIntro() {
 
 int RunApplication() {
   ResetFrontendSession();
+  ForgetReportedFiles();
   InstallDialogServices();
   InstallFrontend();
   StartUp();
