@@ -1,8 +1,7 @@
 #include "main/season/day_loop.h"
 
-#include <utility>
-
 #include <string>
+#include <utility>
 
 #include "main/data/calendar.h"
 #include "main/data/random.h"

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -56,7 +58,7 @@ struct FileKind {
   unsigned refused;  // the damages after which the file is refused and named
 };
 
-constexpr const char* kSeason = "season --to-day 9 --seed 1";
+constexpr const char* kSeason = "season --to-day 7 --seed 1";  // one day on
 
 // Every file kind that the verbs read or write. Any franchise block of the right size
 // is taken; a stored schedule is read in whole entries; there is nothing to take over
@@ -235,18 +237,29 @@ bool DamagedFolderTest::ready_ = false;
 constexpr Damage kFileDamages[] = {Damage::kCut,         Damage::kExtended, Damage::kRandom, Damage::kAllOnes,
                                    Damage::kLinkOutside, Damage::kFifo,     Damage::kFolder};
 
-TEST_F(DamagedFolderTest, EveryFileKindAndDamage) {
-  for (const FileKind& kind : kKinds)
-    for (Damage damage : kFileDamages) {
-      // Each case on a fresh copy.
-      fs::current_path(base_.path());
-      fs::permissions(work(), fs::perms::all);
-      fs::remove_all(work());
-      fs::remove_all(base_.path() / "outside");
-      SetUp();
-      Check(kind, damage);
-    }
+// One file kind per test, so that the kinds run side by side.
+class DamagedFileTest : public DamagedFolderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedFileTest, EveryDamage) {
+  const FileKind& kind = kKinds[GetParam()];
+  for (Damage damage : kFileDamages) {
+    // Each case on a fresh copy.
+    fs::current_path(base_.path());
+    fs::permissions(work(), fs::perms::all);
+    fs::remove_all(work());
+    fs::remove_all(base_.path() / "outside");
+    SetUp();
+    Check(kind, damage);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::Range(0, static_cast<int>(std::size(kKinds))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string name = fs::path(kKinds[info.param].path).filename().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 TEST_F(DamagedFolderTest, ReadOnlyFolderIsLeftAsItWas) { Check(kKinds[0], Damage::kReadOnly); }
 
