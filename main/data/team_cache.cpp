@@ -1,6 +1,11 @@
 #include "main/data/team_cache.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "main/base/le.h"
+#include "main/base/paths.h"
+#include "main/data/file_reports.h"
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
@@ -16,6 +21,30 @@ namespace {
 
 const LeagueRecord* LeagueOfSlot(int slot) { return slot < kTeamsPerLeague ? FirstLeague : SecondLeague; }
 
+bool SameStem(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string_view SlotStem(int slot) {
+  const LeagueRecord* league = LeagueOfSlot(slot);
+  if (!league) return {};
+  const char(&stem)[9] = league->teamFileStems[slot % kTeamsPerLeague];
+  return std::string_view(stem, FieldLength(stem));
+}
+
+// Reads the slot's team; the reason it was refused, or empty.
+std::string ReadSlotTeam(std::string_view stem, TeamRecord& team) {
+  std::optional<std::string> path = TeamFilePath(stem);
+  if (!path) return "ITS NAME IS NOT A FIT FILE NAME";
+  if (!ReadTeamFile(stem, team)) return RefusalReason(*path, {sizeof(TeamRecord)});
+  // Saved back under its header's stem, it would overwrite another team's file.
+  const std::string_view header(team.header.fileStem, FieldLength(team.header.fileStem));
+  if (!SameStem(header, stem)) return "IT NAMES ANOTHER TEAM FILE";
+  return {};
+}
+
 }  // namespace
 
 TeamRecord* CachedTeam(int slot) {
@@ -27,14 +56,23 @@ void LoadTeamCache() {
   FreeTeamCache();
   TeamCache.changed = false;
   for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
-    const LeagueRecord* league = LeagueOfSlot(slot);
-    if (!league) continue;
-    const char(&stem)[9] = league->teamFileStems[slot % kTeamsPerLeague];
-    if (stem[0] == 0) continue;
+    const std::string_view stem = SlotStem(slot);
+    if (stem.empty()) continue;
     TeamCache.slots[slot] = std::make_unique<TeamRecord>();
     TeamCache.loaded[slot] = true;
-    TeamCache.filled[slot] = ReadTeamFile(std::string_view(stem, FieldLength(stem)), *TeamCache.slots[slot]);
+    TeamCache.refusals[slot] = ReadSlotTeam(stem, *TeamCache.slots[slot]);
+    TeamCache.filled[slot] = TeamCache.refusals[slot].empty();
+    if (TeamCache.filled[slot]) continue;
+    *TeamCache.slots[slot] = TeamRecord{};
+    const std::optional<std::string> path = TeamFilePath(stem);
+    ReportFileOpenFailure(path ? *path : std::string(stem), TeamCache.refusals[slot]);
   }
+}
+
+std::optional<std::string> TeamFileOfSlot(int slot) {
+  const std::string_view stem = SlotStem(slot);
+  if (stem.empty()) return std::nullopt;
+  return TeamFilePath(stem);
 }
 
 TeamCacheSave SaveTeamCache() {
@@ -43,7 +81,10 @@ TeamCacheSave SaveTeamCache() {
   Ui().ShowNoticeBox("Please Wait", "Saving Teams", "", 0);
   bool all = true;
   for (int slot = 0; slot < kTeamCacheSlots; ++slot)
-    if (const TeamRecord* team = CachedTeam(slot)) all = WriteTeamFile(*team) && all;
+    if (const TeamRecord* team = CachedTeam(slot)) {
+      const std::string_view stem = SlotStem(slot);
+      all = (stem.empty() ? WriteTeamFile(*team) : WriteTeamFileAs(*team, stem)) && all;
+    }
   TeamCache.loaded.fill(false);
   Ui().SetCursorShape(kArrowCursor);
   return all ? TeamCacheSave::kSaved : TeamCacheSave::kFailed;
@@ -53,6 +94,7 @@ void FreeTeamCache() {
   for (auto& slot : TeamCache.slots) slot.reset();
   TeamCache.loaded.fill(false);
   TeamCache.filled.fill(false);
+  for (std::string& reason : TeamCache.refusals) reason.clear();
 }
 
 int CopyTeamFromCache(int slot, TeamRecord& destination) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "main/data/team.h"
 
@@ -18,6 +20,9 @@ struct TeamCacheTable {
   // The slot holds a team: read whole from its file, or stored since. A slot whose
   // file could not be read holds a blank record that is neither shown nor saved.
   std::array<bool, kTeamCacheSlots> filled{};
+  // Why LoadTeamCache could not fill a slot its league names a team for (empty when it
+  // could): told once at load, and again by whatever cannot go on without the team.
+  std::array<std::string, kTeamCacheSlots> refusals;
   // Set by every caller that changes a team (after storing it); SaveTeamCache writes
   // only while it is set. Cleared only by LoadTeamCache.
   bool changed = false;
@@ -35,12 +40,18 @@ extern TeamRecord* GameVisitingTeam;
 TeamRecord* CachedTeam(int slot);
 
 // Empties the cache (freeing what it held) and reads every team the two leagues name
-// into its slot. The changed flag is cleared.
+// into its slot. The changed flag is cleared. A team file that cannot be read, or whose
+// header names another stem than its league does (without regard to case), leaves its
+// slot without a team; the user is told, and the reason kept in refusals.
 void LoadTeamCache();
+
+// The team file a slot belongs to (its league's stem), when the league names one.
+std::optional<std::string> TeamFileOfSlot(int slot);
 
 enum class TeamCacheSave { kUnchanged, kSaved, kFailed };
 
-// Writes every slot that holds a team to its team file, in slot order, while a
+// Writes every slot that holds a team to the file it belongs to (its league's stem; the
+// header's stem for a team the league does not name), in slot order, while a
 // "Please Wait" / "Saving Teams" notice and the busy cursor show; clears the loaded
 // flags. Writes nothing while the changed flag is clear. kFailed when a file could not
 // be written (the old file then stays as it was).

@@ -35,6 +35,13 @@ bool ReadTeamFile(std::string_view stem, TeamRecord& destination) { return ReadT
 
 bool WriteTeamFile(const TeamRecord& team) { return WriteTeam(team, "t40"); }
 
+std::optional<std::string> TeamFilePath(std::string_view stem) { return TeamPath(stem, "t40"); }
+
+bool WriteTeamFileAs(const TeamRecord& team, std::string_view stem) {
+  std::optional<std::string> path = TeamPath(stem, "t40");
+  return path && WriteRecordFile(*path, team);
+}
+
 bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n) {
   return ReadTeam(stem, std::to_string(n), destination);
 }

@@ -3,6 +3,8 @@
 // the loaded universe's own universeFolder; stems are checked by the path layer.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "main/data/team.h"
@@ -14,6 +16,11 @@ bool ReadTeamFile(std::string_view stem, TeamRecord& destination);
 
 // Writes the team to the file of its own fileStem; false when not written.
 bool WriteTeamFile(const TeamRecord& team);
+
+// The team file of a stem, when the stem and the universe folder are fit names.
+std::optional<std::string> TeamFilePath(std::string_view stem);
+// Writes the team to the team file of the stem, whatever its header names.
+bool WriteTeamFileAs(const TeamRecord& team, std::string_view stem);
 
 // The postseason copy stem + "." + n (n in decimal): read it (false, destination
 // unchanged, when it cannot be read) or write the team under its own fileStem.

@@ -1,6 +1,7 @@
 #include "main/data/universe_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "main/data/data_root.h"
 #include "main/data/draft_hooks.h"
+#include "main/data/file_reports.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 
@@ -27,6 +29,9 @@ constexpr std::size_t kNameWidth = 15;
 
 // True once the universe in memory was read from its file; SaveUniverse writes only then.
 bool universeFileRead = false;
+// False when a franchise file stands there that could not be read: it is never written
+// over with the defaults that took its place.
+bool franchiseWritable = true;
 
 // Puts a file of the current or the older form into the record. The older form's
 // 9-byte name goes to offset 0 and the rest of it to offset 15; bytes 9..14 keep what
@@ -72,6 +77,46 @@ void ReplaceUniverseRecord() {
   universeFileRead = false;
 }
 
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The universe file of the named folder, refused (and reported) when it cannot be read
+// or names another folder: its teams and files would then be looked for elsewhere. A
+// copy just made into the folder takes the folder's name instead.
+bool ReadUniverseFile(const std::string& name, bool adoptFolder) {
+  const std::string path = UniverseFilePath(name, ".m40");
+  if (!ReadCurrentOrOlderForm(path, *CurrentUniverse, kOlderUniverseRecordSize)) {
+    ReportFileOpenFailure(path, RefusalReason(path, {sizeof(UniverseRecord), kOlderUniverseRecordSize}));
+    return false;
+  }
+  if (adoptFolder) {
+    std::memset(CurrentUniverse->universeFolder, 0, sizeof CurrentUniverse->universeFolder);
+    std::memcpy(CurrentUniverse->universeFolder, name.data(), name.size());
+  }
+  std::optional<std::string> folder = NameFromField(CurrentUniverse->universeFolder);
+  if (!folder || !SameNameIgnoringCase(*folder, name)) {
+    ReportFileOpenFailure(path, "IT NAMES ANOTHER UNIVERSE FOLDER");
+    return false;
+  }
+  return true;
+}
+
+// A missing franchise file leaves the block zero. One that stands there but cannot be
+// read is never written over; a general-manager universe cannot go on without it.
+bool ReadFranchiseFile(const std::string& name) {
+  const std::string path = UniverseFilePath(name, ".c40");
+  if (ReadRecordFile(path, *CurrentFranchise)) return true;
+  const std::string reason = RefusalReason(path, {sizeof(FranchiseBlock)});
+  if (reason == "IT IS MISSING") return true;
+  franchiseWritable = false;
+  const bool needed = CurrentUniverse->generalManagerMode != 0;
+  ReportFileOpenFailure(path, reason, needed ? "THE UNIVERSE IS NOT USED" : "IT IS LEFT AS IT IS");
+  return !needed;
+}
+
 bool FirstOfferNamesNoTeams(const FranchiseBlock& franchise) {
   return franchise.tradeOffers[0].offeringTeam.get() == 0 && franchise.tradeOffers[0].receivingTeam.get() == 0;
 }
@@ -108,20 +153,27 @@ bool WriteSystemRecord() {
   return written;
 }
 
-bool LoadUniverse() {
+namespace {
+
+bool LoadUniverseFromFolder(bool adoptFolder) {
   FreeUniverse();
   ReplaceUniverseRecord();
   CurrentFranchise = new FranchiseBlock{};
   if (std::optional<std::string> name = SystemUniverseName()) {
-    universeFileRead =
-        ReadCurrentOrOlderForm(UniverseFilePath(*name, ".m40"), *CurrentUniverse, kOlderUniverseRecordSize);
-    ReadRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise);
+    universeFileRead = ReadUniverseFile(*name, adoptFolder) && ReadFranchiseFile(*name);
+    if (!universeFileRead) *CurrentUniverse = UniverseRecord{};
   }
   if (FirstOfferNamesNoTeams(*CurrentFranchise)) ClearTradeOffers(*CurrentFranchise);
   if (FreeAgentPoolStartsEmpty(*CurrentFranchise)) ClearFreeAgentPool(*CurrentFranchise);
   if (!CurrentSystemRecord || CurrentSystemRecord->handOverCode != kHandOverDraft) DeriveDraftDefaults();
   return universeFileRead;
 }
+
+}  // namespace
+
+bool LoadUniverse() { return LoadUniverseFromFolder(false); }
+
+bool LoadCopiedUniverse() { return LoadUniverseFromFolder(true); }
 
 bool LoadUniverseFromDisc() {
   ReplaceUniverseRecord();
@@ -136,7 +188,8 @@ bool SaveUniverse() {
   std::optional<std::string> name = SystemUniverseName();
   if (CurrentUniverse && universeFileRead && name) {
     saved = WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse);
-    saved = CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise) && saved;
+    if (franchiseWritable)
+      saved = CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise) && saved;
   }
   FreeUniverse();
   return saved;
@@ -150,7 +203,10 @@ void FreeUniverse() {
   SecondLeague = nullptr;
   CurrentFranchise = nullptr;
   universeFileRead = false;
+  franchiseWritable = true;
 }
+
+bool UniverseFileWasRead() { return CurrentUniverse && universeFileRead; }
 
 bool WriteUniverseRecord(const UniverseRecord& universe) {
   std::optional<std::string> name = NameFromField(universe.universeFolder);

@@ -40,9 +40,17 @@ bool WriteSystemRecord();
 // all-zero universe and franchise block, read from the folder's ".m40" and ".c40"
 // (a missing franchise file leaves the block zero). Then resets the trade offers when
 // the first offer names no teams and the free-agent pool when its first byte is 0,
-// and, unless a fantasy draft runs, lets the draft derive its defaults. False when the
-// universe file could not be read.
+// and, unless a fantasy draft runs, lets the draft derive its defaults. False (the
+// user told, the universe left all zero and never saved) when the universe file could
+// not be read or names another folder than its own, or when a general-manager
+// universe's franchise file stands there but cannot be read. A franchise file that
+// cannot be read is never written over.
 bool LoadUniverse();
+
+// LoadUniverse for a universe file just copied into the folder CurrentSystemRecord
+// names: its folder field still names the folder it was copied from, and takes the
+// new folder's name instead of being refused.
+bool LoadCopiedUniverse();
 
 // Replaces CurrentUniverse with the data root's universe of that name; the franchise
 // block is left as it is. False when the file could not be read.
@@ -55,6 +63,9 @@ bool SaveUniverse();
 
 // Frees the universe and its franchise block without writing.
 void FreeUniverse();
+
+// True while the universe in memory is one read from its file (and so may be saved).
+bool UniverseFileWasRead();
 
 // Writes the record to the folder named by its own universeFolder.
 bool WriteUniverseRecord(const UniverseRecord& universe);

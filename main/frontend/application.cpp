@@ -4,6 +4,7 @@
 #include <string>
 
 #include "main/data/data_root.h"
+#include "main/data/file_reports.h"
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -94,6 +95,8 @@ void StartUp() {
   BindWorkImages();
   SeedRandomFromTime();
   WorkingTeam = new TeamRecord{};
+  // Files refused before the fonts are loaded are told once they are.
+  HoldFileReports();
   ReadSystemRecordOrStartFresh();
   CurrentSystemRecord->dataDriveLetter = static_cast<uint8_t>(FindCdDriveOrDefault());
   LoadUniverse();
@@ -102,6 +105,7 @@ void StartUp() {
   LoadWidgetSkin();
   LoadFramedButtonArt();
   LoadFonts();
+  ReleaseFileReports();
   LoadSpriteSets();
   ClearKeyStates();
   LoadTeamCache();
@@ -115,6 +119,8 @@ void StartUp() {
 }
 
 int ShutDown() {
+  // A universe that was refused at load leaves its folder and "system.40" as they are.
+  const bool universeRead = UniverseFileWasRead();
   CloseHeadToHeadFile();
   StoreUserTeam();
   FreeTeamCache();
@@ -128,7 +134,12 @@ int ShutDown() {
   FreeWidgetSkin();
   FreeFonts();
   int result = CurrentSystemRecord->handOverCode;
-  WriteSystemRecord();
+  if (universeRead) {
+    WriteSystemRecord();
+  } else {
+    delete CurrentSystemRecord;
+    CurrentSystemRecord = nullptr;
+  }
   return result;
 }
 
@@ -157,6 +168,7 @@ void ShowIntro() {
 
 int RunApplication() {
   ResetFrontendSession();
+  ForgetReportedFiles();
   InstallDialogServices();
   InstallFrontend();
   StartUp();

@@ -28,11 +28,18 @@ bool InstallStockUniverse(const std::string& name);
 // False when a missing file could not be copied.
 bool CopyWorkingSeed();
 
+inline constexpr const char* kSystemRecordFile = "system.40";
+// Where a damaged "system.40" is kept (replacing an older one) before a fresh one is
+// written.
+inline constexpr const char* kDamagedSystemRecordFile = "system.bad";
+
 // ReadSystemRecord, and when the record cannot be read (missing, or of another size
 // than the current or the older form), names no universe, or names one that is not
 // under "teams40\": the defined record on the first stock universe, whose hand-over
 // code is the one read (0 when nothing was read). Then the working-seed files.
-// Leaves CurrentSystemRecord allocated either way.
+// A damaged record (one that stands there but cannot be read, or whose universe name
+// is no fit folder name) is renamed to "system.bad" and the user told; a missing or
+// all-zero one is no damage. Leaves CurrentSystemRecord allocated either way.
 void ReadSystemRecordOrStartFresh();
 
 }  // namespace vexo

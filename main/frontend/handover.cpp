@@ -36,6 +36,10 @@ enum class PreGameEnd { kHandedOver, kNotWritten, kLeft };
 // Options, line-ups and PLAY BALL on a prepared CurrentGame. When the set-up was left,
 // result is the code that ended it.
 PreGameEnd RunPreGameScreens(bool withPlayBallOptions, uint32_t& result) {
+  if (!GameHomeTeam || !GameVisitingTeam || !CheckGameCanBeBuilt(*GameHomeTeam, *GameVisitingTeam)) {
+    result = kShowMainMenu;
+    return PreGameEnd::kNotWritten;
+  }
   const uint8_t night = CurrentGame->state.nightGame;
   SetGameStadiumAndOptions(SoundEnabled != 0);
   // A scheduled game keeps its schedule's night flag, the all-star game is played at night.

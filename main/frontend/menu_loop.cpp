@@ -314,7 +314,7 @@ uint32_t StartGmChallenge() {
     CopyUniverseOnDisk(old, *name);
     RenameUniverseFile(old, *name);
     SetNameField(CurrentSystemRecord->currentUniverse, *name);
-    LoadUniverse();
+    LoadCopiedUniverse();
     std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
     SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
     SetNameField(CurrentUniverse->universeFolder, *name);
@@ -370,7 +370,7 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
   PutAwayUniverse();
   SetNameField(CurrentSystemRecord->currentUniverse, *name);
   RenameUniverseFile(*chosen, *name);
-  LoadUniverse();
+  LoadCopiedUniverse();
   SetNameField(CurrentUniverse->universeFolder, *name);
   ForgetChosenTeams();
   if (!generalManagerForm) {

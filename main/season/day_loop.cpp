@@ -1,16 +1,19 @@
 #include "main/season/day_loop.h"
 
+#include <string>
 #include <utility>
 
 #include "main/data/calendar.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
 #include "main/season/games_of_note.h"
 #include "main/season/postseason.h"
 #include "main/season/schedule.h"
+#include "main/season/season_checks.h"
 #include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
@@ -29,8 +32,12 @@ namespace {
 constexpr int kGoOnCode = 0x4000;
 constexpr int kAllStarGameDue = 39;
 constexpr int kChampionKnown = 256;
+// The loop stops without a command: the season cannot go on as it stands.
+constexpr int kSeasonStopped = 257;
 
 uint8_t shownView = 255, shownLeague = 255, shownChoice = 255;
+// Games played, moved by rain or handed over in the current pass of the loop.
+int gamesHandled = 0;
 
 UniverseRecord& U() { return *CurrentUniverse; }
 uint16_t Today() { return U().currentDay.get(); }
@@ -41,7 +48,31 @@ bool OnToday(const LeagueRecord& league, int i) {
   return i < kScheduleEntries && league.schedule[i].day.get() == Today();
 }
 
-bool IsLoadedTeam(uint8_t code) { return CachedTeam(TeamSlotFromCodeByte(code)) != nullptr; }
+int UnloadedSlot(uint8_t code) {
+  const int slot = TeamSlotFromCodeByte(code);
+  return CachedTeam(slot) ? -1 : slot;
+}
+
+// A game that cannot be built stops the loop and stays unplayed: a team that is not
+// loaded (its file went missing since the season began) or cannot take the field.
+bool GameCanBeBuilt(const ScheduleEntry& entry) {
+  for (uint8_t code : {entry.visitor, entry.home})
+    if (int slot = UnloadedSlot(code); slot >= 0) return TellMissingTeam(slot);
+  return CheckGameCanBeBuilt(*CachedTeam(TeamSlotFromCodeByte(entry.home)),
+                             *CachedTeam(TeamSlotFromCodeByte(entry.visitor)));
+}
+
+// A pass below the target day that handled no game and did not advance the day would
+// be repeated for ever: once the champion is known, or when the records are damaged.
+int StopWithoutProgress() {
+  if (FirstLeague->postseasonSlots[8] != kEmptySlot) {
+    Ui().ShowNoticeBox("THE SEASON IS OVER.", "START A NEW SEASON TO PLAY ON.", "", 1);
+  } else {
+    Ui().ShowNoticeBox("THE SEASON OF " + FieldString(U().universeFolder) + " CANNOT GO ON:",
+                       "NO GAME OF DAY " + std::to_string(Today()), "CAN BE PLAYED.", 1);
+  }
+  return kSeasonStopped;
+}
 
 bool SameTeams(const ScheduleEntry& a, const ScheduleEntry& b) {
   return (a.home == b.home && a.visitor == b.visitor) || (a.home == b.visitor && a.visitor == b.home);
@@ -101,6 +132,8 @@ void AdvanceSeason(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int& re
 }  // namespace
 
 int PlaySeasonDays() {
+  if (!CheckSchedulesCanBePlayed()) return kSeasonStopped;
+  if (const int slot = FindMissingSeasonTeam(); slot >= 0) return TellMissingTeam(slot), kSeasonStopped;
   SeasonHooks& hooks = SeasonHookTable();
   ForgetShownSeasonView();
   int result = kGoOnCode;
@@ -112,6 +145,8 @@ int PlaySeasonDays() {
   SetSeasonViewPoll(ShowSeasonProgressView);
   while (result == kGoOnCode) {
     if (Today() < U().targetDay.get()) {
+      const uint16_t dayOfPass = Today();
+      gamesHandled = 0;
       if (GeneralManagerUniverse()) hooks.runComputerGmMoves();
       result = PlayLeagueDay(*FirstLeague, &leagueIndex, &choice, &view);
       if (result == kGoOnCode && FirstLeague->postseasonSlots[7] == kEmptySlot)
@@ -123,6 +158,7 @@ int PlaySeasonDays() {
         hooks.reloadUserTeam();
         AdvanceSeason(&leagueIndex, &choice, &view, result);
       }
+      if (result == kGoOnCode && gamesHandled == 0 && Today() == dayOfPass) result = StopWithoutProgress();
     }
     if (Today() >= U().targetDay.get() && result == kGoOnCode)
       result = ShowSeasonProgressView(&leagueIndex, &choice, &view, 0);
@@ -146,12 +182,17 @@ int PlayLeagueDay(LeagueRecord& league, uint8_t* leagueIndex, uint8_t* choice, u
   int result = kGoOnCode;
   while (OnToday(league, i) && result == kGoOnCode) {
     ScheduleEntry& entry = league.schedule[i];
-    if (TryRainOut(league, i)) continue;
+    if (TryRainOut(league, i)) {
+      ++gamesHandled;
+      continue;
+    }
     if (entry.flags & kFeaturedGame) {
+      ++gamesHandled;
       result = SeasonHookTable().handOverScheduledGame(entry, InPostseason() ? 1 : 0);
-    } else if (!IsLoadedTeam(entry.home) || !IsLoadedTeam(entry.visitor)) {
-      entry.flags |= kPlayed;  // a team that is not loaded cannot play: no result
+    } else if (!GameCanBeBuilt(entry)) {
+      return kSeasonStopped;
     } else {
+      ++gamesHandled;
       PlayScheduledGame(league, i, leagueIndex, choice, view, result);
     }
     if (IsPlayed(league.schedule[i])) ++i;

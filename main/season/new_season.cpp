@@ -12,6 +12,7 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/season/schedule_builders.h"
+#include "main/season/season_checks.h"
 #include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/season_reset.h"
@@ -340,6 +341,9 @@ int StartNewSeason() {
     Ui().ShowNoticeBox("THE CURRENT SCHEDULE CAN NOT", "BE BUILT AS YOU HAVE ARRANGED IT.", "", 1);
     return type == kSeasonPlayoffsOnly ? SetSeasonTypeDefaults(kSeasonPlayoffsOnly) : kStay;
   }
+  // Checked before anything of the current season is erased.
+  if (const int slot = FindMissingTeamForNewSeason(type); slot >= 0) return TellMissingTeam(slot), kStay;
+  if (!CheckStoredScheduleFiles(type)) return kStay;
   if (u.headToHeadOn == 1)
     Ui().ShowNoticeBox("USING HEAD-TO-HEAD STATS", "WILL YIELD SLOWER REPLAYS", "WHEN SIMULATING SEASON PLAY", 1);
   int r = Ui().ShowYesNoBox("THIS WILL ERASE THE", "CURRENT SEASON. DO YOU", "WANT TO DO THIS?", 11);

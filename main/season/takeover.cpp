@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "main/base/record_file.h"
+#include "main/data/file_reports.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -57,14 +59,17 @@ TeamRecord* RecordedTeam(uint8_t code, const char (&stem)[9]) {
 
 }  // namespace
 
-void FoldAllStarGame() {
+bool FoldAllStarGame() {
+  bool folded = false;
   for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
     const int i = HandedOverEntry(*league);
     ScheduleEntry& entry = league->schedule[i];
     if (!IsAllStarEntry(entry) || !OnToday(entry)) continue;
     entry.flags = static_cast<uint8_t>((entry.flags | kPlayed) & ~kFeaturedGame);
     StoreGameResult(*league, i);
+    folded = true;
   }
+  return folded;
 }
 
 namespace {
@@ -75,7 +80,7 @@ void HandBackDaysOut(TeamRecord& team, int side) {
   if (pitcher < kPlayersPerBlock) team.playingBlock().players[pitcher].daysOut = ComputePitcherRestCode(side);
 }
 
-void FoldLeagueGame() {
+bool FoldLeagueGame() {
   GameRecord& game = *CurrentGame;
   GameState& s = game.state;
   LeagueRecord& league = game.scheduleLeague != 0 ? *SecondLeague : *FirstLeague;
@@ -83,7 +88,8 @@ void FoldLeagueGame() {
   ScheduleEntry& entry = league.schedule[i];
   TeamRecord* home = RecordedTeam(s.homeCode, s.homeTeamStem);
   TeamRecord* visitors = RecordedTeam(s.visitorCode, s.visitorTeamStem);
-  if (!home || !visitors || !OnToday(entry) || entry.home != s.homeCode || entry.visitor != s.visitorCode) return;
+  if (!home || !visitors || !OnToday(entry) || entry.home != s.homeCode || entry.visitor != s.visitorCode) return false;
+  if (!GameRecordSlotsFit(game)) return false;
 
   SelectGameTeams(TeamSlotFromCodeByte(s.homeCode), TeamSlotFromCodeByte(s.visitorCode));
   entry.flags = static_cast<uint8_t>((entry.flags | kPlayed) & ~kFeaturedGame);
@@ -114,25 +120,44 @@ void FoldLeagueGame() {
   }
   if (ArchiveGameOfNote() == 1) entry.flags |= kNoteArchived;
   DeleteSeasonFile("game.0");
+  return true;
+}
+
+// Why a game cannot be folded in, or empty once it was (or when there was nothing to
+// fold: an unfinished game of this universe, or an exhibition game).
+std::string FoldHandedOverGame() {
+  const GameState& s = CurrentGame->state;
+  const bool ours = SameText(s.universeName, sizeof s.universeName, CurrentUniverse->universeFolder,
+                             sizeof CurrentUniverse->universeFolder);
+  if (!ours) return "IT WAS PLAYED IN ANOTHER UNIVERSE";
+  if (s.gameOver != 1) return "";
+  if (s.gameKind == kAllStarGame && !FoldAllStarGame()) return "NO ALL-STAR GAME IS DUE TODAY";
+  const bool league = s.gameKind == kRegularSeasonGame || s.gameKind == kPostseasonGame;
+  if (league && !FoldLeagueGame()) return "IT DOES NOT MATCH TODAY'S GAME";
+  return "";
+}
+
+void SetAside(const std::string& reason) {
+  RenameFile(kHandOverFile, kRefusedHandOverFile);
+  ReportFileOpenFailure(kHandOverFile, reason, std::string("IT IS KEPT AS ") + kRefusedHandOverFile);
 }
 
 }  // namespace
 
 void ImportPlayedGameResult() {
-  if (!FileExists(kHandOverFile)) return;
+  // A universe refused at load is all zero: the game waits for it to be repaired.
+  if (!FileExists(kHandOverFile) || !CurrentUniverse || CurrentUniverse->universeFolder[0] == 0) return;
   std::optional<std::vector<uint8_t>> bytes = ReadFileOfSize(kHandOverFile, {kGameRecordSize});
-  if (bytes && CurrentUniverse) {
-    AllocateGameRecord();
-    std::memcpy(CurrentGame, bytes->data(), kGameRecordSize);
-    const GameState& s = CurrentGame->state;
-    const bool ours = SameText(s.universeName, sizeof s.universeName, CurrentUniverse->universeFolder,
-                               sizeof CurrentUniverse->universeFolder);
-    if (ours && s.gameOver == 1 && s.gameKind == kAllStarGame) FoldAllStarGame();
-    if (ours && s.gameOver == 1 && (s.gameKind == kRegularSeasonGame || s.gameKind == kPostseasonGame))
-      FoldLeagueGame();
-    FreeCurrentGame();
+  if (!bytes) return SetAside(RefusalReason(kHandOverFile, {kGameRecordSize}));
+  AllocateGameRecord();
+  std::memcpy(CurrentGame, bytes->data(), kGameRecordSize);
+  const std::string refusal = FoldHandedOverGame();
+  FreeCurrentGame();
+  if (refusal.empty()) {
+    DeleteFile(kHandOverFile);
+  } else {
+    SetAside(refusal);
   }
-  DeleteFile(kHandOverFile);
 }
 
 }  // namespace vexo

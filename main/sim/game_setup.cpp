@@ -10,6 +10,7 @@
 #include "main/data/roster.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/sim/batted_ball.h"
 #include "main/sim/batting_manager.h"
@@ -228,6 +229,33 @@ void FillStarterList(const TeamRecord& team, int side, int& out) {
 }
 
 }  // namespace
+
+bool CheckGameCanBeBuilt(const TeamRecord& home, const TeamRecord& visitors) {
+  // Nine batters and a pitcher: with fewer, filling the order runs out of players.
+  constexpr int kPlayersNeeded = 10;
+  for (const TeamRecord* team : {&home, &visitors}) {
+    const auto& players = team->historicalBlock().players;
+    const auto inUse = std::count_if(std::begin(players), std::end(players), [](const PlayerRecord& p) { return IsSlotInUse(p); });
+    if (inUse >= kPlayersNeeded) continue;
+    std::string name = FieldString(team->header.teamName);
+    if (name.empty()) name = "A TEAM";
+    Ui().ShowNoticeBox("THE GAME CANNOT BE PLAYED:", name + " HAS TOO FEW PLAYERS", "FOR A LINE-UP AND A PITCHER.", 1);
+    return false;
+  }
+  return true;
+}
+
+bool GameRecordSlotsFit(const GameRecord& game) {
+  const GameState& state = game.state;
+  auto pitcherOrNobody = [](uint8_t slot) { return IsSlot(slot) || slot == kNoPlayer; };
+  for (int side = 0; side < 2; ++side) {
+    for (uint8_t slot : game.battingOrder[side])
+      if (!IsSlot(slot)) return false;
+    if (!IsSlot(state.startingPitcher[side]) || !IsSlot(state.currentPitcher[side])) return false;
+    if (!pitcherOrNobody(state.pitcherOfRecord[side]) || !pitcherOrNobody(state.savePitcher[side])) return false;
+  }
+  return true;
+}
 
 bool IsFitToPlay(const PlayerRecord& p) { return p.daysOut == 0 || p.daysOut > 128; }
 bool IsFitForStaff(const PlayerRecord& p) { return IsSlotInUse(p) && (p.daysOut == 0 || p.daysOut >= 128); }

@@ -7,10 +7,21 @@
 
 #include "main/data/player.h"
 #include "main/data/team.h"
+#include "main/sim/game_record.h"
 
 namespace vexo {
 
 enum GameKind : uint8_t { kRegularSeasonGame = 0, kPostseasonGame = 1, kExhibitionGame = 2, kAllStarGame = 3 };
+
+// Where a game is built: both teams must be able to take the field, with players enough
+// for a line-up and a pitcher that name nobody outside the roster (a team read from a
+// damaged file, or an all-star team built from no teams, may have none). Otherwise the
+// user is told which team cannot play, and false.
+bool CheckGameCanBeBuilt(const TeamRecord& home, const TeamRecord& visitors);
+
+// A game record read back from a file: its line-ups and pitchers name roster slots (or,
+// for the pitchers of record, nobody), so that folding it in reads inside the teams.
+bool GameRecordSlotsFit(const GameRecord& game);
 
 // Points GameHomeLeague and GameVisitingLeague at the leagues of the two codes.
 void SetGameLeaguePointers();

@@ -2,6 +2,8 @@
 // parts of the simulation share.
 #pragma once
 
+#include <cassert>
+
 #include "main/data/league.h"
 #include "main/data/player.h"
 #include "main/data/team.h"
@@ -20,8 +22,16 @@ extern LeagueRecord* GameVisitingLeague;
 // The team of a side: 1 the home team, 0 the visitors.
 inline TeamRecord& SideTeam(int side) { return side == 1 ? *GameHomeTeam : *GameVisitingTeam; }
 // A player of a side in the playing copy (block 4) and in the historical block.
-inline PlayerRecord& PlayingCopyOf(int side, int slot) { return SideTeam(side).playingBlock().players[slot]; }
-inline PlayerRecord& HistoricalOf(int side, int slot) { return SideTeam(side).historicalBlock().players[slot]; }
+// The slots were checked where the game was built (CheckGameCanBeBuilt,
+// GameRecordSlotsFit); the assertions only catch a fault of the simulation itself.
+inline PlayerRecord& PlayingCopyOf(int side, int slot) {
+  assert(slot >= 0 && slot < kPlayersPerBlock);
+  return SideTeam(side).playingBlock().players[slot];
+}
+inline PlayerRecord& HistoricalOf(int side, int slot) {
+  assert(slot >= 0 && slot < kPlayersPerBlock);
+  return SideTeam(side).historicalBlock().players[slot];
+}
 
 // LacksBattedBallProfile under the universe's mode and this game's kind.
 bool LacksProfile(const PlayerRecord& player);

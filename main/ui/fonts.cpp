@@ -7,6 +7,7 @@
 #include "main/base/record_file.h"
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
+#include "main/ui/hooks.h"
 
 namespace vexo {
 
@@ -56,8 +57,12 @@ std::string FontPath(const std::string& root, const char* name) {
 
 void LoadSlot(int slot, const std::string& root) {
   FreeFontSlot(slot);
-  if (auto image = LoadFontMetrics(FontPath(root, kSlotFiles[slot].metrics)))
+  const std::string metrics = FontPath(root, kSlotFiles[slot].metrics);
+  if (auto image = LoadFontMetrics(metrics)) {
     BindFontSlot(std::move(*image), slot);
+  } else {
+    ReportUnreadableDataFile(metrics);
+  }
   LoadGlyphSheet(FontPath(root, kSlotFiles[slot].sheet), slot);
 }
 

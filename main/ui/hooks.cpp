@@ -1,6 +1,7 @@
 #include "main/ui/hooks.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "main/base/paths.h"
@@ -38,7 +39,12 @@ void AppendDebugLog(std::string_view text) {
 int CheckDiskSpace(uint32_t) { return 1; }
 int MinimumInt(int a, int b) { return a < b ? a : b; }
 
-void ReportFileOpenFailure(std::string_view, int) {}
+void ReportUnreadableDataFile(std::string_view path) {
+  static std::set<std::string, std::less<>> told;
+  if (!told.emplace(path).second) return;
+  std::fprintf(stderr, "vexo: cannot read %.*s\n", static_cast<int>(path.size()), path.data());
+}
+
 void PauseHook(uint32_t) {}
 void ReportMissingRecordHook(std::string_view, std::string_view, std::string_view, int) {}
 void DraftMessageHook(int, int) {}

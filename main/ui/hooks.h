@@ -17,7 +17,10 @@ void AppendDebugLog(std::string_view text);
 int CheckDiskSpace(uint32_t bytes);
 int MinimumInt(int a, int b);
 
-void ReportFileOpenFailure(std::string_view name, int value);
+// A font or picture of the data root that cannot be read: told once per file on
+// standard error, since a notice cannot be drawn without the fonts.
+void ReportUnreadableDataFile(std::string_view path);
+
 void PauseHook(uint32_t milliseconds);
 void ReportMissingRecordHook(std::string_view text1, std::string_view text2, std::string_view name,
                              int number);

@@ -4,6 +4,7 @@
 
 #include "main/base/record_file.h"
 #include "main/platform/pixels.h"
+#include "main/ui/hooks.h"
 #include "main/ui/implode.h"
 
 namespace vexo {
@@ -78,7 +79,9 @@ int LoadTgaImage(std::string_view path, TgaImage& image) {
   image.Free();
   std::optional<std::vector<uint8_t>> file =
       IsPackedName(path) ? ReadPackedTgaFile(path) : ReadWholeFile(path);
-  return file && ParseTgaImage(*file, image) ? 1 : 0;
+  if (file && ParseTgaImage(*file, image)) return 1;
+  ReportUnreadableDataFile(path);
+  return 0;
 }
 
 TgaHeader MakeTgaHeader(int width, int height, int bitsPerPixel) {

@@ -7,6 +7,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/draft_hooks.h"
+#include "main/data/file_reports.h"
 #include "main/base/record_file.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -160,6 +161,53 @@ TEST_F(FilesTest, FranchiseIsKeptAsReadWhenItNamesTrades) {
   EXPECT_EQ(BytesOf(*CurrentFranchise), BytesOf(*franchise));
   ASSERT_TRUE(SaveUniverse());
   EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.C40"), BytesOf(*franchise));
+}
+
+// Each damage is refused with one notice naming the file, and the damaged file is
+// never written over; a franchise file only a general-manager universe needs.
+TEST_F(FilesTest, DamagedUniverseOrFranchiseIsToldOnceAndNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    const char* folderField;
+    int franchiseSize;  // -1: no franchise file
+    uint8_t generalManager;
+    bool loads;
+    const char* toldFile;  // nullptr: nothing told
+  };
+  const Case cases[] = {
+      {"folder field names another folder", "OTHER", -1, 0, false, "TEAMS40\\TINY\\TINY.M40"},
+      {"folder field in other letter case", "tInY", -1, 0, true, nullptr},
+      {"cut franchise, no challenge", "TINY", 1000, 0, true, "TEAMS40\\TINY\\TINY.C40"},
+      {"cut franchise, challenge", "TINY", 1000, 1, false, "TEAMS40\\TINY\\TINY.C40"},
+      {"no franchise, challenge", "TINY", -1, 1, true, nullptr},
+  };
+  auto franchise = testing::SeededRecord<FranchiseBlock>(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetReportedFiles();
+    fs::remove_all("TEAMS40");
+    testing::SetField(tiny_.universe->universeFolder, c.folderField);
+    tiny_.universe->generalManagerMode = c.generalManager;
+    tiny_.Write();
+    if (c.franchiseSize >= 0) PutBytes("TEAMS40/TINY/TINY.C40", franchise.get(), c.franchiseSize);
+    const std::vector<uint8_t> universeBefore = FileBytes("TEAMS40/TINY/TINY.M40");
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    ASSERT_TRUE(ReadSystemRecord());
+    EXPECT_EQ(LoadUniverse(), c.loads);
+    LoadUniverse();  // told once only
+    SaveUniverse();
+    if (!c.loads) {
+      EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40"), universeBefore);
+    }
+    if (c.franchiseSize >= 0) {
+      EXPECT_EQ(fs::file_size("TEAMS40/TINY/TINY.C40"), static_cast<uintmax_t>(c.franchiseSize));
+    }
+    ASSERT_EQ(ui.calls.size(), c.toldFile ? 1u : 0u);
+    if (c.toldFile) {
+      EXPECT_EQ(ui.calls[0].lines[0], std::string("CANNOT USE ") + c.toldFile);
+    }
+  }
 }
 
 int draftSteps = 0;

@@ -6,6 +6,7 @@
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
+#include "main/data/file_reports.h"
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
@@ -67,6 +68,35 @@ TEST_F(TeamCacheTest, SlotWhoseFileCouldNotBeReadIsNotWrittenUntilStoredInto) {
   ASSERT_TRUE(StoreTeamInCache(*ghost));
   EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
   EXPECT_EQ(FileBytes("TEAMS40/TINY/ghost.t40"), BytesOf(*ghost));
+}
+
+// A team file whose header names another stem would be saved over that other team's
+// file: it is refused at load and told. Each team is saved to the file it came from.
+TEST_F(TeamCacheTest, TeamsAreSavedToTheFilesTheyCameFromAndAForeignHeaderIsRefused) {
+  ForgetReportedFiles();
+  testing::SetField(tiny_.teams[1]->header.fileStem, "ALES");   // BEARS.T40 names ALES
+  testing::SetField(tiny_.teams[2]->header.fileStem, "cubs");   // CUBS.T40, other letter case
+  tiny_.Write();
+  const std::vector<uint8_t> alesBefore = FileBytes("TEAMS40/TINY/ALES.T40");
+  const std::vector<uint8_t> bearsBefore = FileBytes("TEAMS40/TINY/BEARS.T40");
+  RecordingUiServices ui;
+  ScopedUiServices installed(ui);
+  LoadTeamCache();
+  EXPECT_EQ(CachedTeam(1), nullptr);
+  EXPECT_EQ(TeamCache.refusals[1], "IT NAMES ANOTHER TEAM FILE");
+  ASSERT_NE(CachedTeam(2), nullptr);
+  ASSERT_EQ(ui.calls.size(), 1u);
+  EXPECT_EQ(ui.calls[0].lines[0], "CANNOT USE TEAMS40\\TINY\\BEARS.T40");
+  EXPECT_EQ(ui.calls[0].lines[1], "IT NAMES ANOTHER TEAM FILE");
+
+  CachedTeam(2)->header.homeWins = 77;
+  testing::SetField(CachedTeam(2)->header.fileStem, "EXPOS");  // an editor's slip
+  TeamCache.changed = true;
+  EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/ALES.T40"), alesBefore);
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/BEARS.T40"), bearsBefore);
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/CUBS.T40"), BytesOf(*CachedTeam(2)));
+  EXPECT_NE(FileBytes("TEAMS40/TINY/EXPOS.T40"), BytesOf(*CachedTeam(2)));
 }
 
 TEST_F(TeamCacheTest, CopyFromASlotWithoutATeamLeavesTheDestination) {

@@ -100,6 +100,21 @@ TEST_F(ApplicationTest, ZeroedSystemRecordStartsOnTheStockUniverse) {
   EXPECT_TRUE(fs::is_regular_file(folder_.path() / "records.set"));
 }
 
+// A damaged record is kept aside before the fresh one is written; the notice that tells
+// it waits for a key before the intro.
+TEST_F(ApplicationTest, DamagedSystemRecordIsKeptAsideAndToldBeforeAFreshStart) {
+  std::vector<uint8_t> damaged(100, 7);
+  PutBytes(folder_.path() / "system.40", damaged.data(), damaged.size());
+  backend_.At(2).Key(kSpace);
+  backend_.At(6).Key(kEscape);
+  ChooseMainEntry(60, 7);
+  EXPECT_EQ(Run(), 8);
+  EXPECT_EQ(FileBytes(folder_.path() / "system.bad"), damaged);
+  std::vector<uint8_t> system = SystemFile();
+  ASSERT_EQ(system.size(), 142u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(system.data())), "classic");
+}
+
 // The video player leaves the hand-over code at 1 after each video; whether the music
 // was started afterwards is noted when the main menu's first choice runs.
 bool musicStartedAfterIntro = false;

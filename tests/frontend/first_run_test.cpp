@@ -10,6 +10,8 @@
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
 #include "main/base/record_file.h"
+#include "main/data/file_reports.h"
+#include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/first_run.h"
 
@@ -46,6 +48,8 @@ class FirstRunTest : public ::testing::Test {
   TempWorkingFolder rootFolder_;
   TempWorkingFolder work_;  // created last: the working folder
   ScopedDataRoot root_{rootFolder_.path()};
+  RecordingUiServices ui_;
+  ScopedUiServices scopedUi_{ui_};
 };
 
 std::string UniverseName() { return std::string(CurrentSystemRecord->currentUniverse); }
@@ -67,11 +71,13 @@ TEST_F(FirstRunTest, StartsOnTheFirstStockUniverseWhenThereIsNoRecord) {
   FreeUniverse();
 }
 
+// A damaged record (not a missing or zeroed one) is kept aside and told once.
 TEST_F(FirstRunTest, ZeroedOrUnfitRecordsStartTheSameWay) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
     uint8_t handOver;
+    bool damaged;
   };
   std::vector<uint8_t> zeroed(142, 0);
   std::vector<uint8_t> missingUniverse(142, 0);
@@ -80,12 +86,24 @@ TEST_F(FirstRunTest, ZeroedOrUnfitRecordsStartTheSameWay) {
   std::vector<uint8_t> oddSize(100, 0);
   std::vector<uint8_t> badName(142, 0);
   std::memcpy(badName.data(), "../x", 4);
-  for (const Case& c : {Case{"zeroed", zeroed, 0}, Case{"missing universe", missingUniverse, 3},
-                        Case{"odd size", oddSize, 0}, Case{"unfit name", badName, 0}}) {
+  for (const Case& c : {Case{"zeroed", zeroed, 0, false}, Case{"missing universe", missingUniverse, 3, false},
+                        Case{"odd size", oddSize, 0, true}, Case{"unfit name", badName, 0, true}}) {
     SCOPED_TRACE(c.name);
+    ForgetReportedFiles();
+    ui_.calls.clear();
+    fs::remove("system.bad");
     WriteSystemFile(c.bytes);
     ReadSystemRecordOrStartFresh();
     ExpectStartingRecord(c.handOver);
+    EXPECT_EQ(fs::exists("system.bad"), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(FileBytes("system.bad"), c.bytes);
+      ASSERT_EQ(ui_.calls.size(), 1u);
+      EXPECT_EQ(ui_.calls[0].lines[0], "CANNOT USE SYSTEM.40");
+      EXPECT_EQ(ui_.calls[0].lines[2], "IT IS KEPT AS SYSTEM.BAD");
+    } else {
+      EXPECT_TRUE(ui_.calls.empty());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,9 +10,12 @@
 #include "data/temp_folder.h"
 #include "main/data/random.h"
 #include "main/base/record_file.h"
+#include "main/data/file_reports.h"
 #include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule_builders.h"
+#include "main/season/season_checks.h"
 #include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/takeover.h"
@@ -118,24 +122,114 @@ TEST_F(DayLoopTest, AllStarGameDueStopsTheDay) {
   CurrentUniverse->lastRegularDay.set(100);
   InsertScheduleEntry(*FirstLeague, Game(40, 1, 0));
   InsertScheduleEntry(*FirstLeague, Game(40, kAllStarTeamCode2, kAllStarTeamCode1, kNightGame | kFeaturedGame));
+  CurrentUniverse->allStarDay.set(40);
   // The all-star entry sorts behind the day game; make it the next game.
   FirstLeague->schedule[0].flags |= kPlayed;
   EXPECT_EQ(PlaySeasonDays(), 39);
   EXPECT_EQ(CurrentUniverse->currentDay.get(), 40);
 }
 
-TEST_F(DayLoopTest, GameOfATeamThatIsNotLoadedIsSkipped) {
+// A team its league names whose file did not load stops the season before anything is
+// played; a team that cannot take the field stops it at its game, which stays unplayed.
+TEST_F(DayLoopTest, TeamThatCannotPlayStopsTheSeasonWithItsGameUnplayed) {
   FourTeamLeagues();
+  AddTeam(*FirstLeague, 5, 0);
   CurrentUniverse->currentDay.set(10);
   CurrentUniverse->targetDay.set(11);
   CurrentUniverse->lastRegularDay.set(10);
   InsertScheduleEntry(*FirstLeague, Game(10, 1, 0));
-  InsertScheduleEntry(*FirstLeague, Game(10, 5, 11));  // team 5 has no team file
+  InsertScheduleEntry(*FirstLeague, Game(10, 5, 11));
+  RecordingUiServices ui;
+  ScopedUiServices installed(ui);
+  EXPECT_EQ(PlaySeasonDays(), 257);
+  ASSERT_EQ(ui.calls.size(), 1u);
+  EXPECT_EQ(ui.calls[0].lines[0], "THE SEASON CANNOT GO ON WITHOUT TEAMS40\\TEST\\L1T5.T40");
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), 10);
+
+  ClearSchedule(*FirstLeague);
+  InsertScheduleEntry(*FirstLeague, Game(10, 1, 0));
+  for (int slot = 9; slot < kPlayersPerBlock; ++slot)
+    for (PlayerBlock& block : CachedTeam(1)->blocks) block.players[slot] = PlayerRecord{};
   uint8_t league = 0, choice = 0, view = 30;
-  EXPECT_EQ(PlayLeagueDay(*FirstLeague, &league, &choice, &view), 0x4000);
-  EXPECT_TRUE(IsPlayed(FirstLeague->schedule[1]));
-  EXPECT_EQ(FirstLeague->schedule[1].homeRuns + FirstLeague->schedule[1].visitorRuns, 0);
-  EXPECT_NE(FirstLeague->schedule[0].homeRuns + FirstLeague->schedule[0].visitorRuns, 0);
+  EXPECT_EQ(PlayLeagueDay(*FirstLeague, &league, &choice, &view), 257);
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+  ASSERT_EQ(ui.calls.size(), 2u);
+  EXPECT_EQ(ui.calls[1].lines[0], "THE GAME CANNOT BE PLAYED:");
+}
+
+// Each damage of a playable schedule blocks the season before anything is played, with
+// a notice naming the universe.
+TEST_F(DayLoopTest, DamagedScheduleIsRefusedBeforeAnythingIsPlayed) {
+  FourTeamLeagues();
+  struct Case {
+    const char* name;
+    void (*damage)(LeagueRecord&);
+  };
+  const Case cases[] = {
+      {"out of day order", [](LeagueRecord& l) { l.schedule[0].day.set(l.schedule[1].day.get() + 1); }},
+      {"day 0xFFFE", [](LeagueRecord& l) { l.schedule[UsedEntries(l) - 1].day.set(0xFFFE); }},
+      {"game after the end", [](LeagueRecord& l) { l.schedule[UsedEntries(l) + 1] = l.schedule[0]; }},
+      {"before the first day", [](LeagueRecord& l) { l.schedule[0].day.set(0); }},
+      {"team that is not there", [](LeagueRecord& l) { l.schedule[0].home = 5; }},
+      {"team against itself", [](LeagueRecord& l) { l.schedule[0].home = l.schedule[0].visitor; }},
+      {"all-star code off its day", [](LeagueRecord& l) { l.schedule[0].home = kAllStarTeamCode1; }},
+      {"no empty slot left",
+       [](LeagueRecord& l) {
+         for (int i = UsedEntries(l); i < kScheduleEntries; ++i) l.schedule[i] = l.schedule[i - 1];
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanSeason(kSeasonRoundRobin, 1);
+    CurrentUniverse->seasonType = kSeasonRoundRobin;
+    ASSERT_EQ(FindScheduleFault(*CurrentUniverse, 0), "");
+    c.damage(*FirstLeague);
+    EXPECT_NE(FindScheduleFault(*CurrentUniverse, 0), "");
+    const uint16_t day = CurrentUniverse->currentDay.get();
+    CurrentUniverse->targetDay.set(0xF000);
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    EXPECT_EQ(PlaySeasonDays(), 257);
+    ASSERT_EQ(ui.calls.size(), 1u);
+    EXPECT_EQ(ui.calls[0].lines[0], "THE SCHEDULE OF THE UNIVERSE TEST IS DAMAGED:");
+    EXPECT_EQ(CurrentUniverse->currentDay.get(), day);
+    for (const LeagueRecord* league : {FirstLeague, SecondLeague})
+      for (const ScheduleEntry& e : league->schedule) ASSERT_FALSE(IsPlayed(e));
+  }
+}
+
+// A pass below the target day that handles no game and does not advance the day stops
+// the loop instead of repeating for ever.
+TEST_F(DayLoopTest, PassWithoutProgressStopsTheLoop) {
+  FourTeamLeagues();
+  struct Case {
+    const char* name;
+    int slot;        // the first league's playoff slot set
+    uint8_t code;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"final series held while the other league has games", 7, kSecondLeagueBit | 1, "THE SEASON OF TEST CANNOT GO ON:"},
+      {"champion crowned", 8, 0, "THE SEASON IS OVER."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSchedule(*FirstLeague);
+    ClearSchedule(*SecondLeague);
+    std::memset(FirstLeague->postseasonSlots, kEmptySlot, sizeof FirstLeague->postseasonSlots);
+    FirstLeague->postseasonSlots[c.slot] = c.code;
+    CurrentUniverse->currentDay.set(10);
+    CurrentUniverse->targetDay.set(20);
+    CurrentUniverse->lastRegularDay.set(50);
+    InsertScheduleEntry(*SecondLeague, Game(10, kSecondLeagueBit | 1, kSecondLeagueBit | 0));
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    EXPECT_EQ(PlaySeasonDays(), 257);
+    ASSERT_EQ(ui.calls.size(), 1u);
+    EXPECT_EQ(ui.calls[0].lines[0], c.told);
+    EXPECT_EQ(CurrentUniverse->currentDay.get(), 10);
+  }
 }
 
 TEST_F(DayLoopTest, RainedOutGameJoinsTheNextMeetingAsADoubleheader) {
@@ -232,8 +326,42 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   ASSERT_TRUE(WriteRecordFile("game.40", *wrong));
   ImportPlayedGameResult();
   EXPECT_FALSE(std::filesystem::exists("game.40"));
+  EXPECT_TRUE(std::filesystem::exists("game.bad"));
   EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
   EXPECT_EQ(seasonAtBats(), atBatsBefore);
+
+  // Refused files are kept aside under one name and told once; an unfinished or an
+  // exhibition game goes without a word.
+  struct Case {
+    const char* name;
+    void (*change)(GameRecord&);
+    std::size_t size;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"cut", [](GameRecord&) {}, 1000, true},
+      {"another universe", [](GameRecord& g) { std::memcpy(g.state.universeName, "OTHER", 6); }, sizeof(GameRecord), true},
+      {"line-up names nobody", [](GameRecord& g) { g.battingOrder[1][4] = 255; }, sizeof(GameRecord), true},
+      {"pitcher past the roster", [](GameRecord& g) { g.state.currentPitcher[0] = 40; }, sizeof(GameRecord), true},
+      {"unfinished", [](GameRecord& g) { g.state.gameOver = 0; }, sizeof(GameRecord), false},
+      {"exhibition", [](GameRecord& g) { g.state.gameKind = kExhibitionGame; }, sizeof(GameRecord), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetReportedFiles();
+    std::filesystem::remove("game.bad");
+    auto changed = std::make_unique<GameRecord>(*good);
+    c.change(*changed);
+    ASSERT_TRUE(WriteRecordFile("game.40", changed.get(), c.size));
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    ImportPlayedGameResult();
+    EXPECT_FALSE(std::filesystem::exists("game.40"));
+    EXPECT_EQ(std::filesystem::exists("game.bad"), c.refused);
+    EXPECT_EQ(ui.calls.size(), c.refused ? 1u : 0u);
+    EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
+    EXPECT_EQ(seasonAtBats(), atBatsBefore);
+  }
 
   ASSERT_TRUE(WriteRecordFile("game.40", *good));
   ImportPlayedGameResult();

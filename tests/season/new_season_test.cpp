@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
+#include "main/base/record_file.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/season/season_hooks.h"
@@ -156,6 +159,46 @@ TEST_F(NewSeasonTest, StartAsksAndBuildsOrLeavesEverythingAlone) {
   EXPECT_EQ(FirstLeague->schedule[0].day.get(), 2);
   ASSERT_EQ(ui_.calls.size(), 2u);
   EXPECT_EQ(ui_.calls[1].lines[0], "THIS WILL ERASE THE");
+}
+
+// A stored schedule that the season could not be built from is refused before the
+// current season is erased.
+TEST_F(NewSeasonTest, DamagedStoredScheduleKeepsTheCurrentSeason) {
+  Align({5, 4, 5}, {5, 4, 5});
+  auto write = [](const char* name, const std::vector<ScheduleEntry>& entries) {
+    std::filesystem::create_directories("extras40");
+    ASSERT_TRUE(WriteRecordFile(std::string("extras40\\") + name, entries.data(), entries.size() * sizeof(ScheduleEntry)));
+  };
+  write("2N.SCH", {Game(1, 33, 34), Game(2, 34, 33)});
+  struct Case {
+    const char* name;
+    std::vector<ScheduleEntry> first;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"no valid day", {Game(1, 1, 2), Game(0xFFFE, 2, 1)}, "A GAME HAS NO VALID DAY"},
+      {"no games", {}, "IT HOLDS NO GAMES"},
+      {"past the season", {Game(1, 1, 2), Game(300, 2, 1)}, "ITS GAMES RUN PAST THE SEASON"},
+      {"team against itself", {Game(1, 1, 1)}, "A TEAM PLAYS ITSELF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("2A.SCH", c.first);
+    ClearSchedule(*FirstLeague);
+    FirstLeague->schedule[0] = Game(5, 1, 0);
+    StartNewSeasonChoices = NewSeasonChoices{kSeason162Games, 162};
+    ui_.calls.clear();
+    ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
+    EXPECT_EQ(StartNewSeason(), 0x4000);
+    EXPECT_EQ(ScheduleDays(*FirstLeague), std::vector<int>{5});
+    ASSERT_EQ(ui_.calls.size(), 1u);
+    EXPECT_EQ(ui_.calls[0].lines[0], "THE STORED SCHEDULE EXTRAS40\\2A.SCH");
+    EXPECT_EQ(ui_.calls[0].lines[1], c.fault);
+  }
+  write("2A.SCH", {Game(1, 1, 2), Game(2, 2, 1)});
+  ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
+  EXPECT_EQ(StartNewSeason(), 32);
+  EXPECT_EQ(ScheduleDays(*FirstLeague).front(), 1);
 }
 
 TEST_F(NewSeasonTest, AllStarQuestionOnlyWithTwoLeagues) {

@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "main/base/file_status.h"
+#include "main/base/paths.h"
+#include "main/data/file_reports.h"
 #include "main/data/league.h"
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -100,7 +103,12 @@ int Usage() {
 }
 
 bool LoadWorkingUniverse() {
-  if (!ReadSystemRecord() || !LoadUniverse()) {
+  const bool systemRead = ReadSystemRecord();
+  if (!systemRead && InspectFile("system.40").kind != FileKind::kMissing)
+    ReportFileOpenFailure("system.40", RefusalReason("system.40", {sizeof(SystemRecord), kOlderSystemRecordSize}));
+  if (systemRead && CurrentSystemRecord->currentUniverse[0] != 0 && !NameFromField(CurrentSystemRecord->currentUniverse))
+    ReportFileOpenFailure("system.40", "IT NAMES NO FIT UNIVERSE FOLDER");
+  if (!systemRead || !LoadUniverse()) {
     std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
     return false;
   }
@@ -162,8 +170,6 @@ void Seed(long seed) {
 int NewSeason(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
   Seed(options.seed);
-  CommandLineUi ui(options.allStar);
-  ScopedUiServices scoped(ui);
   SeasonHookTable().runScreen = PlayoffTeamsScreen;
   PrepareStartNewSeasonChoices();
   if (options.type >= 0) {
@@ -198,9 +204,14 @@ int NewSeason(const Options& options) {
   return SaveAsMainDoes() ? 0 : 1;
 }
 
-// The all-star game, played here as the action program would, then folded in.
-void PlayAllStarGame() {
+// The all-star game, played here as the action program would, then folded in. False
+// when the all-star teams cannot take the field.
+bool PlayAllStarGame() {
   BuildAllStarTeams(kSeasonStatisticsMode);
+  if (!GameHomeTeam || !GameVisitingTeam || !CheckGameCanBeBuilt(*GameHomeTeam, *GameVisitingTeam)) {
+    FreeAllStarTeams();
+    return false;
+  }
   AllocateGameRecord();
   GameState& s = CurrentGame->state;
   s.homeCode = GameHomeTeam->header.teamCode;  // the home side of the scheduled entry
@@ -215,6 +226,7 @@ void PlayAllStarGame() {
   FoldAllStarGame();
   FreeGameRecord();
   FreeAllStarTeams();
+  return true;
 }
 
 std::string TeamName(uint8_t code) {
@@ -305,8 +317,6 @@ void PrintLeagueTotals() {
 
 int Season(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
-  CommandLineUi ui(true);
-  ScopedUiServices scoped(ui);
   ImportPlayedGameResult();
   Seed(options.seed);
   OpenHeadToHeadFile();
@@ -316,7 +326,7 @@ int Season(const Options& options) {
   for (uint16_t lastAllStarDay = 0xFFFF; result == kAllStarGameDue; result = PlaySeasonDays()) {
     if (lastAllStarDay == CurrentUniverse->currentDay.get()) break;  // it did not fold in
     lastAllStarDay = CurrentUniverse->currentDay.get();
-    PlayAllStarGame();
+    if (!PlayAllStarGame()) break;
   }
   CloseHeadToHeadFile();
   std::printf("stopped on day %u with code %d\n", CurrentUniverse->currentDay.get(), result);
@@ -336,6 +346,9 @@ int RunSeasonCommand(int argc, char** argv) {
   const bool newSeason = std::strcmp(argv[1], "new-season") == 0;
   Options options;
   if (!ParseOptions(argc, argv, newSeason, options)) return Usage();
+  // Installed before anything is loaded, so that refused files are told.
+  CommandLineUi ui(!newSeason || options.allStar);
+  ScopedUiServices scoped(ui);
   return newSeason ? NewSeason(options) : Season(options);
 }
 
