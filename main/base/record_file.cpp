@@ -157,6 +157,36 @@ bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size)
   return staged && staging::AddStagedFile(target, *staged);
 }
 
+OpenReadFile::OpenReadFile(std::string_view path) {
+  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
+  if (!hostPath) return;
+  fd_ = ::open(hostPath->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::optional<std::size_t> size = fd_ >= 0 ? RegularFileSize(fd_) : std::nullopt;
+  if (size) {
+    size_ = *size;
+  } else if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+OpenReadFile::~OpenReadFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool OpenReadFile::ReadAt(uint64_t offset, void* dest, std::size_t size) const {
+  auto* next = static_cast<uint8_t*>(dest);
+  while (size > 0 && fd_ >= 0) {
+    ssize_t got = ::pread(fd_, next, size, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    next += got;
+    offset += static_cast<uint64_t>(got);
+    size -= static_cast<std::size_t>(got);
+  }
+  return size == 0;
+}
+
 bool FileExists(std::string_view path) {
   std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
   struct stat st;

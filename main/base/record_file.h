@@ -43,6 +43,25 @@ bool WriteRecordFile(std::string_view path, const Record& record) {
   return WriteRecordFile(path, &record, sizeof(Record));
 }
 
+// A regular file kept open for reads at given offsets, for a file too large to read
+// whole (opened as every read opens: not blocking, regular files only).
+class OpenReadFile {
+ public:
+  explicit OpenReadFile(std::string_view path);
+  ~OpenReadFile();
+  OpenReadFile(const OpenReadFile&) = delete;
+  OpenReadFile& operator=(const OpenReadFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  uint64_t size() const { return size_; }
+  // Reads size bytes at offset; false when they are not all there.
+  bool ReadAt(uint64_t offset, void* dest, std::size_t size) const;
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // True when the path names an existing regular file.
 bool FileExists(std::string_view path);
 
