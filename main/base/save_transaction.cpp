@@ -15,6 +15,7 @@
 
 #include "main/base/file_staging.h"
 #include "main/base/le.h"
+#include "main/base/paths.h"
 
 namespace vexo {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 // In the working folder, where a start always looks; hidden from the game's folder lists.
 constexpr const char* kCommitRecord = ".vexo-commit";
 constexpr const char* kRecordEnd = "end";
+// A file deleted at the next save waits under this prefix for the commit.
+constexpr const char* kKeptPrefix = ".vexo-kept-";
 
 struct Transaction {
   int depth = 0;
@@ -31,6 +34,13 @@ struct Transaction {
 };
 
 Transaction open;
+// Writes and deletions bound to the next save, whenever it comes: written now beside
+// their targets (deleted files moved aside), carried out by the next commit.
+struct SaveBound {
+  std::map<std::string, std::string> staged;  // target -> its new file
+  std::map<std::string, std::string> keptAside;  // target -> the deleted file, kept aside
+};
+SaveBound bound;
 FileFailure lastFailure;
 // Journals of archives appended to since the last commit; the commit removes them.
 std::set<std::string> journals;
@@ -67,6 +77,14 @@ bool IsFolderPath(const std::string& path) {
 
 bool IsOwnFile(const std::string& path, const char* prefix) { return BaseName(path).starts_with(prefix); }
 
+std::string TargetOfOwnFile(const std::string& own, const char* prefix) {
+  return staging::FolderOf(own) + BaseName(own).substr(std::strlen(prefix));
+}
+
+std::string OwnFileBeside(const std::string& target, const char* prefix) {
+  return staging::FolderOf(target) + prefix + BaseName(target);
+}
+
 struct CommitStep {
   std::string staged;  // empty for a deletion
   std::string target;
@@ -95,7 +113,8 @@ std::optional<std::vector<CommitStep>> ParseRecord(const std::string& text) {
         staging::FolderOf(first) == staging::FolderOf(second) && !BaseName(second).starts_with('.')) {
       steps.push_back({first, second});
     } else if (kind == "delete" && IsFolderPath(first) && second.empty() &&
-               (!BaseName(first).starts_with('.') || IsOwnFile(first, staging::kAppendPrefix))) {
+               (!BaseName(first).starts_with('.') || IsOwnFile(first, staging::kAppendPrefix) ||
+                IsOwnFile(first, kKeptPrefix))) {
       steps.push_back({"", first});
     } else {
       return std::nullopt;
@@ -125,6 +144,13 @@ void RemoveStagedFiles() {
   for (const auto& [target, staged] : open.staged) ::unlink(staged.c_str());
 }
 
+void ForgetBoundWrite(const std::string& target) {
+  auto it = bound.staged.find(target);
+  if (it == bound.staged.end()) return;
+  ::unlink(it->second.c_str());
+  bound.staged.erase(it);
+}
+
 bool CommitOpenTransaction() {
   if (stopped) return false;
   if (open.failure) {
@@ -132,8 +158,12 @@ bool CommitOpenTransaction() {
     return false;
   }
   std::vector<CommitStep> steps;
+  for (const auto& [target, staged] : open.staged) ForgetBoundWrite(target);
+  for (const std::string& target : open.deleted) ForgetBoundWrite(target);
+  for (const auto& [target, staged] : bound.staged) steps.push_back({staged, target});
   for (const auto& [target, staged] : open.staged) steps.push_back({staged, target});
   for (const std::string& target : open.deleted) steps.push_back({"", target});
+  for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
   for (const std::string& journal : journals) steps.push_back({"", journal});
   if (steps.empty()) return true;
   const std::string record = RecordText(steps);
@@ -146,6 +176,7 @@ bool CommitOpenTransaction() {
   // next start to carry out.
   if (!WriteDone() || !CarryOut(steps)) return false;
   journals.clear();
+  bound = SaveBound{};
   ::unlink(kCommitRecord);
   WriteDone();
   return true;
@@ -196,7 +227,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
 // Cuts an archive appended to after its last commit back to the length its journal keeps.
 void CutBackToJournal(const std::string& journal) {
   std::optional<std::string> bytes = ReadSmallFile(journal, sizeof(le32) * 2);
-  const std::string archive = staging::FolderOf(journal) + BaseName(journal).substr(std::strlen(staging::kAppendPrefix));
+  const std::string archive = TargetOfOwnFile(journal, staging::kAppendPrefix);
   if (bytes && bytes->size() == sizeof(le32)) {
     le32 length;
     std::memcpy(&length, bytes->data(), sizeof length);
@@ -246,14 +277,14 @@ void AddDeletion(const std::string& target) {
 }
 
 std::optional<std::string> ReadPath(const std::string& target) {
-  if (open.depth == 0) return target;
   if (open.deleted.contains(target)) return std::nullopt;
-  auto it = open.staged.find(target);
-  return it == open.staged.end() ? target : it->second;
+  if (auto it = open.staged.find(target); it != open.staged.end()) return it->second;
+  if (auto it = bound.staged.find(target); it != bound.staged.end()) return it->second;
+  return target;
 }
 
 bool JournalAppend(const std::string& target, uint64_t committedLength) {
-  const std::string journal = FolderOf(target) + kAppendPrefix + BaseName(target);
+  const std::string journal = OwnFileBeside(target, kAppendPrefix);
   if (journals.contains(journal)) return true;
   if (committedLength > UINT32_MAX) {
     NoteFailure(target, EFBIG);
@@ -294,6 +325,37 @@ bool SaveTransaction::Commit() {
 
 const FileFailure& SaveTransaction::failure() const { return open.failure ? *open.failure : lastFailure; }
 
+bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size) {
+  const std::string target = HostPath(path);
+  if (target.empty() || target.ends_with('/') || target.find_first_of("\t\n") != std::string::npos) {
+    staging::NoteFailure(target, EINVAL);
+    return false;
+  }
+  std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes, size);
+  if (!staged) return false;
+  ForgetBoundWrite(target);
+  bound.staged.emplace(target, *staged);
+  return true;
+}
+
+bool DeleteFileAtNextSave(std::string_view path) {
+  const std::string target = HostPath(path);
+  ForgetBoundWrite(target);
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  // Only the first deletion since the last commit keeps the committed file; a file made
+  // after it was never saved.
+  if (bound.keptAside.contains(target)) return ::unlink(target.c_str()) == 0;
+  // Appends to a new file under the name must not cut the kept one back when it returns:
+  // its journal is written now (unless appends since the commit wrote one already).
+  const std::string kept = OwnFileBeside(target, kKeptPrefix);
+  if (!staging::JournalAppend(target, static_cast<uint64_t>(st.st_size)) ||
+      ::rename(target.c_str(), kept.c_str()) != 0)
+    return false;
+  bound.keptAside.emplace(target, kept);
+  return true;
+}
+
 void RecoverWorkingFolder() {
   std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
@@ -301,7 +363,12 @@ void RecoverWorkingFolder() {
   if (steps && !CarryOut(*steps)) return;
   ::unlink(kCommitRecord);
   journals.clear();
+  bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
+    // The file deleted since the last commit comes back first; its journal, when it was
+    // appended to, then cuts it back.
+    for (const std::string& kept : OwnFilesIn(folder, kKeptPrefix))
+      ::rename(kept.c_str(), TargetOfOwnFile(kept, kKeptPrefix).c_str());
     for (const std::string& journal : OwnFilesIn(folder, staging::kAppendPrefix)) CutBackToJournal(journal);
     for (const std::string& leftOver : OwnFilesIn(folder, staging::kWritePrefix)) ::unlink(leftOver.c_str());
   }

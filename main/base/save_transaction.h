@@ -13,7 +13,9 @@
 // at start-up when no commit followed.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vexo {
 
@@ -48,6 +50,16 @@ class SaveTransaction {
   bool outermost_;
   bool done_ = false;
 };
+
+// Writes and deletions that belong to the next save wherever they happen (a new season's
+// deletions, the postseason snapshots): reads see them at once, the files change with
+// the next commit, and a start without one undoes them.
+bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size);
+template <typename Record>
+bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {
+  return WriteRecordFileAtNextSave(path, &record, sizeof(Record));
+}
+bool DeleteFileAtNextSave(std::string_view path);
 
 // Carries out a commit record left behind by a save that was stopped, cuts journaled
 // archives back to their committed length, and removes the left-overs of the file

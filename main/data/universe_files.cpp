@@ -100,9 +100,10 @@ bool ReadSystemRecord() {
   return ReadCurrentOrOlderForm(kSystemFile, *CurrentSystemRecord, kOlderSystemRecordSize);
 }
 
+bool WriteSystemRecordFile() { return CurrentSystemRecord && WriteRecordFile(kSystemFile, *CurrentSystemRecord); }
+
 bool WriteSystemRecord() {
-  if (!CurrentSystemRecord) return false;
-  bool written = WriteRecordFile(kSystemFile, *CurrentSystemRecord);
+  bool written = WriteSystemRecordFile();
   delete CurrentSystemRecord;
   CurrentSystemRecord = nullptr;
   return written;
@@ -132,14 +133,16 @@ bool LoadUniverseFromDisc() {
 }
 
 bool SaveUniverse() {
-  bool saved = false;
-  std::optional<std::string> name = SystemUniverseName();
-  if (CurrentUniverse && universeFileRead && name) {
-    saved = WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse);
-    saved = CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise) && saved;
-  }
+  const bool saved = CurrentUniverse && universeFileRead && SystemUniverseName() && WriteUniverseFiles();
   FreeUniverse();
   return saved;
+}
+
+bool WriteUniverseFiles() {
+  std::optional<std::string> name = SystemUniverseName();
+  if (!CurrentUniverse || !universeFileRead || !name) return true;
+  return WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse) && CurrentFranchise &&
+         WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise);
 }
 
 void FreeUniverse() {

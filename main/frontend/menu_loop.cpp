@@ -13,6 +13,7 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
+#include "main/frontend/exit_save.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
@@ -245,13 +246,14 @@ void MainMenuLoop(bool startMusic) {
   uint32_t code = kShowMainMenu;
   CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   if (GeneralManagerUniverse()) LoadGmChallengeMenuArt();
-  while (CurrentSystemRecord->handOverCode == kHandOverMainLoop) {
-    SelectMenuBar(GeneralManagerUniverse() ? kGmChallengeBar : kNormalBar);
-    if (code == kShowMainMenu) code = RunScreen(kMainMenuScreen);
-    code = CarryOutMenuCode(code);
-  }
-  uint8_t handOver = CurrentSystemRecord->handOverCode;
-  if (handOver == kHandOverPlayAction || handOver == kHandOverQuit) SaveTeamCache();
+  do {
+    while (CurrentSystemRecord->handOverCode == kHandOverMainLoop) {
+      SelectMenuBar(GeneralManagerUniverse() ? kGmChallengeBar : kNormalBar);
+      if (code == kShowMainMenu) code = RunScreen(kMainMenuScreen);
+      code = CarryOutMenuCode(code);
+    }
+    code = kShowMainMenu;
+  } while (!SaveBeforeLeaving());
 }
 
 uint32_t EstablishUserTeam() {

@@ -45,12 +45,16 @@ void PutOldSave() {
   Put("teams40/classic/bats.t40", "old bats");
   Put("teams40/classic/saved.sav", "a saved game");
   Put("teams40/classic/special.b40", "0123");
+  Put("teams40/classic/game.0", "a finished game");
 }
 
-// A save that plays games onto the archive, rewrites every record and deletes the saved game.
+// A season played on before the save: games onto the archive, a finished game deleted,
+// a postseason snapshot; then the save rewrites every record and deletes the saved game.
 bool SaveNew() {
   AppendFile archive("teams40\\classic\\special.b40", true);
   if (!archive.Append("4567", 4)) return false;
+  if (!DeleteFileAtNextSave("teams40\\classic\\game.0")) return false;
+  if (!WriteRecordFileAtNextSave("teams40\\classic\\aces.1", "aces copy", 9)) return false;
   SaveTransaction save;
   WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
   WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8);
@@ -65,6 +69,7 @@ Folder NewSave() {
           {"teams40/classic/classic.m40", "new universe"},
           {"teams40/classic/aces.t40", "new aces"},
           {"teams40/classic/bats.t40", "new bats"},
+          {"teams40/classic/aces.1", "aces copy"},
           {"teams40/classic/special.b40", "01234567"}};
 }
 
@@ -135,10 +140,11 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
     ++stops;
     newSaves += after == NewSave();
   }
-  // Four new files, the record, then four renames and two deletions (the saved game,
-  // the archive's journal); a stop at the record's removal finds the save done.
-  EXPECT_EQ(stops, 11);
-  EXPECT_EQ(newSaves, 7);
+  // Four new files, the record, then five renames and four deletions (the saved game,
+  // the finished game kept aside, the journals of the archive and of that game); a stop
+  // at the record's removal finds the save done.
+  EXPECT_EQ(stops, 14);
+  EXPECT_EQ(newSaves, 10);
 }
 
 TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
@@ -175,6 +181,28 @@ TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
   EXPECT_EQ(leftOvers, 1);
   RecoverWorkingFolder();
   EXPECT_EQ(Snapshot(), (Folder{{"system.40", "old system"}}));
+}
+
+TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
+  for (const bool saved : {false, true}) {
+    TempWorkingFolder folder;
+    Put("special.b40", "0123");
+    AppendText("debug.txt", "not a save's");
+    const Folder old = Snapshot();
+    ASSERT_TRUE(AppendFile("special.b40", true).Append("45", 2));
+    ASSERT_TRUE(DeleteFileAtNextSave("special.b40"));
+    EXPECT_FALSE(FileExists("special.b40"));
+    ASSERT_TRUE(AppendFile("special.b40", true).Append("ab", 2));
+    ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "copy", 4));
+    char copy[4];
+    ASSERT_TRUE(ReadRecordFile("team.1", copy, sizeof copy));
+    if (saved) {
+      ASSERT_TRUE(SaveTransaction().Commit());
+    }
+    RecoverWorkingFolder();
+    const Folder afterSave = {{"special.b40", "ab"}, {"team.1", "copy"}, {"debug.txt", "not a save's"}};
+    EXPECT_EQ(Snapshot(), saved ? afterSave : old);
+  }
 }
 
 TEST(AppendFileTest, AppendsOnlyToRegularFiles) {

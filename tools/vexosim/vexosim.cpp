@@ -27,6 +27,7 @@
 #include "main/sim/head_to_head.h"
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/games_command.h"
+#include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
@@ -164,6 +165,7 @@ bool ParseSeed(const char* option, const char* text, uint32_t& seed) {
 
 int main(int argc, char** argv) {
   using namespace vexo;
+  StartOnWorkingFolder();
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   uint32_t seed = 0;

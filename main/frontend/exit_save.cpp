@@ -1,0 +1,48 @@
+#include "main/frontend/exit_save.h"
+
+#include <cstring>
+
+#include "main/base/save_transaction.h"
+#include "main/data/system.h"
+#include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/platform/window.h"
+
+namespace vexo {
+namespace {
+
+bool SaveAll(uint8_t handOver) {
+  SaveTransaction save;
+  // The teams change only through the cache; they are saved when main hands a game over
+  // or quits, as the menu loop always did.
+  const bool teams = (handOver != kHandOverPlayAction && handOver != kHandOverQuit) ||
+                     SaveTeamCache() != TeamCacheSave::kFailed;
+  CurrentSystemRecord->shutDownCleanly = 1;
+  const bool written = teams && WriteUniverseFiles() && WriteSystemRecordFile();
+  if (written && save.Commit()) return true;
+  CurrentSystemRecord->shutDownCleanly = 0;
+  const FileFailure& failure = save.failure();
+  Ui().ShowNoticeBox("THE GAME COULD NOT BE SAVED:", failure.path, std::strerror(failure.error), 1);
+  return false;
+}
+
+}  // namespace
+
+bool SaveBeforeLeaving() {
+  const uint8_t handOver = CurrentSystemRecord->handOverCode;
+  if (SaveAll(handOver)) return true;
+  // A close request is answered here like any other; the dialog must not see it again.
+  ForgetQuitMessage();
+  if (Ui().ShowYesNoBox("QUIT WITHOUT SAVING?", "", "", 0) == kYesAnswer) return true;
+  CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+  return false;
+}
+
+void FreeSavedUniverse() {
+  FreeUniverse();
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = nullptr;
+}
+
+}  // namespace vexo
