@@ -3,7 +3,12 @@
 // the option pages and the line-up exchange to a hand-over or to quitting.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
@@ -179,6 +184,63 @@ TEST_F(ApplicationTest, ClosingTheWindowOnTheMainMenuQuits) {
   backend_.At(40).CloseWindow();
   EXPECT_EQ(Run(), 8);
   EXPECT_EQ(SystemFile()[98], 8);
+}
+
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::vector<uint8_t> bytes = FileBytes(entry.path());
+    files[entry.path().string()] = std::string(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
+// The universe folder cannot be written: leaving tells which file could not be saved,
+// then asks whether to quit without saving; "no" brings the main menu back, "yes" quits
+// and every file is as it was. Root writes into read-only folders, so main runs in a
+// child process that is not root.
+TEST_F(ApplicationTest, AFailedSaveIsToldAndQuittingWithoutSavingLeavesEveryFile) {
+  ChooseMainEntry(40, 7);
+  ASSERT_EQ(Run(), 8);  // makes the universe folder
+  // A save would now change "system.40" (in the working folder, which can be written).
+  std::vector<uint8_t> system = SystemFile();
+  system[97] = 0;
+  system[98] = 1;
+  PutBytes(folder_.path() / "system.40", system.data(), system.size());
+  const fs::path universe = folder_.path() / "teams40" / "classic";
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder_.path().c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path()))
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(universe, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto before = FilesUnder(folder_.path());
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ScriptedBackend script;
+    // Exit to System; the notice ends on a key; "N" stays; again; "Y" quits.
+    for (uint32_t poll : {40u, 400u}) {
+      script.At(poll).MoveTo(600, 300).Key(kEscape).At(poll + 4).LeftUp();
+      for (uint32_t i = 0; i <= 7; ++i) script.At(poll + 6 + 2 * i).Key(kDown);
+      script.At(poll + 24).Key(kReturn).At(poll + 120).Key(kSpace).At(poll + 240).Key(poll == 40 ? 'N' : 'Y');
+    }
+    ResetMenus();
+    ResetScreenRunner();
+    ResetWindowState();
+    SetPlatformBackend(&script);
+    const int result = WinMain("-v4", RunApplication);
+    ::_exit(script.ScriptDone() ? result : 101);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(universe, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 8);
+  EXPECT_EQ(FilesUnder(folder_.path()), before);
 }
 
 TEST_F(ApplicationTest, UnknownCodeFromAScreenShowsTheMainMenu) {
