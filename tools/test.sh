@@ -15,7 +15,7 @@ cmake --build "$fuzz_build" --target vexo_fuzzers -j "$(nproc)"
 pids=()
 fuzzers=$(find "$fuzz_build/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
 for fuzzer in $fuzzers; do
-  "$fuzzer" -max_total_time="${VEXO_FUZZ_SECONDS:-20}" -artifact_prefix="$fuzz_build/" \
+  "$fuzzer" -max_total_time="${VEXO_FUZZ_SECONDS:-20}" -timeout=10 -artifact_prefix="$fuzz_build/" \
     >"$fuzz_build/$(basename "$fuzzer").log" 2>&1 &
   pids+=($!)
 done
