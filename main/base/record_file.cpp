@@ -87,7 +87,9 @@ bool Fail(const std::string& hostPath, int error) {
 
 // An existing file that may not be replaced fails the write before anything is made.
 bool MayReplace(const std::string& target) {
-  if (target.empty() || target.ends_with('/')) return Fail(target, EISDIR);
+  struct stat st;
+  if (target.empty() || target.ends_with('/') || (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+    return Fail(target, EISDIR);
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return Fail(target, errno);
   return true;
 }

@@ -160,6 +160,32 @@ TEST_F(VexosimSeasonTest, ASeasonResumedAfterAStoppedSavePlaysEveryDayOnce) {
   fs::remove_all(saved);
 }
 
+// A folder in the place of the franchise file: the save names the file and the reason,
+// and no file changes.
+TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
+  const int day = ReadUniverse().currentDay.get();
+  fs::path franchise = UniverseFolder() / UniverseFolder().filename();
+  franchise += ".c40";
+  fs::remove(franchise);
+  fs::create_directory(franchise);
+  const auto files = [] {
+    std::map<std::string, std::vector<uint8_t>> bytes;
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      if (entry.is_regular_file() && entry.path().parent_path() != ".") bytes[entry.path().string()] = FileBytes(entry.path());
+    bytes["system.40"] = FileBytes("system.40");
+    return bytes;
+  };
+  const auto before = files();
+  EXPECT_EQ(Run("season --to-day " + std::to_string(day + 2) + " --seed 4"), 1);
+  EXPECT_TRUE(files() == before);
+  const std::vector<uint8_t> err = FileBytes("err.txt");
+  const std::string told(err.begin(), err.end());
+  EXPECT_NE(told.find("cannot save: " + franchise.lexically_relative(".").string() + ": Is a directory"),
+            std::string::npos)
+      << told;
+}
+
 TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
   ASSERT_EQ(Run("new-season --type 0 --seed 5"), 0);
   ASSERT_EQ(Run("season --to-day 104 --seed 6"), 0);
