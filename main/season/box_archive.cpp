@@ -112,16 +112,19 @@ void DeleteArchivedGame(int index, uint8_t flag) {
   std::optional<std::string> temp = SeasonFilePath("temp.box");
   if (!path || !temp || index < 0 || index >= CountArchivedGames(flag)) return;
   File source = Open(*path, "rb");
-  File copy = source ? Open(*temp, "wb") : nullptr;
-  if (!copy) return;
-  const long records = FileSize(source.get()) / kRecordSize;
-  bool complete = std::fseek(source.get(), 0, SEEK_SET) == 0;
-  auto record = std::make_unique<GameRecord>();
-  for (long i = 0; complete && i < records; ++i) {
-    complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
-    if (complete && i != index) complete = std::fwrite(record.get(), kGameRecordSize, 1, copy.get()) == 1;
+  if (!source) return;
+  // The copy is opened as appends are: never through a link or onto a FIFO.
+  bool complete = false;
+  {
+    AppendFile copy(*temp, false);
+    const long records = FileSize(source.get()) / kRecordSize;
+    complete = copy.ok() && copy.CutTo(0) && std::fseek(source.get(), 0, SEEK_SET) == 0;
+    auto record = std::make_unique<GameRecord>();
+    for (long i = 0; complete && i < records; ++i) {
+      complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
+      if (complete && i != index) complete = copy.Append(record.get(), kGameRecordSize);
+    }
   }
-  complete = std::fclose(copy.release()) == 0 && complete;
   source.reset();
   if (!complete || !RenameFile(*temp, *path)) DeleteFile(*temp);
 }

@@ -196,9 +196,9 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   return files;
 }
 
-// The universe folder cannot be written: leaving tells which file could not be saved,
-// then asks whether to quit without saving; "no" brings the main menu back, "yes" quits
-// and every file is as it was. Root writes into read-only folders, so main runs in a
+// The universe folder cannot be written: leaving (on a close request as on Exit to
+// System) tells which file could not be saved, then asks whether to quit without saving;
+// "no" brings the main menu back, "yes" quits and every file is as it was. Root writes into read-only folders, so main runs in a
 // child process that is not root.
 TEST_F(ApplicationTest, AFailedSaveIsToldAndQuittingWithoutSavingLeavesEveryFile) {
   ChooseMainEntry(40, 7);
@@ -222,12 +222,11 @@ TEST_F(ApplicationTest, AFailedSaveIsToldAndQuittingWithoutSavingLeavesEveryFile
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
     ScriptedBackend script;
-    // Exit to System; the notice ends on a key; "N" stays; again; "Y" quits.
-    for (uint32_t poll : {40u, 400u}) {
-      script.At(poll).MoveTo(600, 300).Key(kEscape).At(poll + 4).LeftUp();
-      for (uint32_t i = 0; i <= 7; ++i) script.At(poll + 6 + 2 * i).Key(kDown);
-      script.At(poll + 24).Key(kReturn).At(poll + 120).Key(kSpace).At(poll + 240).Key(poll == 40 ? 'N' : 'Y');
-    }
+    // The window closed; the notice ends on a key; "N" stays. Exit to System; "Y" quits.
+    script.At(40).CloseWindow().At(160).Key(kSpace).At(280).Key('N');
+    script.At(400).MoveTo(600, 300).Key(kEscape).At(404).LeftUp();
+    for (uint32_t i = 0; i <= 7; ++i) script.At(406 + 2 * i).Key(kDown);
+    script.At(424).Key(kReturn).At(520).Key(kSpace).At(640).Key('Y');
     ResetMenus();
     ResetScreenRunner();
     ResetWindowState();
