@@ -33,6 +33,9 @@ inline void PlayOneGame() {
 
 inline void PlayOn() {
   if (!CurrentUniverse) return;
+  // The small universes of the targets come without a system record; the games read it.
+  const bool ownSystemRecord = CurrentSystemRecord == nullptr;
+  if (ownSystemRecord) CurrentSystemRecord = new SystemRecord{};
   CurrentUniverse->targetDay.set(static_cast<uint16_t>(CurrentUniverse->currentDay.get() + 1));
   TeamCache.changed = true;
   PlaySeasonDays();
@@ -42,6 +45,9 @@ inline void PlayOn() {
   WriteUniverseFiles();
   WriteSystemRecordFile();
   save.Commit();
+  if (!ownSystemRecord) return;
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = nullptr;
 }
 
 }  // namespace vexo::fuzz
