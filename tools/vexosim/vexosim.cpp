@@ -65,7 +65,7 @@ int Setup(std::string_view universe) {
   std::memset(CurrentSystemRecord->currentUniverse, 0, sizeof CurrentSystemRecord->currentUniverse);
   std::memcpy(CurrentSystemRecord->currentUniverse, universe.data(), universe.size());
   if (!WriteSystemRecord()) {
-    std::fputs("vexosim: cannot write system.40\n", stderr);
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;
   }
   const std::string folder = "teams40\\" + std::string(universe);
@@ -133,7 +133,7 @@ int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
   FreeTeamCache();
   FreeUniverse();
   if (!written) {
-    std::fputs("vexosim: cannot write game.40\n", stderr);
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;
   }
   return 0;
