@@ -22,12 +22,15 @@ bool SaveAll(uint8_t handOver) {
   const bool written = teams && WriteUniverseFiles() && WriteSystemRecordFile();
   if (written && save.Commit()) return true;
   CurrentSystemRecord->shutDownCleanly = 0;
-  const FileFailure& failure = save.failure();
-  Ui().ShowNoticeBox("THE GAME COULD NOT BE SAVED:", failure.path, std::strerror(failure.error), 1);
+  TellFailedSave(save.failure());
   return false;
 }
 
 }  // namespace
+
+void TellFailedSave(const FileFailure& failure) {
+  Ui().ShowNoticeBox("THE GAME COULD NOT BE SAVED:", failure.path, std::strerror(failure.error), 1);
+}
 
 bool SaveBeforeLeaving() {
   const uint8_t handOver = CurrentSystemRecord->handOverCode;

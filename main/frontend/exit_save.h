@@ -3,6 +3,8 @@
 // the universe with its franchise block and "system.40".
 #pragma once
 
+#include "main/base/save_transaction.h"
+
 namespace vexo {
 
 // Saves before main leaves with the hand-over code in CurrentSystemRecord. True when
@@ -11,6 +13,9 @@ namespace vexo {
 // to stay: nothing was written, everything is still in memory and the hand-over code is
 // back at the main loop's.
 bool SaveBeforeLeaving();
+
+// The notice of a failed save: the file and the system's reason.
+void TellFailedSave(const FileFailure& failure);
 
 // Frees what main kept of the universe without writing anything (after SaveBeforeLeaving).
 void FreeSavedUniverse();

@@ -8,6 +8,7 @@
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -50,11 +51,13 @@ void ForgetChosenTeams() {
   CurrentSystemRecord->watchedTeam = 255;
 }
 
-// Saves and frees everything of the loaded universe.
+// Saves (as one save; a failure is told) and frees everything of the loaded universe.
 void PutAwayUniverse() {
+  SaveTransaction save;
   SaveTeamCache();
   FreeTeamCache();
   SaveUniverse();
+  if (!save.Commit()) TellFailedSave(save.failure());
 }
 
 uint32_t RunScreenFor(int screen) { return RunScreen(screen); }
