@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/play_on.h"
 #include "fuzz/small_universe.h"
 #include "main/season/takeover.h"
 #include "main/sim/game_record.h"
@@ -36,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::WriteFile("game.40", bytes);
   ImportPlayedGameResult();
+  fuzz::PlayOn();
   return 0;
 }

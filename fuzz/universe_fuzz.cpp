@@ -1,7 +1,9 @@
-// Reads arbitrary bytes as "system.40" and as a universe folder's ".m40" and ".c40".
+// Reads arbitrary bytes as "system.40" and as a universe folder's ".m40" and ".c40",
+// then plays on with them.
 #include <cstring>
 
 #include "fuzz/fuzz_files.h"
+#include "fuzz/play_on.h"
 #include "main/data/universe_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile("teams40/fz/fz.m40", fuzz::AsRecordFile(data, size, {sizeof(UniverseRecord), kOlderUniverseRecordSize}));
   fuzz::WriteFile("teams40/fz/fz.c40", fuzz::Fitted(data, size, sizeof(FranchiseBlock)));
   LoadUniverse();
+  LoadTeamCache();
+  fuzz::PlayOn();
+  FreeTeamCache();
   FreeUniverse();
   delete CurrentSystemRecord;
   CurrentSystemRecord = nullptr;

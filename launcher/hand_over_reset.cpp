@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 
@@ -23,6 +24,9 @@ bool HoldsForeignSize() {
 }  // namespace
 
 void ResetHandOverCode() {
+  // A save that a kill stopped is carried out first, so that the reset lands on the
+  // record the save wrote.
+  RecoverWorkingFolder();
   if (HoldsForeignSize()) return;
   ReadSystemRecord();  // leaves an all-zero record when there is none to read
   CurrentSystemRecord->handOverCode = kHandOverFreshStart;

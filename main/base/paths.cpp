@@ -43,14 +43,23 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
-// The existing entry of the folder that matches the component without regard to
-// case (an exact match first), else the lower-case component.
-std::string ResolveComponent(const std::string& folder, std::string_view component) {
-  std::string exact = folder + std::string(component);
-  if (Exists(exact)) return std::string(component);
-  for (const std::string& name : ListFolder(folder))
-    if (EqualNoCase(name, component)) return name;
-  return Lowered(component);
+AmbiguousNameReport ambiguousNameReport = nullptr;
+
+// The existing entry of the folder that matches the component without regard to case,
+// else the lower-case component; nothing when two entries match (neither is taken, not
+// even an exact one: which of the twins is the user's file cannot be told).
+std::optional<std::string> ResolveComponent(const std::string& folder, std::string_view component) {
+  std::optional<std::string> found;
+  for (std::string& name : ListFolder(folder)) {
+    if (!EqualNoCase(name, component)) continue;
+    if (found) {
+      if (ambiguousNameReport) ambiguousNameReport(folder + std::string(component));
+      return std::nullopt;
+    }
+    found = std::move(name);
+  }
+  if (!found && Exists(folder + std::string(component))) return std::string(component);
+  return found ? found : Lowered(component);
 }
 
 bool MatchFrom(std::string_view pattern, std::string_view name) {
@@ -88,6 +97,12 @@ int TakeNextName(std::string& name) {
 
 }  // namespace
 
+AmbiguousNameReport SetAmbiguousNameReport(AmbiguousNameReport report) {
+  AmbiguousNameReport previous = ambiguousNameReport;
+  ambiguousNameReport = report;
+  return previous;
+}
+
 std::string HostPath(std::string_view path) {
   std::string unixPath(path);
   std::replace(unixPath.begin(), unixPath.end(), '\\', '/');
@@ -98,10 +113,13 @@ std::string HostPath(std::string_view path) {
     std::string_view component = rest.substr(0, slash);
     rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     if (component.empty()) continue;
-    if (component == "." || component == "..")
+    if (component == "." || component == "..") {
       result += component;
-    else
-      result += ResolveComponent(result, component);
+    } else if (std::optional<std::string> name = ResolveComponent(result, component)) {
+      result += *name;
+    } else {
+      return std::string();
+    }
     if (slash != std::string_view::npos) result += '/';
   }
   return result;
@@ -132,7 +150,9 @@ std::vector<std::string> FindFileNames(std::string_view pattern) {
   std::string_view folder = split == std::string_view::npos ? std::string_view() : pattern.substr(0, split + 1);
   std::string_view wildcard = split == std::string_view::npos ? pattern : pattern.substr(split + 1);
   std::vector<std::string> names;
-  for (std::string& name : ListFolder(HostPath(folder)))
+  const std::string hostFolder = HostPath(folder);
+  if (hostFolder.empty() && !folder.empty()) return names;
+  for (std::string& name : ListFolder(hostFolder))
     if (!name.starts_with('.') && MatchesWildcard(wildcard, name)) names.push_back(std::move(name));
   return names;
 }

@@ -2,9 +2,12 @@
 // become host paths here.
 //
 // "\" separates components. Each component is looked up without regard to case among
-// the entries that exist (an exact match wins); a component that does not exist keeps
-// its lower-case form, so new files and folders are created lower-case. Relative paths
-// are relative to the working folder, absolute ones (such as the data root) stay so.
+// the entries that exist; a component that does not exist keeps its lower-case form, so
+// new files and folders are created lower-case. A component that two entries match
+// ("CLASSIC.M40" beside "classic.m40") is refused: the path is empty, so that nothing
+// opens or is written under it, and the report (a notice in the programs) names it.
+// Relative paths are relative to the working folder, absolute ones (such as the data
+// root) stay so.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +18,13 @@
 
 namespace vexo {
 
-// The host path of a Windows-style path.
+// The host path of a Windows-style path; empty when a component is refused.
 std::string HostPath(std::string_view path);
+
+// Told the host path (up to the refused component) when two entries of a folder match
+// a name without regard to case. Returns the report that was in place.
+using AmbiguousNameReport = void (*)(const std::string& path);
+AmbiguousNameReport SetAmbiguousNameReport(AmbiguousNameReport report);
 
 // True for a name that may become part of a path: 1 to 8 letters, digits, "_" or "-".
 // Every name that comes from a record or from the user is checked before use.

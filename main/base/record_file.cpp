@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "main/base/file_staging.h"
 #include "main/base/paths.h"
 
 namespace vexo {
@@ -61,18 +62,15 @@ class OpenFile {
 };
 
 std::optional<std::vector<uint8_t>> ReadIf(std::string_view path, auto sizeAccepted) {
-  OpenFile file(HostPath(path));
+  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
+  if (!hostPath) return std::nullopt;
+  OpenFile file(*hostPath);
   if (file.fd() < 0) return std::nullopt;
   std::optional<std::size_t> size = RegularFileSize(file.fd());
   if (!size || !sizeAccepted(*size)) return std::nullopt;
   std::vector<uint8_t> bytes(*size);
   if (!ReadAll(file.fd(), bytes.data(), bytes.size())) return std::nullopt;
   return bytes;
-}
-
-std::string FolderOf(const std::string& hostPath) {
-  std::size_t slash = hostPath.rfind('/');
-  return slash == std::string::npos ? std::string(".") : hostPath.substr(0, slash + 1);
 }
 
 // The mode a replaced file keeps; new files get the usual one.
@@ -82,7 +80,60 @@ mode_t ModeFor(const std::string& hostPath) {
   return 0644;
 }
 
+bool Fail(const std::string& hostPath, int error) {
+  staging::NoteFailure(hostPath, error);
+  return false;
+}
+
+// An existing file that may not be replaced fails the write before anything is made.
+bool MayReplace(const std::string& target) {
+  struct stat st;
+  if (target.empty() || target.ends_with('/') || (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+    return Fail(target, EISDIR);
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return Fail(target, errno);
+  return true;
+}
+
 }  // namespace
+
+namespace staging {
+
+std::string FolderOf(const std::string& hostPath) {
+  std::size_t slash = hostPath.rfind('/');
+  return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
+}
+
+std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size) {
+  std::string temp = FolderOf(target) + kWritePrefix + "XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    Fail(target, errno);
+    return std::nullopt;
+  }
+  bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, static_cast<const uint8_t*>(bytes), size) &&
+                 ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return temp;
+  ::unlink(temp.c_str());
+  Fail(target, error ? error : EIO);
+  return std::nullopt;
+}
+
+bool ReplaceFile(const std::string& target, const void* bytes, std::size_t size) {
+  if (!MayReplace(target)) return false;
+  std::optional<std::string> temp = WriteNewFileBeside(target, bytes, size);
+  if (!temp) return false;
+  if (::rename(temp->c_str(), target.c_str()) == 0) return true;
+  const int error = errno;
+  ::unlink(temp->c_str());
+  return Fail(target, error);
+}
+
+}  // namespace staging
 
 bool ReadRecordFile(std::string_view path, void* dest, std::size_t size) {
   std::optional<std::vector<uint8_t>> bytes = ReadFileOfSize(path, {size});
@@ -102,22 +153,46 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
 
 bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size) {
   std::string target = HostPath(path);
-  if (target.empty() || target.ends_with('/')) return false;
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
-  std::string temp = FolderOf(target) + ".vexo-write-XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, static_cast<const uint8_t*>(bytes), size) &&
-                 ::fsync(fd) == 0;
-  written = (::close(fd) == 0) && written;
-  if (written && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
+  if (!staging::Staging()) return staging::ReplaceFile(target, bytes, size);
+  if (!MayReplace(target)) return false;
+  std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes, size);
+  return staged && staging::AddStagedFile(target, *staged);
+}
+
+OpenReadFile::OpenReadFile(std::string_view path) {
+  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
+  if (!hostPath) return;
+  fd_ = ::open(hostPath->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::optional<std::size_t> size = fd_ >= 0 ? RegularFileSize(fd_) : std::nullopt;
+  if (size) {
+    size_ = *size;
+  } else if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+OpenReadFile::~OpenReadFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool OpenReadFile::ReadAt(uint64_t offset, void* dest, std::size_t size) const {
+  auto* next = static_cast<uint8_t*>(dest);
+  while (size > 0 && fd_ >= 0) {
+    ssize_t got = ::pread(fd_, next, size, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    next += got;
+    offset += static_cast<uint64_t>(got);
+    size -= static_cast<std::size_t>(got);
+  }
+  return size == 0;
 }
 
 bool FileExists(std::string_view path) {
+  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
   struct stat st;
-  return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return hostPath && ::stat(hostPath->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
@@ -125,7 +200,14 @@ bool RenameFile(std::string_view from, std::string_view to) {
   return ::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
 }
 
-bool DeleteFile(std::string_view path) { return ::unlink(HostPath(path).c_str()) == 0; }
+bool DeleteFile(std::string_view path) {
+  std::string host = HostPath(path);
+  if (!staging::Staging()) return ::unlink(host.c_str()) == 0;
+  struct stat st;
+  if (!staging::ReadPath(host) || ::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  staging::AddDeletion(host);
+  return true;
+}
 
 WriteFunction SetWriteFunction(WriteFunction write) {
   WriteFunction previous = writeFunction;

@@ -34,7 +34,8 @@ std::optional<std::vector<uint8_t>> ReadFileOfSize(std::string_view path,
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
 
 // Creates or replaces the file with exactly these bytes; false when it could not be
-// written whole (the folder must exist; an existing read-only file is not replaced).
+// written whole (the folder must exist; an existing read-only file is not replaced;
+// LastFileFailure says why). Inside a save transaction the file is replaced at the commit.
 bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size);
 
 template <typename Record>
@@ -42,13 +43,33 @@ bool WriteRecordFile(std::string_view path, const Record& record) {
   return WriteRecordFile(path, &record, sizeof(Record));
 }
 
+// A regular file kept open for reads at given offsets, for a file too large to read
+// whole (opened as every read opens: not blocking, regular files only).
+class OpenReadFile {
+ public:
+  explicit OpenReadFile(std::string_view path);
+  ~OpenReadFile();
+  OpenReadFile(const OpenReadFile&) = delete;
+  OpenReadFile& operator=(const OpenReadFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  uint64_t size() const { return size_; }
+  // Reads size bytes at offset; false when they are not all there.
+  bool ReadAt(uint64_t offset, void* dest, std::size_t size) const;
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
 // True when the path names an existing regular file.
 bool FileExists(std::string_view path);
 
 // Renames a file; false when it does not exist or the rename fails.
 bool RenameFile(std::string_view from, std::string_view to);
 
-// Removes a file; false when there was none to remove.
+// Removes a file; false when there was none to remove. Inside a save transaction the
+// removal happens with the commit.
 bool DeleteFile(std::string_view path);
 
 // The write(2) the writer uses; tests put a failing one in to play a full disk.

@@ -5,6 +5,7 @@
 
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/universe_files.h"
 
 namespace vexo {
@@ -23,17 +24,19 @@ bool ReadTeam(std::string_view stem, std::string_view extension, TeamRecord& des
   return path && ReadRecordFile(*path, destination);
 }
 
-bool WriteTeam(const TeamRecord& team, std::string_view extension) {
+std::optional<std::string> PathOfTeam(const TeamRecord& team, std::string_view extension) {
   std::optional<std::string> stem = NameFromField(team.header.fileStem);
-  std::optional<std::string> path = stem ? TeamPath(*stem, extension) : std::nullopt;
-  return path && WriteRecordFile(*path, team);
+  return stem ? TeamPath(*stem, extension) : std::nullopt;
 }
 
 }  // namespace
 
 bool ReadTeamFile(std::string_view stem, TeamRecord& destination) { return ReadTeam(stem, "t40", destination); }
 
-bool WriteTeamFile(const TeamRecord& team) { return WriteTeam(team, "t40"); }
+bool WriteTeamFile(const TeamRecord& team) {
+  std::optional<std::string> path = PathOfTeam(team, "t40");
+  return path && WriteRecordFile(*path, team);
+}
 
 std::optional<std::string> TeamFilePath(std::string_view stem) { return TeamPath(stem, "t40"); }
 
@@ -46,7 +49,11 @@ bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n) {
   return ReadTeam(stem, std::to_string(n), destination);
 }
 
-bool WriteTeamSnapshot(const TeamRecord& team, int n) { return WriteTeam(team, std::to_string(n)); }
+// The postseason copies change with the teams they were taken from: at the next save.
+bool WriteTeamSnapshot(const TeamRecord& team, int n) {
+  std::optional<std::string> path = PathOfTeam(team, std::to_string(n));
+  return path && WriteRecordFileAtNextSave(*path, team);
+}
 
 bool WriteAllStarTeam(const TeamRecord& team, int which) {
   return WriteRecordFile(which == 1 ? "teams40\\allstar1.t40" : "teams40\\allstar2.t40", team);

@@ -145,9 +145,10 @@ bool ReadSystemRecord() {
   return ReadCurrentOrOlderForm(kSystemFile, *CurrentSystemRecord, kOlderSystemRecordSize);
 }
 
+bool WriteSystemRecordFile() { return CurrentSystemRecord && WriteRecordFile(kSystemFile, *CurrentSystemRecord); }
+
 bool WriteSystemRecord() {
-  if (!CurrentSystemRecord) return false;
-  bool written = WriteRecordFile(kSystemFile, *CurrentSystemRecord);
+  bool written = WriteSystemRecordFile();
   delete CurrentSystemRecord;
   CurrentSystemRecord = nullptr;
   return written;
@@ -184,15 +185,18 @@ bool LoadUniverseFromDisc() {
 }
 
 bool SaveUniverse() {
-  bool saved = false;
-  std::optional<std::string> name = SystemUniverseName();
-  if (CurrentUniverse && universeFileRead && name) {
-    saved = WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse);
-    if (franchiseWritable)
-      saved = CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise) && saved;
-  }
+  const bool saved = CurrentUniverse && universeFileRead && SystemUniverseName() && WriteUniverseFiles();
   FreeUniverse();
   return saved;
+}
+
+bool WriteUniverseFiles() {
+  std::optional<std::string> name = SystemUniverseName();
+  if (!CurrentUniverse || !universeFileRead || !name) return true;
+  if (!WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse)) return false;
+  // A franchise file that was refused at load is never written over.
+  return !franchiseWritable ||
+         (CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise));
 }
 
 void FreeUniverse() {

@@ -35,6 +35,8 @@ bool ReadSystemRecord();
 
 // Writes CurrentSystemRecord to "system.40" and frees it; false when not written.
 bool WriteSystemRecord();
+// Writes CurrentSystemRecord to "system.40" and keeps it.
+bool WriteSystemRecordFile();
 
 // Replaces the universe in memory with the one CurrentSystemRecord names: a fresh
 // all-zero universe and franchise block, read from the folder's ".m40" and ".c40"
@@ -60,6 +62,8 @@ bool LoadUniverseFromDisc();
 // and frees both. When the universe file could not be read at load, neither file is
 // written, so a failed load never overwrites a universe. False when not both written.
 bool SaveUniverse();
+// Writes them as SaveUniverse does and keeps both; true when there was nothing to write.
+bool WriteUniverseFiles();
 
 // Frees the universe and its franchise block without writing.
 void FreeUniverse();

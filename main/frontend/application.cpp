@@ -1,13 +1,18 @@
 #include "main/frontend/application.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
+#include "main/base/paths.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/file_reports.h"
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
+#include "main/frontend/exit_save.h"
 #include "main/frontend/first_run.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/menu_loop.h"
@@ -82,6 +87,13 @@ void ShowIntroPicture(const char* file) {
   ClearMouseButtons();
 }
 
+// Told once per name: a folder's listing is asked again at every open.
+void NoticeTwinNames(const std::string& path) {
+  static std::set<std::string> told;
+  if (!told.insert(path).second) return;
+  Ui().ShowNoticeBox("TWO FILES DIFFER ONLY IN CASE:", path, "RENAME OR REMOVE ONE OF THEM.", 1);
+}
+
 void PlayLogoVideo(int number) {
   std::fill(ScreenImage, ScreenImage + kImagePixels, 0);
   PresentScreenImage(1);
@@ -95,6 +107,8 @@ void StartUp() {
   BindWorkImages();
   SeedRandomFromTime();
   WorkingTeam = new TeamRecord{};
+  // A save that a kill stopped is finished (or undone) before any file is read.
+  RecoverWorkingFolder();
   // Files refused before the fonts are loaded are told once they are.
   HoldFileReports();
   ReadSystemRecordOrStartFresh();
@@ -119,33 +133,26 @@ void StartUp() {
 }
 
 int ShutDown() {
-  // A universe that was refused at load leaves its folder and "system.40" as they are.
-  const bool universeRead = UniverseFileWasRead();
   CloseHeadToHeadFile();
   StoreUserTeam();
   FreeTeamCache();
-  CurrentSystemRecord->shutDownCleanly = 1;
   StopMusic();
   FreeSprites();
   delete WorkingTeam;
   WorkingTeam = nullptr;
-  SaveUniverse();
   FreeFramedButtonArt();
   FreeWidgetSkin();
   FreeFonts();
   int result = CurrentSystemRecord->handOverCode;
-  if (universeRead) {
-    WriteSystemRecord();
-  } else {
-    delete CurrentSystemRecord;
-    CurrentSystemRecord = nullptr;
-  }
+  // The menu loop saved the universe and "system.40" when it ended.
+  FreeSavedUniverse();
   return result;
 }
 
 }  // namespace
 
 void InstallFrontend() {
+  SetAmbiguousNameReport(NoticeTwinNames);
   SeasonHooks& hooks = SeasonHookTable();
   hooks.storeUserTeam = StoreUserTeam;
   hooks.reloadUserTeam = ReloadUserTeam;

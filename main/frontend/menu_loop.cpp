@@ -8,11 +8,13 @@
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
+#include "main/frontend/exit_save.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
@@ -49,11 +51,13 @@ void ForgetChosenTeams() {
   CurrentSystemRecord->watchedTeam = 255;
 }
 
-// Saves and frees everything of the loaded universe.
+// Saves (as one save; a failure is told) and frees everything of the loaded universe.
 void PutAwayUniverse() {
+  SaveTransaction save;
   SaveTeamCache();
   FreeTeamCache();
   SaveUniverse();
+  if (!save.Commit()) TellFailedSave(save.failure());
 }
 
 uint32_t RunScreenFor(int screen) { return RunScreen(screen); }
@@ -245,13 +249,14 @@ void MainMenuLoop(bool startMusic) {
   uint32_t code = kShowMainMenu;
   CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   if (GeneralManagerUniverse()) LoadGmChallengeMenuArt();
-  while (CurrentSystemRecord->handOverCode == kHandOverMainLoop) {
-    SelectMenuBar(GeneralManagerUniverse() ? kGmChallengeBar : kNormalBar);
-    if (code == kShowMainMenu) code = RunScreen(kMainMenuScreen);
-    code = CarryOutMenuCode(code);
-  }
-  uint8_t handOver = CurrentSystemRecord->handOverCode;
-  if (handOver == kHandOverPlayAction || handOver == kHandOverQuit) SaveTeamCache();
+  do {
+    while (CurrentSystemRecord->handOverCode == kHandOverMainLoop) {
+      SelectMenuBar(GeneralManagerUniverse() ? kGmChallengeBar : kNormalBar);
+      if (code == kShowMainMenu) code = RunScreen(kMainMenuScreen);
+      code = CarryOutMenuCode(code);
+    }
+    code = kShowMainMenu;
+  } while (!SaveBeforeLeaving());
 }
 
 uint32_t EstablishUserTeam() {

@@ -14,8 +14,8 @@ inline constexpr uint32_t kShowMainMenu = 0x4000;
 inline constexpr int kMainMenuScreen = 74;
 
 // Runs while the hand-over code is 1 (it sets 1 on entry); starts the music first when
-// asked (the first start after the launcher). Saves the changed teams when the loop
-// ends to play a game or to quit.
+// asked (the first start after the launcher). Ends only once SaveBeforeLeaving lets main
+// leave; a failed save the user does not quit on brings the main menu back.
 void MainMenuLoop(bool startMusic);
 
 // One menu function as the loop knows it.

@@ -148,6 +148,8 @@ int PollSkipInput() {
 
 bool QuitMessagePosted() { return quitPosted; }
 
+void ForgetQuitMessage() { quitPosted = false; }
+
 char FindCdDriveOrDefault() { return 'D'; }
 
 uint32_t GetMilliseconds() { return Backend().Milliseconds(); }

@@ -49,6 +49,8 @@ extern bool EscapeSeen;
 
 // Set once the window was destroyed from outside (closed); loops may end on it.
 bool QuitMessagePosted();
+// Clears it once the close request was answered (the user chose to stay).
+void ForgetQuitMessage();
 
 // The drive letter kept in the system record for the file format's sake; the
 // data disc itself is the data root (see GetDataRootPath).

@@ -1,13 +1,12 @@
 #include "main/season/box_archive.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "main/base/append_file.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/data/text.h"
@@ -95,16 +94,15 @@ bool ReadArchivedGame(GameRecord& buffer, int index, uint8_t flag) { return Arch
 
 bool AppendGameToArchive(const GameRecord& game, uint8_t flag) {
   std::optional<std::string> path = ArchivePath(flag);
-  File file = path ? Open(*path, "ab") : nullptr;
-  if (!file) return false;
-  const long whole = FileSize(file.get()) / kRecordSize;
-  if (whole >= kArchiveRecordLimit) return false;
+  if (!path) return false;
+  // The archive belongs to the saves: a game appended here counts once the next save
+  // commits, and a start after a kill cuts it back.
+  AppendFile file(*path, true);
+  const long whole = file.size() / kRecordSize;
+  if (!file.ok() || whole >= kArchiveRecordLimit) return false;
   // Appending behind a partial record would shift every later record.
-  const int fd = fileno(file.get());
-  if (ftruncate(fd, whole * kRecordSize) != 0) return false;
-  const bool written = std::fwrite(&game, kGameRecordSize, 1, file.get()) == 1 && std::fflush(file.get()) == 0;
-  if (!written && ftruncate(fd, whole * kRecordSize) != 0) return false;
-  return written;
+  if (file.size() != whole * kRecordSize && !file.CutTo(whole * kRecordSize)) return false;
+  return file.Append(&game, kGameRecordSize);
 }
 
 void AppendGameToAllTimeArchive(const GameRecord& game) { AppendGameToArchive(game, kAllTimeArchive); }
@@ -114,16 +112,19 @@ void DeleteArchivedGame(int index, uint8_t flag) {
   std::optional<std::string> temp = SeasonFilePath("temp.box");
   if (!path || !temp || index < 0 || index >= CountArchivedGames(flag)) return;
   File source = Open(*path, "rb");
-  File copy = source ? Open(*temp, "wb") : nullptr;
-  if (!copy) return;
-  const long records = FileSize(source.get()) / kRecordSize;
-  bool complete = std::fseek(source.get(), 0, SEEK_SET) == 0;
-  auto record = std::make_unique<GameRecord>();
-  for (long i = 0; complete && i < records; ++i) {
-    complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
-    if (complete && i != index) complete = std::fwrite(record.get(), kGameRecordSize, 1, copy.get()) == 1;
+  if (!source) return;
+  // The copy is opened as appends are: never through a link or onto a FIFO.
+  bool complete = false;
+  {
+    AppendFile copy(*temp, false);
+    const long records = FileSize(source.get()) / kRecordSize;
+    complete = copy.ok() && copy.CutTo(0) && std::fseek(source.get(), 0, SEEK_SET) == 0;
+    auto record = std::make_unique<GameRecord>();
+    for (long i = 0; complete && i < records; ++i) {
+      complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
+      if (complete && i != index) complete = copy.Append(record.get(), kGameRecordSize);
+    }
   }
-  complete = std::fclose(copy.release()) == 0 && complete;
   source.reset();
   if (!complete || !RenameFile(*temp, *path)) DeleteFile(*temp);
 }

@@ -1,7 +1,7 @@
 #include "main/season/season_files.h"
 
 #include "main/base/paths.h"
-#include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/universe_files.h"
 
 namespace vexo {
@@ -13,8 +13,10 @@ std::optional<std::string> SeasonFilePath(std::string_view name) {
   return "teams40\\" + *folder + "\\" + std::string(name);
 }
 
+// What a new season or a finished series deletes goes with the next save, so that a
+// kill before it leaves the old season whole.
 void DeleteSeasonFile(std::string_view name) {
-  if (std::optional<std::string> path = SeasonFilePath(name)) DeleteFile(*path);
+  if (std::optional<std::string> path = SeasonFilePath(name)) DeleteFileAtNextSave(*path);
 }
 
 void DeleteSavedGames() {

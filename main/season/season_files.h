@@ -12,7 +12,8 @@ namespace vexo {
 // loaded or its folder name is unfit.
 std::optional<std::string> SeasonFilePath(std::string_view name);
 
-// Deletes the file of that name in the universe folder when there is one.
+// Deletes the file of that name in the universe folder when there is one, with the next
+// save (reads no longer find it at once).
 void DeleteSeasonFile(std::string_view name);
 
 // Deletes the saved games 0..29 of the universe folder.

@@ -1,7 +1,10 @@
 #include "main/sim/head_to_head.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "main/data/data_root.h"
@@ -18,10 +21,22 @@ constexpr const char* kHeadToHeadPath = "stats40\\hhstats.40";
 constexpr uint64_t kRowBytes = 6144;
 constexpr uint32_t kColumns = 768;
 
-// The whole file, read once when it is opened: a game looks up a cell at every
-// line-up change and pitching move, and a seek and a read per cell cost most of a
-// season's time. The file is never written while the program runs.
-std::optional<std::vector<uint8_t>> head_to_head_bytes;
+// The file stays open and each row is read once, when a game first looks a cell of it
+// up (at every line-up change and pitching move): no read per cell, and no more memory
+// than the rows the games touch, whatever the file's size. Rows past 65,534 have no
+// player index. The file is never written while the program runs.
+std::unique_ptr<OpenReadFile> head_to_head_file;
+std::unordered_map<uint32_t, std::vector<uint8_t>> head_to_head_rows;
+
+// The row of a batter as far as the file holds it (empty past its end).
+const std::vector<uint8_t>& HeadToHeadRow(uint32_t batterIndex) {
+  auto [row, added] = head_to_head_rows.try_emplace(batterIndex);
+  const uint64_t offset = batterIndex * kRowBytes;
+  if (!added || offset >= head_to_head_file->size()) return row->second;
+  row->second.resize(static_cast<std::size_t>(std::min(kRowBytes, head_to_head_file->size() - offset)));
+  if (!head_to_head_file->ReadAt(offset, row->second.data(), row->second.size())) row->second.clear();
+  return row->second;
+}
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
 
@@ -30,21 +45,28 @@ uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t
 }  // namespace
 
 bool OpenHeadToHeadFile() {
-  head_to_head_bytes = ReadWholeFile(kHeadToHeadPath);
-  if (!head_to_head_bytes) head_to_head_bytes = ReadWholeFile(GetDataRootPath() + kHeadToHeadPath);
-  return head_to_head_bytes.has_value();
+  CloseHeadToHeadFile();
+  for (const std::string& path : {std::string(kHeadToHeadPath), GetDataRootPath() + kHeadToHeadPath}) {
+    head_to_head_file = std::make_unique<OpenReadFile>(path);
+    if (head_to_head_file->ok()) return true;
+  }
+  head_to_head_file.reset();
+  return false;
 }
 
-void CloseHeadToHeadFile() { head_to_head_bytes.reset(); }
+void CloseHeadToHeadFile() {
+  head_to_head_file.reset();
+  head_to_head_rows.clear();
+}
 
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
   HeadToHeadCell cell{};
-  if (!head_to_head_bytes || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
+  if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
   const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
   if (column >= kColumns) return cell;
-  const uint64_t offset = batterIndex * kRowBytes + column * 8ull;
-  if (offset + 8 > head_to_head_bytes->size()) return cell;  // a row or cell cut off by the file's end
-  const uint8_t* bytes = head_to_head_bytes->data() + offset;
+  const std::vector<uint8_t>& row = HeadToHeadRow(batterIndex);
+  if (column * 8ull + 8 > row.size()) return cell;  // a row or cell cut off by the file's end
+  const uint8_t* bytes = row.data() + column * 8ull;
   cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   cell.hits = bytes[2];
   cell.doubles = bytes[3];

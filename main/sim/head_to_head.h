@@ -21,8 +21,9 @@ struct HeadToHeadCell {
 
 inline constexpr uint32_t kNoHeadToHeadIndex = 0xFFFF;
 
-// Reads the whole file from the working folder, else from under the data root;
-// without either the game goes on and every cell reads as zero. True when read.
+// Opens the file in the working folder, else under the data root; rows are read as the
+// games first need them. Without either the game goes on and every cell reads as zero.
+// True when opened.
 bool OpenHeadToHeadFile();
 void CloseHeadToHeadFile();
 

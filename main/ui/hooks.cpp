@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "main/base/paths.h"
+#include "main/base/append_file.h"
 #include "main/data/ui_services.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"
@@ -26,14 +26,9 @@ void WaitForOneKey() {
 }  // namespace
 
 void AppendDebugLog(std::string_view text) {
-  std::FILE* file = std::fopen(HostPath("debug.txt").c_str(), "a");
-  if (file == nullptr) {
-    Ui().ShowNoticeBox("couldnt open the debug file", text, "", 0);
-    WaitForOneKey();
-    return;
-  }
-  std::fprintf(file, "%.*s \n", static_cast<int>(text.size()), text.data());
-  std::fclose(file);
+  if (AppendText("debug.txt", std::string(text) + " \n")) return;
+  Ui().ShowNoticeBox("couldnt open the debug file", text, "", 0);
+  WaitForOneKey();
 }
 
 int CheckDiskSpace(uint32_t) { return 1; }

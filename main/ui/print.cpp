@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "main/base/append_file.h"
 #include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/platform/printer.h"
@@ -108,11 +109,9 @@ void PrintControl(const ScreenDescriptor& screen, int control) {
 
 void WritePageToFile(std::string_view name) {
   if (!IsValidFileName(name)) return;
-  std::FILE* file = std::fopen(HostPath(name).c_str(), "a");
-  if (file == nullptr) return;
-  for (const auto& row : PrintPage) std::fprintf(file, "%s\n", row);
-  std::fflush(file);
-  std::fclose(file);
+  std::string page;
+  for (const auto& row : PrintPage) page += std::string(row, strnlen(row, kPrintRowBytes)) + "\n";
+  AppendText(name, page);
 }
 
 void SendPageToPrinter() {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
 
@@ -31,12 +33,24 @@ TEST(HostPathTest, NewComponentsAreLowerCase) {
   EXPECT_EQ(HostPath("TEAMS40\\NewUni\\NewUni.M40"), "Teams40/newuni/newuni.m40");
 }
 
-TEST(HostPathTest, ExactMatchWinsOverOtherCase) {
+std::vector<std::string> reported;
+void Record(const std::string& path) { reported.push_back(path); }
+
+TEST(HostPathTest, NamesThatDifferOnlyInCaseAreRefusedAndReported) {
   TempWorkingFolder folder;
-  Touch("ABC");
-  Touch("abc");
-  EXPECT_EQ(HostPath("abc"), "abc");
-  EXPECT_EQ(HostPath("ABC"), "ABC");
+  Touch("teams40/classic/CLASSIC.M40");
+  Touch("teams40/classic/classic.m40");
+  Touch("Game40/a");
+  Touch("game40/b");
+  reported.clear();
+  AmbiguousNameReport previous = SetAmbiguousNameReport(&Record);
+  for (const char* refused : {"teams40\\classic\\classic.m40", "TEAMS40\\CLASSIC\\CLASSIC.M40", "GAME40\\new.t40"})
+    EXPECT_EQ(HostPath(refused), "") << refused;
+  EXPECT_TRUE(FindFileNames("game40\\*.*").empty());
+  EXPECT_EQ(HostPath("Teams40\\Classic\\Other.t40"), "teams40/classic/other.t40");
+  SetAmbiguousNameReport(previous);
+  EXPECT_EQ(reported, (std::vector<std::string>{"teams40/classic/classic.m40", "teams40/classic/CLASSIC.M40",
+                                                "GAME40", "game40"}));
 }
 
 TEST(HostPathTest, AbsolutePathsStayAbsolute) {

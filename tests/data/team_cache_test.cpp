@@ -7,6 +7,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/file_reports.h"
+#include "main/base/save_transaction.h"
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
@@ -178,10 +179,13 @@ TEST_F(TeamCacheTest, SnapshotsAndAllStarTeamsHaveTheirOwnFiles) {
   auto team = testing::SeededRecord<TeamRecord>(12);
   testing::SetField(team->header.fileStem, "playoffs");
   ASSERT_TRUE(WriteTeamSnapshot(*team, 37));
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
   auto read = std::make_unique<TeamRecord>();
   EXPECT_TRUE(ReadTeamSnapshot("PLAYOFFS", *read, 37));
   EXPECT_EQ(BytesOf(*read), BytesOf(*team));
+  // A snapshot changes with the teams it was taken from: on disk at the next save.
+  EXPECT_FALSE(fs::exists("TEAMS40/TINY/playoffs.37"));
+  ASSERT_TRUE(SaveTransaction().Commit());
+  EXPECT_EQ(FileBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
   EXPECT_FALSE(ReadTeamSnapshot("PLAYOFFS", *read, 38));
   ASSERT_TRUE(WriteAllStarTeam(*team, 1));
   ASSERT_TRUE(WriteAllStarTeam(*team, 2));

@@ -3,7 +3,12 @@
 // the option pages and the line-up exchange to a hand-over or to quitting.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
@@ -197,6 +202,62 @@ TEST_F(ApplicationTest, ClosingTheWindowOnTheMainMenuQuits) {
   backend_.At(40).CloseWindow();
   EXPECT_EQ(Run(), 8);
   EXPECT_EQ(SystemFile()[98], 8);
+}
+
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::vector<uint8_t> bytes = FileBytes(entry.path());
+    files[entry.path().string()] = std::string(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
+// The universe folder cannot be written: leaving (on a close request as on Exit to
+// System) tells which file could not be saved, then asks whether to quit without saving;
+// "no" brings the main menu back, "yes" quits and every file is as it was. Root writes into read-only folders, so main runs in a
+// child process that is not root.
+TEST_F(ApplicationTest, AFailedSaveIsToldAndQuittingWithoutSavingLeavesEveryFile) {
+  ChooseMainEntry(40, 7);
+  ASSERT_EQ(Run(), 8);  // makes the universe folder
+  // A save would now change "system.40" (in the working folder, which can be written).
+  std::vector<uint8_t> system = SystemFile();
+  system[97] = 0;
+  system[98] = 1;
+  PutBytes(folder_.path() / "system.40", system.data(), system.size());
+  const fs::path universe = folder_.path() / "teams40" / "classic";
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder_.path().c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path()))
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(universe, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto before = FilesUnder(folder_.path());
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ScriptedBackend script;
+    // The window closed; the notice ends on a key; "N" stays. Exit to System; "Y" quits.
+    script.At(40).CloseWindow().At(160).Key(kSpace).At(280).Key('N');
+    script.At(400).MoveTo(600, 300).Key(kEscape).At(404).LeftUp();
+    for (uint32_t i = 0; i <= 7; ++i) script.At(406 + 2 * i).Key(kDown);
+    script.At(424).Key(kReturn).At(520).Key(kSpace).At(640).Key('Y');
+    ResetMenus();
+    ResetScreenRunner();
+    ResetWindowState();
+    SetPlatformBackend(&script);
+    const int result = WinMain("-v4", RunApplication);
+    ::_exit(script.ScriptDone() ? result : 101);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(universe, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 8);
+  EXPECT_EQ(FilesUnder(folder_.path()), before);
 }
 
 TEST_F(ApplicationTest, UnknownCodeFromAScreenShowsTheMainMenu) {

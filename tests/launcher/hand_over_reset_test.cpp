@@ -48,6 +48,22 @@ TEST(ResetHandOverCode, CurrentRecordKeepsEveryOtherByte) {
   EXPECT_EQ(ReadSystemFile(), expected);
 }
 
+// A save that was stopped after its commit record: the record is carried out first, so
+// the reset lands on the "system.40" that the save wrote.
+TEST(ResetHandOverCode, APendingSaveIsCarriedOutFirst) {
+  testing::TempWorkingFolder folder;
+  WriteSystemFile(Pattern(142));
+  Bytes saved = Pattern(142);
+  saved[0] = 'n';
+  saved[98] = 8;
+  std::ofstream(".vexo-write-abc123", std::ios::binary).write(reinterpret_cast<const char*>(saved.data()), saved.size());
+  std::ofstream(".vexo-commit") << "rename\t.vexo-write-abc123\tsystem.40\nend\n";
+  ResetHandOverCode();
+  saved[98] = 0;
+  EXPECT_EQ(ReadSystemFile(), saved);
+  EXPECT_FALSE(std::filesystem::exists(".vexo-commit"));
+}
+
 // The older form's universe name is 9 bytes, not 15: its bytes from 9 on move up
 // by six, the gap is zero, and its hand-over code (its byte 92) is what is reset.
 TEST(ResetHandOverCode, OlderRecordIsWidenedAsMainReadsIt) {

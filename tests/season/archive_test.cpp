@@ -1,6 +1,7 @@
 #include "main/season/box_archive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,24 @@ TEST_F(ArchiveTest, DeleteKeepsEveryOtherWholeRecord) {
   DeleteArchivedGame(0, 0);
   EXPECT_EQ(ArchiveSize(), 0u);
   EXPECT_EQ(CountArchivedGames(0), 0);
+}
+
+// A link in the place of the archive or of the copy a deletion makes is never written
+// through, and a FIFO does not stall the append.
+TEST_F(ArchiveTest, LinksAndFifosAreNotWrittenThrough) {
+  PutBytes("outside", "keep", 4);
+  const std::string outside = std::filesystem::absolute("outside").string();
+  ASSERT_TRUE(AppendGameToArchive(Archived(4, 1), 0));
+  std::filesystem::create_symlink(outside, "teams40/test/temp.box");
+  DeleteArchivedGame(0, 0);
+  EXPECT_EQ(ArchiveSize(), kGameRecordSize);
+  std::filesystem::remove("teams40/test/special.b40");
+  std::filesystem::create_symlink(outside, "teams40/test/special.b40");
+  EXPECT_FALSE(AppendGameToArchive(Archived(4, 2), 0));
+  std::filesystem::remove("teams40/test/special.b40");
+  ASSERT_EQ(::mkfifo("teams40/test/special.b40", 0644), 0);
+  EXPECT_FALSE(AppendGameToArchive(Archived(4, 3), 0));
+  EXPECT_EQ(FileBytes("outside"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
 }
 
 TEST_F(ArchiveTest, ArchiveStopsAtItsCap) {

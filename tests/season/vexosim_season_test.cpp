@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/league.h"
+#include "main/data/team.h"
 #include "main/sim/game_record.h"
 
 namespace vexo::testing {
@@ -37,9 +39,10 @@ class VexosimSeasonTest : public ::testing::Test {
   }
   void TearDown() override { ::unsetenv("VEXO4_DATA_ROOT"); }
 
-  static int Run(const std::string& arguments) {
+  static int Run(const std::string& arguments, const std::string& environment = "") {
     const std::string program = std::string(std::getenv("VEXO_BUILD_DIR")) + "/tools/vexosim/vexosim";
-    const int status = std::system((program + " " + arguments + " > out.txt 2> err.txt").c_str());
+    const int status =
+        std::system((environment + " " + program + " " + arguments + " > out.txt 2> err.txt").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -105,6 +108,82 @@ TEST_F(VexosimSeasonTest, GeneratedSeasonPlaysToAChampion) {
   ASSERT_TRUE(fs::exists(archive));
   EXPECT_GT(fs::file_size(archive), 0u);
   EXPECT_EQ(fs::file_size(archive) % kGameRecordSize, 0u);
+}
+
+// The save at the end of a run stops after a given number of its writes, as a kill would;
+// the next run starts from the folder the stop left and plays on. Each day is played
+// exactly once: the schedule's results, the standings and every team file agree.
+TEST_F(VexosimSeasonTest, ASeasonResumedAfterAStoppedSavePlaysEveryDayOnce) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
+  const int firstDay = ReadUniverse().currentDay.get();
+  ASSERT_EQ(Run("season --to-day " + std::to_string(firstDay + 1) + " --seed 4"), 0);
+  const fs::path saved = folder_.path().string() + "-saved";
+  fs::copy(".", saved, fs::copy_options::recursive);
+  int teams = 0;
+  for (const LeagueRecord* league : {&record_->firstLeague, &record_->secondLeague})
+    for (const auto& stem : league->teamFileStems) teams += stem[0] != 0;
+  // The first new file; the last one (the teams, the universe, its franchise block and
+  // "system.40" are written); the commit record; the first replacement.
+  for (const int writes : {1, teams + 3, teams + 4, teams + 5}) {
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    fs::copy(saved, ".", fs::copy_options::recursive);
+    const std::string stop = "VEXOSIM_STOP_SAVE_AFTER=" + std::to_string(writes);
+    ASSERT_EQ(Run("season --to-day " + std::to_string(firstDay + 2) + " --seed 5", stop), 9) << writes;
+    ASSERT_EQ(Run("season --to-day " + std::to_string(firstDay + 3) + " --seed 6"), 0) << writes;
+    const UniverseRecord& u = ReadUniverse();
+    for (const LeagueRecord* league : {&u.firstLeague, &u.secondLeague}) {
+      std::map<int, int> wins, losses;
+      for (const ScheduleEntry& e : league->schedule) {
+        if (e.day.get() == 0xFFFF) break;
+        EXPECT_EQ((e.flags & 4) != 0, e.day.get() < u.currentDay.get()) << "day " << e.day.get();
+        if (!(e.flags & 4) || e.home >= kAllStarTeamCode1) continue;
+        const bool homeWon = e.homeRuns > e.visitorRuns;
+        ++wins[(homeWon ? e.home : e.visitor) & kTeamNumberMask];
+        ++losses[(homeWon ? e.visitor : e.home) & kTeamNumberMask];
+      }
+      for (int t = 0; t < kTeamsPerLeague; ++t) {
+        const auto& stem = league->teamFileStems[t];
+        if (stem[0] == 0) continue;
+        EXPECT_EQ(league->homeWins[t] + league->roadWins[t], wins[t]) << writes << " " << t;
+        const std::vector<uint8_t> bytes =
+            FileBytes(UniverseFolder() / (std::string(stem, strnlen(stem, sizeof stem)) + ".t40"));
+        ASSERT_EQ(bytes.size(), sizeof(TeamRecord));
+        TeamHeader header;
+        std::memcpy(&header, bytes.data(), sizeof header);
+        EXPECT_EQ(header.homeWins + header.roadWins, wins[t]) << writes << " " << t;
+        EXPECT_EQ(header.homeLosses + header.roadLosses, losses[t]) << writes << " " << t;
+      }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".vexo")) << entry.path();
+  }
+  fs::remove_all(saved);
+}
+
+// A folder in the place of the franchise file: the save names the file and the reason,
+// and no file changes.
+TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
+  const int day = ReadUniverse().currentDay.get();
+  fs::path franchise = UniverseFolder() / UniverseFolder().filename();
+  franchise += ".c40";
+  fs::remove(franchise);
+  fs::create_directory(franchise);
+  const auto files = [] {
+    std::map<std::string, std::vector<uint8_t>> bytes;
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      if (entry.is_regular_file() && entry.path().parent_path() != ".") bytes[entry.path().string()] = FileBytes(entry.path());
+    bytes["system.40"] = FileBytes("system.40");
+    return bytes;
+  };
+  const auto before = files();
+  EXPECT_EQ(Run("season --to-day " + std::to_string(day + 2) + " --seed 4"), 1);
+  EXPECT_TRUE(files() == before);
+  const std::vector<uint8_t> err = FileBytes("err.txt");
+  const std::string told(err.begin(), err.end());
+  EXPECT_NE(told.find("cannot save: " + franchise.lexically_relative(".").string() + ": Is a directory"),
+            std::string::npos)
+      << told;
 }
 
 TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {

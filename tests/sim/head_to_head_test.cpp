@@ -87,5 +87,13 @@ TEST_F(HeadToHeadSourceTest, CellsCutOffByTheEndReadAsZero) {
   for (const auto& c : cases) EXPECT_EQ(ReadHeadToHeadCell(c.batter, c.pitcher).atBats, c.atBats) << c.batter << " " << c.pitcher;
 }
 
+TEST_F(HeadToHeadSourceTest, AHugeFileIsReadOnlyWhereCellsAreLookedUp) {
+  WriteFile(base_ / "work", 6144, 4);
+  fs::resize_file(base_ / "work" / "stats40" / "hhstats.40", 64ull << 30);  // sparse: 64 GiB of zeros after row 0
+  ASSERT_TRUE(OpenHeadToHeadFile());
+  EXPECT_EQ(ReadHeadToHeadCell(0, 0).atBats, 4);
+  EXPECT_EQ(ReadHeadToHeadCell(65534, 1895).atBats, 0);
+}
+
 }  // namespace
 }  // namespace vexo

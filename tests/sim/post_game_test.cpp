@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -288,6 +289,7 @@ TEST_F(PostGameTest, PostseasonCopiesTakeTheGameOnlyWhenTheyExist) {
   State().playedFlags[kHome][3] = 1;
   Side(kHome).daysOut[3] = 4;
   AddGameToPostseasonTeams(*CurrentGame);
+  ASSERT_TRUE(SaveTransaction().Commit());  // the copies change with the next save
   EXPECT_FALSE(fs::exists(folder / "teams40" / "testu" / "series.2"));
   {
     std::ifstream in(folder / "teams40" / "testu" / "series.1", std::ios::binary);

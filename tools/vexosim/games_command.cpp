@@ -12,6 +12,7 @@
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
+#include "tools/vexosim/saving.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/head_to_head.h"
 #include "main/sim/outcome_model.h"
@@ -337,16 +338,15 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
   PrintModelBand(tally, totals);
 
   TeamCache.changed = true;
+  SaveTransaction save;
   const bool teamsSaved = SaveTeamCache() != TeamCacheSave::kFailed;
   CloseHeadToHeadFile();
   FreeStadiumConfigs();
   const bool universeSaved = SaveUniverse();
   FreeTeamCache();
-  if (!teamsSaved || !universeSaved) {
-    std::fputs("vexosim: cannot save the teams and the universe\n", stderr);
-    return 1;
-  }
-  return 0;
+  if (teamsSaved && universeSaved && save.Commit()) return 0;
+  ReportFailedSave(save.failure());
+  return 1;
 }
 
 }  // namespace vexo

@@ -37,6 +37,7 @@
 #include "main/sim/game_setup.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/head_to_head.h"
+#include "tools/vexosim/saving.h"
 
 namespace vexo {
 
@@ -118,13 +119,14 @@ bool LoadWorkingUniverse() {
 
 // As main leaves: the teams, the universe and the system record.
 bool SaveAsMainDoes() {
+  SaveTransaction save;
   const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
   FreeTeamCache();
   CurrentSystemRecord->shutDownCleanly = 1;
   const bool universe = SaveUniverse();
   const bool system = WriteSystemRecord();
-  if (teams && universe && system) return true;
-  std::fputs("vexosim: cannot save the teams, the universe or system.40\n", stderr);
+  if (teams && universe && system && save.Commit()) return true;
+  ReportFailedSave(save.failure());
   return false;
 }
 

@@ -28,6 +28,7 @@
 #include "main/sim/head_to_head.h"
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/games_command.h"
+#include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
@@ -65,7 +66,7 @@ int Setup(std::string_view universe) {
   std::memset(CurrentSystemRecord->currentUniverse, 0, sizeof CurrentSystemRecord->currentUniverse);
   std::memcpy(CurrentSystemRecord->currentUniverse, universe.data(), universe.size());
   if (!WriteSystemRecord()) {
-    std::fputs("vexosim: cannot write system.40\n", stderr);
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;
   }
   const std::string folder = "teams40\\" + std::string(universe);
@@ -133,7 +134,7 @@ int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
   FreeTeamCache();
   FreeUniverse();
   if (!written) {
-    std::fputs("vexosim: cannot write game.40\n", stderr);
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;
   }
   return 0;
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   using namespace vexo;
   // As in main, every universe load analyses the draft pool, so worth scores agree.
   InstallFantasyDraft();
+  StartOnWorkingFolder();
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   uint32_t seed = 0;

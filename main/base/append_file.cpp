@@ -1,0 +1,63 @@
+#include "main/base/append_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "main/base/file_staging.h"
+#include "main/base/paths.h"
+
+namespace vexo {
+
+AppendFile::AppendFile(std::string_view path, bool journaled) : journaled_(journaled), hostPath_(HostPath(path)) {
+  fd_ = ::open(hostPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    staging::NoteFailure(hostPath_, errno);
+    return;
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    staging::NoteFailure(hostPath_, EINVAL);
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+AppendFile::~AppendFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+off_t AppendFile::size() const {
+  struct stat st;
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+}
+
+bool AppendFile::CutTo(off_t length) { return fd_ >= 0 && ::ftruncate(fd_, length) == 0; }
+
+bool AppendFile::Append(const void* bytes, std::size_t size) {
+  if (fd_ < 0) return false;
+  const off_t before = this->size();
+  if (journaled_ && !staging::JournalAppend(hostPath_, static_cast<uint64_t>(before))) return false;
+  const auto* next = static_cast<const char*>(bytes);
+  while (size > 0) {
+    ssize_t put = ::write(fd_, next, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      staging::NoteFailure(hostPath_, put < 0 ? errno : ENOSPC);
+      (void)::ftruncate(fd_, before);
+      return false;
+    }
+    next += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool AppendText(std::string_view path, std::string_view text) {
+  AppendFile file(path, false);
+  return file.Append(text.data(), text.size());
+}
+
+}  // namespace vexo

@@ -1,0 +1,47 @@
+// What the file layer's writers and its save transaction share; not for other callers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vexo::staging {
+
+// The prefix of the file layer's own files beside a target: unfinished and new files,
+// and the journal of an appended archive.
+inline constexpr const char* kWritePrefix = ".vexo-write-";
+inline constexpr const char* kAppendPrefix = ".vexo-append-";
+
+// The folder part of a host path with its slash ("" for a name in the working folder).
+std::string FolderOf(const std::string& hostPath);
+
+// Writes the bytes to a new file beside the host path target (same folder, the target's
+// mode) and returns its host path; nothing on failure (noted, nothing left behind).
+std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size);
+
+// Writes a new file and renames it over the target at once.
+bool ReplaceFile(const std::string& target, const void* bytes, std::size_t size);
+
+// Notes a failed write: the last failure, and the first one of an open transaction.
+void NoteFailure(const std::string& hostPath, int error);
+
+// True while a save transaction is open.
+bool Staging();
+
+// Takes a finished new file for target into the open transaction; false (and the new
+// file left alone, as a kill would leave it) once the test switch stopped the save.
+bool AddStagedFile(const std::string& target, const std::string& staged);
+
+// Notes the deletion of target in the open transaction.
+void AddDeletion(const std::string& target);
+
+// The host path a read of target opens: its new file in the open transaction, target
+// itself, or nothing when the transaction deleted it.
+std::optional<std::string> ReadPath(const std::string& target);
+
+// Before the first append since the last commit, keeps the archive's committed length
+// beside it; false when that could not be written (the append must not happen).
+bool JournalAppend(const std::string& target, uint64_t committedLength);
+
+}  // namespace vexo::staging

@@ -1,0 +1,383 @@
+#include "main/base/save_transaction.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "main/base/file_staging.h"
+#include "main/base/le.h"
+#include "main/base/paths.h"
+
+namespace vexo {
+namespace {
+
+// In the working folder, where a start always looks; hidden from the game's folder lists.
+constexpr const char* kCommitRecord = ".vexo-commit";
+constexpr const char* kRecordEnd = "end";
+// A file deleted at the next save waits under this prefix for the commit.
+constexpr const char* kKeptPrefix = ".vexo-kept-";
+
+struct Transaction {
+  int depth = 0;
+  std::map<std::string, std::string> staged;  // target -> its new file
+  std::set<std::string> deleted;
+  std::optional<FileFailure> failure;
+};
+
+Transaction open;
+// Writes and deletions bound to the next save, whenever it comes: written now beside
+// their targets (deleted files moved aside), carried out by the next commit.
+struct SaveBound {
+  std::map<std::string, std::string> staged;  // target -> its new file
+  std::map<std::string, std::string> keptAside;  // target -> the deleted file, kept aside
+};
+SaveBound bound;
+FileFailure lastFailure;
+// Journals of archives appended to since the last commit; the commit removes them.
+std::set<std::string> journals;
+
+int writesBeforeStop = 0;
+void (*stopHandler)() = nullptr;
+bool stopped = false;
+
+// One write of a save done; false once the test switch stopped the save there.
+bool WriteDone() {
+  if (stopped) return false;
+  if (writesBeforeStop == 0 || --writesBeforeStop > 0) return true;
+  stopped = true;
+  if (stopHandler) stopHandler();
+  return false;
+}
+
+std::string BaseName(const std::string& path) { return path.substr(staging::FolderOf(path).size()); }
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A path a commit record may name: relative, inside the working folder, one line.
+bool IsFolderPath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find_first_of("\t\n") != std::string::npos) return false;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/'))
+    if (part == "..") return false;
+  return true;
+}
+
+bool IsOwnFile(const std::string& path, const char* prefix) { return BaseName(path).starts_with(prefix); }
+
+std::string TargetOfOwnFile(const std::string& own, const char* prefix) {
+  return staging::FolderOf(own) + BaseName(own).substr(std::strlen(prefix));
+}
+
+std::string OwnFileBeside(const std::string& target, const char* prefix) {
+  return staging::FolderOf(target) + prefix + BaseName(target);
+}
+
+struct CommitStep {
+  std::string staged;  // empty for a deletion
+  std::string target;
+};
+
+std::string RecordText(const std::vector<CommitStep>& steps) {
+  std::string text;
+  for (const CommitStep& step : steps)
+    text += step.staged.empty() ? "delete\t" + step.target + "\n" : "rename\t" + step.staged + "\t" + step.target + "\n";
+  return text + kRecordEnd + "\n";
+}
+
+// The steps of a whole commit record whose every line is sound; nothing otherwise.
+std::optional<std::vector<CommitStep>> ParseRecord(const std::string& text) {
+  std::vector<CommitStep> steps;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line == kRecordEnd) return steps;
+    std::istringstream fields(line);
+    std::string kind, first, second;
+    std::getline(fields, kind, '\t');
+    std::getline(fields, first, '\t');
+    std::getline(fields, second, '\t');
+    if (kind == "rename" && IsFolderPath(first) && IsFolderPath(second) && IsOwnFile(first, staging::kWritePrefix) &&
+        staging::FolderOf(first) == staging::FolderOf(second) && !BaseName(second).starts_with('.')) {
+      steps.push_back({first, second});
+    } else if (kind == "delete" && IsFolderPath(first) && second.empty() &&
+               (!BaseName(first).starts_with('.') || IsOwnFile(first, staging::kAppendPrefix) ||
+                IsOwnFile(first, kKeptPrefix))) {
+      steps.push_back({"", first});
+    } else {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Renames and deletions in order; a step already done (its new file gone) is passed
+// over, so that a record can be carried out again after a stop. False when a step
+// failed or the test switch stopped the save.
+bool CarryOut(const std::vector<CommitStep>& steps) {
+  bool all = true;
+  for (const CommitStep& step : steps) {
+    if (step.staged.empty()) {
+      if (::unlink(step.target.c_str()) != 0 && errno != ENOENT) all = false;
+    } else if (Exists(step.staged) && ::rename(step.staged.c_str(), step.target.c_str()) != 0) {
+      all = false;
+    }
+    if (!all) staging::NoteFailure(step.target, errno);
+    if (!WriteDone()) return false;
+  }
+  return all;
+}
+
+void RemoveStagedFiles() {
+  for (const auto& [target, staged] : open.staged) ::unlink(staged.c_str());
+}
+
+void ForgetBoundWrite(const std::string& target) {
+  auto it = bound.staged.find(target);
+  if (it == bound.staged.end()) return;
+  ::unlink(it->second.c_str());
+  bound.staged.erase(it);
+}
+
+bool CommitOpenTransaction() {
+  if (stopped) return false;
+  if (open.failure) {
+    RemoveStagedFiles();
+    return false;
+  }
+  std::vector<CommitStep> steps;
+  for (const auto& [target, staged] : open.staged) ForgetBoundWrite(target);
+  for (const std::string& target : open.deleted) ForgetBoundWrite(target);
+  for (const auto& [target, staged] : bound.staged) steps.push_back({staged, target});
+  for (const auto& [target, staged] : open.staged) steps.push_back({staged, target});
+  for (const std::string& target : open.deleted) steps.push_back({"", target});
+  for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
+  for (const std::string& journal : journals) steps.push_back({"", journal});
+  if (steps.empty()) return true;
+  const std::string record = RecordText(steps);
+  if (!staging::ReplaceFile(kCommitRecord, record.data(), record.size())) {
+    open.failure = lastFailure;
+    RemoveStagedFiles();
+    return false;
+  }
+  // Past this point the save has happened: a step that fails leaves the record for the
+  // next start to carry out.
+  if (!WriteDone() || !CarryOut(steps)) return false;
+  journals.clear();
+  bound = SaveBound{};
+  ::unlink(kCommitRecord);
+  WriteDone();
+  return true;
+}
+
+// The host paths of the working folder and of its folders down to two levels, links
+// not followed.
+std::vector<std::string> FoldersToRecover() {
+  std::vector<std::string> folders = {""};
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (std::count(folders[i].begin(), folders[i].end(), '/') >= 2) continue;
+    DIR* dir = ::opendir(folders[i].empty() ? "." : folders[i].c_str());
+    if (!dir) continue;
+    while (const dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      struct stat st;
+      if (name == "." || name == ".." || ::lstat((folders[i] + name).c_str(), &st) != 0) continue;
+      if (S_ISDIR(st.st_mode)) folders.push_back(folders[i] + name + "/");
+    }
+    ::closedir(dir);
+  }
+  return folders;
+}
+
+std::vector<std::string> OwnFilesIn(const std::string& folder, const char* prefix) {
+  std::vector<std::string> files;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return files;
+  while (const dirent* entry = ::readdir(dir))
+    if (std::string_view(entry->d_name).starts_with(prefix)) files.push_back(folder + entry->d_name);
+  ::closedir(dir);
+  return files;
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  std::optional<std::string> text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= limit) {
+    text.emplace(static_cast<std::size_t>(st.st_size), '\0');
+    if (::read(fd, text->data(), text->size()) != static_cast<ssize_t>(text->size())) text.reset();
+  }
+  ::close(fd);
+  return text;
+}
+
+// Cuts an archive appended to after its last commit back to the length its journal keeps.
+void CutBackToJournal(const std::string& journal) {
+  std::optional<std::string> bytes = ReadSmallFile(journal, sizeof(le32) * 2);
+  const std::string archive = TargetOfOwnFile(journal, staging::kAppendPrefix);
+  if (bytes && bytes->size() == sizeof(le32)) {
+    le32 length;
+    std::memcpy(&length, bytes->data(), sizeof length);
+    int fd = ::open(archive.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > static_cast<off_t>(length.get()))
+      (void)::ftruncate(fd, length.get());
+    if (fd >= 0) ::close(fd);
+  }
+  ::unlink(journal.c_str());
+}
+
+}  // namespace
+
+namespace staging {
+
+void NoteFailure(const std::string& hostPath, int error) {
+  lastFailure = {hostPath, error};
+  if (open.depth > 0 && !open.failure) open.failure = lastFailure;
+}
+
+bool Staging() { return open.depth > 0; }
+
+bool AddStagedFile(const std::string& target, const std::string& staged) {
+  if (target.find_first_of("\t\n") != std::string::npos) {
+    ::unlink(staged.c_str());
+    NoteFailure(target, EINVAL);
+    return false;
+  }
+  if (!WriteDone()) return false;
+  auto [it, added] = open.staged.emplace(target, staged);
+  if (!added) {
+    ::unlink(it->second.c_str());
+    it->second = staged;
+  }
+  open.deleted.erase(target);
+  return true;
+}
+
+void AddDeletion(const std::string& target) {
+  auto it = open.staged.find(target);
+  if (it != open.staged.end()) {
+    ::unlink(it->second.c_str());
+    open.staged.erase(it);
+  }
+  open.deleted.insert(target);
+}
+
+std::optional<std::string> ReadPath(const std::string& target) {
+  if (open.deleted.contains(target)) return std::nullopt;
+  if (auto it = open.staged.find(target); it != open.staged.end()) return it->second;
+  if (auto it = bound.staged.find(target); it != bound.staged.end()) return it->second;
+  return target;
+}
+
+bool JournalAppend(const std::string& target, uint64_t committedLength) {
+  const std::string journal = OwnFileBeside(target, kAppendPrefix);
+  if (journals.contains(journal)) return true;
+  if (committedLength > UINT32_MAX) {
+    NoteFailure(target, EFBIG);
+    return false;
+  }
+  le32 length;
+  length.set(static_cast<uint32_t>(committedLength));
+  if (!ReplaceFile(journal, &length, sizeof length)) return false;
+  journals.insert(journal);
+  return true;
+}
+
+}  // namespace staging
+
+std::string DescribeFileFailure(const FileFailure& failure) {
+  return failure.path + ": " + std::strerror(failure.error);
+}
+
+const FileFailure& LastFileFailure() { return lastFailure; }
+
+SaveTransaction::SaveTransaction() : outermost_(open.depth == 0) {
+  if (outermost_) open = Transaction{};
+  ++open.depth;
+}
+
+SaveTransaction::~SaveTransaction() {
+  if (!done_ && outermost_ && !stopped) RemoveStagedFiles();
+  if (--open.depth == 0) open = Transaction{};
+}
+
+bool SaveTransaction::Commit() {
+  if (done_ || !outermost_) return !open.failure;
+  done_ = true;
+  const bool committed = CommitOpenTransaction();
+  if (open.failure) lastFailure = *open.failure;
+  return committed;
+}
+
+const FileFailure& SaveTransaction::failure() const { return open.failure ? *open.failure : lastFailure; }
+
+bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size) {
+  const std::string target = HostPath(path);
+  if (target.empty() || target.ends_with('/') || target.find_first_of("\t\n") != std::string::npos) {
+    staging::NoteFailure(target, EINVAL);
+    return false;
+  }
+  std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes, size);
+  if (!staged) return false;
+  ForgetBoundWrite(target);
+  bound.staged.emplace(target, *staged);
+  return true;
+}
+
+bool DeleteFileAtNextSave(std::string_view path) {
+  const std::string target = HostPath(path);
+  ForgetBoundWrite(target);
+  struct stat st;
+  if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  // Only the first deletion since the last commit keeps the committed file; a file made
+  // after it was never saved.
+  if (bound.keptAside.contains(target)) return ::unlink(target.c_str()) == 0;
+  // Appends to a new file under the name must not cut the kept one back when it returns:
+  // its journal is written now (unless appends since the commit wrote one already).
+  const std::string kept = OwnFileBeside(target, kKeptPrefix);
+  if (!staging::JournalAppend(target, static_cast<uint64_t>(st.st_size)) ||
+      ::rename(target.c_str(), kept.c_str()) != 0)
+    return false;
+  bound.keptAside.emplace(target, kept);
+  return true;
+}
+
+void RecoverWorkingFolder() {
+  std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
+  std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
+  // A record that could not be carried out keeps every file it names for the next try.
+  if (steps && !CarryOut(*steps)) return;
+  ::unlink(kCommitRecord);
+  journals.clear();
+  bound = SaveBound{};
+  for (const std::string& folder : FoldersToRecover()) {
+    // The file deleted since the last commit comes back first; its journal, when it was
+    // appended to, then cuts it back.
+    for (const std::string& kept : OwnFilesIn(folder, kKeptPrefix))
+      ::rename(kept.c_str(), TargetOfOwnFile(kept, kKeptPrefix).c_str());
+    for (const std::string& journal : OwnFilesIn(folder, staging::kAppendPrefix)) CutBackToJournal(journal);
+    for (const std::string& leftOver : OwnFilesIn(folder, staging::kWritePrefix)) ::unlink(leftOver.c_str());
+  }
+}
+
+void StopSaveAfterWrites(int writes, void (*onStop)()) {
+  writesBeforeStop = writes;
+  stopHandler = onStop;
+  stopped = false;
+}
+
+}  // namespace vexo

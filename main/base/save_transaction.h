@@ -1,0 +1,75 @@
+// A save as one transaction over all the files it writes.
+//
+// While a SaveTransaction is open, every WriteRecordFile goes to a new file beside its
+// target and every DeleteFile is only noted; reads see the new contents. Commit writes a
+// commit record naming the new files, renames them over the old ones, carries out the
+// deletions and removes the record. A kill at any point leaves either the commit record
+// (RecoverWorkingFolder at the next start carries it out to the end) or none (the new
+// files are left-overs that RecoverWorkingFolder removes): the folder is wholly the old
+// save or wholly the new one.
+//
+// Appends to the games-of-note archives are journaled (see append_file.h): the length the
+// archive had at the last commit is kept beside it until the next commit, and cut back to
+// at start-up when no commit followed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+// The file a write or a save failed on and the system's reason (an errno value).
+struct FileFailure {
+  std::string path;
+  int error = 0;
+};
+
+// "teams40/classic/classic.m40: Permission denied".
+std::string DescribeFileFailure(const FileFailure& failure);
+
+// The last write of the file layer that failed.
+const FileFailure& LastFileFailure();
+
+class SaveTransaction {
+ public:
+  // A transaction opened inside another one joins it: only the outermost one commits.
+  SaveTransaction();
+  // Unless committed, the new files are removed and nothing of the old ones changes.
+  ~SaveTransaction();
+  SaveTransaction(const SaveTransaction&) = delete;
+  SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+  // True when every write of the transaction succeeded and the new files replaced the
+  // old ones; false (nothing of the old files changed) otherwise, with failure() naming
+  // the first file that failed.
+  bool Commit();
+  const FileFailure& failure() const;
+
+ private:
+  bool outermost_;
+  bool done_ = false;
+};
+
+// Writes and deletions that belong to the next save wherever they happen (a new season's
+// deletions, the postseason snapshots): reads see them at once, the files change with
+// the next commit, and a start without one undoes them.
+bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size);
+template <typename Record>
+bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {
+  return WriteRecordFileAtNextSave(path, &record, sizeof(Record));
+}
+bool DeleteFileAtNextSave(std::string_view path);
+
+// Carries out a commit record left behind by a save that was stopped, cuts journaled
+// archives back to their committed length, and removes the left-overs of the file
+// layer's unfinished writes, in the working folder and the folders below it (two levels).
+void RecoverWorkingFolder();
+
+// The test switch: the next save stops after this many of its writes (new files, the
+// commit record, each rename and deletion, the record's removal), as a kill would stop it:
+// nothing of it is cleaned up. onStop, when given, is called at that point (a program
+// that plays the kill exits there). Zero turns the switch off.
+void StopSaveAfterWrites(int writes, void (*onStop)() = nullptr);
+
+}  // namespace vexo

@@ -1,0 +1,239 @@
+#include "main/base/save_transaction.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "data/temp_folder.h"
+#include "main/base/append_file.h"
+#include "main/base/record_file.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempWorkingFolder;
+using Folder = std::map<std::string, std::string>;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Every file below the working folder with its contents, hidden ones too.
+Folder Snapshot() {
+  Folder files;
+  for (const auto& entry : fs::recursive_directory_iterator("."))
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(".").string()] = Contents(entry.path());
+  return files;
+}
+
+// A working folder with a universe, two teams, a saved game and an archive.
+void PutOldSave() {
+  fs::create_directories("teams40/classic");
+  Put("system.40", "old system");
+  Put("teams40/classic/classic.m40", "old universe");
+  Put("teams40/classic/aces.t40", "old aces");
+  Put("teams40/classic/bats.t40", "old bats");
+  Put("teams40/classic/saved.sav", "a saved game");
+  Put("teams40/classic/special.b40", "0123");
+  Put("teams40/classic/game.0", "a finished game");
+}
+
+// A season played on before the save: games onto the archive, a finished game deleted,
+// a postseason snapshot; then the save rewrites every record and deletes the saved game.
+bool SaveNew() {
+  AppendFile archive("teams40\\classic\\special.b40", true);
+  if (!archive.Append("4567", 4)) return false;
+  if (!DeleteFileAtNextSave("teams40\\classic\\game.0")) return false;
+  if (!WriteRecordFileAtNextSave("teams40\\classic\\aces.1", "aces copy", 9)) return false;
+  SaveTransaction save;
+  WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
+  WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8);
+  WriteRecordFile("teams40\\classic\\classic.m40", "new universe", 12);
+  DeleteFile("teams40\\classic\\saved.sav");
+  WriteRecordFile("system.40", "new system", 10);
+  return save.Commit();
+}
+
+Folder NewSave() {
+  return {{"system.40", "new system"},
+          {"teams40/classic/classic.m40", "new universe"},
+          {"teams40/classic/aces.t40", "new aces"},
+          {"teams40/classic/bats.t40", "new bats"},
+          {"teams40/classic/aces.1", "aces copy"},
+          {"teams40/classic/special.b40", "01234567"}};
+}
+
+TEST(SaveTransactionTest, CommitReplacesEveryFileAndLeavesNothingElse) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  ASSERT_TRUE(SaveNew());
+  EXPECT_EQ(Snapshot(), NewSave());
+}
+
+TEST(SaveTransactionTest, ReadsInsideTheSaveSeeItsNewFiles) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  SaveTransaction save;
+  WriteRecordFile("SYSTEM.40", "new system", 10);
+  DeleteFile("teams40\\classic\\saved.sav");
+  EXPECT_EQ(Contents("system.40"), "old system");
+  char read[10];
+  ASSERT_TRUE(ReadRecordFile("system.40", read, sizeof read));
+  EXPECT_EQ(std::string(read, 10), "new system");
+  EXPECT_FALSE(FileExists("teams40\\classic\\saved.sav"));
+  EXPECT_TRUE(fs::exists("teams40/classic/saved.sav"));
+}
+
+// A disk that is full.
+ssize_t FullDiskWrite(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST(SaveTransactionTest, AFailedWriteOrAnAbandonedSaveChangesNothing) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  const Folder old = Snapshot();
+  {
+    SaveTransaction save;
+    WriteRecordFile("system.40", "new system", 10);
+    WriteFunction previous = SetWriteFunction(&FullDiskWrite);
+    WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
+    SetWriteFunction(previous);
+    WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(DescribeFileFailure(save.failure()), "teams40/classic/aces.t40: No space left on device");
+  }
+  EXPECT_EQ(Snapshot(), old);
+  {
+    SaveTransaction save;
+    WriteRecordFile("system.40", "new system", 10);
+  }
+  EXPECT_EQ(Snapshot(), old);
+}
+
+// The fault-injection test: the save stops after each of its writes in turn, as a kill
+// would stop it; the next start leaves wholly the old save or wholly the new one.
+TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
+  int stops = 0, newSaves = 0;
+  for (int writes = 1;; ++writes) {
+    TempWorkingFolder folder;
+    PutOldSave();
+    const Folder old = Snapshot();
+    StopSaveAfterWrites(writes);
+    const bool committed = SaveNew();
+    StopSaveAfterWrites(0);
+    RecoverWorkingFolder();
+    const Folder after = Snapshot();
+    EXPECT_TRUE(after == old || after == NewSave()) << "stopped after write " << writes;
+    if (committed) break;
+    ++stops;
+    newSaves += after == NewSave();
+  }
+  // Four new files, the record, then five renames and four deletions (the saved game,
+  // the finished game kept aside, the journals of the archive and of that game); a stop
+  // at the record's removal finds the save done.
+  EXPECT_EQ(stops, 14);
+  EXPECT_EQ(newSaves, 10);
+}
+
+TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  fs::create_directory("../outside-" + folder.path().filename().string());
+  const std::string outside = "../outside-" + folder.path().filename().string() + "/victim";
+  Put(outside, "keep");
+  Put(".vexo-write-abc123", "an unfinished write");
+  Put("teams40/classic/.vexo-write-def456", "a new file of a save that never committed");
+  Put(".vexo-commit", "delete\t" + outside + "\nend\n");
+  const Folder old = Snapshot();
+  RecoverWorkingFolder();
+  EXPECT_EQ(Contents(outside), "keep");
+  Folder expected = old;
+  for (const char* own : {".vexo-write-abc123", "teams40/classic/.vexo-write-def456", ".vexo-commit"})
+    expected.erase(own);
+  EXPECT_EQ(Snapshot(), expected);
+  fs::remove_all(fs::path(outside).parent_path());
+}
+
+TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
+  TempWorkingFolder folder;
+  Put("system.40", "old system");
+  StopSaveAfterWrites(1);
+  {
+    SaveTransaction save;
+    WriteRecordFile("system.40", "new system", 10);
+  }
+  StopSaveAfterWrites(0);
+  int leftOvers = 0;
+  for (const auto& entry : fs::directory_iterator("."))
+    leftOvers += entry.path().filename().string().starts_with(".vexo-write-");
+  EXPECT_EQ(leftOvers, 1);
+  RecoverWorkingFolder();
+  EXPECT_EQ(Snapshot(), (Folder{{"system.40", "old system"}}));
+}
+
+TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
+  for (const bool saved : {false, true}) {
+    TempWorkingFolder folder;
+    Put("special.b40", "0123");
+    AppendText("debug.txt", "not a save's");
+    const Folder old = Snapshot();
+    ASSERT_TRUE(AppendFile("special.b40", true).Append("45", 2));
+    ASSERT_TRUE(DeleteFileAtNextSave("special.b40"));
+    EXPECT_FALSE(FileExists("special.b40"));
+    ASSERT_TRUE(AppendFile("special.b40", true).Append("ab", 2));
+    ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "copy", 4));
+    char copy[4];
+    ASSERT_TRUE(ReadRecordFile("team.1", copy, sizeof copy));
+    if (saved) {
+      ASSERT_TRUE(SaveTransaction().Commit());
+    }
+    RecoverWorkingFolder();
+    const Folder afterSave = {{"special.b40", "ab"}, {"team.1", "copy"}, {"debug.txt", "not a save's"}};
+    EXPECT_EQ(Snapshot(), saved ? afterSave : old);
+  }
+}
+
+TEST(AppendFileTest, AppendsOnlyToRegularFiles) {
+  TempWorkingFolder folder;
+  Put("outside", "keep");
+  fs::create_symlink("outside", "link.b40");
+  fs::create_symlink("missing", "dangling.b40");
+  fs::create_directory("folder.b40");
+  ASSERT_EQ(::mkfifo("fifo.b40", 0644), 0);
+  for (const char* refused : {"link.b40", "dangling.b40", "folder.b40", "fifo.b40"}) {
+    EXPECT_FALSE(AppendText(refused, "text")) << refused;
+  }
+  EXPECT_EQ(Contents("outside"), "keep");
+  EXPECT_FALSE(fs::exists("missing"));
+  ASSERT_TRUE(AppendText("Debug.txt", "one "));
+  ASSERT_TRUE(AppendText("debug.txt", "two"));
+  EXPECT_EQ(Contents("debug.txt"), "one two");
+}
+
+TEST(AppendFileTest, AJournaledAppendWithoutACommitIsCutBackAtStart) {
+  TempWorkingFolder folder;
+  Put("special.b40", "0123");
+  {
+    AppendFile archive("special.b40", true);
+    ASSERT_TRUE(archive.Append("45", 2));
+    ASSERT_TRUE(archive.Append("67", 2));
+  }
+  EXPECT_EQ(Contents("special.b40"), "01234567");
+  RecoverWorkingFolder();
+  EXPECT_EQ(Snapshot(), (Folder{{"special.b40", "0123"}}));
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,33 @@
+#include "tools/vexosim/saving.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "main/base/paths.h"
+
+namespace vexo {
+namespace {
+
+void ExitAsKilled() { ::_exit(9); }
+
+void ReportTwinNames(const std::string& path) {
+  std::fprintf(stderr, "vexosim: two files differ only in case: %s\n", path.c_str());
+}
+
+}  // namespace
+
+void StartOnWorkingFolder() {
+  SetAmbiguousNameReport(ReportTwinNames);
+  RecoverWorkingFolder();
+  if (const char* writes = std::getenv("VEXOSIM_STOP_SAVE_AFTER"))
+    StopSaveAfterWrites(std::atoi(writes), &ExitAsKilled);
+}
+
+void ReportFailedSave(const FileFailure& failure) {
+  std::fprintf(stderr, "vexosim: cannot save: %s\n", DescribeFileFailure(failure).c_str());
+}
+
+}  // namespace vexo
