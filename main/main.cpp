@@ -12,6 +12,9 @@
 #include <string>
 
 #include "main/frontend/application.h"
+#include "main/frontend/services.h"
+#include "main/gm/general_managers.h"
+#include "main/gm/install.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
 #include "main/platform/window.h"
@@ -59,6 +62,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<vexo::PlatformBackend> backend = vexo::ChooseBackend();
     vexo::SetPlatformBackend(backend.get());
     vexo::RegisterLeagueScreens();
+    vexo::InstallGeneralManager();
+    vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;
+    vexo::FrontendServiceTable().resetAllGeneralManagers = vexo::ResetAllGeneralManagers;
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;

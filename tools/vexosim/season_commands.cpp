@@ -60,6 +60,10 @@ class CommandLineUi : public UiServices {
     return kYesAnswer;
   }
   void SetCursorShape(int) override {}
+  int AskGeneralManagerName(TeamRecord& team) override {
+    CopyTeamNameToManagerName(team);
+    return kNameStored;
+  }
 
  private:
   bool allStar_;
@@ -97,27 +101,6 @@ int Usage() {
   std::fputs("usage: vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]\n"
              "       vexosim season [--to-day D] [--seed S]\n", stderr);
   return 2;
-}
-
-bool LoadWorkingUniverse() {
-  if (!ReadSystemRecord() || !LoadUniverse()) {
-    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
-    return false;
-  }
-  LoadTeamCache();
-  return true;
-}
-
-// As main leaves: the teams, the universe and the system record.
-bool SaveAsMainDoes() {
-  const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
-  FreeTeamCache();
-  CurrentSystemRecord->shutDownCleanly = 1;
-  const bool universe = SaveUniverse();
-  const bool system = WriteSystemRecord();
-  if (teams && universe && system) return true;
-  std::fputs("vexosim: cannot save the teams, the universe or system.40\n", stderr);
-  return false;
 }
 
 // Stands in for the playoff-teams screen of a postseason-only season: the clubs the
@@ -327,6 +310,26 @@ int Season(const Options& options) {
 }
 
 }  // namespace
+
+bool LoadWorkingUniverse() {
+  if (!ReadSystemRecord() || !LoadUniverse()) {
+    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
+    return false;
+  }
+  LoadTeamCache();
+  return true;
+}
+
+bool SaveAsMainDoes() {
+  const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
+  FreeTeamCache();
+  CurrentSystemRecord->shutDownCleanly = 1;
+  const bool universe = SaveUniverse();
+  const bool system = WriteSystemRecord();
+  if (teams && universe && system) return true;
+  std::fputs("vexosim: cannot save the teams, the universe or system.40\n", stderr);
+  return false;
+}
 
 bool IsSeasonCommand(const char* command) {
   return std::strcmp(command, "new-season") == 0 || std::strcmp(command, "season") == 0;
