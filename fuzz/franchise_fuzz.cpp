@@ -24,7 +24,8 @@ void TakeRostersFromPool(const vexo::FranchiseBlock& franchise) {
     for (int b = 0; b < vexo::kBlocksPerTeam; ++b)
       for (int k = 0; k < kRosterFromPool; ++k)
         team.blocks[b].players[k] = franchise.freeAgentPool.blocks[b][(k + slot * kRosterFromPool) % 100];
-    std::memset(team.header.rotation, 255, offsetof(vexo::TeamHeader, generalManager) - offsetof(vexo::TeamHeader, rotation));
+    constexpr std::size_t kLists = offsetof(vexo::TeamHeader, generalManager) - offsetof(vexo::TeamHeader, rotation);
+    std::memset(team.header.rotation, 255, kLists);
   }
 }
 

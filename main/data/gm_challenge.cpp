@@ -38,9 +38,9 @@ RecordsCopy CopyRecordsToUniverse(std::string_view universe) {
 
 GmUniverseStart MakeGmChallengeUniverse() {
   const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
-  if (HasGmPrefix(old)) return {GmUniverse::kReady, false, RecordsCopy::kCopied};
+  if (HasGmPrefix(old)) return {GmUniverse::kReady};
   std::optional<std::string> name = FindFreeGmFolderName();
-  if (!name || !CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder, false, RecordsCopy::kCopied};
+  if (!name || !CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder};
   SaveUniverse();
   CopyUniverseOnDisk(old, *name);
   RenameUniverseFile(old, *name);

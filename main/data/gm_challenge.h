@@ -19,8 +19,8 @@ RecordsCopy CopyRecordsToUniverse(std::string_view universe);
 enum class GmUniverse { kReady, kNoFolder };
 struct GmUniverseStart {
   GmUniverse result;
-  bool copied;          // a new "gm_" copy was made (else the loaded one was such a copy)
-  RecordsCopy records;  // of the new copy
+  bool copied = false;                         // a new "gm_" copy was made
+  RecordsCopy records = RecordsCopy::kCopied;  // of the new copy
 };
 
 // Unless the loaded universe already lives in a "gm_" folder: saves it, copies it into

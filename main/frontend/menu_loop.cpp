@@ -280,9 +280,8 @@ uint32_t StartGmChallenge() {
   const bool copyMade = HasGmPrefix(FieldString(CurrentSystemRecord->currentUniverse));
   if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
   SetCursorShape(kCursorBusy);
-  const GmUniverseStart start =
-      copyMade || CheckDiskSpace(kGmChallengeSpace) == 1 ? MakeGmChallengeUniverse()
-                                                         : GmUniverseStart{GmUniverse::kNoFolder, false, RecordsCopy::kCopied};
+  const bool room = copyMade || CheckDiskSpace(kGmChallengeSpace) == 1;
+  const GmUniverseStart start = room ? MakeGmChallengeUniverse() : GmUniverseStart{GmUniverse::kNoFolder};
   if (start.result == GmUniverse::kNoFolder) {
     SetCursorShape(kCursorArrow);
     NotEnoughDiskSpace();

@@ -254,7 +254,8 @@ void RunComputerGmMoves() {
     const TeamRecord* team = CachedTeam(slot);
     if (team == nullptr) continue;
     const bool computer = team->header.userManaged == 0;
-    if (RandomBelow(1000) >= kFreeAgentMoveFrom && computer) ComputerFreeAgentMove(*CurrentFranchise, slot, true, false, false);
+    if (RandomBelow(1000) >= kFreeAgentMoveFrom && computer)
+      ComputerFreeAgentMove(*CurrentFranchise, slot, true, false, false);
     if (RandomBelow(100) < kProposalBelow && computer && progress < kLastProposalProgress)
       ProposeComputerTrade(*CurrentFranchise, slot);
   }

@@ -167,7 +167,8 @@ void ComputeDefaultScoutingEmphasis(TeamRecord& team) {
     if (season.lastName[0] == 0 || IsEmptyPlaceholder(season)) continue;
     const int kind = ScoutingKindOf(team, slot);
     if (kind < 0) continue;
-    const uint32_t value = static_cast<uint32_t>(ComputePlayerValueForTeam(team.header, team.baselineBlock().players[slot]));
+    const PlayerRecord& baseline = team.baselineBlock().players[slot];
+    const uint32_t value = static_cast<uint32_t>(ComputePlayerValueForTeam(team.header, baseline));
     ++count[kind];
     sum[kind] += value;
     best[kind] = std::max(best[kind], value);

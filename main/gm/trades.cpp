@@ -96,8 +96,9 @@ void RemoveOffersNamingTradedPlayers(int32_t slotA, int32_t slotB, const TradeSl
   FranchiseBlock& franchise = *CurrentFranchise;
   for (int i = 0; i < kTradeOffers;) {
     const TradeOffer& offer = franchise.tradeOffers[i];
-    if (!IsTradeOfferEmpty(offer) &&
-        (OfferNamesTradedPlayer(offer, slotA, trade.slots[0]) || OfferNamesTradedPlayer(offer, slotB, trade.slots[1]))) {
+    const bool namesTraded =
+        OfferNamesTradedPlayer(offer, slotA, trade.slots[0]) || OfferNamesTradedPlayer(offer, slotB, trade.slots[1]);
+    if (!IsTradeOfferEmpty(offer) && namesTraded) {
       RemoveTradeOffer(franchise, i);
     } else {
       ++i;

@@ -60,7 +60,8 @@ TEST_F(ComputerMovesTest, WeakestPositionIsPitcherOnTiesAndNeverAnEmptyRow) {
 TEST_F(ComputerMovesTest, BaitTakesTheListedPitchersBestFirst) {
   PositionTable table;
   const uint8_t worths[kPositionPairs] = {75, 70, 62, 58, 52, 40, 255, 255, 255, 255, 255, 255};
-  for (int k = 0; k < kPositionPairs; ++k) table[kPitcher][k] = {static_cast<uint8_t>(worths[k] == 255 ? 255 : 20 + k), worths[k]};
+  for (int k = 0; k < kPositionPairs; ++k)
+    table[kPitcher][k] = {static_cast<uint8_t>(worths[k] == 255 ? 255 : 20 + k), worths[k]};
   const TradeBaitList bait = BuildTradeBaitList(table);
   EXPECT_EQ(bait[0].worth, kNoWorth);
   EXPECT_EQ(bait[1].worth, kNoWorth);
