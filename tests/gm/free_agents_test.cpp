@@ -56,6 +56,13 @@ TEST_F(FreeAgentsTest, AUserReleaseMovesTheLastPlayerIntoTheGap) {
     }
   EXPECT_EQ(franchise_->newsLog[0].kind, kNewsReleased);
   EXPECT_EQ(LastNameOf(franchise_->newsLog[0].sideA[0]), released);
+
+  // The last player leaves no gap to close.
+  const std::string slot3 = LastNameOf(team.historicalBlock().players[3]);
+  ASSERT_TRUE(ReleasePlayerToPool(*franchise_, team, 28));
+  EXPECT_EQ(team.historicalBlock().players[28].lastName[0], 0);
+  EXPECT_EQ(LastNameOf(team.historicalBlock().players[3]), slot3);
+  EXPECT_EQ(CountPoolPlayers(*franchise_), 2);
 }
 
 TEST_F(FreeAgentsTest, SigningsTakeTheFirstFreeSlotAndCloseThePoolGap) {
