@@ -13,6 +13,9 @@
 
 #include "main/frontend/application.h"
 #include "main/gm/draft/fantasy_draft.h"
+#include "main/frontend/services.h"
+#include "main/gm/general_managers.h"
+#include "main/gm/install.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
 #include "main/platform/window.h"
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     vexo::SetPlatformBackend(backend.get());
     vexo::RegisterLeagueScreens();
     vexo::InstallFantasyDraft();
+    vexo::InstallGeneralManager();
+    vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;
+    vexo::FrontendServiceTable().resetAllGeneralManagers = vexo::ResetAllGeneralManagers;
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;

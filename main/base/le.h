@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace vexo {
@@ -48,6 +49,13 @@ inline std::size_t FieldLength(const char (&field)[N]) {
 template <size_t N>
 inline std::string FieldString(const char (&field)[N]) {
   return std::string(field, FieldLength(field));
+}
+
+// The 15-byte name fields of the system and universe records (universe folder, display
+// name): written zero-padded with at most 14 characters (FieldString reads them).
+inline void SetNameField(char (&field)[15], std::string_view text) {
+  std::memset(field, 0, sizeof field);
+  std::memcpy(field, text.data(), text.size() < sizeof field - 1 ? text.size() : sizeof field - 1);
 }
 
 }  // namespace vexo

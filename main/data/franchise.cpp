@@ -33,6 +33,12 @@ int FindFreeNewsEntry(const FranchiseBlock& franchise) {
   return -1;
 }
 
+void AppendNewsEntry(FranchiseBlock& franchise, const NewsEntry& entry) {
+  if (IsNewsLogFull(franchise)) DropOldestNewsEntry(franchise);
+  const int index = FindFreeNewsEntry(franchise);
+  if (index >= 0) std::memcpy(&franchise.newsLog[index], &entry, sizeof entry);
+}
+
 void ClearFreeAgentPool(FranchiseBlock& franchise) {
   std::memset(&franchise.freeAgentPool, 0, sizeof franchise.freeAgentPool);
 }

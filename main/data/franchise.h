@@ -90,6 +90,9 @@ bool IsNewsLogFull(const FranchiseBlock& franchise);
 void DropOldestNewsEntry(FranchiseBlock& franchise);
 // Index of the first free entry, -1 when none.
 int FindFreeNewsEntry(const FranchiseBlock& franchise);
+// The one append rule of every writer: the oldest entry is dropped when the log is full,
+// then the entry is copied whole into the first free place.
+void AppendNewsEntry(FranchiseBlock& franchise, const NewsEntry& entry);
 
 // Zeroes the whole free-agent pool.
 void ClearFreeAgentPool(FranchiseBlock& franchise);

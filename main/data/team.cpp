@@ -10,6 +10,11 @@ uint8_t TeamSlotFromCodeByte(uint8_t code) {
   return (code & kSecondLeagueBit) ? kTeamsPerLeague + number : number;
 }
 
+uint8_t TeamCodeOfSlot(int slot) {
+  if (slot < 0 || slot >= kTeamCacheSlots) return kNoTeamCode;
+  return static_cast<uint8_t>(slot < kTeamsPerLeague ? slot : slot + 2);
+}
+
 uint8_t TeamSlotFromCode(const TeamHeader& team) { return TeamSlotFromCodeByte(team.teamCode); }
 
 void StampTeamCodeOnPlayers(TeamRecord& team) {

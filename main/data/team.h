@@ -206,6 +206,8 @@ static_assert(offsetof(TeamRecord, blocks) + kPlayingBlock * sizeof(PlayerBlock)
 // codes 32..61 give 30..59; every other code (all-star teams, none, unused numbers)
 // gives kNoTeamSlot, so no caller can index past the cache.
 uint8_t TeamSlotFromCodeByte(uint8_t code);
+// The TeamCode of a cache slot 0..59 (second-league slots plus 2); kNoTeamCode outside.
+uint8_t TeamCodeOfSlot(int slot);
 // The slot of a team from its header's teamCode.
 uint8_t TeamSlotFromCode(const TeamHeader& team);
 inline uint8_t TeamSlotFromCode(const TeamRecord& team) { return TeamSlotFromCode(team.header); }

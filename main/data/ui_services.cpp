@@ -1,5 +1,10 @@
 #include "main/data/ui_services.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "main/base/le.h"
+
 namespace vexo {
 namespace {
 
@@ -7,6 +12,17 @@ NullUiServices nullServices;
 UiServices* current = &nullServices;
 
 }  // namespace
+
+void CopyTeamNameToManagerName(TeamRecord& team) {
+  char(&name)[24] = team.header.generalManager.name;
+  std::memset(name, 0, sizeof name);
+  std::memcpy(name, team.header.teamName, std::min(FieldLength(team.header.teamName), sizeof name - 1));
+}
+
+int NullUiServices::AskGeneralManagerName(TeamRecord& team) {
+  CopyTeamNameToManagerName(team);
+  return kNameStored;
+}
 
 UiServices& Ui() { return *current; }
 
@@ -32,5 +48,18 @@ int RecordingUiServices::ShowYesNoBox(std::string_view line1, std::string_view l
 }
 
 void RecordingUiServices::SetCursorShape(int index) { calls.push_back({Kind::kCursor, {}, index}); }
+
+int RecordingUiServices::AskGeneralManagerName(TeamRecord& team) {
+  calls.push_back({Kind::kManagerName, {FieldString(team.header.teamName)}, nameAnswer});
+  if (nameAnswer != kNameStored) return nameAnswer;
+  CopyTeamNameToManagerName(team);
+  if (!managerNames.empty()) {
+    char(&name)[24] = team.header.generalManager.name;
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, managerNames.front().data(), std::min(managerNames.front().size(), sizeof name - 1));
+    managerNames.pop_front();
+  }
+  return kNameStored;
+}
 
 }  // namespace vexo

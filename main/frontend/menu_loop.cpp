@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "main/data/data_root.h"
+#include "main/data/gm_challenge.h"
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr uint32_t kAddRemoveTeamsSpace = 8242404;
 constexpr uint32_t kGmChallengeSpace = 8218243;
 constexpr int kCreditsVideo = 19;
-constexpr int kRecordsSetSize = 2444;
 
 bool GeneralManagerUniverse() { return CurrentUniverse != nullptr && CurrentUniverse->generalManagerMode == 1; }
 
@@ -268,14 +268,6 @@ uint32_t EstablishUserTeam() {
   return ChooseTeam("CHOOSE A TEAM");
 }
 
-std::optional<std::string> FindFreeGmFolderName() {
-  for (int n = 0; n <= 255; ++n) {
-    std::string name = "gm_" + std::to_string(n);
-    if (!UniverseFolderExists(name)) return name;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> FindFreeDecimalFolderName() {
   for (int n = 0; n <= 253; ++n) {
     std::string name = std::to_string(n);
@@ -284,61 +276,30 @@ std::optional<std::string> FindFreeDecimalFolderName() {
   return std::nullopt;
 }
 
-void CopyRecordsToUniverse(std::string_view universe) {
-  std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});
-  if (!records) {
-    AppendDebugLog("cant read records");
-    return;
-  }
-  std::string target = "teams40\\" + std::string(universe) + "\\records.use";
-  if (!IsValidFileName(universe) || !WriteRecordFile(target, records->data(), records->size())) {
-    AppendDebugLog("cant write records");
-  }
-}
-
 uint32_t StartGmChallenge() {
   if (GeneralManagerUniverse()) {
     Ui().ShowNoticeBox("", "YOU ARE ALREADY IN THE GM CHALLENGE", "", 1);
     return kShowMainMenu;
   }
   LoadGmChallengeMenuArt();
-  const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
-  const bool copyMade = HasGmPrefix(old);
+  const bool copyMade = HasGmPrefix(FieldString(CurrentSystemRecord->currentUniverse));
   if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
   SetCursorShape(kCursorBusy);
-  if (!copyMade) {
-    std::optional<std::string> name = FindFreeGmFolderName();
-    if (CheckDiskSpace(kGmChallengeSpace) != 1 || !name ||
-        !CreateFolder("teams40\\" + *name)) {
-      SetCursorShape(kCursorArrow);
-      NotEnoughDiskSpace();
-      LoadNormalMenuArt();
-      return kShowMainMenu;
-    }
-    SaveUniverse();
-    CopyUniverseOnDisk(old, *name);
-    RenameUniverseFile(old, *name);
-    SetNameField(CurrentSystemRecord->currentUniverse, *name);
-    LoadCopiedUniverse();
-    std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
-    SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
-    SetNameField(CurrentUniverse->universeFolder, *name);
-    CurrentUniverse->gamesPerTeam = 0;
-    CurrentUniverse->generalManagerMode = 1;
-    CurrentUniverse->minorsRefreshed = 0;
-    CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
-    SaveUniverse();
-    LoadUniverse();
-    CopyRecordsToUniverse(*name);
+  const bool room = copyMade || CheckDiskSpace(kGmChallengeSpace) == 1;
+  const GmUniverseStart start = room ? MakeGmChallengeUniverse() : GmUniverseStart{GmUniverse::kNoFolder};
+  if (start.result == GmUniverse::kNoFolder) {
+    SetCursorShape(kCursorArrow);
+    NotEnoughDiskSpace();
+    LoadNormalMenuArt();
+    return kShowMainMenu;
   }
+  if (start.records == RecordsCopy::kUnreadable) AppendDebugLog("cant read records");
+  if (start.records == RecordsCopy::kUnwritable) AppendDebugLog("cant write records");
   FrontendServiceTable().resetAllGeneralManagers();
   ResetSeason();
   FrontendServiceTable().createBlankMinorsFile();
   RederiveAllPlayers();
-  CurrentUniverse->gamesPerTeam = 0;
-  CurrentUniverse->generalManagerMode = 1;
-  CurrentUniverse->minorsRefreshed = 0;
-  CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+  MarkGmChallengeUniverse();
   ReloadUserTeam();
   SetCursorShape(kCursorArrow);
   return 0x10;

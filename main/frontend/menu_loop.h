@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "main/data/gm_challenge.h"
+
 namespace vexo {
 
 inline constexpr uint32_t kShowMainMenu = 0x4000;
@@ -52,10 +54,6 @@ uint32_t EstablishUserTeam();
 uint32_t StartGmChallenge();
 // League > "Load/Erase Universe" (generalManagerForm false) and its GM Options form.
 uint32_t LoadOrCopyUniverse(bool generalManagerForm);
-// "records.set" of the working folder to "teams40\" + name + "\records.use".
-void CopyRecordsToUniverse(std::string_view universe);
-// The first of "gm_0" .. "gm_255" that is not a folder under "teams40\".
-std::optional<std::string> FindFreeGmFolderName();
 // The first of "0" .. "253" that is not a folder under "teams40\".
 std::optional<std::string> FindFreeDecimalFolderName();
 

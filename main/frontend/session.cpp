@@ -19,11 +19,6 @@ std::array<uint8_t, 60> TeamSelectionList = [] {
 PlayBallOptionBytes PlayBallOptions;
 uint32_t RemoteStartChoice = 0;
 
-void SetNameField(char (&field)[15], std::string_view text) {
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
-}
-
 void ResetFrontendSession() {
   WorkingTeamSelected = 0;
   TeamSelectionList.fill(255);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "main/base/le.h"
+
 namespace vexo {
 
 // 1 once the WorkingTeam holds a chosen team of the universe; it is stored back into
@@ -29,10 +31,6 @@ extern PlayBallOptionBytes PlayBallOptions;
 // What PLAY BALL of the remote screen opens when this computer sets the game up:
 // 0 an exhibition game, 1 a saved game, 2 the league games.
 extern uint32_t RemoteStartChoice;
-
-// The 15-byte name fields of the system and universe records (universe folder, display
-// name): written zero-padded with at most 14 characters (FieldString reads them).
-void SetNameField(char (&field)[15], std::string_view text);
 
 // Back to the start-of-run state (tests run several sessions in one process).
 void ResetFrontendSession();

@@ -1,6 +1,7 @@
 #include "main/sim/injuries.h"
 
 #include <cstring>
+#include <memory>
 
 #include "main/data/franchise.h"
 #include "main/data/random.h"
@@ -102,18 +103,15 @@ void ReplaceInjuredPitcher(int side) {
 
 void WriteInjuryNews(int side, const PlayerRecord& player) {
   if (!CurrentFranchise) return;
-  FranchiseBlock& franchise = *CurrentFranchise;
-  if (IsNewsLogFull(franchise)) DropOldestNewsEntry(franchise);
-  const int index = FindFreeNewsEntry(franchise);
-  if (index < 0) return;
-  NewsEntry& entry = franchise.newsLog[index];
-  std::memset(&entry, 0, sizeof entry);
-  entry.day.set(CurrentUniverse->currentDay.get());
-  entry.kind = kNewsInjury;
-  const uint8_t code = SideTeam(side).header.teamCode;
-  entry.teamA.set((code & kSecondLeagueBit) ? code - 2 : code);
-  entry.teamB.set(player.careerEnded ? kCareerOverDays : player.daysOut);
-  entry.sideA[0] = player;
+  const uint8_t slot = TeamSlotFromCodeByte(SideTeam(side).header.teamCode);
+  if (slot == kNoTeamSlot) return;  // an all-star side has no place in the log
+  auto entry = std::make_unique<NewsEntry>();
+  entry->day.set(CurrentUniverse->currentDay.get());
+  entry->kind = kNewsInjury;
+  entry->teamA.set(slot);
+  entry->teamB.set(player.careerEnded ? kCareerOverDays : player.daysOut);
+  entry->sideA[0] = player;
+  AppendNewsEntry(*CurrentFranchise, *entry);
 }
 
 }  // namespace

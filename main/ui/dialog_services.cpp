@@ -26,6 +26,10 @@ int ScreenUiServices::ShowYesNoBox(std::string_view line1, std::string_view line
 
 void ScreenUiServices::SetCursorShape(int index) { vexo::SetCursorShape(index); }
 
+int ScreenUiServices::AskGeneralManagerName(TeamRecord& team) {
+  return static_cast<int>(vexo::AskGeneralManagerName(team));
+}
+
 void InstallDialogServices() {
   SetUiServices(&screenServices);
   RegisterDialogScreens();

@@ -16,6 +16,7 @@ class ScreenUiServices : public UiServices {
   int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view line3,
                    uint8_t style) override;
   void SetCursorShape(int index) override;
+  int AskGeneralManagerName(TeamRecord& team) override;
 };
 
 void InstallDialogServices();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 namespace vexo {
 namespace {
 
@@ -29,6 +32,24 @@ TEST(UiServicesTest, RecordingServicesRecordCallsAndAnswerFromTheQueue) {
   // The scope ended: the null services are back.
   Ui().ShowNoticeBox("x", "", "", 0);
   EXPECT_EQ(fake.calls.size(), 4u);
+}
+
+TEST(UiServicesTest, NameEntryStoresTheQueuedNameOrKeepsTheTeamsName) {
+  RecordingUiServices fake;
+  ScopedUiServices installed(fake);
+  auto team = std::make_unique<TeamRecord>();
+  std::memcpy(team->header.teamName, "ABCDEFGHIJKLMNO", 15);  // a full field without its NUL
+  fake.managerNames = {"CASEY STENGEL"};
+  EXPECT_EQ(Ui().AskGeneralManagerName(*team), kNameStored);
+  EXPECT_STREQ(team->header.generalManager.name, "CASEY STENGEL");
+  EXPECT_EQ(Ui().AskGeneralManagerName(*team), kNameStored);
+  EXPECT_STREQ(team->header.generalManager.name, "ABCDEFGHIJKLMNO");
+  fake.nameAnswer = 0x21;  // a menu choice leaves the name as it is
+  fake.managerNames = {"OTHER"};
+  EXPECT_EQ(Ui().AskGeneralManagerName(*team), 0x21);
+  EXPECT_STREQ(team->header.generalManager.name, "ABCDEFGHIJKLMNO");
+  ASSERT_EQ(fake.calls.size(), 3u);
+  EXPECT_EQ(fake.calls[0].kind, RecordingUiServices::Kind::kManagerName);
 }
 
 }  // namespace

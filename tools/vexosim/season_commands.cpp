@@ -64,6 +64,10 @@ class CommandLineUi : public UiServices {
     return kYesAnswer;
   }
   void SetCursorShape(int) override {}
+  int AskGeneralManagerName(TeamRecord& team) override {
+    CopyTeamNameToManagerName(team);
+    return kNameStored;
+  }
 
  private:
   bool allStar_;
@@ -101,33 +105,6 @@ int Usage() {
   std::fputs("usage: vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]\n"
              "       vexosim season [--to-day D] [--seed S]\n", stderr);
   return 2;
-}
-
-bool LoadWorkingUniverse() {
-  const bool systemRead = ReadSystemRecord();
-  if (!systemRead && InspectFile("system.40").kind != FileKind::kMissing)
-    ReportFileOpenFailure("system.40", RefusalReason("system.40", {sizeof(SystemRecord), kOlderSystemRecordSize}));
-  if (systemRead && CurrentSystemRecord->currentUniverse[0] != 0 && !NameFromField(CurrentSystemRecord->currentUniverse))
-    ReportFileOpenFailure("system.40", "IT NAMES NO FIT UNIVERSE FOLDER");
-  if (!systemRead || !LoadUniverse()) {
-    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
-    return false;
-  }
-  LoadTeamCache();
-  return true;
-}
-
-// As main leaves: the teams, the universe and the system record.
-bool SaveAsMainDoes() {
-  SaveTransaction save;
-  const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
-  FreeTeamCache();
-  CurrentSystemRecord->shutDownCleanly = 1;
-  const bool universe = SaveUniverse();
-  const bool system = WriteSystemRecord();
-  if (teams && universe && system && save.Commit()) return true;
-  ReportFailedSave(save.failure());
-  return false;
 }
 
 // Stands in for the playoff-teams screen of a postseason-only season: the clubs the
@@ -339,6 +316,32 @@ int Season(const Options& options) {
 }
 
 }  // namespace
+
+bool LoadWorkingUniverse() {
+  const bool systemRead = ReadSystemRecord();
+  if (!systemRead && InspectFile("system.40").kind != FileKind::kMissing)
+    ReportFileOpenFailure("system.40", RefusalReason("system.40", {sizeof(SystemRecord), kOlderSystemRecordSize}));
+  if (systemRead && CurrentSystemRecord->currentUniverse[0] != 0 && !NameFromField(CurrentSystemRecord->currentUniverse))
+    ReportFileOpenFailure("system.40", "IT NAMES NO FIT UNIVERSE FOLDER");
+  if (!systemRead || !LoadUniverse()) {
+    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
+    return false;
+  }
+  LoadTeamCache();
+  return true;
+}
+
+bool SaveAsMainDoes() {
+  SaveTransaction save;
+  const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
+  FreeTeamCache();
+  CurrentSystemRecord->shutDownCleanly = 1;
+  const bool universe = SaveUniverse();
+  const bool system = WriteSystemRecord();
+  if (teams && universe && system && save.Commit()) return true;
+  ReportFailedSave(save.failure());
+  return false;
+}
 
 bool IsSeasonCommand(const char* command) {
   return std::strcmp(command, "new-season") == 0 || std::strcmp(command, "season") == 0;

@@ -9,4 +9,10 @@ bool IsSeasonCommand(const char* command);
 // Runs "new-season" or "season" with its options; the exit code of the program.
 int RunSeasonCommand(int argc, char** argv);
 
+// Reads "system.40", loads its universe and the team cache; false (with a message)
+// when there is no universe to play in.
+bool LoadWorkingUniverse();
+// Saves as main does when it leaves: the teams, the universe and the system record.
+bool SaveAsMainDoes();
+
 }  // namespace vexo

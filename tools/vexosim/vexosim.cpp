@@ -8,6 +8,8 @@
 //   vexosim games N [--seed S]              play N regular-season games between all teams,
 //                                           keep them in the season statistics and print
 //                                           the league totals
+//   vexosim new-season, season              see season_commands.cpp
+//   vexosim gm-start, gm-report             see gm_commands.cpp
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +28,9 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/sim/head_to_head.h"
+#include "main/gm/install.h"
 #include "tools/vexosim/game_report.h"
+#include "tools/vexosim/gm_commands.h"
 #include "tools/vexosim/games_command.h"
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
@@ -170,7 +174,9 @@ int main(int argc, char** argv) {
   InstallFantasyDraft();
   StartOnWorkingFolder();
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
+  InstallGeneralManager();
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
+  if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;

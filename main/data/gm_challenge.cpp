@@ -1,0 +1,65 @@
+#include "main/data/gm_challenge.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "main/base/le.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
+#include "main/data/data_root.h"
+#include "main/data/league.h"
+#include "main/data/system.h"
+#include "main/data/universe_files.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr std::size_t kRecordsSetSize = 2444;
+
+}  // namespace
+
+std::optional<std::string> FindFreeGmFolderName() {
+  for (int n = 0; n <= 255; ++n) {
+    std::string name = "gm_" + std::to_string(n);
+    if (!UniverseFolderExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+RecordsCopy CopyRecordsToUniverse(std::string_view universe) {
+  std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});
+  if (!records) return RecordsCopy::kUnreadable;
+  std::string target = "teams40\\" + std::string(universe) + "\\records.use";
+  if (!IsValidFileName(universe) || !WriteRecordFile(target, records->data(), records->size()))
+    return RecordsCopy::kUnwritable;
+  return RecordsCopy::kCopied;
+}
+
+GmUniverseStart MakeGmChallengeUniverse() {
+  const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
+  if (HasGmPrefix(old)) return {GmUniverse::kReady};
+  std::optional<std::string> name = FindFreeGmFolderName();
+  if (!name || !CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder};
+  SaveUniverse();
+  CopyUniverseOnDisk(old, *name);
+  RenameUniverseFile(old, *name);
+  SetNameField(CurrentSystemRecord->currentUniverse, *name);
+  LoadCopiedUniverse();
+  const std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
+  SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
+  SetNameField(CurrentUniverse->universeFolder, *name);
+  MarkGmChallengeUniverse();
+  SaveUniverse();
+  LoadUniverse();
+  return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
+}
+
+void MarkGmChallengeUniverse() {
+  CurrentUniverse->gamesPerTeam = 0;
+  CurrentUniverse->generalManagerMode = 1;
+  CurrentUniverse->minorsRefreshed = 0;
+  CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+}
+
+}  // namespace vexo

@@ -1,0 +1,38 @@
+// A general-manager season through vexosim on a copy of the stock universe: the computer
+// general managers act while it plays, and the franchise data it leaves keep every rule.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "season/vexosim_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+std::string OutputText() {
+  std::ifstream in("out.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
+  ASSERT_EQ(Run("gm-start --users 2"), 0);
+  EXPECT_NE(OutputText().find("2 user-managed teams"), std::string::npos) << OutputText();
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 7"), 0);
+  ASSERT_EQ(Run("gm-report"), 0);
+  EXPECT_NE(OutputText().find("free agents: 35"), std::string::npos) << OutputText();
+  ASSERT_EQ(Run("season --to-day 183 --seed 8"), 0);
+  EXPECT_EQ(Run("gm-report --check"), 0) << OutputText();
+  const std::string report = OutputText();
+  EXPECT_NE(report.find("check: all rules hold"), std::string::npos) << report;
+  // The computer managers judge players by the worth norms of the pool analysis.
+  if (report.find("worth norms: none") != std::string::npos) GTEST_SKIP() << "no worth norms without the pool analysis";
+  EXPECT_NE(report.find("news entries: 40"), std::string::npos) << report;
+  EXPECT_EQ(report.find("trade offers: 0"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace vexo::testing
