@@ -28,10 +28,11 @@ TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
   EXPECT_EQ(Run("gm-report --check"), 0) << OutputText();
   const std::string report = OutputText();
   EXPECT_NE(report.find("check: all rules hold"), std::string::npos) << report;
-  // The computer managers judge players by the worth norms of the pool analysis.
-  if (report.find("worth norms: none") != std::string::npos) GTEST_SKIP() << "no worth norms without the pool analysis";
-  EXPECT_NE(report.find("news entries: 40"), std::string::npos) << report;
-  EXPECT_EQ(report.find("trade offers: 0"), std::string::npos) << report;
+  // The computer managers judge players by the worth norms of the pool analysis, and
+  // they did act: their signings are in the news.
+  EXPECT_NE(report.find("worth norms: computed"), std::string::npos) << report;
+  EXPECT_EQ(report.find("news entries: 0"), std::string::npos) << report;
+  EXPECT_NE(report.find(" SIGNED "), std::string::npos) << report;
 }
 
 }  // namespace

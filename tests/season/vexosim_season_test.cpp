@@ -2,6 +2,7 @@
 // schedule, the results, the standings and the archive that the season leaves in the
 // universe folder agree.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -114,10 +115,12 @@ TEST_F(VexosimSeasonTest, ASeasonResumedAfterAStoppedSavePlaysEveryDayOnce) {
 TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
   ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
   const int day = ReadUniverse().currentDay.get();
-  fs::path franchise = UniverseFolder() / UniverseFolder().filename();
-  franchise += ".c40";
-  fs::remove(franchise);
-  fs::create_directory(franchise);
+  // A universe folder that refuses new files; vexosim runs unprivileged, since CI runs as
+  // root, which file modes do not stop.
+  fs::permissions(folder_.path(), fs::perms::all);
+  for (const auto& entry : fs::recursive_directory_iterator("."))
+    fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+  fs::permissions(UniverseFolder(), fs::perms(0555));
   const auto files = [] {
     std::map<std::string, std::vector<uint8_t>> bytes;
     for (const auto& entry : fs::recursive_directory_iterator("."))
@@ -126,13 +129,15 @@ TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
     return bytes;
   };
   const auto before = files();
-  EXPECT_EQ(Run("season --to-day " + std::to_string(day + 2) + " --seed 4"), 1);
+  const std::string unprivileged = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  EXPECT_EQ(Run("season --to-day " + std::to_string(day + 2) + " --seed 4", unprivileged), 1);
+  fs::permissions(UniverseFolder(), fs::perms::all);
   EXPECT_TRUE(files() == before);
   const std::vector<uint8_t> err = FileBytes("err.txt");
   const std::string told(err.begin(), err.end());
-  EXPECT_NE(told.find("cannot save: " + franchise.lexically_relative(".").string() + ": Is a directory"),
-            std::string::npos)
-      << told;
+  const std::string folder = UniverseFolder().lexically_relative(".").string();
+  EXPECT_NE(told.find("cannot save: " + folder), std::string::npos) << told;
+  EXPECT_NE(told.find("Permission denied"), std::string::npos) << told;
 }
 
 TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
