@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/league.h"
 #include "main/sim/game_record.h"
+#include "support/digest.h"
 
 namespace vexo::testing {
 namespace {
@@ -57,6 +59,21 @@ class VexosimSeasonTest : public ::testing::Test {
         if (bytes.size() == sizeof(UniverseRecord)) std::memcpy(record_.get(), bytes.data(), bytes.size());
       }
     return *record_;
+  }
+
+  // The universe record and every team file, in name order.
+  uint64_t UniverseAndTeamsDigest() const {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(UniverseFolder()))
+      if (entry.path().extension() == ".m40" || entry.path().extension() == ".t40") files.insert(entry.path());
+    Digest digest;
+    for (const fs::path& file : files) {
+      const std::string name = file.filename().string();
+      digest.Add(name.data(), name.size());
+      const std::vector<uint8_t> bytes = FileBytes(file);
+      digest.Add(bytes.data(), bytes.size());
+    }
+    return digest.value();
   }
 
   static bool LeagueGameOn(const LeagueRecord& league, int day) {
@@ -125,6 +142,16 @@ TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
     }
     EXPECT_EQ(allStarGames, 1);
   }
+}
+
+// A seeded season, saved and taken up again part-way, pinned by the bytes it leaves in
+// the universe and team files: the standings and every team's statistics must reach them.
+TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 7"), 0);
+  ASSERT_EQ(Run("season --to-day 12 --seed 8"), 0);
+  ASSERT_EQ(Run("season --to-day 24 --seed 9"), 0);
+  const uint64_t digest = UniverseAndTeamsDigest();
+  EXPECT_EQ(digest, 0x61231ca63b076d41ull) << std::hex << "0x" << digest;
 }
 
 }  // namespace
