@@ -10,15 +10,15 @@
 #include "main/frontend/application.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
-#include "main/platform/music.h"
 #include "main/platform/sound.h"
-#include "main/platform/video.h"
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
+#include "main/ui/music_tracks.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/videos.h"
 
 namespace vexo::testing {
 namespace {
