@@ -11,6 +11,7 @@
 #include "frontend/frontend_fixture.h"
 #include "main/base/record_file.h"
 #include "main/data/universe_files.h"
+#include "main/data/working_folder.h"
 #include "main/frontend/first_run.h"
 
 namespace vexo::testing {

@@ -205,14 +205,8 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   InsertScheduleEntry(*FirstLeague, Game(10, 1, 0, kFeaturedGame));
   // The action program's game: built and played here, then marked finished.
   auto played = [&](uint8_t homeRuns) {
-    AllocateGameRecord();
-    CurrentGame->state.homeCode = 0;
-    CurrentGame->state.visitorCode = 1;
-    CurrentGame->state.gameKind = kRegularSeasonGame;
-    SetGameLeaguePointers();
-    SetGameTeamPointers();
-    uint8_t a = 0, b = 0, c = 0;
-    SimulateGame(&a, &b, &c);
+    StartComputerGame({0, 1, kRegularSeasonGame});
+    SimulateGame();
     CurrentGame->state.runs[1] = homeRuns;
     CurrentGame->state.gameOver = 1;
     auto bytes = std::make_unique<GameRecord>(*CurrentGame);

@@ -75,14 +75,8 @@ class GameDigestTest : public ::testing::Test {
     Digest digest;
     for (int g = 0; g < games; ++g) {
       SeedRandom(teamSeed * 1000u + static_cast<uint32_t>(g));
-      AllocateGameRecord();
-      GameState& state = CurrentGame->state;
-      state.homeCode = homeCode;
-      state.visitorCode = visitorCode;
-      state.gameKind = kind;
-      SetGameLeaguePointers();
-      uint8_t league = 0, choice = 0, view = 0;
-      SimulateGame(&league, &choice, &view);
+      StartComputerGame({homeCode, visitorCode, kind});
+      SimulateGame();
       digest.Add(CurrentGame, sizeof *CurrentGame);
       digest.Add(RandomState());
     }
