@@ -113,18 +113,19 @@ uint32_t NoteMusicOnMenuBuild() {
 }
 
 TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
-  const FrontendServices saved = FrontendServiceTable();
   IntroVideos videos;
   VideoPlayer* previous = SetVideoPlayer(&videos);
-  FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
   musicStartedAfterIntro = false;
   std::vector<uint8_t> freshStart(142, 0);
   PutBytes(folder_.path() / "system.40", freshStart.data(), freshStart.size());
   PressThroughIntroPictures();
   ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
   ChooseMainEntry(100, 7);
-  EXPECT_EQ(Run(), 8);
-  FrontendServiceTable() = saved;
+  {
+    ScopedFrontendServices services;
+    FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
+    EXPECT_EQ(Run(), 8);
+  }
   SetVideoPlayer(previous);
   SoundEnabled = 0;
   EXPECT_TRUE(musicStartedAfterIntro);

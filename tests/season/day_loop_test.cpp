@@ -29,17 +29,16 @@ class DayLoopTest : public SeasonUniverseTest {
   TempWorkingFolder folder_;
   std::unique_ptr<SystemRecord> system_ = std::make_unique<SystemRecord>();
   int polls_ = 0;
+  ScopedSeasonHooks hooks_{DefaultSeasonHooks()};
 
   DayLoopTest() {
     std::filesystem::create_directories("teams40/test");
     CurrentSystemRecord = system_.get();
-    SeasonHookTable() = DefaultSeasonHooks();
   }
   ~DayLoopTest() override {
     CurrentSystemRecord = nullptr;
     FreeGameRecord();
     FreeTeamCache();
-    SeasonHookTable() = DefaultSeasonHooks();
   }
 
   // Both leagues with two divisions of two teams, every team cached.
