@@ -62,14 +62,9 @@ void BM_WholeGame(benchmark::State& state) {
   int runs = 0;
   for (auto _ : state) {
     SeedRandom(seed++);
-    AllocateGameRecord();
-    GameState& game = CurrentGame->state;
-    game.homeCode = 1;
-    game.visitorCode = 2;
-    game.gameKind = kExhibitionGame;
-    SetGameLeaguePointers();
-    uint8_t league = 0, choice = 0, view = 0;
-    SimulateGame(&league, &choice, &view);
+    StartComputerGame({1, 2, kExhibitionGame});
+    const GameState& game = CurrentGame->state;
+    SimulateGame();
     runs += game.runs[0] + game.runs[1];
     benchmark::DoNotOptimize(runs);
   }

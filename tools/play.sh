@@ -10,8 +10,8 @@ build=${VEXO_PLAY_BUILD:-build}
 bash tools/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVEXO_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
+# main's first run seeds the working folder from the data root (the first stock universe
+# and the files it reads from the working folder); the player's own copies are kept.
 mkdir -p play
-# Files main reads from the working folder; the player's own copies are kept.
-cp -R -n "$build/dataroot/working-seed/." play/
 cd play
 PATH="$root/$build/main:$root/$build/tools/krell:$PATH" exec "$root/$build/launcher/launcher"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "main/base/le.h"
+#include "main/data/record_fields.h"
 #include "main/data/team.h"
 
 namespace vexo {
@@ -122,6 +123,33 @@ static_assert(offsetof(LeagueRecord, teamRecentResults) == 1310);
 static_assert(offsetof(LeagueRecord, leagueAverages) == 1370);
 static_assert(offsetof(LeagueRecord, schedule) == 1434);
 
+// The league record's fields by name; a per-team field holds one value per team number.
+inline constexpr RecordField kLeagueFields[] = {
+    VEXO_RECORD_FIELD(LeagueRecord, leagueName, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, leagueShortName, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, teamNames, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, teamAbbreviations, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, teamLeagueShortNames, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, teamFileStems, kText),
+    VEXO_RECORD_FIELD(LeagueRecord, teamStreaks, kSigned),
+    VEXO_RECORD_FIELD(LeagueRecord, designatedHitter, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, divisionTeamCounts, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, coveredPark, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, divisionOrders, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, homeWins, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, roadWins, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, homeLosses, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, roadLosses, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, postseasonSlots, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, seriesWins, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, seriesLosses, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, teamGamesBehind, kSigned),
+    VEXO_RECORD_FIELD(LeagueRecord, teamRecentResults, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, leagueAverages.rates, kUnsigned),
+    VEXO_RECORD_FIELD(LeagueRecord, schedule, kBlock),
+};
+static_assert(RecordFieldsCover(kLeagueFields, sizeof(LeagueRecord)));
+
 enum SeasonType : uint8_t {
   kSeason162Games = 0,
   kSeason81Games = 1,
@@ -203,6 +231,42 @@ static_assert(offsetof(UniverseRecord, allStarDay) == 647);
 static_assert(offsetof(UniverseRecord, reserved649) == 649);
 static_assert(offsetof(UniverseRecord, firstLeague) == 652);
 static_assert(offsetof(UniverseRecord, secondLeague) == 29586);
+
+// The universe header's fields by name; each league is read through kLeagueFields.
+inline constexpr RecordField kUniverseFields[] = {
+    VEXO_RECORD_FIELD(UniverseRecord, universeFolder, kText),
+    VEXO_RECORD_FIELD(UniverseRecord, universeTitle, kText),
+    VEXO_RECORD_FIELD(UniverseRecord, universeShortName, kText),
+    VEXO_RECORD_FIELD(UniverseRecord, generalManagerMode, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, minorsRefreshed, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, allStarScheduled, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, teamStems, kText),
+    VEXO_RECORD_FIELD(UniverseRecord, currentDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, targetDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, statsYear, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, firstManagerYear, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, year, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, headToHeadOn, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, situationalMode, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, leagueCount, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, divisionSizes1, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, divisionSizes2, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, seasonType, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, gamesPerTeam, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, firstDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, lastRegularDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, divisionSeriesDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, championshipSeriesDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, finalSeriesMark, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, divisionSeriesLength, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, championshipSeriesLength, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, finalSeriesLength, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, allStarDay, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, reserved649, kUnsigned),
+    VEXO_RECORD_FIELD(UniverseRecord, firstLeague, kBlock),
+    VEXO_RECORD_FIELD(UniverseRecord, secondLeague, kBlock),
+};
+static_assert(RecordFieldsCover(kUniverseFields, sizeof(UniverseRecord)));
 
 // Size of the universe header in front of the two leagues.
 constexpr size_t kUniverseHeaderSize = offsetof(UniverseRecord, firstLeague);

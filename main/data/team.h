@@ -6,6 +6,7 @@
 
 #include "main/base/le.h"
 #include "main/data/player.h"
+#include "main/data/record_fields.h"
 
 namespace vexo {
 
@@ -167,6 +168,60 @@ static_assert(offsetof(TeamHeader, reserves) == 235);
 static_assert(offsetof(TeamHeader, generalManager) == 250);
 static_assert(offsetof(TeamHeader, draftSettings) == 321);
 static_assert(offsetof(TeamHeader, managerSettings) == 329);
+
+// The team header's fields by name (the players are read through kPlayerFields).
+inline constexpr RecordField kTeamHeaderFields[] = {
+    VEXO_RECORD_FIELD(TeamHeader, teamName, kText),
+    VEXO_RECORD_FIELD(TeamHeader, homeTown, kText),
+    VEXO_RECORD_FIELD(TeamHeader, abbreviation, kText),
+    VEXO_RECORD_FIELD(TeamHeader, fileStem, kText),
+    VEXO_RECORD_FIELD(TeamHeader, leagueShortName, kText),
+    VEXO_RECORD_FIELD(TeamHeader, teamCode, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, reserved48, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, userManaged, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, streak, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, recentResults, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, gamesBehind, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, homeWins, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, roadWins, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, homeLosses, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, roadLosses, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, leagueIndex, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, divisionIndex, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, stadiumStem, kText),
+    VEXO_RECORD_FIELD(TeamHeader, colourSet1, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, colourSet2, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, reserved101, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, lastGameDay, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, nextStarter, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, rotation, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, longRelief, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, setupRelief, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, closer, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, battingOrders, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, fieldPositions, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, benches, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, reserves, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.name, kText),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.seasonsManaged, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.scoutingWeights, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.bestSeasonWins, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.bestSeasonLosses, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.worstSeasonWins, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.worstSeasonLosses, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.regularSeasonWins, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.regularSeasonLosses, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.postseasonWins, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.postseasonLosses, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.pennantsWon, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.pennantsLost, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.titlesWon, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.titlesLost, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, generalManager.score, kSigned),
+    VEXO_RECORD_FIELD(TeamHeader, draftSettings, kUnsigned),
+    VEXO_RECORD_FIELD(TeamHeader, managerSettings, kUnsigned),
+};
+static_assert(RecordFieldsCover(kTeamHeaderFields, sizeof(TeamHeader)));
 
 // The five parallel player blocks of a team.
 enum BlockIndex : int {

@@ -4,29 +4,15 @@
 // universe, copied in, so that it runs with no set-up by hand.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "main/data/system.h"
 
 namespace vexo {
 
-// The data root's stock universes ("v4\teams40\" folders holding their own ".m40"),
-// the first in name order; nothing when there is none.
-std::optional<std::string> FirstStockUniverse();
-
 // A record naming the universe, with no chosen, trade or watched teams (bytes 113, 114,
 // 115 and 84 are 255) and the option defaults.
 void FillStartingSystemRecord(SystemRecord& record, const std::string& universe);
-
-// Copies the stock universe into "teams40\" + name (when that folder does not exist yet),
-// as the universe loader copies one from the data disc. False when it could not be copied.
-bool InstallStockUniverse(const std::string& name);
-
-// Copies the data root's "working-seed" files (stored schedules, help text, league
-// records template, announcer files) into the working folder where they are missing.
-// False when a missing file could not be copied.
-bool CopyWorkingSeed();
 
 inline constexpr const char* kSystemRecordFile = "system.40";
 // Where a damaged "system.40" is kept (replacing an older one) before a fresh one is

@@ -99,13 +99,8 @@ uint32_t HandOverExhibitionGame() {
   uint32_t chosen = ChooseTeams(2, list, "CHOOSE VISITING TEAM, THEN HOME TEAM.");
   if (chosen != kAccept) return chosen;
   LoadStadiumConfigs();
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
-  state.homeCode = list[1];
-  state.visitorCode = list[0];
-  state.gameKind = kExhibitionGame;
-  SelectGameTeams(TeamSlotFromCodeByte(list[1]), TeamSlotFromCodeByte(list[0]));
-  SetGameLeaguePointers();
+  StartComputerGame({list[1], list[0], kExhibitionGame});
+  CopyHomeTeamToWorkingTeam();
   uint32_t result;
   if (RunPreGameScreens(true, result) != PreGameEnd::kLeft) result = kShowMainMenu;
   FinishLeagueHandOver();
@@ -121,14 +116,7 @@ uint32_t HandOverScheduledGame(const ScheduleEntry& entry, int kind) {
   }
   LoadStadiumConfigs();
   StoreUserTeam();
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
-  state.homeCode = entry.home;
-  state.visitorCode = entry.visitor;
-  state.gameKind = static_cast<uint8_t>(kind);
-  state.nightGame = entry.flags & 1;
-  SetGameLeaguePointers();
-  SetGameTeamPointers();
+  StartComputerGame({entry.home, entry.visitor, static_cast<uint8_t>(kind), static_cast<uint8_t>(entry.flags & 1)});
   CopyHomeTeamToWorkingTeam();
   const uint8_t homeOffset = GameHomeTeam->header.nextStarter;
   const uint8_t visitorOffset = GameVisitingTeam->header.nextStarter;
@@ -145,17 +133,12 @@ uint32_t HandOverScheduledGame(const ScheduleEntry& entry, int kind) {
 
 uint32_t HandOverAllStarGame() {
   LoadStadiumConfigs();
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
   const bool oddYear = CurrentUniverse->year.get() % 2 == 1;
-  state.homeCode = oddYear ? 253 : 254;
-  state.visitorCode = oddYear ? 254 : 253;
-  state.gameKind = kAllStarGame;
-  state.nightGame = 1;
-  if (GameHomeTeam != nullptr && GameHomeTeam->header.teamCode != state.homeCode) {
+  StartComputerGame({oddYear ? kAllStarTeamCode1 : kAllStarTeamCode2, oddYear ? kAllStarTeamCode2 : kAllStarTeamCode1,
+                     kAllStarGame, 1});
+  if (GameHomeTeam != nullptr && GameHomeTeam->header.teamCode != CurrentGame->state.homeCode) {
     std::swap(GameHomeTeam, GameVisitingTeam);
   }
-  SetGameLeaguePointers();
   CopyHomeTeamToWorkingTeam();
   uint32_t result;
   if (RunPreGameScreens(false, result) != PreGameEnd::kLeft) result = kCancel;

@@ -22,14 +22,14 @@
 #include "main/frontend/team_choosers.h"
 #include "main/platform/images.h"
 #include "main/platform/input.h"
-#include "main/platform/music.h"
-#include "main/platform/video.h"
 #include "main/season/new_season.h"
 #include "main/season/season_reset.h"
 #include "main/ui/hooks.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
+#include "main/ui/music_tracks.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/videos.h"
 
 namespace vexo {
 namespace {

@@ -43,7 +43,26 @@ struct FrontendServices {
   void (*buildWorkingTeamFromDraft)(int rebuildLineups);
 };
 
+// The table in use; owners assign their entries.
 FrontendServices& FrontendServiceTable();
+// The table with every default, for tests and for owners that withdraw.
 FrontendServices DefaultFrontendServices();
+
+// Puts the table back as it was when the guard was made; entries changed meanwhile
+// (by a test, or by an owner's Install...) last as long as the guard.
+class ScopedFrontendServices {
+ public:
+  ScopedFrontendServices() : saved_(FrontendServiceTable()) {}
+  // Starts from the given table.
+  explicit ScopedFrontendServices(const FrontendServices& services) : ScopedFrontendServices() {
+    FrontendServiceTable() = services;
+  }
+  ~ScopedFrontendServices() { FrontendServiceTable() = saved_; }
+  ScopedFrontendServices(const ScopedFrontendServices&) = delete;
+  ScopedFrontendServices& operator=(const ScopedFrontendServices&) = delete;
+
+ private:
+  FrontendServices saved_;
+};
 
 }  // namespace vexo

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "main/data/random.h"
 #include "main/platform/backend.h"
 #include "main/platform/input.h"
 
@@ -24,7 +23,6 @@ int InitDisplayAndSound(int width, int height, int bitsPerPixel) {
   ResetDisplayState(width, height, bitsPerPixel);
   if (!InitDirectDraw()) return 0;
   Backend().OpenSound();
-  SeedRandomFromTime();
   return 1;
 }
 

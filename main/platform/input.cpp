@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "main/data/system.h"
 #include "main/platform/backend.h"
 
 namespace vexo {
@@ -54,15 +53,6 @@ int PollLowestKey() {
     if (KeyStateTable[key]) return Report(static_cast<uint8_t>(key), key);
   }
   return 0;
-}
-
-void StoreThresholds(JoystickThresholds& out, const JoystickRange& range) {
-  uint32_t dx = (range.xMax - range.xMin) / 4;
-  uint32_t dy = (range.yMax - range.yMin) / 4;
-  out.xLow.set(static_cast<uint16_t>(range.xMin + dx));
-  out.xHigh.set(static_cast<uint16_t>(range.xMin + 3 * dx));
-  out.yLow.set(static_cast<uint16_t>(range.yMin + dy));
-  out.yHigh.set(static_cast<uint16_t>(range.yMin + 3 * dy));
 }
 
 }  // namespace
@@ -127,23 +117,8 @@ void SetCursorShape(int index) {
   Backend().SetCursorShape(index);
 }
 
-void DetectJoysticks(SystemRecord& record) {
-  int count = Backend().JoystickCount();
-  record.joystick1Present = count >= 1;
-  record.joystick2Present = count >= 2;
-  if (record.joystick1Present) CalibrateJoystick(record, 0);
-  if (record.joystick2Present) CalibrateJoystick(record, 1);
-}
+int CountJoysticks() { return Backend().JoystickCount(); }
 
-void CalibrateJoystick(SystemRecord& record, int joystick) {
-  JoystickRange range;
-  uint8_t& present = joystick == 0 ? record.joystick1Present : record.joystick2Present;
-  if (!Backend().ReadJoystick(joystick, range)) {
-    present = 0;
-    return;
-  }
-  StoreThresholds(joystick == 0 ? record.joystick1Thresholds : record.joystick2Thresholds,
-                  range);
-}
+bool ReadJoystickRange(int joystick, JoystickRange& range) { return Backend().ReadJoystick(joystick, range); }
 
 }  // namespace vexo

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-namespace vexo {
+#include "main/platform/backend.h"
 
-struct SystemRecord;
+namespace vexo {
 
 // Per virtual-key code: 0 nothing to report, 1 down and not yet reported,
 // bit 0x80 released again before any poll saw it.
@@ -52,9 +52,9 @@ inline constexpr int kCursorBusy = 1;
 inline constexpr int kCursorHand = 2;
 void SetCursorShape(int index);
 
-// Records in the system record which joysticks are present and, for each one
-// whose position can be read, its axis thresholds for the action program.
-void DetectJoysticks(SystemRecord& record);
-void CalibrateJoystick(SystemRecord& record, int joystick);
+// How many joysticks are attached; the axis ranges of one (false when its position
+// cannot be read).
+int CountJoysticks();
+bool ReadJoystickRange(int joystick, JoystickRange& range);
 
 }  // namespace vexo

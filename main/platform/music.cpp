@@ -1,6 +1,5 @@
 #include "main/platform/music.h"
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -8,21 +7,9 @@
 #include <system_error>
 #include <thread>
 
-#include "main/data/data_root.h"
-#include "main/base/paths.h"
-#include "main/data/random.h"
-#include "main/data/system.h"
-#include "main/data/universe_files.h"
-
 namespace vexo {
 
 namespace {
-
-constexpr uint32_t kControlCapabilities = 0xE0;
-
-const char* const trackNames[kMusicTrackCount] = {"B6_822m.wav",  "Plyball3.wav", "B2_822m.wav",
-                                                  "Plyball8.wav", "Plyball6.wav", "B5_822m.wav",
-                                                  "Maintitl.wav"};
 
 std::atomic<uint32_t> endMessages{0};
 std::atomic<uint32_t> refillRunning{0};  // re-entry guard of the refill step
@@ -111,32 +98,15 @@ void WaitWhileMusicBusy() {
   while (MusicBusy.load(std::memory_order_acquire) != 0) std::this_thread::yield();
 }
 
-uint8_t* MusicByte() {
-  return CurrentSystemRecord != nullptr ? &CurrentSystemRecord->musicOn : nullptr;
-}
-
 }  // namespace
-
-const MusicTrackEntry MusicTrackTable[kMusicTrackCount] = {
-    {0, 0, kControlCapabilities, 1, 0}, {5, 0, kControlCapabilities, 1, 0},
-    {1, 0, kControlCapabilities, 1, 0}, {2, 0, kControlCapabilities, 1, 0},
-    {4, 0, kControlCapabilities, 1, 0}, {3, 0, kControlCapabilities, 1, 0},
-    {6, 0, kControlCapabilities, 1, 0},
-};
 
 MusicStream CurrentMusicStream;
 std::atomic<uint32_t> MusicBusy{0};
-uint8_t MusicPlaying = 0;
 
 namespace {
 // Defined after the stream so that it is destroyed (and its thread ended) first.
 MusicTimer timer;
 }  // namespace
-
-const char* MusicTrackFileName(int id) {
-  if (id < 0 || id >= kMusicTrackCount) return "";
-  return trackNames[id];
-}
 
 bool MusicRingSize(uint32_t averageBytesPerSecond, uint32_t blockAlign, uint32_t& bufferSize,
                    uint32_t& partSize) {
@@ -210,40 +180,20 @@ void CloseMusicFile(MusicStream& stream) {
   stream = MusicStream{};
 }
 
-void StartMusic() {
-  uint8_t* musicByte = MusicByte();
-  if (musicByte == nullptr || *musicByte != 0 || SoundEnabled != 1 || MusicPlaying != 0) return;
-  PlayMusicTrack(RandomBelow(kRandomMusicTracks));
-  MusicPlaying = 1;
-  *musicByte = 1;
-}
-
-void StopMusic() {
-  if (MusicPlaying == 0) return;
-  MusicPlaying = 0;
-  StopMusicStream(1);
-  if (uint8_t* musicByte = MusicByte()) *musicByte = 0;
-}
-
-int PlayMusicTrack(int id) {
-  if (!OpenMusicTrack(id) || !StartMusicTimer()) return 0;
-  CurrentMusicStream.buffer->PlayLooping();
-  CurrentMusicStream.started = true;
+int OpenMusicStream(const std::string& path, int32_t trackId, uint32_t loop, uint32_t capabilities) {
+  if (streamOpen) CloseMusicStream();
+  MusicStream& stream = CurrentMusicStream;
+  if (!OpenMusicFile(stream, path, loop, CreateSoundBuffer)) return 0;
+  stream.trackId = trackId;
+  stream.capabilities = capabilities;
+  streamOpen = true;
   return 1;
 }
 
-int OpenMusicTrack(int id) {
-  const MusicTrackEntry* entry =
-      std::find_if(std::begin(MusicTrackTable), std::end(MusicTrackTable),
-                   [id](const MusicTrackEntry& e) { return e.id == id; });
-  if (entry == std::end(MusicTrackTable)) return 0;
-  if (streamOpen) CloseMusicStream();
-  MusicStream& stream = CurrentMusicStream;
-  std::string path = HostPath(GetDataRootPath() + "Music40\\" + MusicTrackFileName(id));
-  if (!OpenMusicFile(stream, path, entry->loop, CreateSoundBuffer)) return 0;
-  stream.trackId = entry->id;
-  stream.capabilities = entry->capabilities;
-  streamOpen = true;
+int PlayMusicStream() {
+  if (!StartMusicTimer()) return 0;
+  CurrentMusicStream.buffer->PlayLooping();
+  CurrentMusicStream.started = true;
   return 1;
 }
 

@@ -1,5 +1,5 @@
-// Background music: a WAVE track from the data root's "Music40\" streamed through a
-// small looping sound buffer.
+// Background music: a WAVE file streamed through a small looping sound buffer. Which
+// track plays, and the game's music flag, belong to the screens (main/ui/music_tracks.h).
 //
 // The buffer is six equal parts (1.2 s of sound). A refill thread wakes every 50 ms and
 // refills the part that has just been played from the file. The main thread changes the
@@ -17,22 +17,8 @@
 
 namespace vexo {
 
-inline constexpr int kMusicTrackCount = 7;
-inline constexpr int kRandomMusicTracks = 6;  // StartMusic picks one of ids 0..5
 inline constexpr uint32_t kMusicPeriodMs = 50;
 inline constexpr uint32_t kMusicEndMessage = 0x500;
-
-struct MusicTrackEntry {
-  int32_t id;
-  int32_t unused0;
-  uint32_t capabilities;  // frequency, pan and volume control
-  uint32_t loop;          // 1: the data is read again from its start when it ends
-  int32_t unused1;
-};
-extern const MusicTrackEntry MusicTrackTable[kMusicTrackCount];
-
-// The file name of track 0..6; "" for any other id.
-const char* MusicTrackFileName(int id);
 
 using SoundBufferFactory = std::unique_ptr<SoundBuffer> (*)(const SoundFormat&, uint32_t);
 
@@ -69,17 +55,12 @@ void CloseMusicFile(MusicStream& stream);
 
 extern MusicStream CurrentMusicStream;
 extern std::atomic<uint32_t> MusicBusy;
-extern uint8_t MusicPlaying;
 
-// Music on when the system record says off, sound is there and nothing plays: a random
-// track 0..5; the system record's music byte and MusicPlaying become 1 even when the
-// track could not be started.
-void StartMusic();
-// Music off: MusicPlaying 0, the stream stopped and closed, the music byte 0.
-void StopMusic();
-
-int PlayMusicTrack(int id);
-int OpenMusicTrack(int id);
+// Opens a file (host path) as the one stream, closing the stream that was open; the
+// track id and capabilities are kept with it. 1, or 0 with no stream open.
+int OpenMusicStream(const std::string& path, int32_t trackId, uint32_t loop, uint32_t capabilities);
+// Starts the open stream playing and its refill thread. 1, or 0 when nothing could start.
+int PlayMusicStream();
 int StartMusicTimer();
 int StopMusicStream(int closeFlag);
 void CloseMusicStream();

@@ -9,14 +9,10 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
-#include "main/data/data_root.h"
-#include "main/base/paths.h"
-#include "main/data/system.h"
-#include "main/data/universe_files.h"
 #include "main/platform/backend.h"
 #include "main/platform/images.h"
-#include "main/platform/music.h"
 #include "main/platform/pixels.h"
 #include "main/platform/sound.h"
 #include "main/platform/window.h"
@@ -25,15 +21,7 @@ namespace vexo {
 
 namespace {
 
-constexpr uint8_t kVideoPlayingCode = 10;
-constexpr uint8_t kMainLoopCode = 1;
 constexpr uint32_t kSkipAfterMs = 1000;
-
-const char* const videoNames[kVideoCount] = {
-    "",          "first.avi",    "slowpitc.avi", "defpos.avi",  "ground.avi",
-    "lateseas.avi", "struggle.avi", "weakness.avi", "pitcher.avi", "il.avi",
-    "third.avi",  "NLvsAL.avi",   "manager.avi",  "orlan.avi",   "96NLCS.avi",
-    "fenway.avi", "hlvrcomb.avi", "pelzo.avi",    "party.avi",   "credits.avi"};
 
 class FfmpegVideoPlayer : public VideoPlayer {
  public:
@@ -45,10 +33,6 @@ FfmpegVideoPlayer ffmpegPlayer;
 VideoPlayer* installedPlayer = nullptr;
 
 VideoPlayer& Player() { return installedPlayer != nullptr ? *installedPlayer : ffmpegPlayer; }
-
-void SetHandOverCode(uint8_t code) {
-  if (CurrentSystemRecord != nullptr) CurrentSystemRecord->handOverCode = code;
-}
 
 // The file's sound, converted to the primary format and queued as it is decoded.
 class SoundtrackDecoder {
@@ -226,30 +210,14 @@ bool PlayDecodedVideo(const std::string& path, const VideoWindow& window) {
 
 }  // namespace
 
-const char* VideoFileName(int number) {
-  if (number < 1 || number >= kVideoCount) return "";
-  return videoNames[number];
-}
-
 VideoPlayer* SetVideoPlayer(VideoPlayer* player) {
   VideoPlayer* previous = installedPlayer;
   installedPlayer = player;
   return previous;
 }
 
-void PlayVideo(int number, int mode) {
-  SetHandOverCode(kVideoPlayingCode);
-  bool musicWasOn = CurrentSystemRecord != nullptr && CurrentSystemRecord->musicOn != 0;
-  if (musicWasOn) StopMusic();
-  ReleaseDirectSound();
-  const char* name = VideoFileName(number);
-  // An unknown number or window mode plays nothing; everything else is restored as usual.
-  if (*name != '\0' && mode >= 0 && mode <= 2) {
-    Player().Play(HostPath(GetDataRootPath() + "video40\\" + name), kVideoWindows[mode]);
-  }
-  InitDirectSound();
-  if (musicWasOn) StartMusic();
-  SetHandOverCode(kMainLoopCode);
+bool PlayVideoThroughPlayer(const std::string& path, const VideoWindow& window) {
+  return Player().Play(path, window);
 }
 
 bool PlayVideoFile(const std::string& path, const VideoWindow& window) {
@@ -257,13 +225,6 @@ bool PlayVideoFile(const std::string& path, const VideoWindow& window) {
   bool played = PlayDecodedVideo(path, window);
   CloseSoundQueue();
   return played;
-}
-
-bool RecordingVideoPlayer::Play(const std::string& path, const VideoWindow& window) {
-  requests.push_back({path, window,
-                      CurrentSystemRecord != nullptr ? CurrentSystemRecord->handOverCode : -1,
-                      SoundDeviceReady()});
-  return true;
 }
 
 }  // namespace vexo

@@ -83,18 +83,26 @@ void MoveGame(LeagueRecord& league, int index, const ScheduleEntry& moved) {
   InsertScheduleEntry(league, moved);
 }
 
+// The season view that a game polls between plate appearances.
+struct ShownSeasonView {
+  uint8_t* leagueIndex;
+  uint8_t* choice;
+  uint8_t* view;
+};
+
+int PollSeasonView(void* context) {
+  const ShownSeasonView& shown = *static_cast<const ShownSeasonView*>(context);
+  return ShowSeasonProgressView(shown.leagueIndex, shown.choice, shown.view, 0);
+}
+
 void PlayScheduledGame(LeagueRecord& league, int i, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
                        int& result) {
   ScheduleEntry& entry = league.schedule[i];
-  AllocateGameRecord();
+  StartComputerGame({entry.home, entry.visitor, InPostseason() ? kPostseasonGame : kRegularSeasonGame,
+                     static_cast<uint8_t>(entry.flags & kNightGame)});
   GameState& state = CurrentGame->state;
-  state.homeCode = entry.home;
-  state.visitorCode = entry.visitor;
-  state.gameKind = InPostseason() ? kPostseasonGame : kRegularSeasonGame;
-  state.nightGame = entry.flags & kNightGame;
-  SetGameLeaguePointers();
-  SetGameTeamPointers();
-  result = SimulateGame(leagueIndex, choice, view);
+  ShownSeasonView shown{leagueIndex, choice, view};
+  result = SimulateGame({PollSeasonView, &shown});
   state.gameTime.set(ComputeTimeOfGame());
   state.attendance.set(ComputeAttendance(*CurrentGame));
   StoreGameResult(league, i);
@@ -142,7 +150,6 @@ int PlaySeasonDays() {
   LoadStadiumConfigs();
   const bool musicOn = CurrentSystemRecord && CurrentSystemRecord->musicOn != 0;
   hooks.stopMusic();
-  SetSeasonViewPoll(ShowSeasonProgressView);
   while (result == kGoOnCode) {
     if (Today() < U().targetDay.get()) {
       const uint16_t dayOfPass = Today();
@@ -163,7 +170,6 @@ int PlaySeasonDays() {
     if (Today() >= U().targetDay.get() && result == kGoOnCode)
       result = ShowSeasonProgressView(&leagueIndex, &choice, &view, 0);
   }
-  SetSeasonViewPoll(nullptr);
   if (result == kChampionKnown) {
     hooks.stopMusic();
     result = hooks.runScreen(kWorldChampionshipScreen);
@@ -287,11 +293,6 @@ uint16_t ComputeTimeOfGame() {
   const GameState& s = CurrentGame->state;
   const int minutes = (s.inning - 7) * (RandomBelow(1000) % 7 + 14) + 3 * (s.runs[1] + s.runs[0]) + 100;
   return static_cast<uint16_t>(minutes / 60 * 100 + minutes % 60);
-}
-
-void SetGameTeamPointers() {
-  if (TeamRecord* home = CachedTeam(TeamSlotFromCodeByte(CurrentGame->state.homeCode))) GameHomeTeam = home;
-  if (TeamRecord* visitors = CachedTeam(TeamSlotFromCodeByte(CurrentGame->state.visitorCode))) GameVisitingTeam = visitors;
 }
 
 void CountPostseasonGame(LeagueRecord& league) {

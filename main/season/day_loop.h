@@ -30,7 +30,6 @@ void ForgetShownSeasonView();
 
 void StoreGameResult(LeagueRecord& league, int index);
 uint16_t ComputeTimeOfGame();
-void SetGameTeamPointers();
 void CountPostseasonGame(LeagueRecord& league);
 void FreeCurrentGame();
 

@@ -81,4 +81,19 @@ SeasonHooks& SeasonHookTable();
 // The table with every default, for tests and for owners that withdraw.
 SeasonHooks DefaultSeasonHooks();
 
+// Puts the table back as it was when the guard was made; entries changed meanwhile
+// (by a test, or by an owner's Install...) last as long as the guard.
+class ScopedSeasonHooks {
+ public:
+  ScopedSeasonHooks() : saved_(SeasonHookTable()) {}
+  // Starts from the given table.
+  explicit ScopedSeasonHooks(const SeasonHooks& hooks) : ScopedSeasonHooks() { SeasonHookTable() = hooks; }
+  ~ScopedSeasonHooks() { SeasonHookTable() = saved_; }
+  ScopedSeasonHooks(const ScopedSeasonHooks&) = delete;
+  ScopedSeasonHooks& operator=(const ScopedSeasonHooks&) = delete;
+
+ private:
+  SeasonHooks saved_;
+};
+
 }  // namespace vexo

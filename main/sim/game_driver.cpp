@@ -24,10 +24,6 @@ namespace vexo {
 
 namespace {
 
-int GoOn(uint8_t*, uint8_t*, uint8_t*, int) { return kGoOn; }
-
-SeasonViewPoll season_view_poll = GoOn;
-
 GameState& State() { return CurrentGame->state; }
 
 // A stem that names none of the known parks, or a park that was not loaded,
@@ -133,8 +129,6 @@ void PlayPlateAppearance(bool walkOffHalf) {
 
 }  // namespace
 
-void SetSeasonViewPoll(SeasonViewPoll poll) { season_view_poll = poll ? poll : GoOn; }
-
 void CountSituationPlay(int situation, int outcome) {
   GameRecord& game = *CurrentGame;
   SideBlock& batting = game.sides[State().battingSide];
@@ -161,7 +155,7 @@ void CountSituationPlay(int situation, int outcome) {
   if (outcome == kHomeRun) ++batting.situationHomeRuns[b][k], ++fielding.situationHomeRunsAllowed[p][k];
 }
 
-int PlayHalfInning(bool walkOffHalf, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int poll) {
+int PlayHalfInning(bool walkOffHalf, GamePoll poll, int answer) {
   StartHalfInning();
   ConsiderPitchingChange();
   GameState& state = State();
@@ -171,7 +165,7 @@ int PlayHalfInning(bool walkOffHalf, uint8_t* leagueIndex, uint8_t* choice, uint
   const int runsBefore = state.runs[batting];
   do {
     PlayPlateAppearance(walkOffHalf);
-    if (poll == kGoOn) poll = season_view_poll(leagueIndex, choice, view, 0);
+    if (answer == kGoOn) answer = poll();
   } while (!IsHalfInningOver(walkOffHalf));
   if (!IsPitcherTiredAtBreak(fielding)) EndWarmUps(fielding);
   WarmUpPitch();
@@ -179,25 +173,25 @@ int PlayHalfInning(bool walkOffHalf, uint8_t* leagueIndex, uint8_t* choice, uint
   AddLeftOnBase();
   if (state.runs[batting] != runsBefore) AdvanceScoringHalfInning();
   if (state.inning == 5) ConfirmFifthInningPitcher(fielding);
-  return poll;
+  return answer;
 }
 
-int SimulateGame(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view) {
-  int poll = kGoOn;
+int SimulateGame(GamePoll poll) {
+  int answer = kGoOn;
   GameState& state = State();
   state.gameDate = CurrentUniverse->currentDay;
   SetGameStadiumName();
   state.parkSurface = ParkSurfaceOf(state.stadiumName);
   FillGameRecord();
-  for (int half = 0; half < 17; ++half) poll = PlayHalfInning(false, leagueIndex, choice, view, poll);
+  for (int half = 0; half < 17; ++half) answer = PlayHalfInning(false, poll, answer);
   while (!state.gameOver) {
     if (state.runs[0] < state.runs[1]) {
       state.gameOver = 1;
       continue;
     }
-    poll = PlayHalfInning(true, leagueIndex, choice, view, poll);
+    answer = PlayHalfInning(true, poll, answer);
     if (state.runs[0] == state.runs[1]) {
-      poll = PlayHalfInning(false, leagueIndex, choice, view, poll);
+      answer = PlayHalfInning(false, poll, answer);
     } else {
       state.gameOver = 1;
     }
@@ -208,7 +202,7 @@ int SimulateGame(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view) {
   }
   SettlePitchersOfRecord();
   RecordFinishedGame();
-  return poll;
+  return answer;
 }
 
 }  // namespace vexo

@@ -270,9 +270,25 @@ bool IsAvailableThisMonth(const PlayerRecord& p) {
   return (p.availability & kMonthMasks[month % 12]) != 0;
 }
 
+void StartComputerGame(const ComputerGameSpec& spec) {
+  AllocateGameRecord();
+  GameState& state = State();
+  state.homeCode = spec.homeCode;
+  state.visitorCode = spec.visitorCode;
+  state.gameKind = spec.kind;
+  state.nightGame = spec.nightGame;
+  SetGameLeaguePointers();
+  SetGameTeamPointers();
+}
+
 void SetGameLeaguePointers() {
   GameHomeLeague = (State().homeCode & kSecondLeagueBit) ? SecondLeague : FirstLeague;
   GameVisitingLeague = (State().visitorCode & kSecondLeagueBit) ? SecondLeague : FirstLeague;
+}
+
+void SetGameTeamPointers() {
+  if (TeamRecord* home = CachedTeam(TeamSlotFromCodeByte(State().homeCode))) GameHomeTeam = home;
+  if (TeamRecord* visitors = CachedTeam(TeamSlotFromCodeByte(State().visitorCode))) GameVisitingTeam = visitors;
 }
 
 void ApplyOveruseWear(TeamRecord& team) {

@@ -13,6 +13,20 @@ namespace vexo {
 
 enum GameKind : uint8_t { kRegularSeasonGame = 0, kPostseasonGame = 1, kExhibitionGame = 2, kAllStarGame = 3 };
 
+// A game for the simulation or the action program: its two teams by code, its kind
+// and whether it is played at night.
+struct ComputerGameSpec {
+  uint8_t homeCode = 0;
+  uint8_t visitorCode = 0;
+  uint8_t kind = kExhibitionGame;
+  uint8_t nightGame = 0;
+};
+
+// Allocates CurrentGame for the spec, points the league pointers at the leagues of the
+// two codes and the team pointers at the cached teams of the two codes. A code without a
+// loaded team (the all-star codes) leaves its team pointer as the caller set it.
+void StartComputerGame(const ComputerGameSpec& spec);
+
 // Where a game is built: both teams must be able to take the field, with players enough
 // for a line-up and a pitcher that name nobody outside the roster (a team read from a
 // damaged file, or an all-star team built from no teams, may have none). Otherwise the
@@ -25,6 +39,10 @@ bool GameRecordSlotsFit(const GameRecord& game);
 
 // Points GameHomeLeague and GameVisitingLeague at the leagues of the two codes.
 void SetGameLeaguePointers();
+
+// Points GameHomeTeam and GameVisitingTeam at the cached teams of CurrentGame's codes;
+// a code without a loaded team leaves its pointer as it is.
+void SetGameTeamPointers();
 
 // The home park's stem in capitals (changed in the team record itself), or
 // "FENWAY" for a team without one, as the game's stadium name.

@@ -361,6 +361,8 @@ void RecordFinishedGame() {
     CountTeamResult(*GameHomeTeam, 1);
     CountTeamResult(*GameVisitingTeam, 0);
   }
+  // The results are in the teams now: they must reach the team files at the next save.
+  TeamCache.changed = true;
 }
 
 }  // namespace vexo

@@ -1,9 +1,9 @@
 #include "main/ui/dialog_services.h"
 
 #include "main/platform/input.h"
-#include "main/platform/music.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/help.h"
+#include "main/ui/music_tracks.h"
 #include "main/ui/screen_input.h"
 
 namespace vexo {

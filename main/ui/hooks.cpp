@@ -13,8 +13,6 @@ namespace vexo {
 
 namespace {
 
-int cdPromptFlag = 0;
-
 void WaitForOneKey() {
   while (PollKeyCode() == 0) {
     PumpMessages();
@@ -40,22 +38,7 @@ void ReportUnreadableDataFile(std::string_view path) {
   std::fprintf(stderr, "vexo: cannot read %.*s\n", static_cast<int>(path.size()), path.data());
 }
 
-void PauseHook(uint32_t) {}
-void ReportMissingRecordHook(std::string_view, std::string_view, std::string_view, int) {}
-void DraftMessageHook(int, int) {}
-void DrawnRectHook(int, int, int, int) {}
-void WrittenFileHook(std::string_view, int) {}
-void DraftStateHook() {}
-void DraftTeamHook(const TeamRecord&) {}
-void DraftBoardHook() {}
-void DraftScreenHook() {}
-void DiscPromptPauseHook(uint32_t) {}
-void SaveBoxScoreStub() {}
-void PrintBoxScoreStub(std::string_view) {}
-void ScreenArtHook() {}
-void InputLoopStartHook() {}
 void InputIdleHook() {}
 void PointerStateHook(int) {}
-void SetCdPromptFlag(int flag) { cdPromptFlag = flag; }
 
 }  // namespace vexo

@@ -15,15 +15,15 @@
 #include "main/frontend/application.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
-#include "main/platform/music.h"
 #include "main/platform/sound.h"
-#include "main/platform/video.h"
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
+#include "main/ui/music_tracks.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/videos.h"
 #include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
@@ -136,18 +136,19 @@ uint32_t NoteMusicOnMenuBuild() {
 }
 
 TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
-  const FrontendServices saved = FrontendServiceTable();
   IntroVideos videos;
   VideoPlayer* previous = SetVideoPlayer(&videos);
-  FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
   musicStartedAfterIntro = false;
   std::vector<uint8_t> freshStart(142, 0);
   PutBytes(folder_.path() / "system.40", freshStart.data(), freshStart.size());
   PressThroughIntroPictures();
   ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
   ChooseMainEntry(100, 7);
-  EXPECT_EQ(Run(), 8);
-  FrontendServiceTable() = saved;
+  {
+    ScopedFrontendServices services;
+    FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
+    EXPECT_EQ(Run(), 8);
+  }
   SetVideoPlayer(previous);
   SoundEnabled = 0;
   EXPECT_TRUE(musicStartedAfterIntro);

@@ -13,6 +13,7 @@
 #include "main/data/file_reports.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
+#include "main/data/working_folder.h"
 #include "main/frontend/first_run.h"
 
 namespace vexo::testing {

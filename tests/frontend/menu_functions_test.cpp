@@ -142,10 +142,11 @@ TEST_F(MenuFunctionsTest, UniverseFromTheDataDiscGoesIntoTheFirstFreeNumberedFol
   CurrentSystemRecord->userTeam = 3;
   CurrentSystemRecord->watchedTeam = 4;
   WorkingTeamSelected = 1;
-  const FrontendServices saved = FrontendServiceTable();
-  FrontendServiceTable().pickUniverse = PickClassicFromDisc;
-  EXPECT_EQ(FindMenuCommand(0x10, false)->action(), kShowMainMenu);
-  FrontendServiceTable() = saved;
+  {
+    ScopedFrontendServices services;
+    FrontendServiceTable().pickUniverse = PickClassicFromDisc;
+    EXPECT_EQ(FindMenuCommand(0x10, false)->action(), kShowMainMenu);
+  }
   EXPECT_EQ(std::string(CurrentSystemRecord->currentUniverse), "1");
   EXPECT_EQ(std::string(CurrentUniverse->universeFolder), "1");
   EXPECT_TRUE(fs::is_regular_file("teams40/1/1.m40"));

@@ -14,9 +14,6 @@
 #include <vector>
 
 #include "data/temp_folder.h"
-#include "main/data/random.h"
-#include "main/data/system.h"
-#include "main/data/universe_files.h"
 
 namespace vexo {
 namespace {
@@ -239,29 +236,23 @@ TEST_F(MusicRefillTest, TrackWithTooSmallPartsOrNotPcmIsRefused) {
 class MusicDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = folder_.path() / "root";
-    WriteFile(root_ / "port40" / "portrait.40", Bytes(1, 0));
-    setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
     output_ = folder_.path() / "out.raw";
     previousDriver_ = std::getenv("SDL_AUDIODRIVER");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
-    CurrentSystemRecord = &system_;
     SoundEnabled = 0;
     InitDirectSound();
     EnableMusicIfSoundReady();
   }
   void TearDown() override {
-    StopMusic();
+    StopMusicStream(1);
     ReleaseDirectSound();
     SoundEnabled = 0;
-    CurrentSystemRecord = nullptr;
     setenv("SDL_AUDIODRIVER", previousDriver_.c_str(), 1);
     unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("VEXO4_DATA_ROOT");
   }
   // One second of a loud square wave at 22,050 Hz, 16-bit stereo.
-  void WriteTracks(int skip = -1) {
+  std::string WriteTrack() {
     Bytes samples;
     for (int i = 0; i < 22050; ++i) {
       int16_t v = (i / 50) % 2 ? 12000 : -12000;
@@ -270,10 +261,9 @@ class MusicDeviceTest : public ::testing::Test {
         samples.push_back(static_cast<uint8_t>(v >> 8));
       }
     }
-    for (int id = 0; id < kRandomMusicTracks; ++id) {
-      if (id == skip) continue;
-      WriteFile(root_ / "music40" / MusicTrackFileName(id), EncodePcmWaveFile(2, 22050, 16, samples));
-    }
+    const std::string path = (folder_.path() / "track.wav").string();
+    WriteFile(path, EncodePcmWaveFile(2, 22050, 16, samples));
+    return path;
   }
   bool OutputHasSound() {
     std::ifstream in(output_, std::ios::binary);
@@ -284,57 +274,33 @@ class MusicDeviceTest : public ::testing::Test {
   }
 
   testing::TempWorkingFolder folder_;
-  std::filesystem::path root_, output_;
+  std::filesystem::path output_;
   std::string previousDriver_;
-  SystemRecord system_{};
 };
 
-TEST_F(MusicDeviceTest, StartedMusicIsHeardAndStopsCleanly) {
+TEST_F(MusicDeviceTest, PlayedStreamIsHeardAndStopsCleanly) {
   ASSERT_TRUE(SoundDeviceReady());
-  ASSERT_EQ(SoundEnabled, 1u);
-  WriteTracks();
-  SeedRandom(1);
-  StartMusic();
-  EXPECT_EQ(MusicPlaying, 1);
-  EXPECT_EQ(system_.musicOn, 1);
+  ASSERT_EQ(OpenMusicStream(WriteTrack(), 4, 1, 0xE0), 1);
+  ASSERT_EQ(PlayMusicStream(), 1);
   EXPECT_TRUE(MusicTimerRunning());
-  EXPECT_EQ(CurrentMusicStream.trackId, 0);
+  EXPECT_EQ(CurrentMusicStream.trackId, 4);
+  EXPECT_EQ(PlayMusicStream(), 0) << "started once";
   // The disk driver plays in real time; wait (bounded) for the first sound to arrive.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
   while (!OutputHasSound() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(OutputHasSound());
-  StopMusic();
+  StopMusicStream(1);
   EXPECT_FALSE(MusicTimerRunning());
-  EXPECT_EQ(MusicPlaying, 0);
-  EXPECT_EQ(system_.musicOn, 0);
   EXPECT_EQ(CurrentMusicStream.trackId, -1);
   EXPECT_EQ(MusicBusy.load(), 0u);
 }
 
-TEST_F(MusicDeviceTest, MissingTrackLeavesMusicMarkedOnUntilTheNextToggle) {
-  WriteTracks(0);
-  SeedRandom(1);  // the first draw picks track 0
-  StartMusic();
-  EXPECT_EQ(MusicPlaying, 1);
-  EXPECT_EQ(system_.musicOn, 1);
+TEST_F(MusicDeviceTest, MissingFileOpensNoStream) {
+  EXPECT_EQ(OpenMusicStream((folder_.path() / "none.wav").string(), 0, 1, 0xE0), 0);
+  EXPECT_EQ(PlayMusicStream(), 0);
   EXPECT_FALSE(MusicTimerRunning());
-  StopMusic();
-  EXPECT_EQ(MusicPlaying, 0);
-  EXPECT_EQ(system_.musicOn, 0);
-}
-
-TEST_F(MusicDeviceTest, NothingStartsWhenTheSystemRecordSaysOnOrSoundIsMissing) {
-  WriteTracks();
-  system_.musicOn = 1;
-  StartMusic();
-  EXPECT_EQ(MusicPlaying, 0);
-  system_.musicOn = 0;
-  SoundEnabled = 0;
-  StartMusic();
-  EXPECT_EQ(MusicPlaying, 0);
-  EXPECT_EQ(system_.musicOn, 0);
 }
 
 // A buffer whose play cursor is read only when the test lets it: a refill caught in the
@@ -365,8 +331,7 @@ class HeldSoundBuffer : public FakeSoundBuffer {
 
 TEST_F(MusicDeviceTest, StopWaitsForARefillInProgress) {
   ASSERT_TRUE(SoundDeviceReady());
-  WriteTracks();
-  ASSERT_EQ(OpenMusicTrack(0), 1);
+  ASSERT_EQ(OpenMusicStream(WriteTrack(), 0, 1, 0xE0), 1);
   auto held = std::make_unique<HeldSoundBuffer>(CurrentMusicStream.bufferSize);
   const HeldSoundBuffer& refill = *held;
   CurrentMusicStream.buffer = std::move(held);

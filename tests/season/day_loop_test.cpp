@@ -33,17 +33,16 @@ class DayLoopTest : public SeasonUniverseTest {
   TempWorkingFolder folder_;
   std::unique_ptr<SystemRecord> system_ = std::make_unique<SystemRecord>();
   int polls_ = 0;
+  ScopedSeasonHooks hooks_{DefaultSeasonHooks()};
 
   DayLoopTest() {
     std::filesystem::create_directories("teams40/test");
     CurrentSystemRecord = system_.get();
-    SeasonHookTable() = DefaultSeasonHooks();
   }
   ~DayLoopTest() override {
     CurrentSystemRecord = nullptr;
     FreeGameRecord();
     FreeTeamCache();
-    SeasonHookTable() = DefaultSeasonHooks();
   }
 
   // Both leagues with two divisions of two teams, every team cached.
@@ -299,14 +298,8 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   InsertScheduleEntry(*FirstLeague, Game(10, 1, 0, kFeaturedGame));
   // The action program's game: built and played here, then marked finished.
   auto played = [&](uint8_t homeRuns) {
-    AllocateGameRecord();
-    CurrentGame->state.homeCode = 0;
-    CurrentGame->state.visitorCode = 1;
-    CurrentGame->state.gameKind = kRegularSeasonGame;
-    SetGameLeaguePointers();
-    SetGameTeamPointers();
-    uint8_t a = 0, b = 0, c = 0;
-    SimulateGame(&a, &b, &c);
+    StartComputerGame({0, 1, kRegularSeasonGame});
+    SimulateGame();
     CurrentGame->state.runs[1] = homeRuns;
     CurrentGame->state.gameOver = 1;
     auto bytes = std::make_unique<GameRecord>(*CurrentGame);

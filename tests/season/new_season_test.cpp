@@ -24,16 +24,13 @@ class NewSeasonTest : public SeasonUniverseTest {
   TempWorkingFolder folder_;
   RecordingUiServices ui_;
   ScopedUiServices scoped_{ui_};
+  ScopedSeasonHooks hooks_{DefaultSeasonHooks()};
 
   NewSeasonTest() {
     std::filesystem::create_directories("teams40/test");
-    SeasonHookTable() = DefaultSeasonHooks();
     StartNewSeasonChoices = NewSeasonChoices{};
   }
-  ~NewSeasonTest() override {
-    FreeTeamCache();
-    SeasonHookTable() = DefaultSeasonHooks();
-  }
+  ~NewSeasonTest() override { FreeTeamCache(); }
 
   void Align(std::initializer_list<int> first, std::initializer_list<int> second) {
     AlignLeague(*FirstLeague, first);

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/data/league.h"
+#include "support/digest.h"
 
 namespace vexo::testing {
 
@@ -58,6 +60,21 @@ class VexosimSeasonTest : public ::testing::Test {
         if (bytes.size() == sizeof(UniverseRecord)) std::memcpy(record_.get(), bytes.data(), bytes.size());
       }
     return *record_;
+  }
+
+  // The universe record and every team file, in name order.
+  uint64_t UniverseAndTeamsDigest() const {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(UniverseFolder()))
+      if (entry.path().extension() == ".m40" || entry.path().extension() == ".t40") files.insert(entry.path());
+    Digest digest;
+    for (const fs::path& file : files) {
+      const std::string name = file.filename().string();
+      digest.Add(name.data(), name.size());
+      const std::vector<uint8_t> bytes = FileBytes(file);
+      digest.Add(bytes.data(), bytes.size());
+    }
+    return digest.value();
   }
 
   static bool LeagueGameOn(const LeagueRecord& league, int day) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "main/data/league.h"
 #include "main/data/team.h"
 #include "main/sim/game_record.h"
+#include "support/digest.h"
 
 namespace vexo::testing {
 namespace {
@@ -158,6 +160,16 @@ TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
     }
     EXPECT_EQ(allStarGames, 1);
   }
+}
+
+// A seeded season, saved and taken up again part-way, pinned by the bytes it leaves in
+// the universe and team files: the standings and every team's statistics must reach them.
+TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 7"), 0);
+  ASSERT_EQ(Run("season --to-day 12 --seed 8"), 0);
+  ASSERT_EQ(Run("season --to-day 24 --seed 9"), 0);
+  const uint64_t digest = UniverseAndTeamsDigest();
+  EXPECT_EQ(digest, 0x61231ca63b076d41ull) << std::hex << "0x" << digest;
 }
 
 }  // namespace

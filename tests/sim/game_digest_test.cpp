@@ -22,23 +22,10 @@
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "sim/generated_team.h"
+#include "support/digest.h"
 
 namespace vexo::testing {
 namespace {
-
-// 64-bit FNV-1a, folded over several byte ranges.
-class Digest {
- public:
-  void Add(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001B3ull;
-  }
-  void Add(uint32_t word) { Add(&word, sizeof word); }
-  uint64_t value() const { return value_; }
-
- private:
-  uint64_t value_ = 0xCBF29CE484222325ull;
-};
 
 void SetLeague(LeagueRecord& league, uint8_t designatedHitter) {
   static constexpr uint16_t kRates[8] = {1550, 450, 50, 250, 850, 1700, 250, 10000};
@@ -88,14 +75,8 @@ class GameDigestTest : public ::testing::Test {
     Digest digest;
     for (int g = 0; g < games; ++g) {
       SeedRandom(teamSeed * 1000u + static_cast<uint32_t>(g));
-      AllocateGameRecord();
-      GameState& state = CurrentGame->state;
-      state.homeCode = homeCode;
-      state.visitorCode = visitorCode;
-      state.gameKind = kind;
-      SetGameLeaguePointers();
-      uint8_t league = 0, choice = 0, view = 0;
-      SimulateGame(&league, &choice, &view);
+      StartComputerGame({homeCode, visitorCode, kind});
+      SimulateGame();
       digest.Add(CurrentGame, sizeof *CurrentGame);
       digest.Add(RandomState());
     }

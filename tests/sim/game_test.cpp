@@ -13,6 +13,7 @@
 #include "main/sim/game_driver.h"
 #include "main/data/random.h"
 #include "main/sim/game_record.h"
+#include "main/sim/game_setup.h"
 #include "main/sim/outcome_model.h"
 #include "main/sim/play_log.h"
 #include "main/sim/play_state.h"
@@ -28,7 +29,7 @@ struct Observation {
 };
 std::vector<Observation>* observations = nullptr;
 
-int Observe(uint8_t*, uint8_t*, uint8_t*, int) {
+int Observe(void*) {
   const GameState& s = CurrentGame->state;
   observations->push_back(
       {s.halfInningCount, s.battingSide, s.outs, s.orderPlace[s.battingSide], s.runs[0], s.runs[1], HalfInningLogCount});
@@ -206,11 +207,10 @@ TEST_P(EndingTest, EndsAsTheRulesSay) {
   const Ending ending = GetParam().ending;
   std::vector<Observation> seen;
   observations = &seen;
-  SetSeasonViewPoll(Observe);
   uint32_t seed = 1;
   for (; seed < 400; ++seed) {
     seen.clear();
-    PlayGame(seed);
+    PlayGame(seed, kExhibitionGame, {Observe});
     if (Matches(ending)) break;
   }
   observations = nullptr;
@@ -254,10 +254,9 @@ TEST_F(GameTest, InvariantsHoldOverManySeeds) {
   std::vector<Observation> seen;
   observations = &seen;
   int gamesReadFromLog = 0;
-  SetSeasonViewPoll(Observe);
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     seen.clear();
-    PlayGame(seed);
+    PlayGame(seed, kExhibitionGame, {Observe});
     const GameRecord& game = *CurrentGame;
     const GameState& s = game.state;
     SCOPED_TRACE(seed);

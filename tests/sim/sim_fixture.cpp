@@ -175,7 +175,6 @@ void SimTest::SetUp() {
 
 void SimTest::TearDown() {
   FreeGameRecord();
-  SetSeasonViewPoll(nullptr);
   GameHomeTeam = GameVisitingTeam = nullptr;
   CurrentUniverse = nullptr;
   FirstLeague = SecondLeague = nullptr;
@@ -185,18 +184,13 @@ void SimTest::TearDown() {
 void SimTest::NewGame(uint8_t kind) {
   *home_ = *homeOriginal_;
   *visitors_ = *visitorsOriginal_;
-  AllocateGameRecord();
-  CurrentGame->state.homeCode = home_->header.teamCode;
-  CurrentGame->state.visitorCode = visitors_->header.teamCode;
-  CurrentGame->state.gameKind = kind;
-  SetGameLeaguePointers();
+  StartComputerGame({home_->header.teamCode, visitors_->header.teamCode, kind});
 }
 
-int SimTest::PlayGame(uint32_t seed, uint8_t kind) {
+int SimTest::PlayGame(uint32_t seed, uint8_t kind, GamePoll poll) {
   NewGame(kind);
   SeedRandom(seed);
-  uint8_t league = 0, choice = 0, view = 30;
-  return SimulateGame(&league, &choice, &view);
+  return SimulateGame(poll);
 }
 
 }  // namespace vexo::testing

@@ -9,6 +9,7 @@
 #include "main/data/league.h"
 #include "main/data/system.h"
 #include "main/data/team.h"
+#include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 
 namespace vexo::testing {
@@ -31,7 +32,7 @@ class SimTest : public ::testing::Test {
   // Creates CurrentGame for an exhibition (or other kind) game between the two teams.
   void NewGame(uint8_t kind = 2);
   // Seeds, creates and plays a whole game; returns SimulateGame's result.
-  int PlayGame(uint32_t seed, uint8_t kind = 2);
+  int PlayGame(uint32_t seed, uint8_t kind = 2, GamePoll poll = {});
 
   std::unique_ptr<UniverseRecord> universe_;
   std::unique_ptr<SystemRecord> system_;

@@ -3,9 +3,9 @@
 
 #include "main/data/random.h"
 #include "main/data/ui_services.h"
-#include "main/platform/music.h"
 #include "main/platform/sound.h"
 #include "main/ui/dialog_services.h"
+#include "main/ui/music_tracks.h"
 #include "main/ui/screen_runner.h"
 #include "ui/test_screen.h"
 

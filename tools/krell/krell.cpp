@@ -52,7 +52,8 @@ struct AllStarTeams {
 };
 
 // Points GameHomeTeam and GameVisitingTeam at the game's two teams; false when
-// they are not there.
+// they are not there. A league game's teams are the cached teams of its codes, which
+// the game's start points at.
 bool PointAtTeams(const GameState& handed, AllStarTeams& allStars) {
   if (handed.gameKind == kAllStarGame) {
     if (!ReadRecordFile("teams40\\allstar1.t40", allStars.home) ||
@@ -64,9 +65,7 @@ bool PointAtTeams(const GameState& handed, AllStarTeams& allStars) {
   }
   const int home = TeamSlotFromCodeByte(handed.homeCode);
   const int visitors = TeamSlotFromCodeByte(handed.visitorCode);
-  if (home == visitors || !CachedTeam(home) || !CachedTeam(visitors)) return false;
-  SelectGameTeams(home, visitors);
-  return true;
+  return home != visitors && CachedTeam(home) && CachedTeam(visitors);
 }
 
 // Plays the handed-over game afresh between its two teams, keeping what tells
@@ -75,18 +74,12 @@ bool PointAtTeams(const GameState& handed, AllStarTeams& allStars) {
 bool PlayHandedOverGame(const GameRecord& handed) {
   auto allStars = std::make_unique<AllStarTeams>();
   if (!PointAtTeams(handed.state, *allStars)) return false;
-  AllocateGameRecord();
+  StartComputerGame({handed.state.homeCode, handed.state.visitorCode, handed.state.gameKind, handed.state.nightGame});
   GameState& state = CurrentGame->state;
-  state.visitorCode = handed.state.visitorCode;
-  state.homeCode = handed.state.homeCode;
-  state.gameKind = handed.state.gameKind;
-  state.nightGame = handed.state.nightGame;
   state.designatedHitter = handed.state.designatedHitter;
   std::memcpy(state.playBallOptions, handed.state.playBallOptions, sizeof state.playBallOptions);
   CurrentGame->scheduleLeague = handed.scheduleLeague;
-  SetGameLeaguePointers();
-  uint8_t league = 0, choice = 0, view = 0;
-  SimulateGame(&league, &choice, &view);
+  SimulateGame();
   state.gameOver = 1;
   if (GameHomeTeam == &allStars->home) GameHomeTeam = GameVisitingTeam = nullptr;  // freed with allStars
   return true;

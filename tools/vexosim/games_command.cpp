@@ -107,16 +107,9 @@ std::vector<std::vector<Pairing>> BuildRounds(const std::vector<int>& slots) {
 }
 
 void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
-  state.homeCode = CodeOfSlot(pairing.home);
-  state.visitorCode = CodeOfSlot(pairing.visitors);
-  state.gameKind = kRegularSeasonGame;
-  state.nightGame = static_cast<uint8_t>(totals.games % 2);
-  SetGameLeaguePointers();
-  SelectGameTeams(pairing.home, pairing.visitors);
-  uint8_t league = 0, choice = 0, view = 0;
-  SimulateGame(&league, &choice, &view);
+  StartComputerGame({CodeOfSlot(pairing.home), CodeOfSlot(pairing.visitors), kRegularSeasonGame,
+                     static_cast<uint8_t>(totals.games % 2)});
+  SimulateGame();
   const uint16_t today = CurrentUniverse->currentDay.get();
   GameHomeTeam->header.lastGameDay.set(today);
   GameVisitingTeam->header.lastGameDay.set(today);
@@ -337,7 +330,6 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
   PrintTotals(totals);
   PrintModelBand(tally, totals);
 
-  TeamCache.changed = true;
   SaveTransaction save;
   const bool teamsSaved = SaveTeamCache() != TeamCacheSave::kFailed;
   CloseHeadToHeadFile();

@@ -191,16 +191,14 @@ bool PlayAllStarGame() {
     FreeAllStarTeams();
     return false;
   }
-  AllocateGameRecord();
-  GameState& s = CurrentGame->state;
-  s.homeCode = GameHomeTeam->header.teamCode;  // the home side of the scheduled entry
-  s.visitorCode = GameVisitingTeam->header.teamCode;
-  s.gameKind = kAllStarGame;
-  s.nightGame = 1;
+  // The home side of the scheduled entry; the all-star codes name no cached team, so the
+  // built all-star teams stay in place.
+  StartComputerGame({GameHomeTeam->header.teamCode, GameVisitingTeam->header.teamCode, kAllStarGame, 1});
+  const GameState& s = CurrentGame->state;
+  // Nor do they name a league: each side keeps its own league's rules.
   GameHomeLeague = GameHomeTeam->header.leagueIndex == 0 ? FirstLeague : SecondLeague;
   GameVisitingLeague = GameVisitingTeam->header.leagueIndex == 0 ? FirstLeague : SecondLeague;
-  uint8_t league = 0, choice = 0, view = 0;
-  SimulateGame(&league, &choice, &view);
+  SimulateGame();
   std::printf("all-star game on day %u: %u - %u\n", CurrentUniverse->currentDay.get(), s.runs[0], s.runs[1]);
   FoldAllStarGame();
   FreeGameRecord();
@@ -300,7 +298,6 @@ int Season(const Options& options) {
   Seed(options.seed);
   OpenHeadToHeadFile();
   CurrentUniverse->targetDay.set(options.toDay >= 0 ? static_cast<uint16_t>(options.toDay) : kWholeSeason);
-  TeamCache.changed = true;
   int result = PlaySeasonDays();
   for (uint16_t lastAllStarDay = 0xFFFF; result == kAllStarGameDue; result = PlaySeasonDays()) {
     if (lastAllStarDay == CurrentUniverse->currentDay.get()) break;  // it did not fold in

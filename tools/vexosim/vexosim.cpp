@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +22,7 @@
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "main/data/working_folder.h"
 #include "main/gm/draft/fantasy_draft.h"
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
@@ -44,23 +44,6 @@ int Usage() {
   return 2;
 }
 
-// Copies the data root's working-seed files that the working folder lacks.
-bool CopyWorkingSeed() {
-  namespace fs = std::filesystem;
-  const fs::path seed = HostPath(GetDataRootPath() + "working-seed");
-  std::error_code error;
-  if (!fs::is_directory(seed, error)) return true;
-  bool ok = true;
-  for (const auto& entry : fs::recursive_directory_iterator(seed, error)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path target = fs::relative(entry.path(), seed, error);
-    if (error || fs::exists(target)) continue;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    ok &= fs::copy_file(entry.path(), target, error) && !error;
-  }
-  return ok;
-}
-
 int Setup(std::string_view universe) {
   if (!IsValidFileName(universe) || universe.size() >= sizeof SystemRecord{}.currentUniverse) {
     std::fprintf(stderr, "vexosim: not a universe name: %.*s\n", static_cast<int>(universe.size()), universe.data());
@@ -73,8 +56,7 @@ int Setup(std::string_view universe) {
     std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;
   }
-  const std::string folder = "teams40\\" + std::string(universe);
-  if (!CreateFolder("teams40") || !CreateFolder(folder) || !CopyUniverseFromDisc(universe, universe)) {
+  if (!CopyStockUniverse(std::string(universe))) {
     std::fprintf(stderr, "vexosim: cannot copy the universe %s from %s\n", std::string(universe).c_str(),
                  GetDataRootPath().c_str());
     return 1;
@@ -111,15 +93,8 @@ int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
   if (seed) SeedRandom(*seed);
   else SeedRandomFromTime();
 
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
-  state.visitorCode = visitorCode;
-  state.homeCode = homeCode;
-  state.gameKind = kExhibitionGame;
-  SetGameLeaguePointers();
-  SelectGameTeams(homeSlot, visitorSlot);
-  uint8_t league = 0, choice = 0, view = 0;
-  SimulateGame(&league, &choice, &view);
+  StartComputerGame({homeCode, visitorCode, kExhibitionGame});
+  SimulateGame();
   const bool written = WriteGameRecordFile(*CurrentGame, "game.40");
 
   const TeamRecord& visitors = *GameVisitingTeam;

@@ -6,7 +6,6 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/screen_layout.h"
-#include "main/platform/video.h"
 #include "main/screens/league/team_code_names.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -14,6 +13,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/videos.h"
 
 namespace vexo {
 

@@ -13,7 +13,6 @@
 #include "main/data/team.h"
 #include "main/frontend/application.h"
 #include "main/platform/scripted_backend.h"
-#include "main/platform/video.h"
 #include "main/screens/league/league_screens.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -21,6 +20,7 @@
 #include "main/ui/help.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/videos.h"
 #include "main/ui/widget_art.h"
 #include "screens/screen_fixture.h"
 

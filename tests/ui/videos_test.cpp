@@ -1,4 +1,4 @@
-#include "main/platform/video.h"
+#include "main/ui/videos.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
-#include "main/platform/music.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
+#include "main/ui/music_tracks.h"
 #include "platform/child_process.h"
 
 namespace vexo {

@@ -1,0 +1,68 @@
+#include "main/data/working_folder.h"
+
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
+#include "main/data/data_root.h"
+#include "main/data/system.h"
+#include "main/data/universe_files.h"
+
+namespace vexo {
+namespace {
+
+std::string StockFolder() { return GetDataRootPath() + "v4\\teams40\\"; }
+
+}  // namespace
+
+std::optional<std::string> FirstStockUniverse() {
+  for (const std::string& name : FindFileNames(StockFolder() + "*")) {
+    if (!IsValidFileName(name) || name.size() >= sizeof SystemRecord{}.currentUniverse) continue;
+    if (FileExists(StockFolder() + name + "\\" + name + ".m40")) return name;
+  }
+  return std::nullopt;
+}
+
+bool CopyStockUniverse(const std::string& name) {
+  if (!IsValidFileName(name)) return false;
+  const std::string folder = "teams40\\" + name;
+  if (!CreateFolder("teams40") || !CreateFolder(folder)) return false;
+  return CopyUniverseFromDisc(name, name);
+}
+
+bool InstallStockUniverse(const std::string& name) {
+  if (!IsValidFileName(name)) return false;
+  return UniverseFolderExists(name) || CopyStockUniverse(name);
+}
+
+bool CopyWorkingSeed() {
+  namespace fs = std::filesystem;
+  const fs::path seed = HostPath(GetDataRootPath() + "working-seed");
+  std::error_code error;
+  if (!fs::is_directory(seed, error)) return true;
+  bool ok = true;
+  for (const auto& entry : fs::recursive_directory_iterator(seed, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    fs::path relative = fs::relative(entry.path(), seed, error);
+    if (error) return false;
+    // The working folder's own entries are found without regard to case.
+    std::string windowsPath;
+    for (const fs::path& part : relative) {
+      if (!windowsPath.empty()) windowsPath += '\\';
+      windowsPath += part.string();
+    }
+    if (FileExists(windowsPath)) continue;
+    std::string parents;
+    for (auto part = relative.begin(); std::next(part) != relative.end(); ++part) {
+      parents += (parents.empty() ? "" : "\\") + part->string();
+      ok &= CreateFolder(parents);
+    }
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(entry.path().string());
+    ok &= bytes.has_value() && WriteRecordFile(windowsPath, bytes->data(), bytes->size());
+  }
+  return ok && !error;
+}
+
+}  // namespace vexo
