@@ -4,6 +4,7 @@
 
 #include "main/data/file_reports.h"
 #include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 #include "main/data/working_folder.h"
 #include "main/frontend/session.h"
