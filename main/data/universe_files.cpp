@@ -166,6 +166,20 @@ bool UniverseFolderExists(std::string_view name) {
   return IsValidFileName(name) && FolderExists(UniverseFolderPath(name));
 }
 
+std::optional<std::string> FindNextUniverseFolderName(int lastNumber) {
+  for (int n = 0; n <= lastNumber; ++n) {
+    std::string name = std::to_string(n);
+    if (!UniverseFolderExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> MakeNextUniverseFolder(int lastNumber) {
+  std::optional<std::string> name = FindNextUniverseFolderName(lastNumber);
+  if (!name || !CreateFolder("teams40") || !CreateFolder(UniverseFolderPath(*name))) return std::nullopt;
+  return name;
+}
+
 bool CopyUniverseFromDisc(std::string_view source, std::string_view destination) {
   if (!IsValidFileName(source) || !IsValidFileName(destination)) return false;
   return CopyFolderFiles(GetDataRootPath() + "v4\\" + UniverseFolderPath(source), UniverseFolderPath(destination));

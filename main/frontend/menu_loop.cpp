@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "main/data/data_root.h"
+#include "main/data/disk_services.h"
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
@@ -271,13 +272,7 @@ std::optional<std::string> FindFreeGmFolderName() {
   return std::nullopt;
 }
 
-std::optional<std::string> FindFreeDecimalFolderName() {
-  for (int n = 0; n <= 253; ++n) {
-    std::string name = std::to_string(n);
-    if (!UniverseFolderExists(name)) return name;
-  }
-  return std::nullopt;
-}
+std::optional<std::string> FindFreeDecimalFolderName() { return FindNextUniverseFolderName(253); }
 
 void CopyRecordsToUniverse(std::string_view universe) {
   std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});

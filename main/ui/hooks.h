@@ -1,5 +1,5 @@
-// Small shared services: the debug log, the disk-space test, and the diagnostic hooks
-// that code everywhere calls at fixed points. The hooks do nothing at all; they are kept
+// A small shared helper and the diagnostic hooks that code everywhere calls at fixed
+// points. The hooks do nothing at all; they are kept
 // so that their callers read as they were designed.
 #pragma once
 
@@ -10,11 +10,6 @@ namespace vexo {
 
 struct TeamRecord;
 
-// Appends the text, " " and a line break to "debug.txt" in the working folder. When the
-// file cannot be opened the user is told in a notice and one key press is awaited.
-void AppendDebugLog(std::string_view text);
-// Always 1: there is always enough space.
-int CheckDiskSpace(uint32_t bytes);
 int MinimumInt(int a, int b);
 
 void ReportFileOpenFailure(std::string_view name, int value);
