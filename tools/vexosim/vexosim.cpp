@@ -3,6 +3,8 @@
 //   vexosim setup UNIVERSE                  name the universe in "system.40", copy it
 //                                           from the data root's stock universes and
 //                                           the data root's working-seed files
+//   vexosim select FOLDER                   name an existing universe folder of the
+//                                           working folder in "system.40", copying nothing
 //   vexosim game VISITORS HOME [--seed N]   play an exhibition game between two team
 //                                           codes (decimal), write "game.40" and print it
 //   vexosim games N [--seed S]              play N regular-season games between all teams,
@@ -28,12 +30,13 @@
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/games_command.h"
 #include "tools/vexosim/season_commands.h"
+#include "tools/vexosim/select_command.h"
 
 namespace vexo {
 namespace {
 
 int Usage() {
-  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim game VISITORS HOME [--seed N]\n"
+  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim select FOLDER\n       vexosim game VISITORS HOME [--seed N]\n"
              "       vexosim games N [--seed S]\n", stderr);
   return 2;
 }
@@ -165,6 +168,7 @@ bool ParseSeed(const char* option, const char* text, uint32_t& seed) {
 int main(int argc, char** argv) {
   using namespace vexo;
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "select") == 0) return RunSelectCommand(argv[2]);
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
