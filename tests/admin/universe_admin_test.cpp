@@ -14,6 +14,7 @@
 #include "main/admin/universe_selection.h"
 #include "main/base/le.h"
 #include "main/data/team_files.h"
+#include "main/data/universe_queries.h"
 
 namespace vexo::testing {
 namespace {
@@ -259,6 +260,30 @@ TEST_F(UniverseAdminTest, OneTeamInTwoDivisionsBecomesASecondFile) {
   EXPECT_EQ(FieldString(CachedTeam(0)->header.fileStem), "0");
 }
 
+TEST_F(UniverseAdminTest, EmptiedWesternAndCentralDivisionsConvertToOneDivisionAndBack) {
+  std::optional<Alignment> alignment = ReadAlignment(AlignmentLayout::kThreeDivisions);
+  ASSERT_TRUE(alignment);
+  EXPECT_FALSE(CanConvertLeagueStructure(*alignment, 1));
+  for (int group : {0, 8, 24, 32})
+    for (int k = 0; k < 8; ++k) EmptySlot(*alignment, group);  // the group closes up each time
+  EXPECT_EQ(alignment->slots[16].stemIndex, 0);  // division 0 keeps its teams
+  ASSERT_TRUE(CanConvertLeagueStructure(*alignment, 1));
+  SaveAlignment(*alignment);
+  EXPECT_EQ(IsSingleDivisionUniverse(*CurrentUniverse), 1);
+  EXPECT_EQ(FieldString(FirstLeague->teamFileStems[0]), "portalde");
+  EXPECT_EQ(CurrentUniverse->divisionSizes1[0], 5);
+
+  std::optional<Alignment> single = ReadAlignment(AlignmentLayout::kSingleDivision);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->slots[4].stemIndex, 4);
+  EXPECT_EQ(single->slots[5].stemIndex, 255);
+  EXPECT_TRUE(CanConvertLeagueStructure(*single, 3));
+  for (int team : {5, 6, 7}) PlaceTeam(*single, 9, team);
+  EXPECT_TRUE(CanConvertLeagueStructure(*single, 3));  // exactly eight are accepted
+  PlaceTeam(*single, 9, 8);
+  EXPECT_FALSE(CanConvertLeagueStructure(*single, 3));  // nine teams in the first league
+}
+
 TEST_F(UniverseAdminTest, ADivisionBeyondItsSlotsIsRefusedWithANotice) {
   for (int slot = 0; slot < 30; ++slot)
     if (TeamRecord* team = CachedTeam(slot)) team->header.divisionIndex = 0;
@@ -268,24 +293,28 @@ TEST_F(UniverseAdminTest, ADivisionBeyondItsSlotsIsRefusedWithANotice) {
 }
 
 TEST_F(UniverseAdminTest, ErasingTheLoadedUniverseOrFromTheDiscIsRefused) {
-  fs::create_directory("teams40/other");
-  std::ofstream("teams40/other/other.m40") << "x";
+  for (const char* name : {"other", "mixed"}) {
+    fs::create_directories(std::string("teams40/") + name);
+    std::ofstream(std::string("teams40/") + name + "/" + name + ".m40") << "x";
+  }
+  std::snprintf(CurrentUniverse->universeFolder, sizeof CurrentUniverse->universeFolder, "Mixed");
   struct Case {
     uint8_t source;
     const char* folder;
     int answer;
     EraseOutcome outcome;
-    bool remains;
+    const char* gone;  // the folder erased, if any
   };
-  for (const Case& c : {Case{kDiscSource, "other", kYesAnswer, EraseOutcome::kRefused, true},
-                        Case{kHardDiskSource, "0", kYesAnswer, EraseOutcome::kRefused, true},
-                        Case{kHardDiskSource, "../0", kYesAnswer, EraseOutcome::kRefused, true},
-                        Case{kHardDiskSource, "OTHER", kNoAnswer, EraseOutcome::kKept, true},
-                        Case{kHardDiskSource, "OTHER", kYesAnswer, EraseOutcome::kErased, false}}) {
+  for (const Case& c : {Case{kDiscSource, "other", kYesAnswer, EraseOutcome::kRefused, nullptr},
+                        Case{kHardDiskSource, "MIXED", kYesAnswer, EraseOutcome::kRefused, nullptr},
+                        Case{kHardDiskSource, "../0", kYesAnswer, EraseOutcome::kRefused, nullptr},
+                        Case{kHardDiskSource, "OTHER", kNoAnswer, EraseOutcome::kKept, nullptr},
+                        Case{kHardDiskSource, "OTHER", kYesAnswer, EraseOutcome::kErased, "other"}}) {
     ui_.yesNoAnswers = {c.answer};
     uint32_t code = 0;
     EXPECT_EQ(EraseListedUniverse(c.source, c.folder, code), c.outcome) << c.folder;
-    EXPECT_EQ(fs::exists("teams40/other"), c.remains) << c.folder;
+    EXPECT_EQ(fs::exists("teams40/other"), c.gone == nullptr) << c.folder;
+    EXPECT_TRUE(fs::exists("teams40/mixed/mixed.m40"));
     EXPECT_TRUE(fs::exists("teams40/0/0.m40"));
   }
   EXPECT_TRUE(Noticed("YOU CANNOT ERASE FROM"));
