@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "main/admin/universe_selection.h"
 #include "main/base/paths.h"
@@ -16,8 +15,6 @@ namespace vexo {
 namespace {
 
 constexpr uint16_t kBlankUniverseYear = 1995;
-constexpr std::size_t kOlderFolderWidth = 9;
-constexpr std::size_t kNameOffset = 15;
 
 // Copies a zero-terminated name over a field of the same width; the bytes behind the
 // terminator keep what the field held.
@@ -39,21 +36,9 @@ void OverlayNames(UniverseRecord& target, const UniverseRecord& names) {
   target.statsYear = names.statsYear;
 }
 
-// The source's universe file as LoadUniverse reads it: the current form, or the older
-// one whose 9-byte folder name is followed directly by the rest of the record.
 bool ReadSourceUniverse(std::string_view folder, uint8_t source, UniverseRecord& record) {
   const std::string root = source == kDiscSource ? GetDataRootPath() + "v4\\teams40\\" : std::string("teams40\\");
-  const std::string path = root + std::string(folder) + "\\" + std::string(folder) + ".m40";
-  std::optional<std::vector<uint8_t>> bytes = ReadFileOfSize(path, {sizeof(UniverseRecord), kOlderUniverseRecordSize});
-  if (!bytes) return false;
-  auto* dest = reinterpret_cast<uint8_t*>(&record);
-  if (bytes->size() == sizeof(UniverseRecord)) {
-    std::memcpy(dest, bytes->data(), bytes->size());
-  } else {
-    std::memcpy(dest, bytes->data(), kOlderFolderWidth);
-    std::memcpy(dest + kNameOffset, bytes->data() + kOlderFolderWidth, bytes->size() - kOlderFolderWidth);
-  }
-  return true;
+  return ReadUniverseFileAt(root + std::string(folder) + "\\" + std::string(folder) + ".m40", record);
 }
 
 void SetFolderName(UniverseRecord& record, const std::string& name) {

@@ -15,23 +15,18 @@
 namespace vexo {
 namespace {
 
-constexpr std::size_t kOlderFolderWidth = 9;
-constexpr std::size_t kDisplayNameOffset = 15;
-
 std::string SourceRoot(uint8_t source) {
   return source == kDiscSource ? GetDataRootPath() + "v4\\teams40\\" : std::string("teams40\\");
 }
 
-// The display name of a universe file of the current form, or of the older form on
-// the hard disk, whose display name starts 6 bytes earlier.
+// The display name of the listed universe's file: exactly the current form on the disc,
+// also the older form on the hard disk.
 std::optional<std::string> DisplayNameOf(const std::string& path, uint8_t source) {
-  std::optional<std::vector<uint8_t>> bytes =
-      source == kDiscSource ? ReadFileOfSize(path, {sizeof(UniverseRecord)})
-                            : ReadFileOfSize(path, {sizeof(UniverseRecord), kOlderUniverseRecordSize});
-  if (!bytes) return std::nullopt;
-  const std::size_t offset = bytes->size() == sizeof(UniverseRecord) ? kDisplayNameOffset : kOlderFolderWidth;
-  const char* name = reinterpret_cast<const char*>(bytes->data() + offset);
-  return std::string(name, strnlen(name, sizeof(UniverseRecord{}.universeTitle) - 1));
+  auto universe = std::make_unique<UniverseRecord>();
+  const bool read = source == kDiscSource ? ReadRecordFile(path, *universe) : ReadUniverseFileAt(path, *universe);
+  if (!read) return std::nullopt;
+  universe->universeTitle[sizeof universe->universeTitle - 1] = 0;
+  return FieldString(universe->universeTitle);
 }
 
 void NotCurrentlyPossible(std::string_view line1, std::string_view line2) { Ui().ShowNoticeBox(line1, line2, "", 1); }

@@ -152,6 +152,10 @@ void FreeUniverse() {
   universeFileRead = false;
 }
 
+bool ReadUniverseFileAt(std::string_view path, UniverseRecord& record) {
+  return ReadCurrentOrOlderForm(path, record, kOlderUniverseRecordSize);
+}
+
 bool WriteUniverseRecord(const UniverseRecord& universe) {
   std::optional<std::string> name = NameFromField(universe.universeFolder);
   return name && WriteRecordFile(UniverseFilePath(*name, ".m40"), universe);

@@ -58,6 +58,10 @@ bool SaveUniverse();
 // Frees the universe and its franchise block without writing.
 void FreeUniverse();
 
+// Reads a universe file of the current or the older form at that path, as LoadUniverse
+// does; false (record unchanged) when it cannot be read.
+bool ReadUniverseFileAt(std::string_view path, UniverseRecord& record);
+
 // Writes the record to the folder named by its own universeFolder.
 bool WriteUniverseRecord(const UniverseRecord& universe);
 

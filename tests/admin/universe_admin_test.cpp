@@ -135,6 +135,16 @@ TEST_F(UniverseAdminTest, BlankCreationHoldsOnlyNamesAndRefusalsWriteNothing) {
   EXPECT_EQ(CreateUniverse(names, "bad", kHardDiskSource), std::nullopt);
   EXPECT_EQ(ui_.calls.size(), 1u);
   EXPECT_FALSE(fs::exists("teams40/2"));
+
+  // A source of the older form is read as loading reads it.
+  std::vector<unsigned char> older(kOlderUniverseRecordSize, 0);
+  std::memcpy(older.data(), "bad", 3);
+  older[9 + offsetof(UniverseRecord, year) - 15] = 0xCF;  // 1999, low byte
+  older[9 + offsetof(UniverseRecord, year) - 15 + 1] = 0x07;
+  std::ofstream("teams40/bad/bad.m40", std::ios::binary).write(reinterpret_cast<char*>(older.data()), older.size());
+  ASSERT_EQ(CreateUniverse(names, "bad", kHardDiskSource), std::optional<std::string>("2"));
+  EXPECT_EQ(UniverseFile("teams40/2/2.m40")->year.get(), 1995 + 4);
+  EXPECT_EQ(FieldString(UniverseFile("teams40/2/2.m40")->universeTitle), "EMPTY LAND");
 }
 
 TEST_F(UniverseAdminTest, NoFreeFolderNumberMakesNothing) {
