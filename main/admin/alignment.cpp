@@ -200,6 +200,7 @@ bool CanConvertLeagueStructure(const Alignment& alignment, int target) {
 }
 
 void SaveAlignment(Alignment& alignment) {
+  if (!CurrentUniverse) return;
   ClearChosenTeamBytes();
   TakeAllTeamsOutOfLeagues();
   DuplicateRepeatedTeams(alignment);
@@ -222,6 +223,7 @@ void SaveAlignment(Alignment& alignment) {
 }
 
 void RenumberLeaguesFromCache() {
+  if (!CurrentUniverse) return;
   ClearChosenTeamBytes();
   Alignment alignment;
   alignment.layout = IsSingleDivisionUniverse(*CurrentUniverse) ? AlignmentLayout::kSingleDivision

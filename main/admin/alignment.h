@@ -50,7 +50,8 @@ bool CanConvertLeagueStructure(const Alignment& alignment, int target);
 // Writes the alignment: chosen teams forgotten, every team out of the leagues, a copy
 // of a team placed more than once, each placed team with its code, league and division
 // in its file and the cache, the league entries, division sizes and league count in
-// the universe file. Then marks the cache changed and resets the season.
+// the universe file. Then marks the cache changed and resets the season. The caller
+// clears its own user-team-loaded flag.
 void SaveAlignment(Alignment& alignment);
 
 // After removals: the cached teams, in the order of their divisions, take the team

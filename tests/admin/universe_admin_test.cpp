@@ -294,6 +294,29 @@ TEST_F(UniverseAdminTest, EmptiedWesternAndCentralDivisionsConvertToOneDivisionA
   EXPECT_FALSE(CanConvertLeagueStructure(*single, 3));  // nine teams in the first league
 }
 
+TEST_F(UniverseAdminTest, RenumberingKeepsAllTenTeamsOfASingleDivisionLeague) {
+  std::optional<Alignment> alignment = ReadAlignment(AlignmentLayout::kThreeDivisions);
+  ASSERT_TRUE(alignment);
+  for (int group : {0, 8, 24, 32})
+    for (int k = 0; k < 8; ++k) EmptySlot(*alignment, group);
+  SaveAlignment(*alignment);
+  std::optional<Alignment> single = ReadAlignment(AlignmentLayout::kSingleDivision);
+  ASSERT_TRUE(single);
+  for (int team : {5, 6, 7, 8, 9}) PlaceTeam(*single, 9, team);
+  SaveAlignment(*single);
+  ASSERT_EQ(FirstLeague->divisionTeamCounts[0], 10);
+
+  TeamAdministration session;
+  ASSERT_TRUE(session.Open());
+  ASSERT_TRUE(session.Remove(FieldString(FirstLeague->teamFileStems[2])));
+  session.Close();
+  EXPECT_EQ(FirstLeague->divisionTeamCounts[0], 9);
+  for (int t = 0; t < 9; ++t) {
+    ASSERT_TRUE(CachedTeam(t)) << t;
+    EXPECT_EQ(CachedTeam(t)->header.teamCode, t);
+  }
+}
+
 TEST_F(UniverseAdminTest, ADivisionBeyondItsSlotsIsRefusedWithANotice) {
   for (int slot = 0; slot < 30; ++slot)
     if (TeamRecord* team = CachedTeam(slot)) team->header.divisionIndex = 0;
