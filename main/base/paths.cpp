@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,13 +11,6 @@ namespace vexo {
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 std::string Lowered(std::string_view s) {
   std::string out(s);
@@ -51,7 +45,7 @@ AmbiguousNameReport ambiguousNameReport = nullptr;
 std::optional<std::string> ResolveComponent(const std::string& folder, std::string_view component) {
   std::optional<std::string> found;
   for (std::string& name : ListFolder(folder)) {
-    if (!EqualNoCase(name, component)) continue;
+    if (!EqualIgnoringCase(name, component)) continue;
     if (found) {
       if (ambiguousNameReport) ambiguousNameReport(folder + std::string(component));
       return std::nullopt;
@@ -140,6 +134,13 @@ std::optional<std::string> NameFromField(const char* field, std::size_t width) {
   return name;
 }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
   return MatchFrom(pattern, name);
@@ -178,6 +179,19 @@ bool CreateFolder(std::string_view path) {
   ::mkdir(host.c_str(), 0755);
   struct stat st;
   return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool RemoveFolder(std::string_view path) {
+  std::string host = HostPath(path);
+  struct stat st;
+  if (::lstat(host.c_str(), &st) != 0) return true;
+  if (!S_ISDIR(st.st_mode)) return false;
+  for (const std::string& name : ListFolder(host)) {
+    std::string entry = host + "/" + name;
+    if (::lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(entry.c_str());
+  }
+  ::rmdir(host.c_str());
+  return !Exists(host);
 }
 
 }  // namespace vexo

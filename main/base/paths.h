@@ -37,6 +37,9 @@ std::optional<std::string> NameFromField(const char (&field)[N]) {
   return NameFromField(field, N);
 }
 
+// True when the two names are equal without regard to the case of ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // True when the name matches a wildcard pattern ("*" any run, "?" one character),
 // without regard to case. "*.*" matches every name, as it does for the game's folders.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
@@ -59,5 +62,11 @@ bool FolderExists(std::string_view path);
 
 // Creates the folder (lower-case when new); true when it exists afterwards.
 bool CreateFolder(std::string_view path);
+
+// Deletes every plain file of the folder, then the folder itself. It neither descends
+// into subfolders nor follows links: a link is removed as an entry, and a folder that
+// is itself a link is refused, so nothing outside the folder is ever deleted. True when
+// the folder no longer exists afterwards.
+bool RemoveFolder(std::string_view path);
 
 }  // namespace vexo

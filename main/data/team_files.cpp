@@ -1,5 +1,7 @@
 #include "main/data/team_files.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,16 @@ bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n) {
 bool WriteTeamSnapshot(const TeamRecord& team, int n) {
   std::optional<std::string> path = PathOfTeam(team, std::to_string(n));
   return path && WriteRecordFileAtNextSave(*path, team);
+}
+
+std::string FindFreeTeamFileStem(const UniverseRecord& universe) {
+  const std::optional<std::string> folder = NameFromField(universe.universeFolder);
+  for (int n = 0;; ++n) {
+    const std::string stem = std::to_string(n);
+    const bool named = std::any_of(std::begin(universe.teamStems), std::end(universe.teamStems),
+                                   [&](const char(&entry)[9]) { return EqualIgnoringCase(FieldString(entry), stem); });
+    if (!named && !(folder && FileExists("teams40\\" + *folder + "\\" + stem + ".t40"))) return stem;
+  }
 }
 
 bool WriteAllStarTeam(const TeamRecord& team, int which) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/data/league.h"
 #include "main/data/team.h"
 
 namespace vexo {
@@ -26,6 +27,11 @@ bool WriteTeamFileAs(const TeamRecord& team, std::string_view stem);
 // unchanged, when it cannot be read) or write the team under its own fileStem.
 bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n);
 bool WriteTeamSnapshot(const TeamRecord& team, int n);
+
+// The smallest decimal stem ("0", "1", ...) that none of the universe's stem entries
+// names (in any letter case) and whose team file does not exist in the universe's
+// own folder.
+std::string FindFreeTeamFileStem(const UniverseRecord& universe);
 
 // Writes an all-star team for the action program: "teams40\allstar1.t40" when which
 // is 1, else "teams40\allstar2.t40".

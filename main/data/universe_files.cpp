@@ -212,6 +212,10 @@ void FreeUniverse() {
 
 bool UniverseFileWasRead() { return CurrentUniverse && universeFileRead; }
 
+bool ReadUniverseFileAt(std::string_view path, UniverseRecord& record) {
+  return ReadCurrentOrOlderForm(path, record, kOlderUniverseRecordSize);
+}
+
 bool WriteUniverseRecord(const UniverseRecord& universe) {
   std::optional<std::string> name = NameFromField(universe.universeFolder);
   return name && WriteRecordFile(UniverseFilePath(*name, ".m40"), universe);
@@ -224,6 +228,20 @@ bool RenameUniverseFile(std::string_view oldName, std::string_view folder) {
 
 bool UniverseFolderExists(std::string_view name) {
   return IsValidFileName(name) && FolderExists(UniverseFolderPath(name));
+}
+
+std::optional<std::string> FindNextUniverseFolderName(int lastNumber) {
+  for (int n = 0; n <= lastNumber; ++n) {
+    std::string name = std::to_string(n);
+    if (!UniverseFolderExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> MakeNextUniverseFolder(int lastNumber) {
+  std::optional<std::string> name = FindNextUniverseFolderName(lastNumber);
+  if (!name || !CreateFolder("teams40") || !CreateFolder(UniverseFolderPath(*name))) return std::nullopt;
+  return name;
 }
 
 bool CopyUniverseFromDisc(std::string_view source, std::string_view destination) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "main/data/franchise.h"
@@ -71,6 +73,10 @@ void FreeUniverse();
 // True while the universe in memory is one read from its file (and so may be saved).
 bool UniverseFileWasRead();
 
+// Reads a universe file of the current or the older form at that path, as LoadUniverse
+// does; false (record unchanged) when it cannot be read.
+bool ReadUniverseFileAt(std::string_view path, UniverseRecord& record);
+
 // Writes the record to the folder named by its own universeFolder.
 bool WriteUniverseRecord(const UniverseRecord& universe);
 
@@ -80,6 +86,18 @@ bool RenameUniverseFile(std::string_view oldName, std::string_view folder);
 
 // True when "teams40\" holds a folder of that name, in any letter case.
 bool UniverseFolderExists(std::string_view name);
+
+// The last number that new universe folders take.
+constexpr int kLastUniverseFolderNumber = 254;
+
+// The first of the names "0", "1", ... up to lastNumber that no folder under
+// "teams40\" uses; nothing when all are taken.
+std::optional<std::string> FindNextUniverseFolderName(int lastNumber = kLastUniverseFolderNumber);
+
+// Makes the folder of that first free name (and "teams40\" when missing) and returns
+// its name; nothing, and no folder made, when no name is free or the folder could not
+// be made.
+std::optional<std::string> MakeNextUniverseFolder(int lastNumber = kLastUniverseFolderNumber);
 
 // Copies every file of the source universe folder, from the data root or from
 // "teams40\", into the existing folder "teams40\" + destination; false when any file

@@ -6,6 +6,7 @@
 
 #include "main/data/data_root.h"
 #include "main/data/gm_challenge.h"
+#include "main/data/disk_services.h"
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
@@ -268,13 +269,7 @@ uint32_t EstablishUserTeam() {
   return ChooseTeam("CHOOSE A TEAM");
 }
 
-std::optional<std::string> FindFreeDecimalFolderName() {
-  for (int n = 0; n <= 253; ++n) {
-    std::string name = std::to_string(n);
-    if (!UniverseFolderExists(name)) return name;
-  }
-  return std::nullopt;
-}
+std::optional<std::string> FindFreeDecimalFolderName() { return FindNextUniverseFolderName(253); }
 
 uint32_t StartGmChallenge() {
   if (GeneralManagerUniverse()) {

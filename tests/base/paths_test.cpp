@@ -119,5 +119,22 @@ TEST(FolderTest, CreatesLowerCaseAndFindsAnyCase) {
   EXPECT_FALSE(FolderExists("teams41"));
 }
 
+TEST(FolderTest, RemovesFilesAndFolderButNothingBeyondALink) {
+  TempWorkingFolder folder;
+  Touch("teams40/u1/u1.m40");
+  Touch("teams40/u1/a.t40");
+  Touch("outside/keep.t40");
+  fs::create_symlink(fs::absolute("outside"), "teams40/u1/link");
+  fs::create_symlink(fs::absolute("outside"), "teams40/linked");
+  EXPECT_TRUE(RemoveFolder("TEAMS40\\U1"));
+  EXPECT_FALSE(fs::exists("teams40/u1"));
+  EXPECT_FALSE(RemoveFolder("teams40\\linked"));  // a link to a folder is not emptied
+  EXPECT_TRUE(fs::exists("outside/keep.t40"));
+  EXPECT_TRUE(RemoveFolder("teams40\\none"));  // nothing there to remove
+  Touch("teams40/u2/sub/x");
+  EXPECT_FALSE(RemoveFolder("teams40\\u2"));  // subfolders are not descended into
+  EXPECT_TRUE(fs::exists("teams40/u2/sub/x"));
+}
+
 }  // namespace
 }  // namespace vexo

@@ -3,6 +3,8 @@
 //   vexosim setup UNIVERSE                  name the universe in "system.40", copy it
 //                                           from the data root's stock universes and
 //                                           the data root's working-seed files
+//   vexosim select FOLDER                   name an existing universe folder of the
+//                                           working folder in "system.40", copying nothing
 //   vexosim game VISITORS HOME [--seed N]   play an exhibition game between two team
 //                                           codes (decimal), write "game.40" and print it
 //   vexosim games N [--seed S]              play N regular-season games between all teams,
@@ -34,12 +36,13 @@
 #include "tools/vexosim/games_command.h"
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
+#include "tools/vexosim/select_command.h"
 
 namespace vexo {
 namespace {
 
 int Usage() {
-  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim game VISITORS HOME [--seed N]\n"
+  std::fputs("usage: vexosim setup UNIVERSE\n       vexosim select FOLDER\n       vexosim game VISITORS HOME [--seed N]\n"
              "       vexosim games N [--seed S]\n", stderr);
   return 2;
 }
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
   InstallFantasyDraft();
   StartOnWorkingFolder();
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "select") == 0) return RunSelectCommand(argv[2]);
   InstallGeneralManager();
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
