@@ -148,6 +148,12 @@ int PollSkipInput() {
 
 bool QuitMessagePosted() { return quitPosted; }
 
+bool TakeCloseRequest() {
+  bool posted = quitPosted;
+  quitPosted = false;
+  return posted;
+}
+
 char FindCdDriveOrDefault() { return 'D'; }
 
 uint32_t GetMilliseconds() { return Backend().Milliseconds(); }

@@ -65,6 +65,9 @@ void ToggleMusic() {
 uint32_t PollScreenInput() {
   PumpMessages();
   PollCursorPosition();
+  // Every screen opens its menu bar on Escape, and the menu bar takes a close request as
+  // "Exit to System": so a closed window leaves any screen the way that menu choice does.
+  if (QuitMessagePosted()) return kEventEscape;
   int code = PollKeyCode();
   if (code == kKeyF1) {
     code = 0;
