@@ -349,6 +349,7 @@ uint32_t RunMenuBar(int mode) {
   // The release that chose the entry belongs to the pull-down; the screen must not take
   // it for a click on the control under the entry.
   PreviousMouseButtons = MouseButtonFlags;
+  MousePressesUnseen = 0;
   return MapChoice(code);
 }
 

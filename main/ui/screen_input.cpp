@@ -90,7 +90,10 @@ uint32_t PollMouseRelease() {
   PollCursorPosition();
   uint32_t result = 0;
   if (PreviousMouseButtons != 0 && MouseButtonFlags == 0) result = HitTestScreenItems();
-  PreviousMouseButtons = MouseButtonFlags;
+  // A button pressed and released since the last poll counts as seen down now, so that
+  // the next poll takes its release as a click.
+  PreviousMouseButtons = MouseButtonFlags | MousePressesUnseen;
+  MousePressesUnseen = 0;
   return result;
 }
 
