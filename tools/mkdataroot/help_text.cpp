@@ -138,7 +138,7 @@ constexpr std::string_view kCommonLines[] = {
     " Main > Exit to System, or closing the window, saves and ends the game.",
 };
 
-constexpr int kHelpLineWidth = 88;
+constexpr int kHelpLineWidth = 76;
 
 // The paragraph in lines of at most kHelpLineWidth characters, each led by a space.
 std::vector<std::string> Wrap(std::string_view text) {
