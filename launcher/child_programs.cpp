@@ -51,6 +51,14 @@ std::optional<std::string> FindChildProgram(const char* name, const std::string&
   return std::nullopt;
 }
 
+std::string DescribeChildSearch(const std::string& launcherFolder) {
+  std::error_code error;
+  const std::string working = std::filesystem::current_path(error).string();
+  const char* path = std::getenv("PATH");
+  return "beside the launcher (" + (launcherFolder.empty() ? std::string("unknown") : launcherFolder) +
+         "), in the working folder (" + working + ") or on PATH (" + (path ? path : "") + ")";
+}
+
 std::string LauncherFolder() {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -31,6 +31,10 @@ std::optional<ChildProgram> NextChildAfter(int exitCode);
 // none is found.
 std::optional<std::string> FindChildProgram(const char* name, const std::string& launcherFolder);
 
+// Where FindChildProgram looked for the program, for the message that says it was
+// not found: "beside the launcher (F), in the working folder (W) or on PATH (P)".
+std::string DescribeChildSearch(const std::string& launcherFolder);
+
 // The folder of the running launcher's own program file; empty when unknown.
 std::string LauncherFolder();
 

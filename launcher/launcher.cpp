@@ -1,5 +1,8 @@
 #include "launcher/launcher.h"
 
+#include <cstdio>
+#include <string>
+
 #include "launcher/hand_over_reset.h"
 #include "main/data/data_root.h"
 #include "main/platform/backdrop_window.h"
@@ -35,6 +38,13 @@ int WaitForChildEnd(pid_t child) {
   }
 }
 
+// A game that vanishes without a word looks like a crash: the player is told which
+// program is missing and where it was looked for.
+void ReportChildNotStarted(const std::string& text) {
+  std::fprintf(stderr, "launcher: %s\n", text.c_str());
+  if (backdropShown) AskOkCancel(text.c_str(), kChildNotStartedCaption);
+}
+
 }  // namespace
 
 bool WaitForDataDisc() {
@@ -44,20 +54,30 @@ bool WaitForDataDisc() {
   return true;
 }
 
-void RunChildLoop(const ChildRunner& runChild) {
+bool RunChildLoop(const ChildRunner& runChild) {
   std::optional<ChildProgram> next = ChildProgram::kMain;
   while (next) {
     std::optional<int> code = runChild(*next);
-    if (!code) return;
+    if (!code) return false;
     next = NextChildAfter(*code);
   }
+  return true;
 }
 
 std::optional<int> RunChildProgram(ChildProgram program) {
-  std::optional<std::string> path = FindChildProgram(ProgramName(program), LauncherFolder());
-  if (!path) return std::nullopt;
-  std::optional<pid_t> child = StartChildProgram(*path, ProgramName(program));
-  if (!child) return std::nullopt;
+  const char* name = ProgramName(program);
+  const std::string launcherFolder = LauncherFolder();
+  std::optional<std::string> path = FindChildProgram(name, launcherFolder);
+  if (!path) {
+    ReportChildNotStarted("The program \"" + std::string(name) + "\" was not found " +
+                          DescribeChildSearch(launcherFolder) + ".");
+    return std::nullopt;
+  }
+  std::optional<pid_t> child = StartChildProgram(*path, name);
+  if (!child) {
+    ReportChildNotStarted("The program " + *path + " could not be started.");
+    return std::nullopt;
+  }
   int code = WaitForChildEnd(*child);
   BringBackdropToFront();
   PumpBackdropMessages(0);
@@ -67,10 +87,10 @@ std::optional<int> RunChildProgram(ChildProgram program) {
 int LauncherWinMain() {
   ResetHandOverCode();
   backdropShown = OpenBackdropWindow(kLauncherWindowTitle);
-  if (WaitForDataDisc()) RunChildLoop(RunChildProgram);
+  const bool childrenRan = !WaitForDataDisc() || RunChildLoop(RunChildProgram);
   CloseBackdropWindow();
   backdropShown = false;
-  return 0;
+  return childrenRan ? 0 : 1;
 }
 
 }  // namespace vexo

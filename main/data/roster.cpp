@@ -151,6 +151,7 @@ uint8_t ComputeMagicNumber(const UniverseRecord& universe, uint8_t teamCode) {
       (teamCode & kSecondLeagueBit) ? universe.secondLeague : universe.firstLeague;
   const int team = teamCode & ~kSecondLeagueBit;
   if (team >= kTeamsPerLeague) return 0;
+  if (universe.gamesPerTeam == 0) return kNoMagicNumber;
   const int division = team / 10;
   const int first = division * 10;
   const int size = std::min<int>(league.divisionTeamCounts[division], 10);

@@ -49,7 +49,10 @@ bool CanMovePlayer(const UniverseRecord& universe, const TeamRecord& team, uint8
 void RebuildReserveList(TeamRecord& team);
 
 // The team's magic number in its division, 0..255; 0 for a team alone in its
-// division or a code that names no league team.
+// division or a code that names no league team. A season without games per team
+// (playoffs only, or a general-manager copy not yet set up) has none: kNoMagicNumber,
+// where the formula would give every team 1.
+inline constexpr uint8_t kNoMagicNumber = 255;
 uint8_t ComputeMagicNumber(const UniverseRecord& universe, uint8_t teamCode);
 
 PitcherRole ClassifyPitcherRole(const PlayerRecord& player);

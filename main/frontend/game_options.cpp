@@ -471,13 +471,19 @@ uint32_t PageEvent(uint32_t code) {
   return result;
 }
 
-void LayOutTabs(ScreenLayout& layout) {
+// The seven tabs; the page's own tab is gold in its picture (the hot areas are the
+// same on every page).
+void LayOutTabs(ScreenLayout& layout, int page) {
   static constexpr int kTops[7] = {90, 127, 162, 195, 245, 296, 345};
   static constexpr int kHeights[7] = {30, 30, 30, 40, 40, 40, 30};
   static constexpr const char* kNames[7] = {"CONTROLS", "GENERAL", "AUDIO", "STADIUM", "ANIMATION", "VIEWS",
                                             "ANNOUNCER"};
+  constexpr int kRing = 2;  // the panel's own margin
   for (int tab = 0; tab < 7; ++tab) {
-    layout.Box(tab == 5 ? 10 : 40, kTops[tab], 100, kHeights[tab]);
+    const int left = tab == 5 ? 10 : 40;
+    if (tab == page)
+      layout.Plate(left - kRing, kTops[tab] - kRing, 100 + 2 * kRing, kHeights[tab] + 2 * kRing, PlateLook::kSelected);
+    layout.Box(left, kTops[tab], 100, kHeights[tab]);
     layout.Label(90, kTops[tab] + kHeights[tab] / 2, kNames[tab]);
   }
 }
@@ -591,7 +597,7 @@ void LayOutAnnouncerPage(ScreenLayout& announcer) {
 }
 
 void LayOutPages() {
-  for (ScreenLayout& layout : layouts) LayOutTabs(layout);
+  for (int i = 0; i < 7; ++i) LayOutTabs(layouts[i], i);
   for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
   LayOutControlPage(layouts[0]);
   LayOutGeneralPage(layouts[1]);

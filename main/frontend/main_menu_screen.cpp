@@ -5,7 +5,6 @@
 #include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
-#include "main/platform/window.h"
 #include "main/ui/controls.h"
 #include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
@@ -20,7 +19,6 @@ constexpr uint16_t kMainMenuPicture = 22;
 constexpr int kFeatureVideoScreen = 23;
 constexpr uint32_t kButtonCount = 6;
 constexpr int kHelpKey = 266;
-constexpr uint32_t kExitToSystem = 0x07;
 
 constexpr uint32_t kButtonCodes[kButtonCount] = {0x00, 0x21, 0x06, 0x03, 0x02, 0};
 
@@ -73,8 +71,6 @@ uint32_t ActOnButton(uint32_t button) {
 }
 
 uint32_t MainMenuEvent(uint32_t code) {
-  // A window closed from outside ends the program as "Exit to System" does.
-  if (QuitMessagePosted()) return kExitToSystem;
   switch (code) {
     case 1:
       if (CurrentControlIndex >= kButtonCount) return kKeepScreen;

@@ -148,6 +148,10 @@ void RegisterRemoteGameScreen() {
     layout.Button(260, 451, 120);
     layout.Label(250, 137, "SET UP THE GAME").Label(250, 180, "JOIN A GAME");
     layout.Label(300, 337, "EXHIBITION GAME").Label(300, 366, "SAVED GAME").Label(300, 395, "LEAGUE GAMES");
+    // What the connection and its setting mean is the action program's; the boxes are
+    // named by their values.
+    layout.LabelFrom(376, 128, "CONNECTION 1").LabelFrom(376, 161, "CONNECTION 2").LabelFrom(376, 194, "CONNECTION 3");
+    layout.LabelFrom(237, 261, "SETTING ON").LabelFrom(237, 290, "SETTING OFF");
     return layout.Finish(RemoteInit, RemoteCellText, RemoteEvent);
   }();
   RegisterScreen(kScreen, &descriptor);

@@ -25,7 +25,8 @@ struct ScreenLabel {
 
 // A shape painted into a screen's background picture that is no control: a light plate
 // (where a picture or a group of texts stands) or the sunken track a slider runs in.
-enum class PlateLook : uint8_t { kPanel, kTrack };
+// kSelected: a gold face over a control's panel, the tab of the page a picture shows.
+enum class PlateLook : uint8_t { kPanel, kTrack, kSelected };
 struct ScreenPlate {
   int x = 0, y = 0, width = 0, height = 0;
   PlateLook look = PlateLook::kPanel;

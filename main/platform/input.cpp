@@ -10,6 +10,7 @@ uint8_t KeyStateTable[256];
 uint8_t KeySeenTable[256];
 uint16_t MouseButtonFlags = 0;
 uint32_t PreviousMouseButtons = 0;
+uint16_t MousePressesUnseen = 0;
 int16_t PointerX = 0;
 int16_t PointerY = 0;
 
@@ -90,14 +91,21 @@ void ClearKeyStates() {
   std::memset(KeySeenTable, 0, sizeof KeySeenTable);
 }
 
-void SetLeftButtonDown() { MouseButtonFlags |= kLeftButton; }
+void SetLeftButtonDown() {
+  MouseButtonFlags |= kLeftButton;
+  MousePressesUnseen |= kLeftButton;
+}
 void ClearLeftButtonDown() { MouseButtonFlags &= ~kLeftButton; }
-void SetRightButtonDown() { MouseButtonFlags |= kRightButton; }
+void SetRightButtonDown() {
+  MouseButtonFlags |= kRightButton;
+  MousePressesUnseen |= kRightButton;
+}
 void ClearRightButtonDown() { MouseButtonFlags &= ~kRightButton; }
 
 void ClearMouseButtons() {
   MouseButtonFlags = 0;
   PreviousMouseButtons = 0;
+  MousePressesUnseen = 0;
 }
 
 void SetCursorPos(int x, int y) {

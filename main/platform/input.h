@@ -23,6 +23,9 @@ extern uint16_t MouseButtonFlags;
 // The button flags the screen poller saw at its previous poll (a change from
 // non-zero to zero is a click); cleared together with the buttons.
 extern uint32_t PreviousMouseButtons;
+// Buttons pressed since the screen poller last looked: a press and its release inside one
+// pump of messages still count as down at the next poll, as a short key press does.
+extern uint16_t MousePressesUnseen;
 
 // Pointer position in screen-image pixels, as of the last PollCursorPosition.
 extern int16_t PointerX;

@@ -124,6 +124,11 @@ class SdlBackend : public PlatformBackend {
   int width_ = 0, height_ = 0;
   bool presented_ = false;  // the texture holds a frame
   bool lost_ = false;
+  // The pointer in window coordinates. SDL learns it only from motion events, so a
+  // click before the pointer first moves over a new window would be hit-tested at
+  // (0, 0); the position is taken from the desktop at creation and from every button
+  // event as well.
+  int pointerX_ = 0, pointerY_ = 0;
 };
 
 SdlBackend::~SdlBackend() {
@@ -155,6 +160,11 @@ bool SdlBackend::CreateWindow(const char* title, bool fullScreen) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;
   }
+  int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+  SDL_GetGlobalMouseState(&globalX, &globalY);
+  SDL_GetWindowPosition(window_, &windowX, &windowY);
+  pointerX_ = globalX - windowX;
+  pointerY_ = globalY - windowY;
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -228,7 +238,13 @@ void SdlBackend::Translate(const SDL_Event& event, MessageQueue& queue) {
         queue.push_back({event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, key});
       }
       break;
+    case SDL_MOUSEMOTION:
+      pointerX_ = event.motion.x;
+      pointerY_ = event.motion.y;
+      break;
     case SDL_MOUSEBUTTONDOWN:
+      pointerX_ = event.button.x;
+      pointerY_ = event.button.y;
       if (event.button.button == SDL_BUTTON_LEFT) {
         queue.push_back({WM_LBUTTONDOWN, ButtonMessageFlags(SDL_BUTTON_LEFT)});
       } else if (event.button.button == SDL_BUTTON_RIGHT) {
@@ -236,6 +252,8 @@ void SdlBackend::Translate(const SDL_Event& event, MessageQueue& queue) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
+      pointerX_ = event.button.x;
+      pointerY_ = event.button.y;
       if (event.button.button == SDL_BUTTON_LEFT) queue.push_back({WM_LBUTTONUP, 0});
       if (event.button.button == SDL_BUTTON_RIGHT) queue.push_back({WM_RBUTTONUP, 0});
       break;
@@ -265,8 +283,7 @@ void SdlBackend::GatherMessages(MessageQueue& queue) {
 }
 
 PointerPosition SdlBackend::CursorPosition() {
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
+  int x = pointerX_, y = pointerY_;
   if (!renderer_) return {x, y};
   float imageX = 0, imageY = 0;
   SDL_RenderWindowToLogical(renderer_, x, y, &imageX, &imageY);
@@ -278,6 +295,8 @@ void SdlBackend::MoveCursor(int x, int y) {
   int windowX = x, windowY = y;
   if (renderer_) SDL_RenderLogicalToWindow(renderer_, float(x), float(y), &windowX, &windowY);
   SDL_WarpMouseInWindow(window_, windowX, windowY);
+  pointerX_ = windowX;
+  pointerY_ = windowY;
 }
 
 void SdlBackend::SetCursorShape(int shape) {

@@ -149,6 +149,11 @@ int PollSkipInput() {
 bool QuitMessagePosted() { return quitPosted; }
 
 void ForgetQuitMessage() { quitPosted = false; }
+bool TakeCloseRequest() {
+  bool posted = quitPosted;
+  quitPosted = false;
+  return posted;
+}
 
 char FindCdDriveOrDefault() { return 'D'; }
 

@@ -47,10 +47,13 @@ void DispatchWindowMessage(const WindowMessage& message);
 int PollSkipInput();
 extern bool EscapeSeen;
 
-// Set once the window was destroyed from outside (closed); loops may end on it.
+// Set once the window was closed from outside, until TakeCloseRequest takes the
+// request; loops that wait for a release or a message end on it.
 bool QuitMessagePosted();
 // Clears it once the close request was answered (the user chose to stay).
 void ForgetQuitMessage();
+// True once for each close request: the caller acts on it (as Exit to System).
+bool TakeCloseRequest();
 
 // The drive letter kept in the system record for the file format's sake; the
 // data disc itself is the data root (see GetDataRootPath).

@@ -71,8 +71,10 @@ void DrawControls(uint32_t first, uint32_t last) {
 
 // ---- notice box ---------------------------------------------------------------
 
+// A close request ends the wait too: the next menu choice takes it.
 bool NoticeEndingMessage(const WindowMessage& m) {
-  return m.message == WM_KEYDOWN || m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN;
+  return m.message == WM_KEYDOWN || m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN ||
+         m.message == WM_DESTROY;
 }
 
 void WaitForNoticeInput() {

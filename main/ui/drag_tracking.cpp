@@ -61,6 +61,7 @@ uint32_t TrackDragBetweenControls(uint8_t& selected, const uint8_t* dragRoles) {
   uint32_t dropTarget = FollowPointer(dragRoles);
   SetCursorShape(kCursorArrow);
   PreviousMouseButtons = 0;
+  MousePressesUnseen = 0;
   bool accepted =
       CurrentControlIndex != kNoControl && IsTarget(RoleOf(dragRoles, CurrentControlIndex));
   if (!accepted) {

@@ -332,6 +332,7 @@ uint32_t TrackPullDownMenu(uint32_t title) {
 }
 
 uint32_t RunMenuBar(int mode) {
+  if (TakeCloseRequest()) return kExitToSystemChoice;
   uint32_t title = 0;
   if (mode == 1) {
     uint32_t hit = HitTestMenuBar(ActiveMenuBar);
@@ -343,10 +344,12 @@ uint32_t RunMenuBar(int mode) {
     if (ActiveMenuBar.titleCount == 0) return kNoMenuChoice;
   }
   uint32_t code = TrackPullDownMenu(title);
+  if (TakeCloseRequest()) return kExitToSystemChoice;
   if (code == kNoMenuChoice) return code;
   // The release that chose the entry belongs to the pull-down; the screen must not take
   // it for a click on the control under the entry.
   PreviousMouseButtons = MouseButtonFlags;
+  MousePressesUnseen = 0;
   return MapChoice(code);
 }
 

@@ -23,6 +23,8 @@ inline constexpr uint32_t kCommandPrint = 261;
 inline constexpr uint32_t kCommandSelectTeam = 262;
 inline constexpr uint32_t kCommandHeadToHead = 264;
 inline constexpr uint32_t kCommandHelp = 266;
+// Main > "Exit to System": what a close request of the window is taken as.
+inline constexpr uint32_t kExitToSystemChoice = 0x07;
 
 // A rectangle of ScreenImage set aside to be put back; the rectangle is clipped to the
 // image when saved.
@@ -51,7 +53,8 @@ uint32_t GetMouseButtonState();
 
 // Opens a pull-down of ActiveMenuBar: mode 1 on the title under the pointer (a press on
 // the bar), mode 0 on the first title (Esc). Returns a MenuCode, a global command or
-// 0x4000 when nothing was chosen.
+// 0x4000 when nothing was chosen. A close request of the window, waiting or arriving
+// while a pull-down is open, is taken as the choice Main > "Exit to System".
 uint32_t RunMenuBar(int mode);
 // What a screen that ignores the Opt commands does with RunMenuBar's result: 257..262
 // keep the screen, Help runs the screen's help, anything else is returned to leave.

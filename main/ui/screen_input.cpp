@@ -63,6 +63,9 @@ void ToggleMusic() {
 uint32_t PollScreenInput() {
   PumpMessages();
   PollCursorPosition();
+  // Every screen opens its menu bar on Escape, and the menu bar takes a close request as
+  // "Exit to System": so a closed window leaves any screen the way that menu choice does.
+  if (QuitMessagePosted()) return kEventEscape;
   int code = PollKeyCode();
   if (code == kKeyF1) {
     code = 0;
@@ -85,7 +88,10 @@ uint32_t PollMouseRelease() {
   PollCursorPosition();
   uint32_t result = 0;
   if (PreviousMouseButtons != 0 && MouseButtonFlags == 0) result = HitTestScreenItems();
-  PreviousMouseButtons = MouseButtonFlags;
+  // A button pressed and released since the last poll counts as seen down now, so that
+  // the next poll takes its release as a click.
+  PreviousMouseButtons = MouseButtonFlags | MousePressesUnseen;
+  MousePressesUnseen = 0;
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"
+#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
@@ -85,6 +86,9 @@ uint32_t RunScreenEventLoop() {
     uint32_t result = event(code);
     if (PresentRequestFlag) PresentScreenImage(0);
     if ((result & kKeepScreen) == 0) return result;
+    // A close request comes as Escape; a screen without a menu bar on Escape leaves
+    // as the choice Main > "Exit to System" makes it leave.
+    if (TakeCloseRequest()) return kExitToSystemChoice;
     if (code == kEventNone) IdleSleep();
   }
 }

@@ -2,7 +2,9 @@
 //
 // RunScreen loads the screen's pictures, calls its Init, presents, and then feeds one
 // ScreenEventCode per input poll to its Event handler until a result without bit 0x4000
-// comes back; that LeavingCode is RunScreen's result. Screens nest: a handler may run
+// comes back; that LeavingCode is RunScreen's result. A close request of the window
+// reaches the handler as Escape and, when the handler does not take it through its menu
+// bar, leaves the screen with Main > "Exit to System" (0x07). Screens nest: a handler may run
 // another screen, after which it calls SetCurrentScreen with its own number and redraws.
 #pragma once
 

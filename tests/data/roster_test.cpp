@@ -153,6 +153,14 @@ TEST_F(MagicNumber, AgainstTheRivalWithFewestLosses) {
   EXPECT_EQ(ComputeMagicNumber(*universe_, 0x20 | 12), 0);  // clinched: floored at 0
 }
 
+TEST_F(MagicNumber, NoneInASeasonWithoutGamesPerTeam) {
+  universe_->gamesPerTeam = 0;
+  for (uint8_t type : {uint8_t{0}, uint8_t{kSeasonRoundRobin}}) {
+    universe_->seasonType = type;
+    EXPECT_EQ(ComputeMagicNumber(*universe_, 0x20 | 12), kNoMagicNumber) << int{type};
+  }
+}
+
 TEST_F(MagicNumber, TeamAloneInItsDivisionIsZero) {
   universe_->seasonType = kSeasonRoundRobin;
   EXPECT_EQ(ComputeMagicNumber(*universe_, 0x20 | 20), 0);

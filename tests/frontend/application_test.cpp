@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
@@ -50,11 +51,12 @@ class ApplicationTest : public ::testing::Test {
     for (uint32_t poll : {2u, 4u, 6u}) backend_.At(poll).Key(kSpace);
   }
 
-  int Run() {
+  int Run() { return RunOn(backend_); }
+  static int RunOn(ScriptedBackend& backend) {
     ResetMenus();
     ResetScreenRunner();
     ResetWindowState();
-    SetPlatformBackend(&backend_);
+    SetPlatformBackend(&backend);
     int result = WinMain("-v4", RunApplication);
     SetPlatformBackend(nullptr);
     return result;
@@ -259,6 +261,48 @@ TEST_F(ApplicationTest, AFailedSaveIsToldAndQuittingWithoutSavingLeavesEveryFile
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 8);
   EXPECT_EQ(FilesUnder(folder_.path()), before);
+}
+
+// A close request on any screen is taken as Main > "Exit to System": an open game set-up
+// is abandoned with nothing handed over, the changed teams are saved, the code is 8.
+TEST_F(ApplicationTest, ClosingTheWindowSavesAndQuitsFromAnyScreen) {
+  struct Case {
+    const char* where;
+    int steps;  // of the exhibition set-up taken before the close
+    bool openPullDown;
+    bool teamsChanged;
+  };
+  const Case cases[] = {{"team chooser", 1, false, false},
+                        {"team chooser, pull-down open", 1, true, false},
+                        {"line-up exchange", 4, false, true},
+                        {"line-up exchange, pull-down open", 4, true, true}};
+  ChooseMainEntry(40, 7);
+  ASSERT_EQ(Run(), 8);  // the first run puts the stock universe in place
+  const fs::path teams = folder_.path() / "teams40" / "classic";
+  const fs::file_time_type aged = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    for (const fs::directory_entry& file : fs::directory_iterator(teams)) {
+      if (file.path().extension() == ".t40") fs::last_write_time(file.path(), aged);
+    }
+    ScriptedBackend backend;
+    const uint32_t polls[] = {40, 80, 100, 140};
+    for (int i = 0; i < c.steps; ++i) {
+      const int xy[][2] = {{77, 110}, {177, 124}, {177, 138}, {195, 456}};
+      backend.At(polls[i]).MoveTo(xy[i][0], xy[i][1]).LeftDown().At(polls[i] + 2).LeftUp();
+    }
+    const uint32_t close = polls[c.steps - 1] + 40;
+    if (c.openPullDown) backend.At(close - 4).MoveTo(30, 10).LeftDown();
+    backend.At(close).CloseWindow();
+    EXPECT_EQ(RunOn(backend), 8);
+    EXPECT_EQ(SystemFile()[98], 8);
+    EXPECT_FALSE(fs::exists(folder_.path() / "game.40"));
+    int saved = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(teams)) {
+      if (file.path().extension() == ".t40" && fs::last_write_time(file.path()) > aged) ++saved;
+    }
+    EXPECT_EQ(saved > 0, c.teamsChanged);
+  }
 }
 
 TEST_F(ApplicationTest, UnknownCodeFromAScreenShowsTheMainMenu) {

@@ -37,7 +37,7 @@ TEST(RunChildLoop, ExitCodesChooseTheNextChild) {
   };
   for (const LoopCase& c : cases) {
     std::vector<ChildProgram> started;
-    RunChildLoop([&](ChildProgram program) -> std::optional<int> {
+    const bool ended = RunChildLoop([&](ChildProgram program) -> std::optional<int> {
       started.push_back(program);
       if (started.size() > c.exitCodes.size()) ADD_FAILURE() << "started once too often";
       int code = started.size() <= c.exitCodes.size() ? c.exitCodes[started.size() - 1] : 8;
@@ -45,6 +45,7 @@ TEST(RunChildLoop, ExitCodesChooseTheNextChild) {
       return code;
     });
     EXPECT_EQ(started, c.started) << "first code " << c.exitCodes[0] << ", " << c.exitCodes.size() << " codes";
+    EXPECT_EQ(ended, c.exitCodes.back() != kNotStarted) << "a child that did not start is a failure";
   }
 }
 

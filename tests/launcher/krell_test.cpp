@@ -62,13 +62,27 @@ class KrellTest : public ::testing::Test {
 };
 
 TEST_F(KrellTest, PlaysTheGameToItsEndAndAsksForMain) {
-  ASSERT_EQ(RunKrell({"-v4"}), 1);
+  const std::string krell = BuiltProgram("tools/krell/krell").string();
+  ASSERT_EQ(RunChild({"/bin/sh", "-c", "\"$0\" -v4 > said.txt", krell},
+                     {{"VEXO4_DATA_ROOT", DataRoot()}, {"KRELL_SEED", "7"}}, folder_.path()),
+            1);
   Bytes played = ReadBytes(GameFile());
   ASSERT_EQ(played.size(), kGameFileSize);
   EXPECT_EQ(played[kGameOver], 1);
   EXPECT_GE(played[kInning], 9);
   EXPECT_NE(played[kVisitorRuns], played[kHomeRuns]);
   for (size_t offset : {kVisitors, kHome, kKind, kNight, kPlayBall}) EXPECT_EQ(played[offset], handed_[offset]) << offset;
+  // The final line names both teams, with the runs, hits and errors the record holds.
+  const Bytes said = ReadBytes(folder_.path() / "said.txt");
+  const std::string line(said.begin(), said.end());
+  auto rhe = [&](int side) {
+    return std::to_string(played[kVisitorRuns + side]) + " " + std::to_string(played[kVisitorRuns + 2 + side]) + " " +
+           std::to_string(played[kVisitorRuns + 4 + side]);
+  };
+  const std::string ending = " " + rhe(1) + "  (" + std::to_string(played[kInning]) + " innings)\n";
+  EXPECT_EQ(line.rfind("FINAL  ", 0), 0u) << line;
+  EXPECT_NE(line.find(" " + rhe(0) + "  at  "), std::string::npos) << line;
+  EXPECT_TRUE(line.size() > ending.size() && line.ends_with(ending)) << line;
 }
 
 // The all-star teams come from the two files main leaves for the action program.

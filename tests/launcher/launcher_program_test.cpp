@@ -103,10 +103,22 @@ TEST_F(LauncherProgram, SystemRecordIsResetBeforeTheFirstChild) {
   EXPECT_EQ(ReadText(folder_.path() / "seen.40"), expected);
 }
 
-TEST_F(LauncherProgram, ChildThatCannotBeFoundEndsTheLauncher) {
+// A missing child ends the launcher with a failure that names the program and the
+// places it was looked for, instead of a silent success.
+TEST_F(LauncherProgram, ChildThatCannotBeFoundEndsTheLauncherWithAMessage) {
   fs::remove(folder_.path() / "krell");
-  EXPECT_EQ(RunLauncher({3}, root_.path()), 0);
+  WriteText(folder_.path() / "codes", "3\n");
+  const std::string launcher = BuiltProgram("launcher/launcher").string();
+  EXPECT_EQ(RunChild({"/bin/sh", "-c", "\"$0\" 2> said.txt", launcher},
+                     {{"VEXO4_DATA_ROOT", root_.path().string()}, {"DISPLAY", ""}, {"PATH", "/usr/bin:/bin"}},
+                     folder_.path()),
+            1);
   EXPECT_EQ(Starts(), "main -v4\n");
+  const std::string said = ReadText(folder_.path() / "said.txt");
+  for (const std::string& part : {std::string("\"krell\" was not found"), BuiltProgram("launcher").string(),
+                                  fs::canonical(folder_.path()).string(), std::string("PATH (/usr/bin:/bin)")}) {
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
+  }
 }
 
 }  // namespace

@@ -191,11 +191,18 @@ TEST_F(MenuBarTest, MenuLookSwitches) {
   EXPECT_TRUE(FontSlots[kOpenMenuTitleSlot].Bound());
 }
 
-TEST_F(MenuBarTest, ClosingTheWindowClosesThePullDown) {
-  Script().At(30).MoveTo(200, 10).LeftDown().At(34).CloseWindow();
-  Script().At(40).MoveTo(kDoneLeft + 20, kDoneTop + 5).At(40).LeftUp().LeftDown().At(42).LeftUp();
-  EXPECT_EQ(RunScreen(kTestScreen), kAccept);
-  EXPECT_TRUE(ScreenEquals(FirstFrame()));
+// A close request is the choice Main > "Exit to System", whether it comes while a
+// pull-down is open or while the screen merely waits; it is taken once.
+TEST_F(MenuBarTest, ClosingTheWindowChoosesExitToSystem) {
+  for (bool pullDownOpen : {true, false}) {
+    SCOPED_TRACE(pullDownOpen);
+    FreshScript();
+    if (pullDownOpen) Script().At(30).MoveTo(200, 10).LeftDown();
+    Script().At(34).CloseWindow();
+    EXPECT_EQ(RunScreen(kTestScreen), kExitToSystemChoice);
+    EXPECT_TRUE(ScreenEquals(FirstFrame())) << "the pull-down is put away";
+    EXPECT_FALSE(QuitMessagePosted());
+  }
 }
 
 TEST_F(MenuBarTest, TitleHitZones) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -89,8 +90,17 @@ TEST_F(FontSceneTest, FontsFitTheirPlaces) {
   EXPECT_LE(GlyphHeight(kScreenTextSlot), 13);
   EXPECT_LE(GlyphHeight(kBlackSlot), 13);
   EXPECT_LE(GlyphHeight(kSubheadSlot), 15);
-  const std::string helpLine(89, 'W');
-  EXPECT_LE(MeasureText(helpLine.c_str(), kChatSlot), 515);
+  // The help's font is proportional: every line of the generated help text fits its
+  // 515-pixel row, in the row's 13 pixels.
+  EXPECT_LE(GlyphHeight(kChatSlot), 13);
+  std::ifstream help(std::filesystem::path(std::getenv("VEXO_BUILD_DIR")) / "dataroot" / "working-seed" /
+                     "extras40" / "help.txt");
+  int lines = 0;
+  for (std::string line; std::getline(help, line); ++lines) {
+    EXPECT_LE(line.size(), 89u) << line;
+    EXPECT_LE(MeasureText(line.c_str(), kChatSlot), 515) << line;
+  }
+  EXPECT_GT(lines, 2000);
   // The kerning file of the pull-down font tightens at least one pair beyond its tracking.
   bool kerned = false;
   for (auto& row : FontSlots[kPullDownSlot].kerning)

@@ -73,6 +73,23 @@ TEST_F(RunnerTest, RightClickGives570AndAHeldButton1537) {
   EXPECT_TRUE(ScreenLog.events.empty());
 }
 
+// A tap shorter than a pump of messages (touchpads, synthetic input) is still a click.
+TEST_F(RunnerTest, PressAndReleaseInsideOnePollIsAClick) {
+  struct Case {
+    bool right;
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{false, kRowLeavingCode + 5}, Case{true, kRightClickLeavingCode + 5}}) {
+    SCOPED_TRACE(c.right);
+    FreshScript();
+    Script().At(30).MoveTo(200, RowY(5));
+    if (c.right) Script().RightDown().RightUp();
+    else Script().LeftDown().LeftUp();
+    EXPECT_EQ(RunScreen(kTestScreen), c.expected);
+    EXPECT_EQ(MousePressesUnseen, 0u);
+  }
+}
+
 TEST_F(RunnerTest, PressOnAControlReleasedElsewhereIsNoClick) {
   Script().At(30).MoveTo(200, RowY(4)).LeftDown().At(34).MoveTo(300, 300).LeftUp();
   Click(50, kDoneLeft + 20, kDoneTop + 5);

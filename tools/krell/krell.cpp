@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "main/data/random.h"
 #include "main/base/record_file.h"
@@ -68,6 +69,21 @@ bool PointAtTeams(const GameState& handed, AllStarTeams& allStars) {
   return home != visitors && CachedTeam(home) && CachedTeam(visitors);
 }
 
+std::string TeamNameOf(const TeamRecord* team) {
+  if (team == nullptr) return "?";
+  const char* name = team->header.teamName;
+  return std::string(name, strnlen(name, sizeof team->header.teamName));
+}
+
+// The one thing a player of an exhibition sees of the game played here: its final
+// line, visitors first, with runs, hits and errors.
+void PrintFinalLine(const GameState& s) {
+  std::printf("FINAL  %s %d %d %d  at  %s %d %d %d  (%d innings)\n", TeamNameOf(GameVisitingTeam).c_str(),
+              s.runs[0], s.hits[0], s.errors[0], TeamNameOf(GameHomeTeam).c_str(), s.runs[1], s.hits[1], s.errors[1],
+              s.inning);
+  std::fflush(stdout);
+}
+
 // Plays the handed-over game afresh between its two teams, keeping what tells
 // main where the game belongs (kind, league, night and designated-hitter
 // options, the Play Ball bytes). True when CurrentGame holds the finished game.
@@ -81,6 +97,7 @@ bool PlayHandedOverGame(const GameRecord& handed) {
   CurrentGame->scheduleLeague = handed.scheduleLeague;
   SimulateGame();
   state.gameOver = 1;
+  PrintFinalLine(state);
   if (GameHomeTeam == &allStars->home) GameHomeTeam = GameVisitingTeam = nullptr;  // freed with allStars
   return true;
 }

@@ -50,8 +50,8 @@ struct FontFile {
 };
 
 // Sizes follow the places the fonts are drawn: the 27-row menu bar, 25-row pull-down
-// rows, 13-row boxes and cells, 15-row buttons, and the help viewer's 89 characters in
-// 515 pixels (slot 8: a monospaced face 5 pixels wide).
+// rows, 13-row boxes and cells, 15-row buttons, and the help viewer's 13-row lines of
+// 515 pixels (slot 8, whose text the help generator wraps to fit).
 const FontFile kFontFiles[] = {
     {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 13, 20, 3, kWhite, true}},
     {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSans-Bold.ttf", 13, 20, 3, kGold, true}},
@@ -63,7 +63,7 @@ const FontFile kFontFiles[] = {
      {"DejaVuSansCondensed-Bold.ttf", 17, 24, 4, kWhite, true}},
     {"subhead.sfn", "subheada.tga", "kernsh.txt", {"DejaVuSans-Bold.ttf", 11, 15, 5, kWhite, true}},
     {"blackfnt.sfn", "blakfnta.tga", "kernblk.txt", {"DejaVuSans-Bold.ttf", 10, 13, 2, kDark, false}},
-    {"chatfnt.sfn", "chatfnta.tga", nullptr, {"DejaVuSansMono.ttf", 9, 12, 0, kWhite, true}},
+    {"chatfnt.sfn", "chatfnta.tga", nullptr, {"DejaVuSans.ttf", 10, 13, 1, kWhite, true}},
     {"lrgfont.sfn", "lrgfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 22, 30, 1, kWhite, true}},
     {"endfont.sfn", "endfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 15, 22, 0, kWhite, true}},
     {"smtmfnt.sfn", "smtmfnta.tga", nullptr,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/ui/help.h"
+#include "main/ui/menus.h"
 #include "tools/mkdataroot/output.h"
 
 namespace vexo::mkdataroot {
@@ -18,17 +19,20 @@ struct Topic {
 
 // Topic i + 1; the screens that open a topic by F10 are the help viewer's to choose.
 constexpr std::array<Topic, kHelpTopics> kTopics = {{
-    {"WELCOME", "This is the help for every screen of the game. Press F10 on any screen to read "
-                "the topic of that screen; press F10 here or INDEX to come back to this list."},
+    {"WELCOME", "This is the help of the game. F10 opens it on any screen: at the topic of that "
+                "screen where the screen has one, otherwise at the list of topics. Press F10 here "
+                "or INDEX to come back to the list."},
     {"GAME OPTIONS", "The option pages set up a game before it is played: controls, rules, sound, "
                      "stadium detail, animation, views and the announcer. Click a tab on the left "
                      "to change page. Your choices are kept for the next game."},
     {"THE MENU BAR", "The bar at the top of the screen reaches every part of the game from any "
                      "screen. Hold the mouse button on a title to open its menu and release it on "
-                     "an entry, or press Esc and walk the menu with the arrow keys and Return. "
+                     "an entry. Esc opens the Main menu; once the mouse button has been released "
+                     "over it, the arrow keys walk the menus and Return chooses. "
                      "Main starts games and ends the program; League or GM Options, Season, "
                      "Manager and Utilities lead to the screens of a universe; Opt holds the "
-                     "statistics views, printing, music and the team choice; Help opens this text."},
+                     "statistics views, printing where a screen offers it, music and the team "
+                     "choice; Help opens this text."},
     {"MAIN MENU", "The six buttons of the main menu start an exhibition game, a new season, a "
                   "remote game, the GM challenge, a fantasy draft or the feature videos."},
     {"EXHIBITION GAMES", "An exhibition game is played between any two teams of the universe and "
@@ -70,10 +74,15 @@ constexpr std::array<Topic, kHelpTopics> kTopics = {{
     {"ASSIGNING STADIUMS", "Give each team the ballpark it plays its home games in."},
     {"IMPORTING STATISTICS", "Read teams and statistics from tab-separated text files."},
     {"EXPORTING TEAMS", "Write teams and statistics to tab-separated text files."},
-    {"PRINTING A SCREEN", "F5 prints the lists of the current screen to the printer or to a file."},
+    {"PRINTING A SCREEN", "On a screen whose Opt menu offers Print Options, F5 prints what the screen "
+                          "lists, to the printer or to a file. The team screens offer it; most other "
+                          "screens do not."},
     {"MUSIC AND SOUND", "F7 turns the music on and off."},
-    {"KEYS", "F1 player card, F2 to F4 statistics views, F5 print, F6 choose a team, F7 music, "
-             "F8 screenshot, F9 head-to-head statistics, F10 help, Esc the menu bar."},
+    {"KEYS", "F1 tells how to see a player's card where the screen shows players, F2 to F4 "
+             "choose the historical, simulated or career statistics, F5 prints where the screen "
+             "offers it, F6 chooses another team where the screen offers it, F7 turns the music "
+             "on or off, F8 keeps a screenshot (on the line-up exchange it shows head-to-head "
+             "statistics), F10 opens this help, Esc opens the menu bar."},
     {"BOX SCORES", "The box score of a game: every batter's and pitcher's line and the line score."},
     {"STANDINGS", "The standings of each division, with games behind and the last ten games."},
     {"LEAGUE SCHEDULE", "Every game of the league day by day. Click a game to make it a featured "
@@ -121,14 +130,15 @@ constexpr std::array<Topic, kHelpTopics> kTopics = {{
 // Lines added under every topic's own text, as far as the topic's length allows.
 constexpr std::string_view kCommonLines[] = {
     "",
-    " ON EVERY SCREEN",
+    "ON EVERY SCREEN",
     " Esc, or the mouse held on the bar, opens the menu bar.",
-    " F10 opens this help at the screen's own topic.",
-    " F5 prints what the screen lists; F7 turns the music on or off.",
+    " F10 opens this help, at the screen's own topic where it has one.",
+    " F7 turns the music on or off; F2 to F4 switch the statistics shown.",
     " Choosing an entry of the menu bar leaves the screen for that entry.",
+    " Main > Exit to System, or closing the window, saves and ends the game.",
 };
 
-constexpr int kHelpLineWidth = 88;
+constexpr int kHelpLineWidth = 76;
 
 // The paragraph in lines of at most kHelpLineWidth characters, each led by a space.
 std::vector<std::string> Wrap(std::string_view text) {
@@ -149,11 +159,40 @@ std::vector<std::string> Wrap(std::string_view text) {
   return lines;
 }
 
-// Exactly `count` lines: the title, the text, the common lines, then blank lines.
-std::vector<std::string> TopicLines(const Topic& topic, uint32_t count) {
+// Every entry of the menus of both bars, title by title, as the program offers them.
+std::vector<std::string> MenuLines() {
+  ResetMenus();
+  std::vector<std::string> lines = {"", "THE MENUS"};
+  for (int bar : {kNormalBar, kGmChallengeBar}) {
+    const MenuBar& menuBar = MenuBars[bar];
+    for (uint32_t t = 0; t < menuBar.titleCount; ++t) {
+      const MenuBarTitle& title = menuBar.titles[t];
+      if (bar == kGmChallengeBar && title.menu != kGmOptionsMenu) continue;  // the rest are shared
+      std::string line = std::string(" ") + MenuText(title.text) + ":";
+      const MenuRecord& menu = Menus[title.menu];
+      for (uint32_t e = 0; e < menu.entryCount; ++e) line += std::string(e ? ", " : " ") + MenuText(menu.entryTexts[e]);
+      for (std::string& wrapped : Wrap(line.substr(1))) lines.push_back(std::move(wrapped));
+    }
+  }
+  return lines;
+}
+
+// The titles of every topic, so that a long topic ends with where else to look.
+std::vector<std::string> TopicListLines() {
+  std::vector<std::string> lines = {"", "ALL TOPICS (INDEX or F10 to choose one)"};
+  for (const Topic& topic : kTopics) lines.push_back(std::string(" ") + topic.title);
+  return lines;
+}
+
+// Exactly `count` lines: the title, the text, the common lines, then the menus and
+// the list of topics as far as the topic's fixed length allows, so that a topic does
+// not show pages of nothing.
+std::vector<std::string> TopicLines(const Topic& topic, uint32_t count, const std::vector<std::string>& menus,
+                                    const std::vector<std::string>& topics) {
   std::vector<std::string> lines = {topic.title};
   for (std::string& line : Wrap(topic.text)) lines.push_back(std::move(line));
   for (std::string_view common : kCommonLines) lines.emplace_back(common);
+  for (const std::vector<std::string>* more : {&menus, &topics}) lines.insert(lines.end(), more->begin(), more->end());
   lines.resize(count);
   return lines;
 }
@@ -175,8 +214,10 @@ const char* HelpTopicTitle(int topic) { return topic >= 1 && topic <= kHelpTopic
 std::string HelpText() {
   const auto starts = HelpTopicStarts();
   std::vector<std::string> lines = IndexLines();
+  const std::vector<std::string> menus = MenuLines(), topics = TopicListLines();
   for (int t = 0; t < kHelpTopics; ++t)  // topic t + 1 runs from start t to start t + 1
-    for (std::string& line : TopicLines(kTopics[t], starts[t + 1] - starts[t])) lines.push_back(std::move(line));
+    for (std::string& line : TopicLines(kTopics[t], starts[t + 1] - starts[t], menus, topics))
+      lines.push_back(std::move(line));
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;

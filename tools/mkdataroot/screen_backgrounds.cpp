@@ -29,6 +29,7 @@ struct PictureArt {
   std::vector<ControlGeometry> controls;
   std::vector<ScreenLabel> labels;
   std::vector<ScreenPlate> tracks;
+  std::vector<ScreenPlate> selected;  // painted over the panels they mark
 };
 
 // Pictures by file stem: a name that stands at several numbers gets the art of all its
@@ -40,10 +41,12 @@ bool Drawable(int number) {
 }
 
 // A plate is painted, and carries labels, like a box control's panel; a track is
-// painted on its own.
+// painted on its own under the panels, a selection over the panel it marks.
 void AddPlates(const std::vector<ScreenPlate>& plates, PictureArt& art) {
   for (const ScreenPlate& p : plates) {
-    if (p.look == PlateLook::kTrack) {
+    if (p.look == PlateLook::kSelected) {
+      art.selected.push_back(p);
+    } else if (p.look == PlateLook::kTrack) {
       art.tracks.push_back(p);
     } else {
       ControlGeometry g;
@@ -128,6 +131,7 @@ void PaintControls(Canvas& c, const PictureArt& art) {
     if (IsPanel(g)) PaintPanelFrame(c, g.left, g.top, g.width, g.height, kPanelMargin);
   for (const ControlGeometry& g : art.controls)
     if (IsPanel(g)) PaintPanelFill(c, g.left, g.top, g.width, g.height, kPanelMargin);
+  for (const ScreenPlate& p : art.selected) PaintPressedButton(c, p.x, p.y, p.width, p.height);
   for (const ControlGeometry& g : art.controls)
     if (const Rect r = RaisedRect(g); r.w > 0) PaintRaisedButton(c, r.x, r.y, r.w, r.h);
 }

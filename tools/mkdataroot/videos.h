@@ -1,6 +1,7 @@
 // The videos of "video40\": every video the game plays by number (the feature videos,
-// the two logo videos, the celebration and the credits): a tiny AVI file of a moving
-// test pattern, made by the ffmpeg program, under every name.
+// the two logo videos, the celebration and the credits): short AVI scenes made by the
+// ffmpeg program at the size of the window each is played in: a title card, a trophy
+// under fireworks, scrolling credits and a ballpark for the feature videos.
 #pragma once
 
 #include <string>

@@ -32,6 +32,7 @@ struct Pairing {
 // League totals of the batting sides of the games played.
 struct Totals {
   long games = 0;
+  long homeWins = 0;
   long atBats = 0, runs = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
   long hitByPitch = 0, sacrificeFlies = 0, sacrificeHits = 0, stolenBases = 0, errors = 0, earnedRuns = 0;
   long intentionalWalks = 0;
@@ -110,6 +111,7 @@ void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
   StartComputerGame({CodeOfSlot(pairing.home), CodeOfSlot(pairing.visitors), kRegularSeasonGame,
                      static_cast<uint8_t>(totals.games % 2)});
   SimulateGame();
+  if (CurrentGame->state.runs[1] > CurrentGame->state.runs[0]) ++totals.homeWins;
   const uint16_t today = CurrentUniverse->currentDay.get();
   GameHomeTeam->header.lastGameDay.set(today);
   GameVisitingTeam->header.lastGameDay.set(today);
@@ -227,7 +229,8 @@ void PrintTotals(const Totals& t) {
   const long pa = t.PlateAppearances();
   auto per = [&](long count) { return teamGames > 0 ? count / teamGames : 0.0; };
   auto rate = [&](long count, long of) { return of > 0 ? static_cast<double>(count) / of : 0.0; };
-  std::printf("games %ld, team-games %.0f\n", t.games, teamGames);
+  std::printf("games %ld, team-games %.0f, won by the home team %ld (%.3f)\n", t.games, teamGames, t.homeWins,
+              rate(t.homeWins, t.games));
   std::printf("per team-game: PA %.2f  R %.2f  H %.2f  2B %.2f  3B %.2f  HR %.2f  BB %.2f  SO %.2f  SB %.2f  E %.2f  ER %.2f\n",
               per(pa), per(t.runs), per(t.hits), per(t.doubles), per(t.triples), per(t.homeRuns), per(t.walks),
               per(t.strikeouts), per(t.stolenBases), per(t.errors), per(t.earnedRuns));

@@ -104,7 +104,7 @@ void FormatStandingsCell(const UniverseRecord& universe, int league, uint8_t tea
   const uint32_t lost = l.homeLosses[team] + l.roadLosses[team];
   const uint16_t behind = static_cast<uint16_t>(l.teamGamesBehind[team].get());
   // The magic number only matters where it shows: a team without games behind.
-  const uint8_t magic = behind == 0 ? ComputeMagicNumber(universe, TeamCodeOf(league, team)) : 255;
+  const uint8_t magic = behind == 0 ? ComputeMagicNumber(universe, TeamCodeOf(league, team)) : kNoMagicNumber;
   if (leaderRow && magic == 0) a.colour = kTextRed;
 
   switch (column) {

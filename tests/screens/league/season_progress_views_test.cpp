@@ -26,6 +26,7 @@
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
 #include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
@@ -185,6 +186,18 @@ TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
     EXPECT_TRUE(Script().ScriptDone());
     EXPECT_EQ(CurrentScreenNumber(), kWatchStandingsScreen) << "rebuilt after the command";
   }
+}
+
+// A close request between the plate appearances ends the season's play as the choice
+// Main > "Exit to System" does: the game in progress is finished and stored first.
+TEST_F(SeasonProgressViewsTest, ClosingTheWindowWhileDaysPlayExitsAfterTheGameInProgress) {
+  const uint32_t atTarget = PlayBallTo(3);
+  Script().At(atTarget - kAtTarget + 40).CloseWindow();
+  EXPECT_EQ(RunCalendar(), kExitToSystemChoice);
+  EXPECT_TRUE(IsPlayed(FirstLeague->schedule[0]));
+  EXPECT_GT(FirstLeague->schedule[0].homeRuns + FirstLeague->schedule[0].visitorRuns, 0);
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[1]));
+  EXPECT_LT(Script().Polls(), atTarget) << "no wait at the target day";
 }
 
 TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {

@@ -192,19 +192,22 @@ TEST_F(StandingsRowsTest, RecordsStreakAndLastTenOfARow) {
 TEST_F(StandingsRowsTest, LeadersMagicNumberColoursItsCellOrItsRow) {
   struct Case {
     const char* what;
-    int leaderWins, closestLosses;  // magic number = 163 - wins - losses
+    int leaderWins, leaderLosses, othersWins, closestLosses;  // magic number = G + 1 - wins - losses
     const char* behind;
     bool behindRed, rowRed;
+    uint8_t gamesPerTeam = 162;
   };
   const Case cases[] = {
-      {"magic number 4", 100, 59, "MN 4", true, false},
-      {"clinched", 110, 60, "-", false, true},
-      {"magic number 11", 100, 52, "-", false, false},
+      {"magic number 4", 100, 20, 60, 59, "MN 4", true, false},
+      {"clinched", 110, 20, 60, 60, "-", false, true},
+      {"magic number 11", 100, 20, 60, 52, "-", false, false},
+      {"playoffs only: no games per team, no magic number", 0, 0, 0, 0, "-", false, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetRecord(*FirstLeague, 0, c.leaderWins, 20);
-    for (int t = 1; t < 6; ++t) SetRecord(*FirstLeague, t, 60, c.closestLosses + t - 1);
+    CurrentUniverse->gamesPerTeam = c.gamesPerTeam;
+    SetRecord(*FirstLeague, 0, c.leaderWins, c.leaderLosses);
+    for (int t = 1; t < 6; ++t) SetRecord(*FirstLeague, t, c.othersWins, c.closestLosses + t - 1);
     SortAllStandings();
     uint8_t colour = 0;
     EXPECT_EQ(Cell(0, kGamesBehindColumn, &colour), c.behind);

@@ -25,6 +25,7 @@
 #include "main/season/schedule.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
+#include "main/ui/dialog_services.h"
 #include "main/ui/fonts.h"
 #include "main/ui/help.h"
 #include "main/ui/menus.h"
@@ -282,6 +283,26 @@ TEST_F(StartNewSeasonTest, StartNewSeasonBuildsTheSeasonOrLeavesEverythingOnNo) 
       EXPECT_EQ(CurrentUniverse->seasonType, c.type);
     }
   }
+}
+
+// The refusal is a waiting notice: the release of the START click that brought it up
+// does not dismiss it, so it stays for its 2,500 polls when nothing else comes.
+TEST_F(StartNewSeasonTest, TheRefusalNoticeOutlastsTheStartClick) {
+  ScreenUiServices screens;
+  ScopedUiServices installed(screens);
+  const uint32_t poll = Script().Polls();
+  Click(poll + 20, On(TypeBox(kSeasonPlayoffsOnly)));
+  Click(poll + 40, kPlayoffTeamsDone);
+  Click(poll + 60, kStart);
+  Click(poll + 3000, kPlayoffTeamsDone);  // the bracket screen opens again after the notice
+  LeaveThroughTheMenu(poll + 3040);
+  EXPECT_EQ(RunScreen(kStartNewSeasonScreen), kStandings);
+  const std::vector<CapturedFrame>& frames = Script().Frames();
+  bool waited = false;
+  for (size_t i = 0; i + 1 < frames.size(); ++i) {
+    if (frames[i].poll >= poll + 62 && frames[i + 1].poll - frames[i].poll >= 2500) waited = true;
+  }
+  EXPECT_TRUE(waited) << "the notice was shown for its whole wait";
 }
 
 TEST_F(StartNewSeasonTest, SeasonMenuStartsASeasonAndOpensPlayLeagueGames) {
