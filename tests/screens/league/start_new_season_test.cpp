@@ -292,9 +292,9 @@ TEST_F(StartNewSeasonTest, TheRefusalNoticeOutlastsTheStartClick) {
   ScopedUiServices installed(screens);
   const uint32_t poll = Script().Polls();
   Click(poll + 20, On(TypeBox(kSeasonPlayoffsOnly)));
-  Click(poll + 40, kPlayoffTeamsDone);
-  Click(poll + 60, kStart);
-  Click(poll + 3000, kPlayoffTeamsDone);  // the bracket screen opens again after the notice
+  Click(poll + 40, PlayoffTeamsDone());
+  Click(poll + 60, Start());
+  Click(poll + 3000, PlayoffTeamsDone());  // the bracket screen opens again after the notice
   LeaveThroughTheMenu(poll + 3040);
   EXPECT_EQ(RunScreen(kStartNewSeasonScreen), kStandings);
   const std::vector<CapturedFrame>& frames = Script().Frames();
