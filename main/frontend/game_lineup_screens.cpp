@@ -414,11 +414,7 @@ uint32_t LineupEvent(uint32_t code) {
   return Command(code, false);
 }
 
-ScreenLayout defenseLayout;
-ScreenLayout battingOrderLayout;
-
-void LayOutDefense() {
-  ScreenLayout& l = defenseLayout;
+void LayOutDefense(ScreenLayout& l) {
   const std::initializer_list<uint16_t> cells = {263, 306, 349, 392, 416, 459, 502, 545, 569};
   for (int n = 0; n <= 8; ++n) l.Row(122, 94 + 14 * n, 470, cells);
   for (int n = 9; n <= 16; ++n) l.Row(122, 235 + 14 * (n - 9), 470, cells);
@@ -429,8 +425,8 @@ void LayOutDefense() {
   l.Label(300, 225, "BENCH");
 }
 
-void LayOutBattingOrder() {
-  ScreenLayout& l = battingOrderLayout;
+void LayOutBattingOrder(ScreenLayout& l) {
+  l.Background(kBattingOrderPicture);
   const std::initializer_list<uint16_t> cells = {270, 313, 347, 371, 414, 457, 500};
   for (int n = 0; n <= 8; ++n) l.Row(129, 94 + 14 * n, 413, cells);
   l.Row(129, 235, 413, cells);
@@ -462,19 +458,9 @@ uint32_t EditGameBattingOrder(GameRecord& game, const GameRecord& copy) {
 }
 
 void RegisterGameLineupScreens() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutDefense();
-    LayOutBattingOrder();
-    descriptors[0] = &defenseLayout.Finish(DefenseInit, LineupCellText, LineupEvent);
-    descriptors[1] = &battingOrderLayout.Background(kBattingOrderPicture)
-                          .Finish(BattingOrderInit, LineupCellText, LineupEvent);
-    laidOut = true;
-  }
-  RegisterScreen(kDefenseScreen, descriptors[0]);
-  RegisterScreen(kBattingOrderScreen, descriptors[1]);
-  AddScreenLayout(kDefenseScreen, defenseLayout);
-  AddScreenLayout(kBattingOrderScreen, battingOrderLayout);
+  descriptors[0] = &DefineScreen(kDefenseScreen, LayOutDefense, DefenseInit, LineupCellText, LineupEvent);
+  descriptors[1] =
+      &DefineScreen(kBattingOrderScreen, LayOutBattingOrder, BattingOrderInit, LineupCellText, LineupEvent);
 }
 
 }  // namespace vexo

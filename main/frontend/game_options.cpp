@@ -340,7 +340,6 @@ constexpr OptionPage kPages[7] = {
     {136, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
 };
 
-ScreenLayout layouts[7];
 const ScreenDescriptor* descriptors[7] = {};
 
 const OptionPage* CurrentPage() {
@@ -590,30 +589,20 @@ void LayOutAnnouncerPage(ScreenLayout& announcer) {
   }
 }
 
-void LayOutPages() {
-  for (ScreenLayout& layout : layouts) LayOutTabs(layout);
-  for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
-  LayOutControlPage(layouts[0]);
-  LayOutGeneralPage(layouts[1]);
-  LayOutAudioPage(layouts[2]);
-  LayOutStadiumPage(layouts[3]);
-  LayOutAnimationPage(layouts[4]);
-  LayOutViewPage(layouts[5]);
-  LayOutAnnouncerPage(layouts[6]);
-}
+void (*const kLayOutPage[7])(ScreenLayout&) = {LayOutControlPage,   LayOutGeneralPage, LayOutAudioPage,
+                                               LayOutStadiumPage,   LayOutAnimationPage, LayOutViewPage,
+                                               LayOutAnnouncerPage};
 
 }  // namespace
 
 void RegisterOptionPages() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutPages();
-    for (int i = 0; i < 7; ++i) descriptors[i] = &layouts[i].Finish(PageInit, PageCellText, PageEvent);
-    laidOut = true;
-  }
   for (int i = 0; i < 7; ++i) {
-    RegisterScreen(kPages[i].screen, descriptors[i]);
-    AddScreenLayout(kPages[i].screen, layouts[i]);
+    auto layOut = [i](ScreenLayout& layout) {
+      LayOutTabs(layout);
+      layout.Background(kPages[i].picture);
+      kLayOutPage[i](layout);
+    };
+    descriptors[i] = &DefineScreen(kPages[i].screen, layOut, PageInit, PageCellText, PageEvent);
   }
 }
 

@@ -290,7 +290,20 @@ uint32_t PitchersEvent(uint32_t code) {
 
 void PitchersInit() { DrawPitchers(); }
 
-ScreenLayout layout;
+void LayOutGamePitchers(ScreenLayout& layout) {
+  const std::initializer_list<uint16_t> cells = {234, 277, 301, 344, 387, 430, 473, 516, 559};
+  layout.Background(kPicture);
+  layout.Row(93, 117, 493, cells);
+  for (int y : {147, 161, 175, 189, 203}) layout.Row(93, y, 493, cells);
+  for (int k = 0; k < 5; ++k) layout.Row(93, 233 + 14 * k, 493, cells);
+  for (int k = 0; k < 5; ++k) layout.Row(93, 319 + 14 * k, 493, cells);
+  layout.Row(93, 405, 493, cells);
+  layout.Button(150, 451, 120).Button(350, 451, 120);
+  layout.Box(250, 41, 345, 25);
+  layout.Label(50, 123, "STARTER").Label(50, 175, "ROTATION").Label(50, 261, "LONG").Label(50, 347, "SETUP")
+      .Label(50, 411, "CLOSER");
+  layout.Roles(std::vector<uint8_t>(17, kDragBoth));
+}
 
 }  // namespace
 
@@ -304,23 +317,7 @@ uint32_t EditGamePitchers(GameRecord& game) {
 }
 
 void RegisterGamePitchersScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    const std::initializer_list<uint16_t> cells = {234, 277, 301, 344, 387, 430, 473, 516, 559};
-    layout.Background(kPicture);
-    layout.Row(93, 117, 493, cells);
-    for (int y : {147, 161, 175, 189, 203}) layout.Row(93, y, 493, cells);
-    for (int k = 0; k < 5; ++k) layout.Row(93, 233 + 14 * k, 493, cells);
-    for (int k = 0; k < 5; ++k) layout.Row(93, 319 + 14 * k, 493, cells);
-    layout.Row(93, 405, 493, cells);
-    layout.Button(150, 451, 120).Button(350, 451, 120);
-    layout.Box(250, 41, 345, 25);
-    layout.Label(50, 123, "STARTER").Label(50, 175, "ROTATION").Label(50, 261, "LONG").Label(50, 347, "SETUP")
-        .Label(50, 411, "CLOSER");
-    layout.Roles(std::vector<uint8_t>(17, kDragBoth));
-    return layout.Finish(PitchersInit, PitcherCellText, PitchersEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
+  DefineScreen(kScreen, LayOutGamePitchers, PitchersInit, PitcherCellText, PitchersEvent);
 }
 
 }  // namespace vexo

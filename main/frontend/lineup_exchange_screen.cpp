@@ -203,25 +203,22 @@ uint32_t ExchangeEvent(uint32_t code) {
   return kKeepScreen;
 }
 
-ScreenLayout layout;
+void LayOutLineupExchange(ScreenLayout& layout) {
+  layout.Background(kPicture);
+  layout.Row(45, 236, 261, {69, 226, 247, 285});
+  for (int n = 1; n <= 9; ++n) layout.Row(45, 286 + 14 * (n - 1), 261, {69, 226, 247, 285});
+  layout.Row(326, 236, 260, {350, 506, 527, 565});
+  for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
+  layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
+  layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
+  layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
+  layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
+}
 
 }  // namespace
 
 void RegisterLineupExchangeScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    layout.Background(kPicture);
-    layout.Row(45, 236, 261, {69, 226, 247, 285});
-    for (int n = 1; n <= 9; ++n) layout.Row(45, 286 + 14 * (n - 1), 261, {69, 226, 247, 285});
-    layout.Row(326, 236, 260, {350, 506, 527, 565});
-    for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
-    layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
-    layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
-    layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
-    layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
-    return layout.Finish(ExchangeInit, ExchangeCellText, ExchangeEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
+  DefineScreen(kScreen, LayOutLineupExchange, ExchangeInit, ExchangeCellText, ExchangeEvent);
 }
 
 }  // namespace vexo

@@ -99,26 +99,23 @@ uint32_t MainMenuEvent(uint32_t code) {
   }
 }
 
-ScreenLayout layout;
+void LayOutMainMenu(ScreenLayout& layout) {
+  const int tops[3] = {72, 206, 338};
+  const char* texts[kButtonCount] = {"EXHIBITION GAME", "START NEW SEASON", "REMOTE GAME",
+                                     "GM CHALLENGE",    "FANTASY DRAFT",    "FEATURE VIDEOS"};
+  layout.Background(kMainMenuPicture);
+  for (uint32_t c = 0; c < kButtonCount; ++c) {
+    const int left = c < 3 ? 0 : 485;
+    const int top = tops[c % 3];
+    layout.Box(left, top, 154, 82);
+    layout.Label(left + 77, top + 34, texts[c]);
+  }
+}
 
 }  // namespace
 
 void RegisterMainMenuScreen() {
-  static const ScreenDescriptor& descriptor = [] () -> const ScreenDescriptor& {
-    const int tops[3] = {72, 206, 338};
-    const char* texts[kButtonCount] = {"EXHIBITION GAME", "START NEW SEASON", "REMOTE GAME",
-                                       "GM CHALLENGE",    "FANTASY DRAFT",    "FEATURE VIDEOS"};
-    layout.Background(kMainMenuPicture);
-    for (uint32_t c = 0; c < kButtonCount; ++c) {
-      const int left = c < 3 ? 0 : 485;
-      const int top = tops[c % 3];
-      layout.Box(left, top, 154, 82);
-      layout.Label(left + 77, top + 34, texts[c]);
-    }
-    return layout.Finish(MainMenuInit, MainMenuCellText, MainMenuEvent);
-  }();
-  RegisterScreen(kMainMenuScreen, &descriptor);
-  AddScreenLayout(kMainMenuScreen, layout);
+  DefineScreen(kMainMenuScreen, LayOutMainMenu, MainMenuInit, MainMenuCellText, MainMenuEvent);
 }
 
 }  // namespace vexo

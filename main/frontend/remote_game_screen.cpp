@@ -134,24 +134,19 @@ uint32_t RemoteEvent(uint32_t code) {
   }
 }
 
-ScreenLayout layout;
+void LayOutRemoteGame(ScreenLayout& layout) {
+  layout.Background(kPicture);
+  layout.Box(124, 126, 22, 22).Box(124, 169, 22, 22);
+  for (int y : {117, 150, 183}) layout.Box(346, y, 22, 22);
+  for (int y : {250, 279}) layout.Box(207, y, 22, 22);
+  for (int y : {326, 355, 384}) layout.Box(207, y, 22, 22);
+  layout.Button(260, 451, 120);
+  layout.Label(250, 137, "SET UP THE GAME").Label(250, 180, "JOIN A GAME");
+  layout.Label(300, 337, "EXHIBITION GAME").Label(300, 366, "SAVED GAME").Label(300, 395, "LEAGUE GAMES");
+}
 
 }  // namespace
 
-void RegisterRemoteGameScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    layout.Background(kPicture);
-    layout.Box(124, 126, 22, 22).Box(124, 169, 22, 22);
-    for (int y : {117, 150, 183}) layout.Box(346, y, 22, 22);
-    for (int y : {250, 279}) layout.Box(207, y, 22, 22);
-    for (int y : {326, 355, 384}) layout.Box(207, y, 22, 22);
-    layout.Button(260, 451, 120);
-    layout.Label(250, 137, "SET UP THE GAME").Label(250, 180, "JOIN A GAME");
-    layout.Label(300, 337, "EXHIBITION GAME").Label(300, 366, "SAVED GAME").Label(300, 395, "LEAGUE GAMES");
-    return layout.Finish(RemoteInit, RemoteCellText, RemoteEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
-}
+void RegisterRemoteGameScreen() { DefineScreen(kScreen, LayOutRemoteGame, RemoteInit, RemoteCellText, RemoteEvent); }
 
 }  // namespace vexo

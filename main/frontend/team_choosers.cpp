@@ -212,7 +212,6 @@ void InitTwoTeams() { ChooserInit(kTwoTeamScreen); }
 void InitSingleOneTeam() { ChooserInit(kSingleDivisionOneTeamScreen); }
 void InitSingleTwoTeams() { ChooserInit(kSingleDivisionTwoTeamScreen); }
 
-ScreenLayout layouts[4];
 const ScreenDescriptor* descriptors[4] = {};
 constexpr int kScreens[4] = {kOneTeamScreen, kTwoTeamScreen, kSingleDivisionOneTeamScreen,
                              kSingleDivisionTwoTeamScreen};
@@ -225,6 +224,7 @@ int CurrentChooser() {
 }
 
 void LayOutThreeDivisions(ScreenLayout& layout, bool twoTeams) {
+  layout.PopupPicture(kThreeDivisionPopup);
   for (int league = 0; league < 2; ++league) {
     for (int column = 0; column < 3; ++column) {
       for (int k = 0; k < kChooserCellsPerColumn; ++k) {
@@ -241,6 +241,7 @@ void LayOutThreeDivisions(ScreenLayout& layout, bool twoTeams) {
 }
 
 void LayOutSingleDivision(ScreenLayout& layout) {
+  layout.PopupPicture(kSingleDivisionPopup);
   for (int league = 0; league < 2; ++league) {
     for (int k = 0; k < kSingleDivisionCellsPerColumn; ++k) layout.Box(league == 0 ? 162 : 331, 197 + 14 * k, 146, 13);
   }
@@ -316,22 +317,14 @@ void RemoveFromSelectionList(uint8_t code, std::array<uint8_t, 60>& list) {
 }
 
 void RegisterTeamChooserScreens() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutThreeDivisions(layouts[0], false);
-    LayOutThreeDivisions(layouts[1], true);
-    LayOutSingleDivision(layouts[2]);
-    LayOutSingleDivision(layouts[3]);
-    descriptors[0] = &layouts[0].Finish(InitOneTeam, ChooserCellText, OneTeamEvent);
-    descriptors[1] = &layouts[1].Finish(InitTwoTeams, ChooserCellText, TwoTeamEvent);
-    descriptors[2] = &layouts[2].Finish(InitSingleOneTeam, ChooserCellText, OneTeamEvent);
-    descriptors[3] = &layouts[3].Finish(InitSingleTwoTeams, ChooserCellText, TwoTeamEvent);
-    laidOut = true;
-  }
-  for (int i = 0; i < 4; ++i) {
-    RegisterScreen(kScreens[i], descriptors[i]);
-    AddScreenLayout(kScreens[i], layouts[i]);
-  }
+  auto oneTeam = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, false); };
+  auto twoTeams = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, true); };
+  descriptors[0] = &DefineScreen(kOneTeamScreen, oneTeam, InitOneTeam, ChooserCellText, OneTeamEvent);
+  descriptors[1] = &DefineScreen(kTwoTeamScreen, twoTeams, InitTwoTeams, ChooserCellText, TwoTeamEvent);
+  descriptors[2] = &DefineScreen(kSingleDivisionOneTeamScreen, LayOutSingleDivision, InitSingleOneTeam,
+                                 ChooserCellText, OneTeamEvent);
+  descriptors[3] = &DefineScreen(kSingleDivisionTwoTeamScreen, LayOutSingleDivision, InitSingleTwoTeams,
+                                 ChooserCellText, TwoTeamEvent);
 }
 
 }  // namespace vexo

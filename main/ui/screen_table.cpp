@@ -4,7 +4,11 @@ namespace vexo {
 
 namespace {
 
-const ScreenDescriptor* screenTable[kScreenCount] = {};
+struct Slot {
+  const ScreenDescriptor* descriptor = nullptr;
+  const ScreenArt* art = nullptr;
+};
+Slot screenTable[kScreenCount] = {};
 
 // How many pool words each kind owns; other kinds own none, so reading a control
 // never runs past the words its screen gave it.
@@ -24,14 +28,19 @@ int PoolWordCount(uint16_t kind) {
 
 }  // namespace
 
-void RegisterScreen(int number, const ScreenDescriptor* descriptor) {
+void RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art) {
   if (number < 0 || number >= kScreenCount) return;
-  screenTable[number] = descriptor;
+  screenTable[number] = {descriptor, descriptor != nullptr ? art : nullptr};
 }
 
 const ScreenDescriptor* FindScreen(int number) {
   if (number < 0 || number >= kScreenCount) return nullptr;
-  return screenTable[number];
+  return screenTable[number].descriptor;
+}
+
+const ScreenArt* FindScreenArt(int number) {
+  if (number < 0 || number >= kScreenCount) return nullptr;
+  return screenTable[number].art;
 }
 
 uint32_t CountControls(const ControlEntry* controls) {

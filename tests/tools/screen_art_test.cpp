@@ -148,7 +148,8 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
     const ScreenDescriptor& d = *FindScreen(screen);
     std::vector<ControlGeometry> controls;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) controls.push_back(ReadControlGeometry(d, c));
-    const auto labels = mkdataroot::PlaceLabels(controls, mkdataroot::ScreenLabels(screen));
+    const ScreenArt* art = FindScreenArt(screen);
+    const auto labels = mkdataroot::PlaceLabels(controls, art != nullptr ? art->labels : std::vector<ScreenLabel>{});
     for (size_t i = 0; i < labels.size(); ++i) {
       SCOPED_TRACE(std::to_string(screen) + " " + labels[i].text);
       const mkdataroot::ArtRect& r = labels[i].area;

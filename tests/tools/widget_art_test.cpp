@@ -232,7 +232,8 @@ TEST_F(GeneratedArtTest, PopupMasksAreOpaqueOverTheirControls) {
   RegisterAllScreens();
   for (int screen : {kYesNoScreen, kGmNameScreen, kPrintOptionsScreen, 2, 79}) {
     SCOPED_TRACE(screen);
-    const auto mask = LoadPopupImage(UnlistedPopupPicture(screen));
+    ASSERT_NE(FindScreenArt(screen), nullptr);
+    const auto mask = LoadPopupImage(FindScreenArt(screen)->popupPicture);
     ASSERT_TRUE(mask.has_value());
     const ScreenDescriptor& d = *FindScreen(screen);
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) {

@@ -128,11 +128,6 @@ uint32_t AllStarMatchupEvent(uint32_t code) {
 
 namespace {
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
 void AddLabels(ScreenLayout& layout) {
   const char* names[kChoiceCount] = {"HISTORICAL STATISTICS", "SIMULATED SEASON", "CAREER STATISTICS"};
   for (int k = 0; k < kChoiceCount; ++k) {
@@ -142,27 +137,19 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(kFieldLeft + kFieldWidth / 2 - 11, 128, "CHOOSE THE ALL-STARS BY");
 }
 
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kAllStarPicture);
-    for (int k = 0; k < kChoiceCount; ++k) layout.Box(kFieldLeft, kChoiceTops[k], kFieldWidth, kFieldHeights[k]);
-    layout.Button(260, 451, 120);
-    for (int top : kChoiceTops) layout.Box(kBoxLeft, top + 1, kBoxSize, kBoxSize);
-    AddLabels(layout);
-    return layout.Finish(AllStarMatchupInit, AllStarMatchupCellText, AllStarMatchupEvent);
-  }(Layout());
-  return descriptor;
+void LayOutAllStarMatchup(ScreenLayout& layout) {
+  layout.Background(kAllStarPicture);
+  for (int k = 0; k < kChoiceCount; ++k) layout.Box(kFieldLeft, kChoiceTops[k], kFieldWidth, kFieldHeights[k]);
+  layout.Button(260, 451, 120);
+  for (int top : kChoiceTops) layout.Box(kBoxLeft, top + 1, kBoxSize, kBoxSize);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& AllStarMatchupLayout() {
-  Descriptor();
-  return Layout();
-}
-
 void RegisterAllStarMatchupScreen() {
-  RegisterScreen(kAllStarMatchupScreen, &Descriptor());
+  DefineScreen(kAllStarMatchupScreen, LayOutAllStarMatchup, AllStarMatchupInit, AllStarMatchupCellText,
+               AllStarMatchupEvent);
   FrontendServiceTable().runAllStarMatchup = RunAllStarMatchup;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -38,6 +38,5 @@ void DrawAllStarModeMark(uint8_t mode);
 
 // Registers the screen and installs RunAllStarMatchup as the front end's service.
 void RegisterAllStarMatchupScreen();
-const ScreenLayout& AllStarMatchupLayout();
 
 }  // namespace vexo

@@ -321,37 +321,26 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(428, 418, "CLICK A GAME NOT YET PLAYED TO MARK IT FEATURED");
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSchedulePicture);
-    for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
-    for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
-      layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-    layout.Box(78, 74, 145, 11);
-    layout.Box(47, 86, 167, 17);
-    layout.Box(275, 37, 320, 33);
-    layout.Button(260, 451, 120);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(267, 107 + kRowPitch * r, 21, 22);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(288, 107 + kRowPitch * r, 280, 31);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31);
-    AddLabels(layout);
-    return layout.Finish(LeagueScheduleInit, LeagueScheduleCellText, LeagueScheduleEvent);
-  }(Layout());
-  return descriptor;
+void LayOutLeagueSchedule(ScreenLayout& layout) {
+  layout.Background(kSchedulePicture);
+  for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
+  for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
+    layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
+  layout.Box(78, 74, 145, 11);
+  layout.Box(47, 86, 167, 17);
+  layout.Box(275, 37, 320, 33);
+  layout.Button(260, 451, 120);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(267, 107 + kRowPitch * r, 21, 22);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(288, 107 + kRowPitch * r, 280, 31);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& LeagueScheduleLayout() {
-  Descriptor();
-  return Layout();
+void RegisterLeagueScheduleScreen() {
+  DefineScreen(kLeagueScheduleScreen, LayOutLeagueSchedule, LeagueScheduleInit, LeagueScheduleCellText,
+               LeagueScheduleEvent);
 }
-
-void RegisterLeagueScheduleScreen() { RegisterScreen(kLeagueScheduleScreen, &Descriptor()); }
 
 }  // namespace vexo

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -49,6 +49,5 @@ void DrawLeagueScheduleMonthMarker(int month);
 void DrawLeagueScheduleDayMarker(int cell);
 
 void RegisterLeagueScheduleScreen();
-const ScreenLayout& LeagueScheduleLayout();
 
 }  // namespace vexo

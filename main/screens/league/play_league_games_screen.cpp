@@ -264,39 +264,28 @@ void AddLabels(ScreenLayout& layout) {
   layout.LabelUpTo(108, 348, "FEATURED");
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kCalendarPicture);
-    for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
-    for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
-      layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-    layout.Box(371, 30, 5, 5);  // the corner box
-    layout.Box(425, 102, 98, 11);
-    layout.Box(194, 413, 226, 17);
-    for (int b = 0; b < kTargetPointCount; ++b)
-      layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
-    layout.Box(115, 341, 200, 14);
-    layout.Button(260, 451, 120);
-    layout.Box(425, 88, 195, 17);
-    layout.Box(325, 42, 360, 22);
-    AddLabels(layout);
-    return layout.Finish(PlayLeagueGamesInit, PlayLeagueGamesCellText, PlayLeagueGamesEvent);
-  }(Layout());
-  return descriptor;
+void LayOutPlayLeagueGames(ScreenLayout& layout) {
+  layout.Background(kCalendarPicture);
+  for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
+  for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
+    layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
+  layout.Box(371, 30, 5, 5);  // the corner box
+  layout.Box(425, 102, 98, 11);
+  layout.Box(194, 413, 226, 17);
+  for (int b = 0; b < kTargetPointCount; ++b)
+    layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
+  layout.Box(115, 341, 200, 14);
+  layout.Button(260, 451, 120);
+  layout.Box(425, 88, 195, 17);
+  layout.Box(325, 42, 360, 22);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& PlayLeagueGamesLayout() {
-  Descriptor();
-  return Layout();
+void RegisterPlayLeagueGamesScreen() {
+  DefineScreen(kPlayLeagueGamesScreen, LayOutPlayLeagueGames, PlayLeagueGamesInit, PlayLeagueGamesCellText,
+               PlayLeagueGamesEvent);
 }
-
-void RegisterPlayLeagueGamesScreen() { RegisterScreen(kPlayLeagueGamesScreen, &Descriptor()); }
 
 }  // namespace vexo

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -45,6 +45,5 @@ void DrawCalendarMonthMarker(int month);
 void DrawCalendarDayMarker(int cell);
 
 void RegisterPlayLeagueGamesScreen();
-const ScreenLayout& PlayLeagueGamesLayout();
 
 }  // namespace vexo

@@ -151,11 +151,6 @@ uint32_t PlayoffTeamsEvent(uint32_t code) {
 
 namespace {
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
 void AddLabels(ScreenLayout& layout) {
   const char* leagues[2] = {"FIRST LEAGUE", "SECOND LEAGUE"};
   const int leagueRows[2] = {60, 272};
@@ -167,35 +162,28 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(kListLeft + kListWidth / 2, 134, "THE LIST");
 }
 
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSetPlayPicture);
-    for (const auto& tops : kOpeningTops)
-      for (int top : tops) layout.Box(kOpeningLeft, top, kSlotWidth, kSlotHeight);
-    for (const auto& tops : kNextTops)
-      for (int top : tops) layout.Box(kNextLeft, top, kSlotWidth, kSlotHeight);
-    for (int top : kFinalTops) layout.Box(kFinalLeft, top, kSlotWidth, kSlotHeight);
-    for (uint32_t k = 0; k < kPlayoffListRows; ++k) {
-      layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(k), kListWidth, {}, kListRowHeight);
-    }
-    layout.Button(270, 451, 100);
-    std::vector<uint8_t> roles(kPlayoffSlotCount, kDragBoth);
-    roles.resize(kPlayoffSlotCount + kPlayoffListRows, kDragSource);
-    roles.push_back(kDragNone);
-    layout.Roles(std::move(roles));
-    AddLabels(layout);
-    return layout.Finish(PlayoffTeamsInit, PlayoffTeamsCellText, PlayoffTeamsEvent);
-  }(Layout());
-  return descriptor;
+void LayOutPlayoffTeams(ScreenLayout& layout) {
+  layout.Background(kSetPlayPicture);
+  for (const auto& tops : kOpeningTops)
+    for (int top : tops) layout.Box(kOpeningLeft, top, kSlotWidth, kSlotHeight);
+  for (const auto& tops : kNextTops)
+    for (int top : tops) layout.Box(kNextLeft, top, kSlotWidth, kSlotHeight);
+  for (int top : kFinalTops) layout.Box(kFinalLeft, top, kSlotWidth, kSlotHeight);
+  for (uint32_t k = 0; k < kPlayoffListRows; ++k) {
+    layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(k), kListWidth, {}, kListRowHeight);
+  }
+  layout.Button(270, 451, 100);
+  std::vector<uint8_t> roles(kPlayoffSlotCount, kDragBoth);
+  roles.resize(kPlayoffSlotCount + kPlayoffListRows, kDragSource);
+  roles.push_back(kDragNone);
+  layout.Roles(std::move(roles));
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& PlayoffTeamsLayout() {
-  Descriptor();
-  return Layout();
+void RegisterPlayoffTeamsScreen() {
+  DefineScreen(kPlayoffTeamsScreen, LayOutPlayoffTeams, PlayoffTeamsInit, PlayoffTeamsCellText, PlayoffTeamsEvent);
 }
-
-void RegisterPlayoffTeamsScreen() { RegisterScreen(kPlayoffTeamsScreen, &Descriptor()); }
 
 }  // namespace vexo

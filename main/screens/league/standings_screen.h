@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -54,7 +54,5 @@ void RedrawSingleDivisionStandings(int kind);
 // Puts both screens into the screen table and makes the Season menu's standings entry
 // run them.
 void RegisterStandingsScreens();
-const ScreenLayout& StandingsLayout();
-const ScreenLayout& SingleDivisionStandingsLayout();
 
 }  // namespace vexo

@@ -303,38 +303,27 @@ void AddStepperRow(ScreenLayout& layout, int top) {
   layout.Button(kUpLeft, top, kStepButtonWidth, 1, kStepperHeight);
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kStartNewSeasonPicture);
-    layout.Box(35, 151, 289, 16);
-    for (int top : {108, 146, 165, 184, 203}) layout.Box(kTypeBoxLeft, top, kTypeBoxWidth, kTypeBoxHeight);
-    for (int top : kStepperTops) AddStepperRow(layout, top);
-    for (int top : {198, 224, 250}) layout.Box(kDownLeft, top, kTickSize, kTickSize);
-    layout.Button(240, 451, 160);
-    layout.Box(32, 204, 110, 15);
-    layout.Box(32, 230, 110, 15);
-    layout.Box(31, 109, 208, 16);
-    layout.Box(548, 391, kTickSize, kTickSize);
-    for (int top : {274, 299, 324}) layout.Box(547, top, kTickSize, kTickSize);
-    layout.Box(kTypeBoxLeft, 127, kTypeBoxWidth, kTypeBoxHeight);
-    AddLabels(layout);
-    return layout.Finish(StartNewSeasonInit, StartNewSeasonCellText, StartNewSeasonEvent);
-  }(Layout());
-  return descriptor;
+void LayOutStartNewSeason(ScreenLayout& layout) {
+  layout.Background(kStartNewSeasonPicture);
+  layout.Box(35, 151, 289, 16);
+  for (int top : {108, 146, 165, 184, 203}) layout.Box(kTypeBoxLeft, top, kTypeBoxWidth, kTypeBoxHeight);
+  for (int top : kStepperTops) AddStepperRow(layout, top);
+  for (int top : {198, 224, 250}) layout.Box(kDownLeft, top, kTickSize, kTickSize);
+  layout.Button(240, 451, 160);
+  layout.Box(32, 204, 110, 15);
+  layout.Box(32, 230, 110, 15);
+  layout.Box(31, 109, 208, 16);
+  layout.Box(548, 391, kTickSize, kTickSize);
+  for (int top : {274, 299, 324}) layout.Box(547, top, kTickSize, kTickSize);
+  layout.Box(kTypeBoxLeft, 127, kTypeBoxWidth, kTypeBoxHeight);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& StartNewSeasonLayout() {
-  Descriptor();
-  return Layout();
+void RegisterStartNewSeasonScreen() {
+  DefineScreen(kStartNewSeasonScreen, LayOutStartNewSeason, StartNewSeasonInit, StartNewSeasonCellText,
+               StartNewSeasonEvent);
 }
-
-void RegisterStartNewSeasonScreen() { RegisterScreen(kStartNewSeasonScreen, &Descriptor()); }
 
 }  // namespace vexo

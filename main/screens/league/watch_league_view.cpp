@@ -132,31 +132,22 @@ bool OfferToScrollBar() {
                           kResultRows) != 0;
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kWatchLeaguePicture);
-    layout.Box(493, 89, 105, 13);
-    for (uint32_t row = 0; row < kResultRows; ++row)
-      layout.Box(25, 104 + kRowPitch * static_cast<int>(row), 261, 26, kBoxRestore, 87);
-    layout.Box(260, 37, 300, 33);
-    layout.Button(45, 451, 160);
-    layout.Button(255, 451, 130);
-    layout.Button(435, 451, 160);
-    for (int row = 0; row < 10; ++row) layout.Box(kListIconX, kListIconY + kRowPitch * row, 22, 22);
-    for (int row = 0; row < kPreviousRows; ++row) layout.Box(kPreviousIconX, kPreviousIconY + kRowPitch * row, 22, 22);
-    layout.LabelUpTo(486, 95, "CURRENT DATE");
-    layout.Label(155, 94, "RESULTS");
-    for (int k = 0; k < 3; ++k) layout.Label(kListColumns[k] + 4, 94, std::string(1, "RHE"[k]));
-    layout.Label(490, 112, "PREVIOUS DAY");
-    for (int k = 0; k < 3; ++k) layout.Label(kPreviousColumns[k] + 4, 126, std::string(1, "RHE"[k]));
-    return layout.Finish(WatchLeagueInit, WatchLeagueCellText, WatchLeagueEvent);
-  }(Layout());
-  return descriptor;
+void LayOutWatchLeague(ScreenLayout& layout) {
+  layout.Background(kWatchLeaguePicture);
+  layout.Box(493, 89, 105, 13);
+  for (uint32_t row = 0; row < kResultRows; ++row)
+    layout.Box(25, 104 + kRowPitch * static_cast<int>(row), 261, 26, kBoxRestore, 87);
+  layout.Box(260, 37, 300, 33);
+  layout.Button(45, 451, 160);
+  layout.Button(255, 451, 130);
+  layout.Button(435, 451, 160);
+  for (int row = 0; row < 10; ++row) layout.Box(kListIconX, kListIconY + kRowPitch * row, 22, 22);
+  for (int row = 0; row < kPreviousRows; ++row) layout.Box(kPreviousIconX, kPreviousIconY + kRowPitch * row, 22, 22);
+  layout.LabelUpTo(486, 95, "CURRENT DATE");
+  layout.Label(155, 94, "RESULTS");
+  for (int k = 0; k < 3; ++k) layout.Label(kListColumns[k] + 4, 94, std::string(1, "RHE"[k]));
+  layout.Label(490, 112, "PREVIOUS DAY");
+  for (int k = 0; k < 3; ++k) layout.Label(kPreviousColumns[k] + 4, 126, std::string(1, "RHE"[k]));
 }
 
 }  // namespace
@@ -264,11 +255,8 @@ void ResetWatchLeagueList() {
   ListState().thumbPercent = 0;
 }
 
-void RegisterWatchLeagueView() { RegisterScreen(kWatchLeagueScreen, &Descriptor()); }
-
-const ScreenLayout& WatchLeagueLayout() {
-  Descriptor();
-  return Layout();
+void RegisterWatchLeagueView() {
+  DefineScreen(kWatchLeagueScreen, LayOutWatchLeague, WatchLeagueInit, WatchLeagueCellText, WatchLeagueEvent);
 }
 
 }  // namespace vexo

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "main/data/league.h"
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -70,6 +70,5 @@ void DrawNightGameIcon(int x, int y);
 void ResetWatchLeagueList();
 
 void RegisterWatchLeagueView();
-const ScreenLayout& WatchLeagueLayout();
 
 }  // namespace vexo

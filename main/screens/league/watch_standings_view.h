@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
