@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -27,8 +28,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kDefenseScreen = 10;
-constexpr int kBattingOrderScreen = 8;
 constexpr uint16_t kDefenseWithDhPicture = 55;
 constexpr uint16_t kDefenseWithoutDhPicture = 54;
 constexpr uint16_t kBattingOrderPicture = 53;
@@ -45,8 +44,8 @@ struct LineupScreen {
   uint32_t otherTeam, done, restore, swapScreen;  // buttons
   int helpTopic;
 };
-constexpr LineupScreen kDefense{kDefenseScreen, 9, 8, 256, 326, 598, 18, 20, 19, 17, 10};
-constexpr LineupScreen kBattingOrder{kBattingOrderScreen, 10, 7, 299, 355, 550, 18, 19, 20, 17, 8};
+constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, 256, 326, 598, 18, 20, 19, 17, 10};
+constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, 299, 355, 550, 18, 19, 20, 17, 8};
 
 GameRecord* lineupCopy = nullptr;
 uint32_t firstShown = 0;
@@ -374,7 +373,7 @@ uint32_t PressButton(uint32_t control) {
   // The swap button: screen 8 back to the defense, screen 10 on to the batting order.
   if (!OnDefense()) return kAccept;
   uint32_t result = EditGameBattingOrder(*CurrentGame, *lineupCopy);
-  SetCurrentScreen(kDefenseScreen);
+  SetCurrentScreen(kGameDefenseScreen);
   if (result != kAccept) return result;
   Redraw(2, true);
   return kKeepScreen;
@@ -443,7 +442,7 @@ uint32_t EditGameLineup(GameRecord& game) {
   CurrentGame = &game;
   auto copy = std::make_unique<GameRecord>(game);
   lineupCopy = copy.get();
-  uint32_t result = RunScreen(kDefenseScreen);
+  uint32_t result = RunScreen(kGameDefenseScreen);
   lineupCopy = nullptr;
   return result;
 }
@@ -452,15 +451,15 @@ uint32_t EditGameBattingOrder(GameRecord& game, const GameRecord& copy) {
   CurrentGame = &game;
   GameRecord* previous = lineupCopy;
   lineupCopy = const_cast<GameRecord*>(&copy);
-  uint32_t result = RunScreen(kBattingOrderScreen);
+  uint32_t result = RunScreen(kGameBattingOrderScreen);
   lineupCopy = previous;
   return result;
 }
 
 void RegisterGameLineupScreens() {
-  descriptors[0] = &DefineScreen(kDefenseScreen, LayOutDefense, DefenseInit, LineupCellText, LineupEvent);
+  descriptors[0] = &DefineScreen(kGameDefenseScreen, LayOutDefense, DefenseInit, LineupCellText, LineupEvent);
   descriptors[1] =
-      &DefineScreen(kBattingOrderScreen, LayOutBattingOrder, BattingOrderInit, LineupCellText, LineupEvent);
+      &DefineScreen(kGameBattingOrderScreen, LayOutBattingOrder, BattingOrderInit, LineupCellText, LineupEvent);
 }
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "main/base/record_file.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -70,7 +71,6 @@ namespace {
 
 constexpr uint32_t kTabCount = 7;
 constexpr uint32_t kFirstTabCode = 300;
-constexpr int kStadiumScreen = 22;
 constexpr int kOptionHelpTopic = 6;
 
 // Bytes of the game record that the pages change.
@@ -331,13 +331,13 @@ void ChooseVoice(uint32_t control) {
 }
 
 constexpr OptionPage kPages[7] = {
-    {130, 240, 29, 30, DrawControlMarks, ChooseControl},
-    {131, 241, 16, 17, DrawGeneralMarks, ChooseGeneral},
-    {132, 242, 7, 8, DrawSliders, nullptr},
-    {133, 243, 16, 17, DrawStadiumDetailMarks, ChooseStadiumDetail},
-    {134, 244, 16, 17, nullptr, ChooseAnimation},
-    {135, 245, 11, 12, DrawViewMark, ChooseView},
-    {136, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
+    {kControlOptionsScreen, 240, 29, 30, DrawControlMarks, ChooseControl},
+    {kGeneralOptionsScreen, 241, 16, 17, DrawGeneralMarks, ChooseGeneral},
+    {kAudioOptionsScreen, 242, 7, 8, DrawSliders, nullptr},
+    {kStadiumDetailOptionsScreen, 243, 16, 17, DrawStadiumDetailMarks, ChooseStadiumDetail},
+    {kAnimationOptionsScreen, 244, 16, 17, nullptr, ChooseAnimation},
+    {kViewOptionsScreen, 245, 11, 12, DrawViewMark, ChooseView},
+    {kAnnouncerOptionsScreen, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
 };
 
 const ScreenDescriptor* descriptors[7] = {};
@@ -374,8 +374,8 @@ void RedrawPage(int mode) {
 void PageInit() {
   const OptionPage& page = *CurrentPage();
   LimitOptMenu();
-  if (page.screen == 130) PrepareControlPage();
-  if (page.screen == 132) PrepareAudioPage();
+  if (page.screen == kControlOptionsScreen) PrepareControlPage();
+  if (page.screen == kAudioOptionsScreen) PrepareAudioPage();
   DrawPage(page);
   CurrentControlIndex = kNoControl;
   DrawMenuBar(ActiveMenuBar);
@@ -428,7 +428,7 @@ uint32_t RunMenu(int mode) {
 uint32_t SelectStadium(const OptionPage& page) {
   DrawControlHighlighted(page.stadium);
   PresentScreenImage(0);
-  uint32_t result = RunScreen(kStadiumScreen);
+  uint32_t result = RunScreen(kStadiumSelectionScreen);
   // Until the stadium screen is in the table it acts as if it was left with DONE.
   if (result == kAccept || result == kKeepScreen) return kFirstTabCode + static_cast<uint32_t>(page.screen - 130);
   return result;

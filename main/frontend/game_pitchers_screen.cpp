@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "main/data/roster.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -26,7 +27,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 9;
 constexpr uint16_t kPicture = 8;
 constexpr uint32_t kRows = 17;
 constexpr uint32_t kDone = 17, kOtherTeam = 18, kControlCount = 20;
@@ -150,7 +150,7 @@ void DrawPitchers() {
 }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kScreen);
+  SetCurrentScreen(kGamePitchersScreen);
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (mode == 2) LoadScreenImage(kPicture);
   DrawPitchers();
@@ -224,7 +224,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
     case 258:
     case 259:
     case 260: Redraw(0); return kKeepScreen;
-    case 261: return AskAndPrint(kScreen, [] { Redraw(1); });
+    case 261: return AskAndPrint(kGamePitchersScreen, [] { Redraw(1); });
     case 262:
       SwitchWorkingTeamSide();
       Redraw(1);
@@ -311,13 +311,13 @@ uint32_t EditGamePitchers(GameRecord& game) {
   CurrentGame = &game;
   uint32_t result;
   do {
-    result = RunScreen(kScreen);
+    result = RunScreen(kGamePitchersScreen);
   } while (result == 255);
   return result;
 }
 
 void RegisterGamePitchersScreen() {
-  DefineScreen(kScreen, LayOutGamePitchers, PitchersInit, PitcherCellText, PitchersEvent);
+  DefineScreen(kGamePitchersScreen, LayOutGamePitchers, PitchersInit, PitcherCellText, PitchersEvent);
 }
 
 }  // namespace vexo

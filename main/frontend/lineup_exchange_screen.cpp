@@ -2,6 +2,7 @@
 // game, the way to the batting, defense and pitching screens, and PLAY BALL.
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -24,7 +25,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 7;
 constexpr uint16_t kPicture = 6;
 constexpr uint32_t kRowCount = 20;
 constexpr uint32_t kPlayBall = 20, kSetBatters = 21, kSetPitchers = 22;
@@ -100,7 +100,7 @@ void ExchangeInit() {
 }
 
 void RedrawExchange(int mode) {
-  SetCurrentScreen(kScreen);
+  SetCurrentScreen(kLineupExchangeScreen);
   SetOptMenuMask(0xFFFF);
   SetOptMenuMask(0xFFDF);
   CurrentControlIndex = kNoControl;
@@ -155,7 +155,7 @@ uint32_t PlayerCardUnderPointer() {
 }
 
 uint32_t Print() {
-  return AskAndPrint(kScreen, [] { RedrawExchange(1); });
+  return AskAndPrint(kLineupExchangeScreen, [] { RedrawExchange(1); });
 }
 
 uint32_t Command(uint32_t code) {
@@ -218,7 +218,7 @@ void LayOutLineupExchange(ScreenLayout& layout) {
 }  // namespace
 
 void RegisterLineupExchangeScreen() {
-  DefineScreen(kScreen, LayOutLineupExchange, ExchangeInit, ExchangeCellText, ExchangeEvent);
+  DefineScreen(kLineupExchangeScreen, LayOutLineupExchange, ExchangeInit, ExchangeCellText, ExchangeEvent);
 }
 
 }  // namespace vexo

@@ -1,4 +1,5 @@
 // The main menu (screen 74): six picture buttons on "mainmenu.cmp" and the menu bar.
+#include "main/data/screen_numbers.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/menu_loop.h"
@@ -17,7 +18,6 @@ namespace vexo {
 namespace {
 
 constexpr uint16_t kMainMenuPicture = 22;
-constexpr int kFeatureVideoScreen = 23;
 constexpr uint32_t kButtonCount = 6;
 constexpr int kHelpKey = 266;
 constexpr uint32_t kExitToSystem = 0x07;
@@ -64,7 +64,7 @@ uint32_t ActOnButton(uint32_t button) {
     return kKeepScreen;
   }
   if (button == 5) {
-    uint32_t result = RunScreen(kFeatureVideoScreen);
+    uint32_t result = RunScreen(kFeatureVideosScreen);
     if (result != kAccept && result != kKeepScreen) return result;
     RedrawMainMenu(2);
     return kKeepScreen;

@@ -3,6 +3,7 @@
 // the way to the set-up of one (this computer sets it up).
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/screens.h"
 #include "main/frontend/services.h"
@@ -19,7 +20,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 137;
 constexpr uint16_t kPicture = 247;
 constexpr uint32_t kPlayBall = 10;
 constexpr uint32_t kControlCount = 11;
@@ -64,7 +64,7 @@ void DrawRemote() {
 void RemoteInit() { DrawRemote(); }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kScreen);
+  SetCurrentScreen(kRemoteGameScreen);
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (mode == 2) LoadScreenImage(kPicture);
   DrawRemote();
@@ -147,6 +147,6 @@ void LayOutRemoteGame(ScreenLayout& layout) {
 
 }  // namespace
 
-void RegisterRemoteGameScreen() { DefineScreen(kScreen, LayOutRemoteGame, RemoteInit, RemoteCellText, RemoteEvent); }
+void RegisterRemoteGameScreen() { DefineScreen(kRemoteGameScreen, LayOutRemoteGame, RemoteInit, RemoteCellText, RemoteEvent); }
 
 }  // namespace vexo

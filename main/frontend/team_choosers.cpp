@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
@@ -24,10 +25,6 @@ ChooserGrid SingleDivisionChooserGrid;
 
 namespace {
 
-constexpr int kOneTeamScreen = 2;
-constexpr int kTwoTeamScreen = 5;
-constexpr int kSingleDivisionOneTeamScreen = 79;
-constexpr int kSingleDivisionTwoTeamScreen = 81;
 constexpr int kThreeDivisionPopup = 3;
 constexpr int kSingleDivisionPopup = 107;
 constexpr uint8_t kTeamFont = 7;
@@ -40,7 +37,7 @@ int ChooserCount = 0;
 std::string ChooserCaption;
 
 bool SingleDivision(int screen) {
-  return screen == kSingleDivisionOneTeamScreen || screen == kSingleDivisionTwoTeamScreen;
+  return screen == kSingleDivisionTeamSelectionScreen || screen == kSingleDivisionTwoTeamSelectionScreen;
 }
 int TeamCellCount(int screen) { return SingleDivision(screen) ? 20 : 48; }
 const ChooserGrid& GridOf(int screen) { return SingleDivision(screen) ? SingleDivisionChooserGrid : TeamChooserGrid; }
@@ -118,7 +115,7 @@ void ChooserCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) 
       CopyText(UpperCase(Field(league.leagueName, sizeof league.leagueName)), text);
     } else {
       a.fontSlot = kLeagueFont;
-      if (screen == kTwoTeamScreen) a.alignment = 0;
+      if (screen == kTwoTeamSelectionScreen) a.alignment = 0;
       CopyText(UpperCase(Field(league.leagueShortName, sizeof league.leagueShortName)), text);
     }
     return;
@@ -136,13 +133,15 @@ int CaptionPicture() {
 
 void ChooserInit(int screen) {
   SetOptMenuMask(0xFF40);  // only "Music On/Off...F7"
-  const bool twoTeams = screen == kTwoTeamScreen || screen == kSingleDivisionTwoTeamScreen;
+  const bool twoTeams = screen == kTwoTeamSelectionScreen || screen == kSingleDivisionTwoTeamSelectionScreen;
   if (!twoTeams) StoreUserTeam();
   const bool single = SingleDivision(screen);
   DrawPopupImage(single ? kSingleDivisionPopup : kThreeDivisionPopup);
   int picture = twoTeams ? CaptionPicture() : 0;
   if (picture >= 0) {
-    int x = screen == kOneTeamScreen || screen == kTwoTeamScreen ? 85 : screen == kSingleDivisionOneTeamScreen ? 152 : 115;
+    int x = screen == kTeamSelectionScreen || screen == kTwoTeamSelectionScreen  ? 85
+            : screen == kSingleDivisionTeamSelectionScreen                      ? 152
+                                                                                : 115;
     int y = single ? 142 : 60;
     DrawChoiceImage(x, y, picture, true);
   }
@@ -207,20 +206,20 @@ uint32_t TwoTeamEvent(uint32_t code) {
   return result;
 }
 
-void InitOneTeam() { ChooserInit(kOneTeamScreen); }
-void InitTwoTeams() { ChooserInit(kTwoTeamScreen); }
-void InitSingleOneTeam() { ChooserInit(kSingleDivisionOneTeamScreen); }
-void InitSingleTwoTeams() { ChooserInit(kSingleDivisionTwoTeamScreen); }
+void InitOneTeam() { ChooserInit(kTeamSelectionScreen); }
+void InitTwoTeams() { ChooserInit(kTwoTeamSelectionScreen); }
+void InitSingleOneTeam() { ChooserInit(kSingleDivisionTeamSelectionScreen); }
+void InitSingleTwoTeams() { ChooserInit(kSingleDivisionTwoTeamSelectionScreen); }
 
 const ScreenDescriptor* descriptors[4] = {};
-constexpr int kScreens[4] = {kOneTeamScreen, kTwoTeamScreen, kSingleDivisionOneTeamScreen,
-                             kSingleDivisionTwoTeamScreen};
+constexpr int kScreens[4] = {kTeamSelectionScreen, kTwoTeamSelectionScreen, kSingleDivisionTeamSelectionScreen,
+                             kSingleDivisionTwoTeamSelectionScreen};
 
 int CurrentChooser() {
   for (int i = 0; i < 4; ++i) {
     if (descriptors[i] != nullptr && SameScreen(descriptors[i])) return kScreens[i];
   }
-  return kOneTeamScreen;
+  return kTeamSelectionScreen;
 }
 
 void LayOutThreeDivisions(ScreenLayout& layout, bool twoTeams) {
@@ -288,7 +287,7 @@ void BuildSingleDivisionChooserGrid() {
 
 uint32_t ChooseTeam(const std::string& caption) {
   ChooserCaption = caption;
-  uint32_t result = RunChooser(kOneTeamScreen, kSingleDivisionOneTeamScreen);
+  uint32_t result = RunChooser(kTeamSelectionScreen, kSingleDivisionTeamSelectionScreen);
   if (CurrentSystemRecord->handOverCode == kHandOverDraft) FrontendServiceTable().buildWorkingTeamFromDraft(1);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   return result;
@@ -300,7 +299,7 @@ uint32_t ChooseTeams(int count, std::array<uint8_t, 60>& out, const std::string&
   ChooserCount = 0;
   ChooserCaption = caption;
   ChooserSelection.fill(255);
-  uint32_t result = RunChooser(kTwoTeamScreen, kSingleDivisionTwoTeamScreen);
+  uint32_t result = RunChooser(kTwoTeamSelectionScreen, kSingleDivisionTwoTeamSelectionScreen);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   if (result == kAccept) out = ChooserSelection;
   CurrentScreenDescriptor = caller;
@@ -319,11 +318,11 @@ void RemoveFromSelectionList(uint8_t code, std::array<uint8_t, 60>& list) {
 void RegisterTeamChooserScreens() {
   auto oneTeam = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, false); };
   auto twoTeams = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, true); };
-  descriptors[0] = &DefineScreen(kOneTeamScreen, oneTeam, InitOneTeam, ChooserCellText, OneTeamEvent);
-  descriptors[1] = &DefineScreen(kTwoTeamScreen, twoTeams, InitTwoTeams, ChooserCellText, TwoTeamEvent);
-  descriptors[2] = &DefineScreen(kSingleDivisionOneTeamScreen, LayOutSingleDivision, InitSingleOneTeam,
+  descriptors[0] = &DefineScreen(kTeamSelectionScreen, oneTeam, InitOneTeam, ChooserCellText, OneTeamEvent);
+  descriptors[1] = &DefineScreen(kTwoTeamSelectionScreen, twoTeams, InitTwoTeams, ChooserCellText, TwoTeamEvent);
+  descriptors[2] = &DefineScreen(kSingleDivisionTeamSelectionScreen, LayOutSingleDivision, InitSingleOneTeam,
                                  ChooserCellText, OneTeamEvent);
-  descriptors[3] = &DefineScreen(kSingleDivisionTwoTeamScreen, LayOutSingleDivision, InitSingleTwoTeams,
+  descriptors[3] = &DefineScreen(kSingleDivisionTwoTeamSelectionScreen, LayOutSingleDivision, InitSingleTwoTeams,
                                  ChooserCellText, TwoTeamEvent);
 }
 

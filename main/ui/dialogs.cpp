@@ -369,7 +369,7 @@ uint32_t ShowYesNoBox(std::string_view line1, std::string_view line2, std::strin
   yesNoLines[1] = line2;
   yesNoLines[2] = line3;
   CopyBytes(FrontImage, ScreenImage, kImageBytes);
-  uint32_t result = RunScreen(kYesNoScreen);
+  uint32_t result = RunScreen(kYesNoBoxScreen);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   return result;
 }
@@ -379,7 +379,7 @@ uint32_t AskGeneralManagerName(TeamRecord& team) {
   std::memset(ManagerNameField, 0, sizeof ManagerNameField);
   std::memcpy(ManagerNameField, team.header.teamName, FieldLength(team.header.teamName));
   CopyBytes(FrontImage, BackgroundImage, kImageBytes);
-  uint32_t result = RunScreen(kGmNameScreen);
+  uint32_t result = RunScreen(kGmNameEntryScreen);
   CopyBytes(BackgroundImage, FrontImage, kImageBytes);
   nameTeam = nullptr;
   if (result != kAccept) return result;
@@ -414,8 +414,8 @@ uint32_t AskExportFileName(char* name) {
 }
 
 void RegisterDialogScreens() {
-  DefineScreen(kYesNoScreen, LayOutYesNo, YesNoInit, YesNoCellText, YesNoEvent);
-  DefineScreen(kGmNameScreen, LayOutManagerName, NameInit, NameCellText, NameEvent);
+  DefineScreen(kYesNoBoxScreen, LayOutYesNo, YesNoInit, YesNoCellText, YesNoEvent);
+  DefineScreen(kGmNameEntryScreen, LayOutManagerName, NameInit, NameCellText, NameEvent);
   DefineScreen(kPrintOptionsScreen, LayOutPrintOptions, PrintOptionsInit, PrintOptionsCellText, PrintOptionsEvent);
   DefineScreen(kFileNameScreen, LayOutFileName, FileNameInit, FileNameCellText, FileNameEvent);
 }

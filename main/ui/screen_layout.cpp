@@ -112,9 +112,8 @@ const ScreenDescriptor& DefineScreen(int number, const LayOutScreen& layOut, Ini
     layout->Finish(init, cellText, event);
   }
   const ScreenDescriptor& descriptor = layout->Finish(init, cellText, event);
-  if (!SameHandlers(descriptor, init, cellText, event))
-    throw std::logic_error("screen " + std::to_string(number) + " is defined twice");
-  RegisterScreen(number, &descriptor, &layout->Art());
+  if (!SameHandlers(descriptor, init, cellText, event) || !RegisterScreen(number, &descriptor, &layout->Art()))
+    throw std::logic_error("screen " + std::to_string(number) + " is claimed by two screens");
   return descriptor;
 }
 

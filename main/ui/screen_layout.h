@@ -64,7 +64,8 @@ using LayOutScreen = std::function<void(ScreenLayout&)>;
 
 // Lays screen `number` out once (the first call runs layOut) and puts it into the screen
 // table with its art; calling it again registers the same descriptor again. A number that
-// another screen has taken is refused with std::logic_error, as a programming error.
+// another screen holds, or that another definition claimed, is refused with
+// std::logic_error: two screens on one number is a programming error, found at start-up.
 const ScreenDescriptor& DefineScreen(int number, const LayOutScreen& layOut, InitHandler init,
                                      CellTextHandler cellText, EventHandler event);
 

@@ -28,9 +28,12 @@ int PoolWordCount(uint16_t kind) {
 
 }  // namespace
 
-void RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art) {
-  if (number < 0 || number >= kScreenCount) return;
-  screenTable[number] = {descriptor, descriptor != nullptr ? art : nullptr};
+bool RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art) {
+  if (number < 0 || number >= kScreenCount) return false;
+  Slot& slot = screenTable[number];
+  if (descriptor != nullptr && slot.descriptor != nullptr && slot.descriptor != descriptor) return false;
+  slot = {descriptor, descriptor != nullptr ? art : nullptr};
+  return true;
 }
 
 const ScreenDescriptor* FindScreen(int number) {

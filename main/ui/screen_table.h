@@ -126,9 +126,10 @@ struct ScreenArt {
   int popupPicture = -1;  // a pop-up that Init draws without listing it; -1 none
 };
 
-// Puts a screen and its art into its slot (replacing what was there; null empties the
-// slot). Numbers outside 0..138 are ignored.
-void RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art = nullptr);
+// Puts a screen and its art into its slot; null empties the slot. A slot that holds a
+// different descriptor is not taken over: false, and the slot stays as it was (a stand-in
+// for a test empties the slot first). Numbers outside 0..138 are refused.
+bool RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art = nullptr);
 // The slot's descriptor, or null for an empty slot or a number outside the table.
 const ScreenDescriptor* FindScreen(int number);
 // The slot's art, or null where the slot holds none.

@@ -230,7 +230,7 @@ TEST_F(GeneratedArtTest, NoticeBoxAndCaptionsAreSaved) {
 // below at the corners.
 TEST_F(GeneratedArtTest, PopupMasksAreOpaqueOverTheirControls) {
   RegisterAllScreens();
-  for (int screen : {kYesNoScreen, kGmNameScreen, kPrintOptionsScreen, 2, 79}) {
+  for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, 2, 79}) {
     SCOPED_TRACE(screen);
     ASSERT_NE(FindScreenArt(screen), nullptr);
     const auto mask = LoadPopupImage(FindScreenArt(screen)->popupPicture);

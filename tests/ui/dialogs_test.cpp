@@ -24,7 +24,7 @@ class DialogTest : public ScreenTest {
   }
   void TearDown() override {
     SetUiServices(nullptr);
-    for (int screen : {kYesNoScreen, kGmNameScreen, kPrintOptionsScreen, kFileNameScreen}) {
+    for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, kFileNameScreen}) {
       RegisterScreen(screen, nullptr);
     }
     YesNoBoxMenuAllowed = 1;

@@ -1,6 +1,8 @@
 // The screen kit: a defined screen is laid out once and keeps its art with its slot.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "main/ui/screen_layout.h"
 
 namespace vexo::testing {
@@ -37,6 +39,24 @@ TEST(ScreenLayoutTest, ADefinedScreenIsLaidOutOnceAndKeepsItsArtWithItsSlot) {
   EXPECT_EQ(art->labels[0].text, "NAME");
   ASSERT_EQ(art->plates.size(), 1u);
   EXPECT_EQ(art->plates[0].look, PlateLook::kTrack);
+  RegisterScreen(kDefinedScreen, nullptr);
+}
+
+// Two screens on one number would silently lose one of them: the second is refused,
+// whether it comes as another definition or as another descriptor.
+TEST(ScreenLayoutTest, ANumberThatIsTakenIsRefusedAndKeepsItsScreen) {
+  const ScreenDescriptor& first = DefineScreen(kDefinedScreen, LayOut, Init, CellText, Event);
+  auto otherEvent = [](uint32_t) -> uint32_t { return 0; };
+  EXPECT_THROW(DefineScreen(kDefinedScreen, LayOut, Init, CellText, otherEvent), std::logic_error);
+  const ScreenDescriptor other{};
+  EXPECT_FALSE(RegisterScreen(kDefinedScreen, &other));
+  EXPECT_TRUE(RegisterScreen(kDefinedScreen, &first)) << "the same screen again is harmless";
+  EXPECT_EQ(FindScreen(kDefinedScreen), &first);
+  EXPECT_NE(FindScreenArt(kDefinedScreen), nullptr);
+  RegisterScreen(kDefinedScreen, nullptr);
+  ScreenDescriptor standIn{};
+  EXPECT_TRUE(RegisterScreen(kDefinedScreen, &standIn)) << "an emptied slot takes a stand-in";
+  EXPECT_THROW(DefineScreen(kDefinedScreen, LayOut, Init, CellText, Event), std::logic_error);
   RegisterScreen(kDefinedScreen, nullptr);
 }
 

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
+#include "main/data/screen_numbers.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kAllStarMatchupScreen = 4;
 
 // Controls in descriptor order: the three choices' text fields, PLAY BALL, their boxes.
 inline constexpr uint32_t kFirstAllStarChoice = 0;  // modes 0..2 in fields 0..2

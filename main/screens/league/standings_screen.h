@@ -7,13 +7,11 @@
 
 #include <cstdint>
 
+#include "main/data/screen_numbers.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kStandingsScreen = 0;
-inline constexpr int kSingleDivisionStandingsScreen = 78;
 
 // Screen 0's controls in descriptor order: three blocks of eight rows, top to bottom
 // the divisions 0, 2 and 1.

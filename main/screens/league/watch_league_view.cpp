@@ -116,10 +116,10 @@ void WatchLeagueClick(uint32_t control) {
   if (control >= kScrollKnobDrag && control <= kScrollUp) return Scroll(control);
   if (control < kWatchLeagueTeamButton || control > kWatchStandingsButton) return;
   PressViewButton(control);
-  if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamView;
+  if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchStandingsButton)
-    RequestedProgressView = IsSingleDivisionUniverse(*CurrentUniverse) ? kSingleDivisionStandingsView
-                                                                       : kWatchStandingsView;
+    RequestedProgressView = IsSingleDivisionUniverse(*CurrentUniverse) ? kSingleDivisionWatchStandingsScreen
+                                                                       : kWatchStandingsScreen;
   if (control == kWatchLeagueOtherLeagueButton) {
     WatchedLeague = WatchedLeague == 0 ? 1 : 0;
     ResetWatchLeagueList();

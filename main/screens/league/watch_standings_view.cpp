@@ -69,15 +69,15 @@ void RowText(int league, int division, uint32_t position, uint32_t cell, CellAtt
 void WatchStandingsClick(uint32_t control) {
   if (control != kWatchLeagueButton && control != kWatchOtherLeagueButton && control != kWatchTeamButton) return;
   PressViewButton(control);
-  if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueView;
-  if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamView;
+  if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueScreen;
+  if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchOtherLeagueButton) WatchedLeague = WatchedLeagueIndex() == 0 ? 1 : 0;
 }
 
 void SingleDivisionWatchStandingsClick(uint32_t control) {
   if (control != kSingleDivisionWatchLeagueButton && control != kSingleDivisionWatchTeamButton) return;
   PressViewButton(control);
-  RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueView : kWatchTeamView;
+  RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueScreen : kWatchTeamScreen;
 }
 
 void LayOutDivisions(ScreenLayout& layout) {
