@@ -3,7 +3,6 @@
 #include "main/platform/input.h"
 #include "main/platform/music.h"
 #include "main/ui/dialogs.h"
-#include "main/ui/help.h"
 #include "main/ui/screen_input.h"
 
 namespace vexo {
@@ -28,8 +27,6 @@ void ScreenUiServices::SetCursorShape(int index) { vexo::SetCursorShape(index); 
 
 void InstallDialogServices() {
   SetUiServices(&screenServices);
-  RegisterDialogScreens();
-  RegisterHelpScreen();
   SetMusicSwitches({StartMusic, StopMusic});
 }
 

@@ -16,6 +16,7 @@
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
+#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
@@ -46,6 +47,7 @@ class ApplicationTest : public ::testing::Test {
     ResetMenus();
     ResetScreenRunner();
     ResetWindowState();
+    RegisterAllScreens();
     SetPlatformBackend(&backend_);
     int result = WinMain("-v4", RunApplication);
     SetPlatformBackend(nullptr);

@@ -17,6 +17,7 @@
 #include "main/frontend/session.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
+#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/ui/menus.h"
@@ -35,6 +36,7 @@ class PreGameTest : public LoadedUniverseTest {
     ResetMenus();
     ResetScreenRunner();
     InstallFrontend();
+    RegisterAllScreens();
     SelectMenuBar(kNormalBar);
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   }

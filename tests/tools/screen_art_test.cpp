@@ -27,7 +27,7 @@
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
-#include "tools/mkdataroot/screen_registration.h"
+#include "main/screens/screens.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::testing {
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 fs::path ArtFolder() { return fs::path(VEXO_BUILD_DIR) / "art" / "screens"; }
 
 std::vector<int> RegisteredScreens() {
-  mkdataroot::RegisterAllScreens();
+  RegisterAllScreens();
   std::vector<int> screens;
   for (int n = 0; n < kScreenCount; ++n)
     if (FindScreen(n) != nullptr) screens.push_back(n);

@@ -12,6 +12,7 @@
 #include "main/data/data_root.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/screens.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
@@ -25,7 +26,6 @@
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/fixed_pictures.h"
-#include "tools/mkdataroot/screen_registration.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::testing {

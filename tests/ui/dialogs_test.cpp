@@ -21,6 +21,7 @@ class DialogTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     InstallDialogServices();
+    RegisterDialogScreens();
   }
   void TearDown() override {
     SetUiServices(nullptr);

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "main/platform/images.h"
+#include "main/screens/screens.h"
 #include "main/ui/fonts.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_table.h"
 #include "tools/mkdataroot/art_style.h"
 #include "tools/mkdataroot/output.h"
-#include "tools/mkdataroot/screen_registration.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::mkdataroot {

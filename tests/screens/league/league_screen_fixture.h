@@ -6,7 +6,7 @@
 #include "frontend/frontend_fixture.h"
 #include "main/frontend/application.h"
 #include "main/frontend/services.h"
-#include "main/screens/league/league_screens.h"
+#include "main/screens/screens.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -27,8 +27,7 @@ class LeagueScreenTest : public LoadedUniverseTest {
     ResetMenus();
     ResetScreenRunner();
     InstallFrontend();
-    RegisterLeagueScreens();
-    RegisterHelpScreen();
+    RegisterAllScreens();
     SelectMenuBar(kNormalBar);
   }
   void TearDown() override {
