@@ -201,7 +201,7 @@ void DrawRows() {
 }
 
 void DrawLineup(bool resetScroll) {
-  if (OnDefense()) SetOptMenuMask(0xFFDF);
+  if (OnDefense()) SetOptMenuMask(kOptNoTeamChange);
   DrawBottomBar();
   selection = kNoHighlight;
   CurrentControlIndex = kNoControl;

@@ -350,7 +350,7 @@ const OptionPage* CurrentPage() {
 }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoHeadToHead});
 }
 
 void DrawPage(const OptionPage& page) {

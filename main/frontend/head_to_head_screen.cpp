@@ -41,8 +41,8 @@ const PlayerRecord& FirstBlockPlayer(const TeamRecord& team, uint32_t slot) {
 void ReadShownCell() { shown.cell = ReadHeadToHeadCell(shown.batter->playerIndex.get(), shown.pitcher->playerIndex.get()); }
 
 void SetMenus() {
-  SetHelpMenuMask(0xFFFD);
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetHelpMenuMask(kHelpNoSecondEntry);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void HeadToHeadInit() {

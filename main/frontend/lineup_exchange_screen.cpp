@@ -95,14 +95,14 @@ void DrawExchange() {
 
 void ExchangeInit() {
   selectedRow = kNoControl;
-  SetOptMenuMask(0xFFDF);
+  SetOptMenuMask(kOptNoTeamChange);
   DrawExchange();
 }
 
 void RedrawExchange(int mode) {
   SetCurrentScreen(kLineupExchangeScreen);
-  SetOptMenuMask(0xFFFF);
-  SetOptMenuMask(0xFFDF);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMask(kOptNoTeamChange);
   CurrentControlIndex = kNoControl;
   selectedRow = kNoControl;
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);

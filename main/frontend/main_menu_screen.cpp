@@ -25,7 +25,7 @@ constexpr uint32_t kExitToSystem = 0x07;
 constexpr uint32_t kButtonCodes[kButtonCount] = {0x00, 0x21, 0x06, 0x03, 0x02, 0};
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void RedrawMainMenu(int mode) {

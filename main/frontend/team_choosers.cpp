@@ -132,7 +132,7 @@ int CaptionPicture() {
 }
 
 void ChooserInit(int screen) {
-  SetOptMenuMask(0xFF40);  // only "Music On/Off...F7"
+  SetOptMenuMask(kOptMusicOnly);  // only "Music On/Off...F7"
   const bool twoTeams = screen == kTwoTeamSelectionScreen || screen == kSingleDivisionTwoTeamSelectionScreen;
   if (!twoTeams) StoreUserTeam();
   const bool single = SingleDivision(screen);
@@ -202,7 +202,7 @@ uint32_t TwoTeamEvent(uint32_t code) {
       if (ChooserCount == ChooserCapacity) result = kAccept;
     }
   }
-  if (result != kKeepScreen) SetOptMenuMask(0xFFFF);
+  if (result != kKeepScreen) SetOptMenuMask(kAllEntries);
   return result;
 }
 

@@ -163,15 +163,11 @@ void LayOutManagerName(ScreenLayout& layout) {
   layout.Label(215, 169, "TEAM").Label(215, 194, "MANAGER");
 }
 
-void DisableOptEntries(std::initializer_list<uint16_t> masks) {
-  for (uint16_t mask : masks) SetOptMenuMask(mask);
-}
-
 void NameInit() {
   CurrentControlIndex = kNoControl;
   doneState = 1;
-  SetHelpMenuMask(0xFFFD);
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
+  SetHelpMenuMask(kHelpNoSecondEntry);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
   DrawPopupImage(kNamePopup);
   DrawControls(0, 2);
   CurrentControlIndex = kNameField;
@@ -216,7 +212,7 @@ uint32_t NameEventResult(uint32_t code) {
 
 uint32_t NameEvent(uint32_t code) {
   uint32_t result = NameEventResult(code);
-  if (result != kKeepScreen) SetHelpMenuMask(0xFFFF);
+  if (result != kKeepScreen) SetHelpMenuMask(kAllEntries);
   return result;
 }
 
@@ -237,7 +233,7 @@ void DrawDestinationTick() { DrawTickMark(140, PrintDestination.destination == 0
 
 void PrintOptionsInit() {
   CurrentControlIndex = kNoControl;
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF});
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange});
   DrawPopupImage(kPrintPopup);
   DrawControls(0, 4);
   DrawDestinationTick();
@@ -298,7 +294,7 @@ void DrawFormTick() { DrawTickMark(229, ExportFileName.choice == 0 ? 146 : 184);
 
 void FileNameInit() {
   CurrentControlIndex = kNoControl;
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
   DrawControls(0, 4);
   ExportFileName.choice = 1;
   DrawFormTick();

@@ -72,13 +72,9 @@ void SeekHelpPage() {
   help.savedPosition = std::ftell(help.file);
 }
 
-void DisableOptEntries() {
-  for (uint16_t mask : {uint16_t{0xFFFE}, uint16_t{0xFFF1}, uint16_t{0xFFDF}}) SetOptMenuMask(mask);
-}
-
 void DrawHelpPage() {
   DrawBottomBar();
-  DisableOptEntries();
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange});
   DrawScrollBar(kBarTop, kBarBottom, kBarX, kRowCount, help.lineCount, Scroll().firstShown);
   for (uint32_t c = 0; c <= kLastControl; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);

@@ -31,7 +31,7 @@ constexpr int kChoiceTops[kChoiceCount] = {154, 180, 206};
 constexpr int kFieldHeights[kChoiceCount] = {23, 22, 23};
 
 // Only "Music On/Off" stays on the Opt menu.
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }
 
 void DrawControls() {
   for (uint32_t c = 0; c < kAllStarMatchupControlCount; ++c) DrawControl(c);

@@ -47,7 +47,7 @@ bool KeepsTheScreen(uint32_t result) {
 void WorldChampionshipInit() {
   CurrentControlIndex = kNoControl;
   PlayVideo(kChampionshipVideo, kFullScreenVideo);
-  SetOptMenuMask(0xFF40);  // only "Music On/Off" stays on the Opt menu
+  SetOptMenuMask(kOptMusicOnly);  // only "Music On/Off" stays on the Opt menu
   DrawControl(kChampionLine);
   DrawControl(kSeriesLengthLine);
   DrawMenuBar(ActiveMenuBar);

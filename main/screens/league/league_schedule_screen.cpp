@@ -71,7 +71,7 @@ uint8_t CalendarMonthOf(int month) {
   return static_cast<uint8_t>(month >= kFirstCalendarMonth && month <= kLastCalendarMonth ? month : kLastCalendarMonth);
 }
 
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }  // only "Music On/Off"
 
 void DrawControls() {
   for (uint32_t c = 0; c < kScheduleControlCount; ++c) DrawControl(c);

@@ -68,7 +68,7 @@ void TakeTargetFromTargetDay() {
 }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFEF, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoPrint, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 // The season type's box reaches into the current date's; drawn first, it leaves the
@@ -183,7 +183,7 @@ void PlayLeagueGamesInit() {
 
 void RedrawPlayLeagueGames(int kind) {
   SetCurrentScreen(kPlayLeagueGamesScreen);
-  SetOptMenuMask(0xFF7F);
+  SetOptMenuMask(kOptNoHeadToHead);
   if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (kind == 2) LoadScreenImage(kCalendarPicture);
   DrawBottomBar();

@@ -38,7 +38,7 @@ uint32_t FirstShown = 0;
 uint32_t ThumbPercent = 0;
 uint8_t HighlightedRow = kNoHighlight;  // the list highlights no row; the scroll steps keep it so
 
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }  // only "Music On/Off"
 
 void DrawControls() {
   for (uint32_t c = 0; c < kPlayoffTeamsControlCount; ++c) DrawControl(c);

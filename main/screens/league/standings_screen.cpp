@@ -41,7 +41,7 @@ const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *
 // The Opt menu items that mean nothing here: player info, the three statistics views,
 // team selection and head-to-head statistics.
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void DrawControls(uint32_t count) {
@@ -65,7 +65,7 @@ void InitScreen(uint32_t controls) {
 }
 
 void RestartOptMenu(int screen) {
-  SetOptMenuMask(0xFFFF);
+  SetOptMenuMask(kAllEntries);
   LimitOptMenu();
   SetCurrentScreen(screen);
 }

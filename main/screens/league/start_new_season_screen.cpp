@@ -36,7 +36,7 @@ constexpr int kTickSize = 22;
 UniverseRecord& Universe() { return *CurrentUniverse; }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFEF, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoPrint, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void DrawControls() {

@@ -29,7 +29,6 @@ namespace {
 constexpr uint16_t kWatchLeaguePicture = 34;  // "watchlg.cmp"
 constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
 constexpr uint8_t kDefaultColour = 255;
-constexpr uint16_t kMusicOnly = 0xFF40;  // of the Opt menu
 
 // The results list and its scroll bar.
 constexpr int kBarX = 299, kBarTop = 109, kBarBottom = 413;
@@ -201,8 +200,8 @@ int ShowWatchLeagueView(uint8_t* league, uint8_t* view, int flags) {
 
 void WatchLeagueInit() {
   CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  SetOptMenuMask(0xFFFF);
-  SetOptMenuMask(kMusicOnly);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMask(kOptMusicOnly);
   DrawBottomBar();
   ShownLeagueRecord = &LeagueAt(WatchedLeague == 0 ? 0 : 1);
   DrawScrollBar(kBarTop, kBarBottom, kBarX, kResultRows, PlayedTotal(), ListState().firstShown);

@@ -35,8 +35,8 @@ int WatchedLeagueIndex() { return WatchedLeague == 0 ? 0 : 1; }
 
 // Player info and music stay on the Opt menu.
 void LimitOptMenu() {
-  SetOptMenuMask(0xFFFF);
-  for (uint16_t mask : {0x00FF, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMasks({kOptEightEntries, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 // From the background up: a glyph may reach past its cell, and a redraw of a cell
