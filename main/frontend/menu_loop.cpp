@@ -195,7 +195,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {0x2B, kAny, "", kFreeAgentPitchersScreen, Run<kFreeAgentPitchersScreen>},
     {0x30, kAny, "Player Roster", kPlayerRosterScreen, RunForUserTeam<kPlayerRosterScreen>},
     {0x31, kAny, "Starting Defense", kStartingDefenseScreen, RunForUserTeam<kStartingDefenseScreen>},
-    {0x32, kAny, "Batting Order", kGameBattingOrderScreen, RunForUserTeam<kGameBattingOrderScreen>},
+    {0x32, kAny, "Batting Order", kBattingOrderScreen, RunForUserTeam<kBattingOrderScreen>},
     {0x33, kAny, "Pitching Staff", kPitchingStaffScreen, RunForUserTeam<kPitchingStaffScreen>},
     {0x34, kAny, "Pitching Rotation", kPitchingRotationScreen, RunForUserTeam<kPitchingRotationScreen>},
     {0x35, kAny, "Manager Profile", kManagerProfileScreen, RunForUserTeam<kManagerProfileScreen>},

@@ -32,6 +32,7 @@ bool RegisterScreen(int number, const ScreenDescriptor* descriptor, const Screen
   if (number < 0 || number >= kScreenCount) return false;
   Slot& slot = screenTable[number];
   if (descriptor != nullptr && slot.descriptor != nullptr && slot.descriptor != descriptor) return false;
+  if (descriptor != nullptr && slot.descriptor == descriptor && art == nullptr) return true;  // keeps its art
   slot = {descriptor, descriptor != nullptr ? art : nullptr};
   return true;
 }
