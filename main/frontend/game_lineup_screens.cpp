@@ -337,20 +337,20 @@ uint32_t OtherTeam(int mode) {
 uint32_t Command(uint32_t code, bool fromMenu) {
   const LineupScreen& s = Shown();
   switch (code) {
-    case 257: return PlayerCard(fromMenu && !OnDefense());
-    case 570: return PlayerCard(false);
-    case 258:
-    case 259:
-    case 260: Redraw(0, false); return kKeepScreen;
-    case 261: return AskAndPrint(s.number, [] { Redraw(1, false); });
-    case 262: return OtherTeam(1);
-    case 264: {
+    case kCommandPlayerInfo: return PlayerCard(fromMenu && !OnDefense());
+    case kEventRightClick: return PlayerCard(false);
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: Redraw(0, false); return kKeepScreen;
+    case kCommandPrint: return AskAndPrint(s.number, [] { Redraw(1, false); });
+    case kCommandSelectTeam: return OtherTeam(1);
+    case kCommandHeadToHead: {
       uint32_t result = ShowFirstBatterHeadToHead(Side());
       if (result != kAccept) return result;
       Redraw(2, true);
       return kKeepScreen;
     }
-    case 266: {
+    case kCommandHelp: {
       uint32_t result = ShowHelp(s.helpTopic);
       if (result == kKeepScreen) Redraw(2, true);
       return result;
@@ -380,7 +380,7 @@ uint32_t PressButton(uint32_t control) {
 }
 
 uint32_t LineupEvent(uint32_t code) {
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     const uint8_t before = selection;
     const uint32_t dragged = TrackDragBetweenControls(selection, Roles());
     if (dragged == 1) {
@@ -400,11 +400,11 @@ uint32_t LineupEvent(uint32_t code) {
       return result == kKeepScreen ? result : Command(result, true);
     }
   }
-  if (code == 27) {
+  if (code == kEventEscape) {
     uint32_t result = RunMenuBar(0);
     return result == kKeepScreen ? result : Command(result, true);
   }
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex >= kRows && CurrentControlIndex <= 20) return PressButton(CurrentControlIndex);
     return kKeepScreen;

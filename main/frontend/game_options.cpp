@@ -437,7 +437,7 @@ uint32_t SelectStadium(const OptionPage& page) {
 uint32_t PageEventResult(uint32_t code) {
   const OptionPage& page = *CurrentPage();
   switch (code) {
-    case 1: {
+    case kEventClick: {
       const uint32_t control = CurrentControlIndex;
       if (control < kTabCount) return kFirstTabCode + control;
       if (control == page.done) {
@@ -446,18 +446,18 @@ uint32_t PageEventResult(uint32_t code) {
         return kAccept;
       }
       if (control == page.stadium) return SelectStadium(page);
-      if (page.screen == 131 && control == 10 && RemoteGame()) return kKeepScreen;
+      if (page.screen == kGeneralOptionsScreen && control == 10 && RemoteGame()) return kKeepScreen;
       if (page.choose != nullptr && control != kNoControl) page.choose(control);
       RedrawPage(1);
       return kKeepScreen;
     }
-    case 1537:
-      if (page.screen == 132 && DragSlider()) return kKeepScreen;
+    case kEventButtonHeld:
+      if (page.screen == kAudioOptionsScreen && DragSlider()) return kKeepScreen;
       if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenu(1);
       return kKeepScreen;
-    case 27:
+    case kEventEscape:
       return RunMenu(0);
-    case 266:
+    case kCommandHelp:
       return ShowOptionHelp();
     default:
       return kKeepScreen;

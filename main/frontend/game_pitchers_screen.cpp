@@ -211,8 +211,8 @@ uint32_t Scroll(ReliefList& list, uint32_t code) {
 
 uint32_t Command(uint32_t code, bool fromMenu) {
   switch (code) {
-    case 257:
-    case 570: {
+    case kCommandPlayerInfo:
+    case kEventRightClick: {
       if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRows) return kKeepScreen;
       const uint8_t slot = RowPlayer(CurrentControlIndex);
       if (slot >= kPlayersPerBlock || WorkingTeam->historicalBlock().players[slot].lastName[0] == 0) return kKeepScreen;
@@ -221,21 +221,21 @@ uint32_t Command(uint32_t code, bool fromMenu) {
       Redraw(2);
       return kKeepScreen;
     }
-    case 258:
-    case 259:
-    case 260: Redraw(0); return kKeepScreen;
-    case 261: return AskAndPrint(kGamePitchersScreen, [] { Redraw(1); });
-    case 262:
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: Redraw(0); return kKeepScreen;
+    case kCommandPrint: return AskAndPrint(kGamePitchersScreen, [] { Redraw(1); });
+    case kCommandSelectTeam:
       SwitchWorkingTeamSide();
       Redraw(1);
       return kKeepScreen;
-    case 264: {
+    case kCommandHeadToHead: {
       uint32_t result = ShowFirstBatterHeadToHead(1 - Side());
       if (result != kAccept) return result;
       Redraw(2);
       return kKeepScreen;
     }
-    case 266: {
+    case kCommandHelp: {
       uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) Redraw(2);
       return result;
@@ -245,7 +245,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
 }
 
 uint32_t PitchersEvent(uint32_t code) {
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
     const uint8_t before = selection;
     const uint32_t dragged = TrackDragBetweenControls(selection, kRoles);
@@ -267,11 +267,11 @@ uint32_t PitchersEvent(uint32_t code) {
       return result == kKeepScreen ? result : Command(result, true);
     }
   }
-  if (code == 27) {
+  if (code == kEventEscape) {
     uint32_t result = RunMenuBar(0);
     return result == kKeepScreen ? result : Command(result, true);
   }
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex == kDone) {
       DrawControlHighlighted(kDone);

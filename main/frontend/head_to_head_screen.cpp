@@ -139,9 +139,9 @@ uint32_t SwapRoles() {
 }
 
 uint32_t HeadToHeadEvent(uint32_t code) {
-  if (code == 27 || code == 1537) {
+  if (code == kEventEscape || code == kEventButtonHeld) {
     uint32_t result = kKeepScreen;
-    if (code == 27) {
+    if (code == kEventEscape) {
       result = RunMenuBar(0);
     } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
       result = RunMenuBar(1);

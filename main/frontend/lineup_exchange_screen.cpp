@@ -160,15 +160,15 @@ uint32_t Print() {
 
 uint32_t Command(uint32_t code) {
   switch (code) {
-    case 257:
-    case 570: return PlayerCardUnderPointer();
-    case 258:
-    case 259:
-    case 260: RedrawExchange(0); return kKeepScreen;
-    case 261: return Print();
-    case 262: return kKeepScreen;
-    case 264: return RowHeadToHead(0);
-    case 266: {
+    case kCommandPlayerInfo:
+    case kEventRightClick: return PlayerCardUnderPointer();
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: RedrawExchange(0); return kKeepScreen;
+    case kCommandPrint: return Print();
+    case kCommandSelectTeam: return kKeepScreen;
+    case kCommandHeadToHead: return RowHeadToHead(0);
+    case kCommandHelp: {
       uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) RedrawExchange(2);
       return result;
@@ -188,18 +188,18 @@ uint32_t PressButton(uint32_t control) {
 }
 
 uint32_t ExchangeEvent(uint32_t code) {
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRowCount) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex >= kPlayBall && CurrentControlIndex <= kSetPitchers) return PressButton(CurrentControlIndex);
     return kKeepScreen;
   }
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     if (HitTestMenuBar(ActiveMenuBar) == 0 || GetMouseButtonState() == 0) return kKeepScreen;
     uint32_t result = RunMenuBar(1);
     if (result >= 257 && result <= 266) return Command(result);
     return result;
   }
-  if ((code >= 257 && code <= 266) || code == 570) return Command(code);
+  if ((code >= 257 && code <= 266) || code == kEventRightClick) return Command(code);
   return kKeepScreen;
 }
 

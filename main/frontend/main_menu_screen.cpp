@@ -80,10 +80,10 @@ uint32_t MainMenuEvent(uint32_t code) {
       if (CurrentControlIndex >= kButtonCount) return kKeepScreen;
       PresentScreenImage(0);
       return ActOnButton(CurrentControlIndex);
-    case 27:
-    case 1537: {
+    case kEventEscape:
+    case kEventButtonHeld: {
       uint32_t result = kKeepScreen;
-      if (code == 27) {
+      if (code == kEventEscape) {
         result = RunMenuBar(0);
       } else if (HitTestMenuBar(ActiveMenuBar) != 0) {
         result = RunMenuBar(1);

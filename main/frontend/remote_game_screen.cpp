@@ -122,12 +122,12 @@ uint32_t RemoteEvent(uint32_t code) {
         Redraw(1);
       }
       return kKeepScreen;
-    case 1537:
+    case kEventButtonHeld:
       if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return Menu(1);
       return kKeepScreen;
-    case 27:
+    case kEventEscape:
       return Menu(0);
-    case 266:
+    case kCommandHelp:
       return Help();
     default:
       return kKeepScreen;

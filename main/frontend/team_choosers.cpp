@@ -158,9 +158,9 @@ void ChooserInit(int screen) {
 
 uint32_t ChooserMenu(uint32_t code) {
   uint32_t result = kKeepScreen;
-  if (code == 27) {
+  if (code == kEventEscape) {
     result = RunMenuBar(0);
-  } else if (code == 1537 && HitTestMenuBar(ActiveMenuBar) != 0) {
+  } else if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) {
     result = RunMenuBar(1);
   }
   if ((result >= 257 && result <= 262) || result == 266) result = kKeepScreen;
@@ -169,7 +169,7 @@ uint32_t ChooserMenu(uint32_t code) {
 
 uint32_t OneTeamEvent(uint32_t code) {
   const int screen = CurrentChooser();
-  if (code == 27 || code == 1537) return ChooserMenu(code);
+  if (code == kEventEscape || code == kEventButtonHeld) return ChooserMenu(code);
   if (code != 1) return kKeepScreen;
   uint8_t team = CellTeamCode(screen, CurrentControlIndex);
   if (team == 255) return kKeepScreen;
@@ -185,9 +185,9 @@ uint32_t OneTeamEvent(uint32_t code) {
 uint32_t TwoTeamEvent(uint32_t code) {
   const int screen = CurrentChooser();
   uint32_t result = kKeepScreen;
-  if (code == 27 || code == 1537) {
+  if (code == kEventEscape || code == kEventButtonHeld) {
     result = ChooserMenu(code);
-  } else if (code == 1) {
+  } else if (code == kEventClick) {
     uint8_t team = CellTeamCode(screen, CurrentControlIndex);
     if (team != 255) {
       DrawControlHighlighted(CurrentControlIndex);

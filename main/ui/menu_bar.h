@@ -53,9 +53,6 @@ uint32_t GetMouseButtonState();
 // the bar), mode 0 on the first title (Esc). Returns a MenuCode, a global command or
 // 0x4000 when nothing was chosen.
 uint32_t RunMenuBar(int mode);
-// What a screen that ignores the Opt commands does with RunMenuBar's result: 257..262
-// keep the screen, Help runs the screen's help, anything else is returned to leave.
-uint32_t SettleMenuBarResult(uint32_t result, uint32_t (*showHelp)());
 // The modal loop behind RunMenuBar: (title << 4) | entry, or 0x4000.
 uint32_t TrackPullDownMenu(uint32_t title);
 // A choice on the Opt menu as its global command; redraws the bar and presents.

@@ -15,6 +15,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -56,16 +57,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kAllStarMatchupScreen);
-  if (result == kKeepScreen) RedrawAllStarMatchup(2);
-  return result;
-}
+void RedrawAfterHelp() { RedrawAllStarMatchup(2); }
 
-uint32_t MenuBarChoice() {
-  if (HitTestMenuBar(ActiveMenuBar) == 0) return kKeepScreen;
-  return SettleMenuBarResult(RunMenuBar(1), ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kAllStarMatchupScreen, RedrawAfterHelp};
 
 }  // namespace
 
@@ -118,9 +112,9 @@ uint32_t AllStarMatchupEvent(uint32_t code) {
     case kEventClick:
       return ActOnControl(CurrentControlIndex);
     case kEventButtonHeld:
-      return MenuBarChoice();
+      return SettleMenuResult(kChrome, OpenMenuBar(code));
     case kCommandHelp:
-      return ShowHelpHere();
+      return ShowScreenHelp(kChrome);
     default:
       return kKeepScreen;
   }

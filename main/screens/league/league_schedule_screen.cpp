@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <optional>
 
 #include "main/data/calendar.h"
 #include "main/base/le.h"
@@ -19,6 +20,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
@@ -191,22 +193,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kLeagueScheduleScreen);
-  if (result != kKeepScreen) return result;
-  RedrawAndPresent(true, 2);
-  return kKeepScreen;
-}
+void RedrawAfterHelp() { RedrawAndPresent(true, 2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-    result = RunMenuBar(1);
-  }
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kLeagueScheduleScreen, RedrawAfterHelp};
 
 // A press off the menu bar goes to the scroll bar first; a hit acts as a click on its
 // ScrollCode.
@@ -296,18 +285,8 @@ void LeagueScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char*
 
 uint32_t LeagueScheduleEvent(uint32_t code) {
   code = OfferToScrollBar(code);
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventNone:
-    case kEventButtonHeld:
-    case kEventEscape:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {

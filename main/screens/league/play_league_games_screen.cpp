@@ -18,6 +18,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 #include "main/ui/widget_drawing.h"
@@ -143,22 +144,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kPlayLeagueGamesScreen);
-  if (result != kKeepScreen) return result;
-  RedrawAndPresent(2);
-  return kKeepScreen;
-}
+void RedrawAfterHelp() { RedrawAndPresent(2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-    result = RunMenuBar(1);
-  } else if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  }
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kPlayLeagueGamesScreen, RedrawAfterHelp};
 
 void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = kSubheadSlot;
@@ -235,18 +223,8 @@ void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char
 }
 
 uint32_t PlayLeagueGamesEvent(uint32_t code) {
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventNone:
-    case kEventButtonHeld:
-    case kEventEscape:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {

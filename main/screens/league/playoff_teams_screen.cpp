@@ -16,6 +16,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 
@@ -66,17 +67,12 @@ uint32_t Done() {
   return kAccept;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kPlayoffTeamsScreen);
-  if (result != kKeepScreen) return result;
+void RedrawAfterHelp() {
   RedrawPlayoffTeams(2, true);
   PresentRequestFlag = true;
-  return kKeepScreen;
 }
 
-uint32_t MenuBarChoice(int mode) {
-  return SettleMenuBarResult(RunMenuBar(mode), ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kPlayoffTeamsScreen, RedrawAfterHelp};
 
 // A press off the menu bar: the scroll bar, else a drag from a slot or a list row.
 uint32_t Press() {
@@ -137,13 +133,13 @@ void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
 uint32_t PlayoffTeamsEvent(uint32_t code) {
   switch (code) {
     case kEventButtonHeld:
-      return HitTestMenuBar(ActiveMenuBar) != 0 ? MenuBarChoice(1) : Press();
+      return HitTestMenuBar(ActiveMenuBar) != 0 ? SettleMenuResult(kChrome, OpenMenuBar(kEventButtonHeld)) : Press();
     case kEventClick:
       return CurrentControlIndex == kPlayoffDone ? Done() : kKeepScreen;
     case kEventEscape:
-      return MenuBarChoice(0);
+      return SettleMenuResult(kChrome, OpenMenuBar(kEventEscape));
     case kCommandHelp:
-      return ShowHelpHere();
+      return ShowScreenHelp(kChrome);
     default:
       return kKeepScreen;
   }

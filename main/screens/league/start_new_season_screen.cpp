@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <span>
+#include <optional>
 
 #include "main/base/le.h"
 #include "main/data/text.h"
@@ -16,6 +17,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -157,18 +159,9 @@ uint32_t ActOnControl(uint32_t control) {
   }
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kStartNewSeasonScreen);
-  if (result == kKeepScreen) RedrawAndPresent(2);
-  return result;
-}
+void RedrawAfterHelp() { RedrawAndPresent(2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) result = RunMenuBar(0);
-  else if (HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kStartNewSeasonScreen, RedrawAfterHelp};
 
 void LeagueName(const LeagueRecord& league, std::span<char> out) {
   const std::size_t length = FieldLength(league.leagueName);
@@ -264,17 +257,8 @@ uint32_t StartNewSeasonEvent(uint32_t code) {
   // leaves, and the off-season that follows builds the season.
   const UniverseRecord& u = Universe();
   if (u.generalManagerMode != 0 && u.gamesPerTeam != 0) return code == kEventNone ? kKeepScreen : kAccept;
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventEscape:
-    case kEventButtonHeld:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {
