@@ -19,7 +19,7 @@
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
 #include "main/platform/window.h"
-#include "main/screens/league/league_screens.h"
+#include "main/screens/screens.h"
 
 namespace vexo {
 namespace {
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<vexo::PlatformBackend> backend = vexo::ChooseBackend();
     vexo::SetPlatformBackend(backend.get());
-    vexo::RegisterLeagueScreens();
+    vexo::RegisterAllScreens();
     vexo::InstallFantasyDraft();
     vexo::InstallGeneralManager();
     vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;

@@ -16,7 +16,6 @@
 #include "main/frontend/first_run.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/menu_loop.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
 #include "main/platform/images.h"
@@ -162,7 +161,6 @@ void InstallFrontend() {
   hooks.setMenuMasks = SetMenuMasksHook;
   hooks.startMusic = StartMusic;
   hooks.stopMusic = StopMusic;
-  RegisterFrontendScreens();
 }
 
 void ShowIntro() {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -27,8 +28,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kDefenseScreen = 10;
-constexpr int kBattingOrderScreen = 8;
 constexpr uint16_t kDefenseWithDhPicture = 55;
 constexpr uint16_t kDefenseWithoutDhPicture = 54;
 constexpr uint16_t kBattingOrderPicture = 53;
@@ -45,8 +44,8 @@ struct LineupScreen {
   uint32_t otherTeam, done, restore, swapScreen;  // buttons
   int helpTopic;
 };
-constexpr LineupScreen kDefense{kDefenseScreen, 9, 8, 256, 326, 598, 18, 20, 19, 17, 10};
-constexpr LineupScreen kBattingOrder{kBattingOrderScreen, 10, 7, 299, 355, 550, 18, 19, 20, 17, 8};
+constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, 256, 326, 598, 18, 20, 19, 17, 10};
+constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, 299, 355, 550, 18, 19, 20, 17, 8};
 
 GameRecord* lineupCopy = nullptr;
 uint32_t firstShown = 0;
@@ -202,7 +201,7 @@ void DrawRows() {
 }
 
 void DrawLineup(bool resetScroll) {
-  if (OnDefense()) SetOptMenuMask(0xFFDF);
+  if (OnDefense()) SetOptMenuMask(kOptNoTeamChange);
   DrawBottomBar();
   selection = kNoHighlight;
   CurrentControlIndex = kNoControl;
@@ -338,20 +337,20 @@ uint32_t OtherTeam(int mode) {
 uint32_t Command(uint32_t code, bool fromMenu) {
   const LineupScreen& s = Shown();
   switch (code) {
-    case 257: return PlayerCard(fromMenu && !OnDefense());
-    case 570: return PlayerCard(false);
-    case 258:
-    case 259:
-    case 260: Redraw(0, false); return kKeepScreen;
-    case 261: return AskAndPrint(s.number, [] { Redraw(1, false); });
-    case 262: return OtherTeam(1);
-    case 264: {
+    case kCommandPlayerInfo: return PlayerCard(fromMenu && !OnDefense());
+    case kEventRightClick: return PlayerCard(false);
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: Redraw(0, false); return kKeepScreen;
+    case kCommandPrint: return AskAndPrint(s.number, [] { Redraw(1, false); });
+    case kCommandSelectTeam: return OtherTeam(1);
+    case kCommandHeadToHead: {
       uint32_t result = ShowFirstBatterHeadToHead(Side());
       if (result != kAccept) return result;
       Redraw(2, true);
       return kKeepScreen;
     }
-    case 266: {
+    case kCommandHelp: {
       uint32_t result = ShowHelp(s.helpTopic);
       if (result == kKeepScreen) Redraw(2, true);
       return result;
@@ -374,14 +373,14 @@ uint32_t PressButton(uint32_t control) {
   // The swap button: screen 8 back to the defense, screen 10 on to the batting order.
   if (!OnDefense()) return kAccept;
   uint32_t result = EditGameBattingOrder(*CurrentGame, *lineupCopy);
-  SetCurrentScreen(kDefenseScreen);
+  SetCurrentScreen(kGameDefenseScreen);
   if (result != kAccept) return result;
   Redraw(2, true);
   return kKeepScreen;
 }
 
 uint32_t LineupEvent(uint32_t code) {
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     const uint8_t before = selection;
     const uint32_t dragged = TrackDragBetweenControls(selection, Roles());
     if (dragged == 1) {
@@ -401,11 +400,11 @@ uint32_t LineupEvent(uint32_t code) {
       return result == kKeepScreen ? result : Command(result, true);
     }
   }
-  if (code == 27) {
+  if (code == kEventEscape) {
     uint32_t result = RunMenuBar(0);
     return result == kKeepScreen ? result : Command(result, true);
   }
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex >= kRows && CurrentControlIndex <= 20) return PressButton(CurrentControlIndex);
     return kKeepScreen;
@@ -414,11 +413,7 @@ uint32_t LineupEvent(uint32_t code) {
   return Command(code, false);
 }
 
-ScreenLayout defenseLayout;
-ScreenLayout battingOrderLayout;
-
-void LayOutDefense() {
-  ScreenLayout& l = defenseLayout;
+void LayOutDefense(ScreenLayout& l) {
   const std::initializer_list<uint16_t> cells = {263, 306, 349, 392, 416, 459, 502, 545, 569};
   for (int n = 0; n <= 8; ++n) l.Row(122, 94 + 14 * n, 470, cells);
   for (int n = 9; n <= 16; ++n) l.Row(122, 235 + 14 * (n - 9), 470, cells);
@@ -429,8 +424,8 @@ void LayOutDefense() {
   l.Label(300, 225, "BENCH");
 }
 
-void LayOutBattingOrder() {
-  ScreenLayout& l = battingOrderLayout;
+void LayOutBattingOrder(ScreenLayout& l) {
+  l.Background(kBattingOrderPicture);
   const std::initializer_list<uint16_t> cells = {270, 313, 347, 371, 414, 457, 500};
   for (int n = 0; n <= 8; ++n) l.Row(129, 94 + 14 * n, 413, cells);
   l.Row(129, 235, 413, cells);
@@ -447,7 +442,7 @@ uint32_t EditGameLineup(GameRecord& game) {
   CurrentGame = &game;
   auto copy = std::make_unique<GameRecord>(game);
   lineupCopy = copy.get();
-  uint32_t result = RunScreen(kDefenseScreen);
+  uint32_t result = RunScreen(kGameDefenseScreen);
   lineupCopy = nullptr;
   return result;
 }
@@ -456,25 +451,15 @@ uint32_t EditGameBattingOrder(GameRecord& game, const GameRecord& copy) {
   CurrentGame = &game;
   GameRecord* previous = lineupCopy;
   lineupCopy = const_cast<GameRecord*>(&copy);
-  uint32_t result = RunScreen(kBattingOrderScreen);
+  uint32_t result = RunScreen(kGameBattingOrderScreen);
   lineupCopy = previous;
   return result;
 }
 
 void RegisterGameLineupScreens() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutDefense();
-    LayOutBattingOrder();
-    descriptors[0] = &defenseLayout.Finish(DefenseInit, LineupCellText, LineupEvent);
-    descriptors[1] = &battingOrderLayout.Background(kBattingOrderPicture)
-                          .Finish(BattingOrderInit, LineupCellText, LineupEvent);
-    laidOut = true;
-  }
-  RegisterScreen(kDefenseScreen, descriptors[0]);
-  RegisterScreen(kBattingOrderScreen, descriptors[1]);
-  AddScreenLayout(kDefenseScreen, defenseLayout);
-  AddScreenLayout(kBattingOrderScreen, battingOrderLayout);
+  descriptors[0] = &DefineScreen(kGameDefenseScreen, LayOutDefense, DefenseInit, LineupCellText, LineupEvent);
+  descriptors[1] =
+      &DefineScreen(kGameBattingOrderScreen, LayOutBattingOrder, BattingOrderInit, LineupCellText, LineupEvent);
 }
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "main/base/record_file.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -70,7 +71,6 @@ namespace {
 
 constexpr uint32_t kTabCount = 7;
 constexpr uint32_t kFirstTabCode = 300;
-constexpr int kStadiumScreen = 22;
 constexpr int kOptionHelpTopic = 6;
 
 // Bytes of the game record that the pages change.
@@ -331,16 +331,15 @@ void ChooseVoice(uint32_t control) {
 }
 
 constexpr OptionPage kPages[7] = {
-    {130, 240, 29, 30, DrawControlMarks, ChooseControl},
-    {131, 241, 16, 17, DrawGeneralMarks, ChooseGeneral},
-    {132, 242, 7, 8, DrawSliders, nullptr},
-    {133, 243, 16, 17, DrawStadiumDetailMarks, ChooseStadiumDetail},
-    {134, 244, 16, 17, nullptr, ChooseAnimation},
-    {135, 245, 11, 12, DrawViewMark, ChooseView},
-    {136, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
+    {kControlOptionsScreen, 240, 29, 30, DrawControlMarks, ChooseControl},
+    {kGeneralOptionsScreen, 241, 16, 17, DrawGeneralMarks, ChooseGeneral},
+    {kAudioOptionsScreen, 242, 7, 8, DrawSliders, nullptr},
+    {kStadiumDetailOptionsScreen, 243, 16, 17, DrawStadiumDetailMarks, ChooseStadiumDetail},
+    {kAnimationOptionsScreen, 244, 16, 17, nullptr, ChooseAnimation},
+    {kViewOptionsScreen, 245, 11, 12, DrawViewMark, ChooseView},
+    {kAnnouncerOptionsScreen, 246, 10, 11, DrawAnnouncerMarks, ChooseVoice},
 };
 
-ScreenLayout layouts[7];
 const ScreenDescriptor* descriptors[7] = {};
 
 const OptionPage* CurrentPage() {
@@ -351,7 +350,7 @@ const OptionPage* CurrentPage() {
 }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoHeadToHead});
 }
 
 void DrawPage(const OptionPage& page) {
@@ -375,8 +374,8 @@ void RedrawPage(int mode) {
 void PageInit() {
   const OptionPage& page = *CurrentPage();
   LimitOptMenu();
-  if (page.screen == 130) PrepareControlPage();
-  if (page.screen == 132) PrepareAudioPage();
+  if (page.screen == kControlOptionsScreen) PrepareControlPage();
+  if (page.screen == kAudioOptionsScreen) PrepareAudioPage();
   DrawPage(page);
   CurrentControlIndex = kNoControl;
   DrawMenuBar(ActiveMenuBar);
@@ -429,7 +428,7 @@ uint32_t RunMenu(int mode) {
 uint32_t SelectStadium(const OptionPage& page) {
   DrawControlHighlighted(page.stadium);
   PresentScreenImage(0);
-  uint32_t result = RunScreen(kStadiumScreen);
+  uint32_t result = RunScreen(kStadiumSelectionScreen);
   // Until the stadium screen is in the table it acts as if it was left with DONE.
   if (result == kAccept || result == kKeepScreen) return kFirstTabCode + static_cast<uint32_t>(page.screen - 130);
   return result;
@@ -438,7 +437,7 @@ uint32_t SelectStadium(const OptionPage& page) {
 uint32_t PageEventResult(uint32_t code) {
   const OptionPage& page = *CurrentPage();
   switch (code) {
-    case 1: {
+    case kEventClick: {
       const uint32_t control = CurrentControlIndex;
       if (control < kTabCount) return kFirstTabCode + control;
       if (control == page.done) {
@@ -447,18 +446,18 @@ uint32_t PageEventResult(uint32_t code) {
         return kAccept;
       }
       if (control == page.stadium) return SelectStadium(page);
-      if (page.screen == 131 && control == 10 && RemoteGame()) return kKeepScreen;
+      if (page.screen == kGeneralOptionsScreen && control == 10 && RemoteGame()) return kKeepScreen;
       if (page.choose != nullptr && control != kNoControl) page.choose(control);
       RedrawPage(1);
       return kKeepScreen;
     }
-    case 1537:
-      if (page.screen == 132 && DragSlider()) return kKeepScreen;
+    case kEventButtonHeld:
+      if (page.screen == kAudioOptionsScreen && DragSlider()) return kKeepScreen;
       if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenu(1);
       return kKeepScreen;
-    case 27:
+    case kEventEscape:
       return RunMenu(0);
-    case 266:
+    case kCommandHelp:
       return ShowOptionHelp();
     default:
       return kKeepScreen;
@@ -596,30 +595,20 @@ void LayOutAnnouncerPage(ScreenLayout& announcer) {
   }
 }
 
-void LayOutPages() {
-  for (int i = 0; i < 7; ++i) LayOutTabs(layouts[i], i);
-  for (int i = 0; i < 7; ++i) layouts[i].Background(kPages[i].picture);
-  LayOutControlPage(layouts[0]);
-  LayOutGeneralPage(layouts[1]);
-  LayOutAudioPage(layouts[2]);
-  LayOutStadiumPage(layouts[3]);
-  LayOutAnimationPage(layouts[4]);
-  LayOutViewPage(layouts[5]);
-  LayOutAnnouncerPage(layouts[6]);
-}
+void (*const kLayOutPage[7])(ScreenLayout&) = {LayOutControlPage,   LayOutGeneralPage, LayOutAudioPage,
+                                               LayOutStadiumPage,   LayOutAnimationPage, LayOutViewPage,
+                                               LayOutAnnouncerPage};
 
 }  // namespace
 
 void RegisterOptionPages() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutPages();
-    for (int i = 0; i < 7; ++i) descriptors[i] = &layouts[i].Finish(PageInit, PageCellText, PageEvent);
-    laidOut = true;
-  }
   for (int i = 0; i < 7; ++i) {
-    RegisterScreen(kPages[i].screen, descriptors[i]);
-    AddScreenLayout(kPages[i].screen, layouts[i]);
+    auto layOut = [i](ScreenLayout& layout) {
+      LayOutTabs(layout, i);
+      layout.Background(kPages[i].picture);
+      kLayOutPage[i](layout);
+    };
+    descriptors[i] = &DefineScreen(kPages[i].screen, layOut, PageInit, PageCellText, PageEvent);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "main/data/roster.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -26,7 +27,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 9;
 constexpr uint16_t kPicture = 8;
 constexpr uint32_t kRows = 17;
 constexpr uint32_t kDone = 17, kOtherTeam = 18, kControlCount = 20;
@@ -150,7 +150,7 @@ void DrawPitchers() {
 }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kScreen);
+  SetCurrentScreen(kGamePitchersScreen);
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (mode == 2) LoadScreenImage(kPicture);
   DrawPitchers();
@@ -211,8 +211,8 @@ uint32_t Scroll(ReliefList& list, uint32_t code) {
 
 uint32_t Command(uint32_t code, bool fromMenu) {
   switch (code) {
-    case 257:
-    case 570: {
+    case kCommandPlayerInfo:
+    case kEventRightClick: {
       if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRows) return kKeepScreen;
       const uint8_t slot = RowPlayer(CurrentControlIndex);
       if (slot >= kPlayersPerBlock || WorkingTeam->historicalBlock().players[slot].lastName[0] == 0) return kKeepScreen;
@@ -221,21 +221,21 @@ uint32_t Command(uint32_t code, bool fromMenu) {
       Redraw(2);
       return kKeepScreen;
     }
-    case 258:
-    case 259:
-    case 260: Redraw(0); return kKeepScreen;
-    case 261: return AskAndPrint(kScreen, [] { Redraw(1); });
-    case 262:
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: Redraw(0); return kKeepScreen;
+    case kCommandPrint: return AskAndPrint(kGamePitchersScreen, [] { Redraw(1); });
+    case kCommandSelectTeam:
       SwitchWorkingTeamSide();
       Redraw(1);
       return kKeepScreen;
-    case 264: {
+    case kCommandHeadToHead: {
       uint32_t result = ShowFirstBatterHeadToHead(1 - Side());
       if (result != kAccept) return result;
       Redraw(2);
       return kKeepScreen;
     }
-    case 266: {
+    case kCommandHelp: {
       uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) Redraw(2);
       return result;
@@ -245,7 +245,7 @@ uint32_t Command(uint32_t code, bool fromMenu) {
 }
 
 uint32_t PitchersEvent(uint32_t code) {
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
     const uint8_t before = selection;
     const uint32_t dragged = TrackDragBetweenControls(selection, kRoles);
@@ -267,11 +267,11 @@ uint32_t PitchersEvent(uint32_t code) {
       return result == kKeepScreen ? result : Command(result, true);
     }
   }
-  if (code == 27) {
+  if (code == kEventEscape) {
     uint32_t result = RunMenuBar(0);
     return result == kKeepScreen ? result : Command(result, true);
   }
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex == kDone) {
       DrawControlHighlighted(kDone);
@@ -290,7 +290,20 @@ uint32_t PitchersEvent(uint32_t code) {
 
 void PitchersInit() { DrawPitchers(); }
 
-ScreenLayout layout;
+void LayOutGamePitchers(ScreenLayout& layout) {
+  const std::initializer_list<uint16_t> cells = {234, 277, 301, 344, 387, 430, 473, 516, 559};
+  layout.Background(kPicture);
+  layout.Row(93, 117, 493, cells);
+  for (int y : {147, 161, 175, 189, 203}) layout.Row(93, y, 493, cells);
+  for (int k = 0; k < 5; ++k) layout.Row(93, 233 + 14 * k, 493, cells);
+  for (int k = 0; k < 5; ++k) layout.Row(93, 319 + 14 * k, 493, cells);
+  layout.Row(93, 405, 493, cells);
+  layout.Button(150, 451, 120).Button(350, 451, 120);
+  layout.Box(250, 41, 345, 25);
+  layout.Label(50, 123, "STARTER").Label(50, 175, "ROTATION").Label(50, 261, "LONG").Label(50, 347, "SETUP")
+      .Label(50, 411, "CLOSER");
+  layout.Roles(std::vector<uint8_t>(17, kDragBoth));
+}
 
 }  // namespace
 
@@ -298,29 +311,13 @@ uint32_t EditGamePitchers(GameRecord& game) {
   CurrentGame = &game;
   uint32_t result;
   do {
-    result = RunScreen(kScreen);
+    result = RunScreen(kGamePitchersScreen);
   } while (result == 255);
   return result;
 }
 
 void RegisterGamePitchersScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    const std::initializer_list<uint16_t> cells = {234, 277, 301, 344, 387, 430, 473, 516, 559};
-    layout.Background(kPicture);
-    layout.Row(93, 117, 493, cells);
-    for (int y : {147, 161, 175, 189, 203}) layout.Row(93, y, 493, cells);
-    for (int k = 0; k < 5; ++k) layout.Row(93, 233 + 14 * k, 493, cells);
-    for (int k = 0; k < 5; ++k) layout.Row(93, 319 + 14 * k, 493, cells);
-    layout.Row(93, 405, 493, cells);
-    layout.Button(150, 451, 120).Button(350, 451, 120);
-    layout.Box(250, 41, 345, 25);
-    layout.Label(50, 123, "STARTER").Label(50, 175, "ROTATION").Label(50, 261, "LONG").Label(50, 347, "SETUP")
-        .Label(50, 411, "CLOSER");
-    layout.Roles(std::vector<uint8_t>(17, kDragBoth));
-    return layout.Finish(PitchersInit, PitcherCellText, PitchersEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
+  DefineScreen(kGamePitchersScreen, LayOutGamePitchers, PitchersInit, PitcherCellText, PitchersEvent);
 }
 
 }  // namespace vexo

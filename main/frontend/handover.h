@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "main/data/league.h"
+#include "main/data/screen_numbers.h"
 
 namespace vexo {
 
 inline constexpr const char* kGameHandoverFile = "game.40";
-inline constexpr int kFirstOptionPage = 130;
-inline constexpr int kLineupExchangeScreen = 7;
+inline constexpr int kFirstOptionPage = kControlOptionsScreen;
 
 // Main > "Exhibition Game": 0x4000 after PLAY BALL, else the code that ended the set-up.
 uint32_t HandOverExhibitionGame();

@@ -41,8 +41,8 @@ const PlayerRecord& FirstBlockPlayer(const TeamRecord& team, uint32_t slot) {
 void ReadShownCell() { shown.cell = ReadHeadToHeadCell(shown.batter->playerIndex.get(), shown.pitcher->playerIndex.get()); }
 
 void SetMenus() {
-  SetHelpMenuMask(0xFFFD);
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetHelpMenuMask(kHelpNoSecondEntry);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void HeadToHeadInit() {
@@ -139,9 +139,9 @@ uint32_t SwapRoles() {
 }
 
 uint32_t HeadToHeadEvent(uint32_t code) {
-  if (code == 27 || code == 1537) {
+  if (code == kEventEscape || code == kEventButtonHeld) {
     uint32_t result = kKeepScreen;
-    if (code == 27) {
+    if (code == kEventEscape) {
       result = RunMenuBar(0);
     } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
       result = RunMenuBar(1);
@@ -159,7 +159,20 @@ uint32_t HeadToHeadEvent(uint32_t code) {
   }
 }
 
-ScreenLayout layout;
+void LayOutHeadToHead(ScreenLayout& layout) {
+  layout.Background(kHeadToHeadPicture);
+  layout.Box(368, 103, 125, 128).Box(368, 103, 125, 128);
+  layout.Box(135, 240, 130, 28).Box(360, 240, 130, 28);
+  layout.Box(77, 280, 257, 27).Box(304, 280, 257, 27);
+  for (int i = 0; i < 3; ++i) layout.Box(245, 319 + 14 * i, 41, 13);
+  for (int i = 0; i < 7; ++i) layout.Box(390, 319 + 14 * i, 41, 13);
+  layout.Button(76, 322, 110, 2, 15).Button(452, 322, 110, 2, 15);
+  layout.Button(120, 451, 120).Button(400, 451, 120);
+  const char* averages[3] = {"AVG", "SLG", "OBP"};
+  for (int i = 0; i < 3; ++i) layout.Label(215, 325 + 14 * i, averages[i]);
+  const char* counts[7] = {"AB", "H", "2B", "3B", "HR", "SO", "BB"};
+  for (int i = 0; i < 7; ++i) layout.Label(360, 325 + 14 * i, counts[i]);
+}
 
 }  // namespace
 
@@ -175,23 +188,7 @@ uint32_t ShowHeadToHead(TeamRecord& batterTeam, TeamRecord& pitcherTeam, uint8_t
 }
 
 void RegisterHeadToHeadScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    layout.Background(kHeadToHeadPicture);
-    layout.Box(368, 103, 125, 128).Box(368, 103, 125, 128);
-    layout.Box(135, 240, 130, 28).Box(360, 240, 130, 28);
-    layout.Box(77, 280, 257, 27).Box(304, 280, 257, 27);
-    for (int i = 0; i < 3; ++i) layout.Box(245, 319 + 14 * i, 41, 13);
-    for (int i = 0; i < 7; ++i) layout.Box(390, 319 + 14 * i, 41, 13);
-    layout.Button(76, 322, 110, 2, 15).Button(452, 322, 110, 2, 15);
-    layout.Button(120, 451, 120).Button(400, 451, 120);
-    const char* averages[3] = {"AVG", "SLG", "OBP"};
-    for (int i = 0; i < 3; ++i) layout.Label(215, 325 + 14 * i, averages[i]);
-    const char* counts[7] = {"AB", "H", "2B", "3B", "HR", "SO", "BB"};
-    for (int i = 0; i < 7; ++i) layout.Label(360, 325 + 14 * i, counts[i]);
-    return layout.Finish(HeadToHeadInit, HeadToHeadCellText, HeadToHeadEvent);
-  }();
-  RegisterScreen(kHeadToHeadScreen, &descriptor);
-  AddScreenLayout(kHeadToHeadScreen, layout);
+  DefineScreen(kHeadToHeadScreen, LayOutHeadToHead, HeadToHeadInit, HeadToHeadCellText, HeadToHeadEvent);
 }
 
 }  // namespace vexo

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/team.h"
 
 namespace vexo {
-
-inline constexpr int kHeadToHeadScreen = 100;
 
 // Runs screen 100 for the batter in slot `batter` of team A against the pitcher in slot
 // `pitcher` of team B; 256 when left with DONE, else its leaving code.

@@ -2,6 +2,7 @@
 // game, the way to the batting, defense and pitching screens, and PLAY BALL.
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
@@ -24,7 +25,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 7;
 constexpr uint16_t kPicture = 6;
 constexpr uint32_t kRowCount = 20;
 constexpr uint32_t kPlayBall = 20, kSetBatters = 21, kSetPitchers = 22;
@@ -95,14 +95,14 @@ void DrawExchange() {
 
 void ExchangeInit() {
   selectedRow = kNoControl;
-  SetOptMenuMask(0xFFDF);
+  SetOptMenuMask(kOptNoTeamChange);
   DrawExchange();
 }
 
 void RedrawExchange(int mode) {
-  SetCurrentScreen(kScreen);
-  SetOptMenuMask(0xFFFF);
-  SetOptMenuMask(0xFFDF);
+  SetCurrentScreen(kLineupExchangeScreen);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMask(kOptNoTeamChange);
   CurrentControlIndex = kNoControl;
   selectedRow = kNoControl;
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
@@ -155,20 +155,20 @@ uint32_t PlayerCardUnderPointer() {
 }
 
 uint32_t Print() {
-  return AskAndPrint(kScreen, [] { RedrawExchange(1); });
+  return AskAndPrint(kLineupExchangeScreen, [] { RedrawExchange(1); });
 }
 
 uint32_t Command(uint32_t code) {
   switch (code) {
-    case 257:
-    case 570: return PlayerCardUnderPointer();
-    case 258:
-    case 259:
-    case 260: RedrawExchange(0); return kKeepScreen;
-    case 261: return Print();
-    case 262: return kKeepScreen;
-    case 264: return RowHeadToHead(0);
-    case 266: {
+    case kCommandPlayerInfo:
+    case kEventRightClick: return PlayerCardUnderPointer();
+    case kCommandHistoricalView:
+    case kCommandSimulatedView:
+    case kCommandCareerView: RedrawExchange(0); return kKeepScreen;
+    case kCommandPrint: return Print();
+    case kCommandSelectTeam: return kKeepScreen;
+    case kCommandHeadToHead: return RowHeadToHead(0);
+    case kCommandHelp: {
       uint32_t result = ShowHelp(kHelpTopic);
       if (result == kKeepScreen) RedrawExchange(2);
       return result;
@@ -188,40 +188,37 @@ uint32_t PressButton(uint32_t control) {
 }
 
 uint32_t ExchangeEvent(uint32_t code) {
-  if (code == 1) {
+  if (code == kEventClick) {
     if (CurrentControlIndex < kRowCount) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex >= kPlayBall && CurrentControlIndex <= kSetPitchers) return PressButton(CurrentControlIndex);
     return kKeepScreen;
   }
-  if (code == 1537) {
+  if (code == kEventButtonHeld) {
     if (HitTestMenuBar(ActiveMenuBar) == 0 || GetMouseButtonState() == 0) return kKeepScreen;
     uint32_t result = RunMenuBar(1);
     if (result >= 257 && result <= 266) return Command(result);
     return result;
   }
-  if ((code >= 257 && code <= 266) || code == 570) return Command(code);
+  if ((code >= 257 && code <= 266) || code == kEventRightClick) return Command(code);
   return kKeepScreen;
 }
 
-ScreenLayout layout;
+void LayOutLineupExchange(ScreenLayout& layout) {
+  layout.Background(kPicture);
+  layout.Row(45, 236, 261, {69, 226, 247, 285});
+  for (int n = 1; n <= 9; ++n) layout.Row(45, 286 + 14 * (n - 1), 261, {69, 226, 247, 285});
+  layout.Row(326, 236, 260, {350, 506, 527, 565});
+  for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
+  layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
+  layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
+  layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
+  layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
+}
 
 }  // namespace
 
 void RegisterLineupExchangeScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    layout.Background(kPicture);
-    layout.Row(45, 236, 261, {69, 226, 247, 285});
-    for (int n = 1; n <= 9; ++n) layout.Row(45, 286 + 14 * (n - 1), 261, {69, 226, 247, 285});
-    layout.Row(326, 236, 260, {350, 506, 527, 565});
-    for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
-    layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
-    layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
-    layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
-    layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
-    return layout.Finish(ExchangeInit, ExchangeCellText, ExchangeEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
+  DefineScreen(kLineupExchangeScreen, LayOutLineupExchange, ExchangeInit, ExchangeCellText, ExchangeEvent);
 }
 
 }  // namespace vexo

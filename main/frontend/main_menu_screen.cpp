@@ -1,4 +1,5 @@
 // The main menu (screen 74): six picture buttons on "mainmenu.cmp" and the menu bar.
+#include "main/data/screen_numbers.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/menu_loop.h"
@@ -16,14 +17,13 @@ namespace vexo {
 namespace {
 
 constexpr uint16_t kMainMenuPicture = 22;
-constexpr int kFeatureVideoScreen = 23;
 constexpr uint32_t kButtonCount = 6;
 constexpr int kHelpKey = 266;
 
 constexpr uint32_t kButtonCodes[kButtonCount] = {0x00, 0x21, 0x06, 0x03, 0x02, 0};
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void RedrawMainMenu(int mode) {
@@ -62,7 +62,7 @@ uint32_t ActOnButton(uint32_t button) {
     return kKeepScreen;
   }
   if (button == 5) {
-    uint32_t result = RunScreen(kFeatureVideoScreen);
+    uint32_t result = RunScreen(kFeatureVideosScreen);
     if (result != kAccept && result != kKeepScreen) return result;
     RedrawMainMenu(2);
     return kKeepScreen;
@@ -76,10 +76,10 @@ uint32_t MainMenuEvent(uint32_t code) {
       if (CurrentControlIndex >= kButtonCount) return kKeepScreen;
       PresentScreenImage(0);
       return ActOnButton(CurrentControlIndex);
-    case 27:
-    case 1537: {
+    case kEventEscape:
+    case kEventButtonHeld: {
       uint32_t result = kKeepScreen;
-      if (code == 27) {
+      if (code == kEventEscape) {
         result = RunMenuBar(0);
       } else if (HitTestMenuBar(ActiveMenuBar) != 0) {
         result = RunMenuBar(1);
@@ -95,26 +95,23 @@ uint32_t MainMenuEvent(uint32_t code) {
   }
 }
 
-ScreenLayout layout;
+void LayOutMainMenu(ScreenLayout& layout) {
+  const int tops[3] = {72, 206, 338};
+  const char* texts[kButtonCount] = {"EXHIBITION GAME", "START NEW SEASON", "REMOTE GAME",
+                                     "GM CHALLENGE",    "FANTASY DRAFT",    "FEATURE VIDEOS"};
+  layout.Background(kMainMenuPicture);
+  for (uint32_t c = 0; c < kButtonCount; ++c) {
+    const int left = c < 3 ? 0 : 485;
+    const int top = tops[c % 3];
+    layout.Box(left, top, 154, 82);
+    layout.Label(left + 77, top + 34, texts[c]);
+  }
+}
 
 }  // namespace
 
 void RegisterMainMenuScreen() {
-  static const ScreenDescriptor& descriptor = [] () -> const ScreenDescriptor& {
-    const int tops[3] = {72, 206, 338};
-    const char* texts[kButtonCount] = {"EXHIBITION GAME", "START NEW SEASON", "REMOTE GAME",
-                                       "GM CHALLENGE",    "FANTASY DRAFT",    "FEATURE VIDEOS"};
-    layout.Background(kMainMenuPicture);
-    for (uint32_t c = 0; c < kButtonCount; ++c) {
-      const int left = c < 3 ? 0 : 485;
-      const int top = tops[c % 3];
-      layout.Box(left, top, 154, 82);
-      layout.Label(left + 77, top + 34, texts[c]);
-    }
-    return layout.Finish(MainMenuInit, MainMenuCellText, MainMenuEvent);
-  }();
-  RegisterScreen(kMainMenuScreen, &descriptor);
-  AddScreenLayout(kMainMenuScreen, layout);
+  DefineScreen(kMainMenuScreen, LayOutMainMenu, MainMenuInit, MainMenuCellText, MainMenuEvent);
 }
 
 }  // namespace vexo

@@ -100,13 +100,13 @@ uint32_t LoadUniverseGmForm() { return LoadOrCopyUniverse(true); }
 
 uint32_t AddRemoveTeams() {
   if (CheckDiskSpace(kAddRemoveTeamsSpace) != 1) return kShowMainMenu;
-  return RunScreen(43);
+  return RunScreen(kAddRemoveTeamsScreen);
 }
 
 uint32_t DivisionalAlignment() {
   uint32_t code = IsSingleDivisionUniverse(*CurrentUniverse) ? kAccept : kCancel;
   while (code == kAccept || code == kCancel) {
-    code = RunScreen(code == kAccept ? 82 : 40);
+    code = RunScreen(code == kAccept ? kSingleDivisionAlignmentScreen : kDivisionalAlignmentScreen);
   }
   return code;
 }
@@ -138,7 +138,7 @@ uint32_t Trades() {
     CurrentSystemRecord->chosenTeamA = list[0];
     CurrentSystemRecord->chosenTeamB = list[1];
   }
-  return RunScreen(57);
+  return RunScreen(kTradesScreen);
 }
 
 uint32_t CreateTeam() { return FrontendServiceTable().createNewTeam(); }
@@ -171,50 +171,50 @@ constexpr MenuCommand kMenuCommands[] = {
     {0x03, kAny, "GM Challenge", -1, StartGmChallenge},
     {0x04, kAny, "Credits", -1, PlayCreditsVideo},
     {0x05, kAny, "Main Menu", -1, ShowMainMenuAgain},
-    {0x06, kAny, "Remote Game", 137, Run<137>},
+    {0x06, kAny, "Remote Game", kRemoteGameScreen, Run<kRemoteGameScreen>},
     {0x07, kAny, "Exit to System", -1, ExitToSystem},
-    {0x10, kNormal, "Load/Erase Universe", 42, LoadUniverseLeagueForm},
-    {0x11, kNormal, "Create Baseball Universe", 39, Run<39>},
-    {0x12, kNormal, "Edit Baseball Universe", 75, Run<75>},
-    {0x13, kNormal, "Add/Remove Teams", 43, AddRemoveTeams},
-    {0x14, kNormal, "Divisional Alignment", 82, DivisionalAlignment},
-    {0x10, kGm, "GM Set Up", 44, Run<44>},
-    {0x11, kGm, "Scouting Emphasis", 48, Run<48>},
-    {0x12, kGm, "Call Up Minors", 46, CallUpMinors},
-    {0x13, kGm, "GM Review", 50, Run<50>},
-    {0x14, kGm, "Year In Review", 49, Run<49>},
-    {0x15, kGm, "Awards", 67, Run<67>},
-    {0x16, kGm, "Load/Erase Universe", 42, LoadUniverseGmForm},
+    {0x10, kNormal, "Load/Erase Universe", kUniverseSelectionScreen, LoadUniverseLeagueForm},
+    {0x11, kNormal, "Create Baseball Universe", kCreateUniverseScreen, Run<kCreateUniverseScreen>},
+    {0x12, kNormal, "Edit Baseball Universe", kEditUniverseScreen, Run<kEditUniverseScreen>},
+    {0x13, kNormal, "Add/Remove Teams", kAddRemoveTeamsScreen, AddRemoveTeams},
+    {0x14, kNormal, "Divisional Alignment", kSingleDivisionAlignmentScreen, DivisionalAlignment},
+    {0x10, kGm, "GM Set Up", kGmSetUpScreen, Run<kGmSetUpScreen>},
+    {0x11, kGm, "Scouting Emphasis", kScoutingEmphasisScreen, Run<kScoutingEmphasisScreen>},
+    {0x12, kGm, "Call Up Minors", kCallUpBattersScreen, CallUpMinors},
+    {0x13, kGm, "GM Review", kGmReviewScreen, Run<kGmReviewScreen>},
+    {0x14, kGm, "Year In Review", kYearInReviewScreen, Run<kYearInReviewScreen>},
+    {0x15, kGm, "Awards", kAwardsScreen, Run<kAwardsScreen>},
+    {0x16, kGm, "Load/Erase Universe", kUniverseSelectionScreen, LoadUniverseGmForm},
     {0x17, kGm, "Exit GM Challenge", -1, ExitGmChallenge},
-    {0x20, kAny, "Play League Games", 11, Run<11>},
-    {0x21, kAny, "Start New Season", 14, StartNewSeason},
-    {0x22, kAny, "Team Schedule", 3, RunForUserTeam<3>},
-    {0x23, kAny, "League Schedule", 1, Run<1>},
+    {0x20, kAny, "Play League Games", kPlayLeagueGamesScreen, Run<kPlayLeagueGamesScreen>},
+    {0x21, kAny, "Start New Season", kStartNewSeasonScreen, StartNewSeason},
+    {0x22, kAny, "Team Schedule", kTeamScheduleScreen, RunForUserTeam<kTeamScheduleScreen>},
+    {0x23, kAny, "League Schedule", kLeagueScheduleScreen, Run<kLeagueScheduleScreen>},
     {0x24, kAny, "Standings", -1, Standings},
-    {0x25, kAny, "Statistical Leaders", 35, StatisticalLeaders},
-    {0x26, kAny, "Games of Note", 17, Run<17>},
+    {0x25, kAny, "Statistical Leaders", kStatisticalLeadersScreen, StatisticalLeaders},
+    {0x26, kAny, "Games of Note", kGamesOfNoteScreen, Run<kGamesOfNoteScreen>},
     {0x27, kAny, "All-Star Matchup", -1, AllStarMatchup},
-    {0x28, kAny, "League News", 125, Run<125>},
-    {0x29, kAny, "Trade Offers", 126, Run<126>},
-    {0x2A, kAny, "Free Agents", 127, RunForUserTeam<127>},
-    {0x2B, kAny, "", 129, Run<129>},
-    {0x30, kAny, "Player Roster", 54, RunForUserTeam<54>},
-    {0x31, kAny, "Starting Defense", 52, RunForUserTeam<52>},
-    {0x32, kAny, "Batting Order", 51, RunForUserTeam<51>},
-    {0x33, kAny, "Pitching Staff", 55, RunForUserTeam<55>},
-    {0x34, kAny, "Pitching Rotation", 53, RunForUserTeam<53>},
-    {0x35, kAny, "Manager Profile", 56, RunForUserTeam<56>},
-    {0x36, kAny, "Trades", 57, Trades},
-    {0x37, kAny, "Positional Strengths", 123, RunForUserTeam<123>},
-    {0x38, kAny, "Attribute Strengths", 124, RunForUserTeam<124>},
-    {0x3A, kAny, "", 128, RunForUserTeam<128>},
+    {0x28, kAny, "League News", kLeagueNewsScreen, Run<kLeagueNewsScreen>},
+    {0x29, kAny, "Trade Offers", kTradeOffersScreen, Run<kTradeOffersScreen>},
+    {0x2A, kAny, "Free Agents", kFreeAgentBattersScreen, RunForUserTeam<kFreeAgentBattersScreen>},
+    {0x2B, kAny, "", kFreeAgentPitchersScreen, Run<kFreeAgentPitchersScreen>},
+    {0x30, kAny, "Player Roster", kPlayerRosterScreen, RunForUserTeam<kPlayerRosterScreen>},
+    {0x31, kAny, "Starting Defense", kStartingDefenseScreen, RunForUserTeam<kStartingDefenseScreen>},
+    {0x32, kAny, "Batting Order", kBattingOrderScreen, RunForUserTeam<kBattingOrderScreen>},
+    {0x33, kAny, "Pitching Staff", kPitchingStaffScreen, RunForUserTeam<kPitchingStaffScreen>},
+    {0x34, kAny, "Pitching Rotation", kPitchingRotationScreen, RunForUserTeam<kPitchingRotationScreen>},
+    {0x35, kAny, "Manager Profile", kManagerProfileScreen, RunForUserTeam<kManagerProfileScreen>},
+    {0x36, kAny, "Trades", kTradesScreen, Trades},
+    {0x37, kAny, "Positional Strengths", kPositionalStrengthsScreen, RunForUserTeam<kPositionalStrengthsScreen>},
+    {0x38, kAny, "Attribute Strengths", kAttributeStrengthsScreen, RunForUserTeam<kAttributeStrengthsScreen>},
+    {0x3A, kAny, "", kPitcherStrengthsScreen, RunForUserTeam<kPitcherStrengthsScreen>},
     {0x40, kAny, "Create Team", -1, CreateTeam},
-    {0x41, kAny, "Edit Team Names", 61, Run<61>},
-    {0x42, kAny, "Edit Team Colors", 62, Run<62>},
+    {0x41, kAny, "Edit Team Names", kEditTeamNamesScreen, Run<kEditTeamNamesScreen>},
+    {0x42, kAny, "Edit Team Colors", kEditTeamColorsScreen, Run<kEditTeamColorsScreen>},
     {0x43, kAny, "Edit Player Stats", -1, EditPlayerStats},
     {0x44, kAny, "Add Players To Team", -1, AddPlayersToTeam},
-    {0x45, kAny, "Assign Stadiums", 63, Run<63>},
-    {0x46, kAny, "Import Stats", 66, Run<66>},
+    {0x45, kAny, "Assign Stadiums", kAssignStadiumsScreen, Run<kAssignStadiumsScreen>},
+    {0x46, kAny, "Import Stats", kImportStatsScreen, Run<kImportStatsScreen>},
     {0x47, kAny, "Export Team to Text File", -1, ExportTeam},
     {0x48, kAny, "Export Universe to Text File", -1, ExportUniverse},
 };

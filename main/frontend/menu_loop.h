@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "main/data/gm_challenge.h"
+#include "main/data/screen_numbers.h"
 
 namespace vexo {
 
 inline constexpr uint32_t kShowMainMenu = 0x4000;
-inline constexpr int kMainMenuScreen = 74;
 
 // Runs while the hand-over code is 1 (it sets 1 on entry); starts the music first when
 // asked (the first start after the launcher). Ends only once SaveBeforeLeaving lets main

@@ -3,6 +3,7 @@
 // the way to the set-up of one (this computer sets it up).
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/screens.h"
 #include "main/frontend/services.h"
@@ -19,7 +20,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kScreen = 137;
 constexpr uint16_t kPicture = 247;
 constexpr uint32_t kPlayBall = 10;
 constexpr uint32_t kControlCount = 11;
@@ -64,7 +64,7 @@ void DrawRemote() {
 void RemoteInit() { DrawRemote(); }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kScreen);
+  SetCurrentScreen(kRemoteGameScreen);
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (mode == 2) LoadScreenImage(kPicture);
   DrawRemote();
@@ -122,40 +122,35 @@ uint32_t RemoteEvent(uint32_t code) {
         Redraw(1);
       }
       return kKeepScreen;
-    case 1537:
+    case kEventButtonHeld:
       if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return Menu(1);
       return kKeepScreen;
-    case 27:
+    case kEventEscape:
       return Menu(0);
-    case 266:
+    case kCommandHelp:
       return Help();
     default:
       return kKeepScreen;
   }
 }
 
-ScreenLayout layout;
+void LayOutRemoteGame(ScreenLayout& layout) {
+  layout.Background(kPicture);
+  layout.Box(124, 126, 22, 22).Box(124, 169, 22, 22);
+  for (int y : {117, 150, 183}) layout.Box(346, y, 22, 22);
+  for (int y : {250, 279}) layout.Box(207, y, 22, 22);
+  for (int y : {326, 355, 384}) layout.Box(207, y, 22, 22);
+  layout.Button(260, 451, 120);
+  layout.Label(250, 137, "SET UP THE GAME").Label(250, 180, "JOIN A GAME");
+  layout.Label(300, 337, "EXHIBITION GAME").Label(300, 366, "SAVED GAME").Label(300, 395, "LEAGUE GAMES");
+  // What the connection and its setting mean is the action program's; the boxes are
+  // named by their values.
+  layout.LabelFrom(376, 128, "CONNECTION 1").LabelFrom(376, 161, "CONNECTION 2").LabelFrom(376, 194, "CONNECTION 3");
+  layout.LabelFrom(237, 261, "SETTING ON").LabelFrom(237, 290, "SETTING OFF");
+}
 
 }  // namespace
 
-void RegisterRemoteGameScreen() {
-  static const ScreenDescriptor& descriptor = []() -> const ScreenDescriptor& {
-    layout.Background(kPicture);
-    layout.Box(124, 126, 22, 22).Box(124, 169, 22, 22);
-    for (int y : {117, 150, 183}) layout.Box(346, y, 22, 22);
-    for (int y : {250, 279}) layout.Box(207, y, 22, 22);
-    for (int y : {326, 355, 384}) layout.Box(207, y, 22, 22);
-    layout.Button(260, 451, 120);
-    layout.Label(250, 137, "SET UP THE GAME").Label(250, 180, "JOIN A GAME");
-    layout.Label(300, 337, "EXHIBITION GAME").Label(300, 366, "SAVED GAME").Label(300, 395, "LEAGUE GAMES");
-    // What the connection and its setting mean is the action program's; the boxes are
-    // named by their values.
-    layout.LabelFrom(376, 128, "CONNECTION 1").LabelFrom(376, 161, "CONNECTION 2").LabelFrom(376, 194, "CONNECTION 3");
-    layout.LabelFrom(237, 261, "SETTING ON").LabelFrom(237, 290, "SETTING OFF");
-    return layout.Finish(RemoteInit, RemoteCellText, RemoteEvent);
-  }();
-  RegisterScreen(kScreen, &descriptor);
-  AddScreenLayout(kScreen, layout);
-}
+void RegisterRemoteGameScreen() { DefineScreen(kRemoteGameScreen, LayOutRemoteGame, RemoteInit, RemoteCellText, RemoteEvent); }
 
 }  // namespace vexo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
@@ -24,10 +25,6 @@ ChooserGrid SingleDivisionChooserGrid;
 
 namespace {
 
-constexpr int kOneTeamScreen = 2;
-constexpr int kTwoTeamScreen = 5;
-constexpr int kSingleDivisionOneTeamScreen = 79;
-constexpr int kSingleDivisionTwoTeamScreen = 81;
 constexpr int kThreeDivisionPopup = 3;
 constexpr int kSingleDivisionPopup = 107;
 constexpr uint8_t kTeamFont = 7;
@@ -40,7 +37,7 @@ int ChooserCount = 0;
 std::string ChooserCaption;
 
 bool SingleDivision(int screen) {
-  return screen == kSingleDivisionOneTeamScreen || screen == kSingleDivisionTwoTeamScreen;
+  return screen == kSingleDivisionTeamSelectionScreen || screen == kSingleDivisionTwoTeamSelectionScreen;
 }
 int TeamCellCount(int screen) { return SingleDivision(screen) ? 20 : 48; }
 const ChooserGrid& GridOf(int screen) { return SingleDivision(screen) ? SingleDivisionChooserGrid : TeamChooserGrid; }
@@ -118,7 +115,7 @@ void ChooserCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) 
       CopyText(UpperCase(Field(league.leagueName, sizeof league.leagueName)), text);
     } else {
       a.fontSlot = kLeagueFont;
-      if (screen == kTwoTeamScreen) a.alignment = 0;
+      if (screen == kTwoTeamSelectionScreen) a.alignment = 0;
       CopyText(UpperCase(Field(league.leagueShortName, sizeof league.leagueShortName)), text);
     }
     return;
@@ -135,14 +132,16 @@ int CaptionPicture() {
 }
 
 void ChooserInit(int screen) {
-  SetOptMenuMask(0xFF40);  // only "Music On/Off...F7"
-  const bool twoTeams = screen == kTwoTeamScreen || screen == kSingleDivisionTwoTeamScreen;
+  SetOptMenuMask(kOptMusicOnly);  // only "Music On/Off...F7"
+  const bool twoTeams = screen == kTwoTeamSelectionScreen || screen == kSingleDivisionTwoTeamSelectionScreen;
   if (!twoTeams) StoreUserTeam();
   const bool single = SingleDivision(screen);
   DrawPopupImage(single ? kSingleDivisionPopup : kThreeDivisionPopup);
   int picture = twoTeams ? CaptionPicture() : 0;
   if (picture >= 0) {
-    int x = screen == kOneTeamScreen || screen == kTwoTeamScreen ? 85 : screen == kSingleDivisionOneTeamScreen ? 152 : 115;
+    int x = screen == kTeamSelectionScreen || screen == kTwoTeamSelectionScreen  ? 85
+            : screen == kSingleDivisionTeamSelectionScreen                      ? 152
+                                                                                : 115;
     int y = single ? 142 : 60;
     DrawChoiceImage(x, y, picture, true);
   }
@@ -159,9 +158,9 @@ void ChooserInit(int screen) {
 
 uint32_t ChooserMenu(uint32_t code) {
   uint32_t result = kKeepScreen;
-  if (code == 27) {
+  if (code == kEventEscape) {
     result = RunMenuBar(0);
-  } else if (code == 1537 && HitTestMenuBar(ActiveMenuBar) != 0) {
+  } else if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) {
     result = RunMenuBar(1);
   }
   if ((result >= 257 && result <= 262) || result == 266) result = kKeepScreen;
@@ -170,7 +169,7 @@ uint32_t ChooserMenu(uint32_t code) {
 
 uint32_t OneTeamEvent(uint32_t code) {
   const int screen = CurrentChooser();
-  if (code == 27 || code == 1537) return ChooserMenu(code);
+  if (code == kEventEscape || code == kEventButtonHeld) return ChooserMenu(code);
   if (code != 1) return kKeepScreen;
   uint8_t team = CellTeamCode(screen, CurrentControlIndex);
   if (team == 255) return kKeepScreen;
@@ -186,9 +185,9 @@ uint32_t OneTeamEvent(uint32_t code) {
 uint32_t TwoTeamEvent(uint32_t code) {
   const int screen = CurrentChooser();
   uint32_t result = kKeepScreen;
-  if (code == 27 || code == 1537) {
+  if (code == kEventEscape || code == kEventButtonHeld) {
     result = ChooserMenu(code);
-  } else if (code == 1) {
+  } else if (code == kEventClick) {
     uint8_t team = CellTeamCode(screen, CurrentControlIndex);
     if (team != 255) {
       DrawControlHighlighted(CurrentControlIndex);
@@ -203,28 +202,28 @@ uint32_t TwoTeamEvent(uint32_t code) {
       if (ChooserCount == ChooserCapacity) result = kAccept;
     }
   }
-  if (result != kKeepScreen) SetOptMenuMask(0xFFFF);
+  if (result != kKeepScreen) SetOptMenuMask(kAllEntries);
   return result;
 }
 
-void InitOneTeam() { ChooserInit(kOneTeamScreen); }
-void InitTwoTeams() { ChooserInit(kTwoTeamScreen); }
-void InitSingleOneTeam() { ChooserInit(kSingleDivisionOneTeamScreen); }
-void InitSingleTwoTeams() { ChooserInit(kSingleDivisionTwoTeamScreen); }
+void InitOneTeam() { ChooserInit(kTeamSelectionScreen); }
+void InitTwoTeams() { ChooserInit(kTwoTeamSelectionScreen); }
+void InitSingleOneTeam() { ChooserInit(kSingleDivisionTeamSelectionScreen); }
+void InitSingleTwoTeams() { ChooserInit(kSingleDivisionTwoTeamSelectionScreen); }
 
-ScreenLayout layouts[4];
 const ScreenDescriptor* descriptors[4] = {};
-constexpr int kScreens[4] = {kOneTeamScreen, kTwoTeamScreen, kSingleDivisionOneTeamScreen,
-                             kSingleDivisionTwoTeamScreen};
+constexpr int kScreens[4] = {kTeamSelectionScreen, kTwoTeamSelectionScreen, kSingleDivisionTeamSelectionScreen,
+                             kSingleDivisionTwoTeamSelectionScreen};
 
 int CurrentChooser() {
   for (int i = 0; i < 4; ++i) {
     if (descriptors[i] != nullptr && SameScreen(descriptors[i])) return kScreens[i];
   }
-  return kOneTeamScreen;
+  return kTeamSelectionScreen;
 }
 
 void LayOutThreeDivisions(ScreenLayout& layout, bool twoTeams) {
+  layout.PopupPicture(kThreeDivisionPopup);
   for (int league = 0; league < 2; ++league) {
     for (int column = 0; column < 3; ++column) {
       for (int k = 0; k < kChooserCellsPerColumn; ++k) {
@@ -241,6 +240,7 @@ void LayOutThreeDivisions(ScreenLayout& layout, bool twoTeams) {
 }
 
 void LayOutSingleDivision(ScreenLayout& layout) {
+  layout.PopupPicture(kSingleDivisionPopup);
   for (int league = 0; league < 2; ++league) {
     for (int k = 0; k < kSingleDivisionCellsPerColumn; ++k) layout.Box(league == 0 ? 162 : 331, 197 + 14 * k, 146, 13);
   }
@@ -287,7 +287,7 @@ void BuildSingleDivisionChooserGrid() {
 
 uint32_t ChooseTeam(const std::string& caption) {
   ChooserCaption = caption;
-  uint32_t result = RunChooser(kOneTeamScreen, kSingleDivisionOneTeamScreen);
+  uint32_t result = RunChooser(kTeamSelectionScreen, kSingleDivisionTeamSelectionScreen);
   if (CurrentSystemRecord->handOverCode == kHandOverDraft) FrontendServiceTable().buildWorkingTeamFromDraft(1);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   return result;
@@ -299,7 +299,7 @@ uint32_t ChooseTeams(int count, std::array<uint8_t, 60>& out, const std::string&
   ChooserCount = 0;
   ChooserCaption = caption;
   ChooserSelection.fill(255);
-  uint32_t result = RunChooser(kTwoTeamScreen, kSingleDivisionTwoTeamScreen);
+  uint32_t result = RunChooser(kTwoTeamSelectionScreen, kSingleDivisionTwoTeamSelectionScreen);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   if (result == kAccept) out = ChooserSelection;
   CurrentScreenDescriptor = caller;
@@ -316,22 +316,14 @@ void RemoveFromSelectionList(uint8_t code, std::array<uint8_t, 60>& list) {
 }
 
 void RegisterTeamChooserScreens() {
-  static bool laidOut = false;
-  if (!laidOut) {
-    LayOutThreeDivisions(layouts[0], false);
-    LayOutThreeDivisions(layouts[1], true);
-    LayOutSingleDivision(layouts[2]);
-    LayOutSingleDivision(layouts[3]);
-    descriptors[0] = &layouts[0].Finish(InitOneTeam, ChooserCellText, OneTeamEvent);
-    descriptors[1] = &layouts[1].Finish(InitTwoTeams, ChooserCellText, TwoTeamEvent);
-    descriptors[2] = &layouts[2].Finish(InitSingleOneTeam, ChooserCellText, OneTeamEvent);
-    descriptors[3] = &layouts[3].Finish(InitSingleTwoTeams, ChooserCellText, TwoTeamEvent);
-    laidOut = true;
-  }
-  for (int i = 0; i < 4; ++i) {
-    RegisterScreen(kScreens[i], descriptors[i]);
-    AddScreenLayout(kScreens[i], layouts[i]);
-  }
+  auto oneTeam = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, false); };
+  auto twoTeams = [](ScreenLayout& layout) { LayOutThreeDivisions(layout, true); };
+  descriptors[0] = &DefineScreen(kTeamSelectionScreen, oneTeam, InitOneTeam, ChooserCellText, OneTeamEvent);
+  descriptors[1] = &DefineScreen(kTwoTeamSelectionScreen, twoTeams, InitTwoTeams, ChooserCellText, TwoTeamEvent);
+  descriptors[2] = &DefineScreen(kSingleDivisionTeamSelectionScreen, LayOutSingleDivision, InitSingleOneTeam,
+                                 ChooserCellText, OneTeamEvent);
+  descriptors[3] = &DefineScreen(kSingleDivisionTwoTeamSelectionScreen, LayOutSingleDivision, InitSingleTwoTeams,
+                                 ChooserCellText, TwoTeamEvent);
 }
 
 }  // namespace vexo

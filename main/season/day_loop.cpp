@@ -146,7 +146,7 @@ int PlaySeasonDays() {
   ForgetShownSeasonView();
   int result = kGoOnCode;
   uint8_t leagueIndex = 0, choice = 0;
-  uint8_t view = IsSingleDivisionUniverse(U()) ? kSingleDivisionStandingsView : kWatchStandingsView;
+  uint8_t view = IsSingleDivisionUniverse(U()) ? kSingleDivisionWatchStandingsScreen : kWatchStandingsScreen;
   LoadStadiumConfigs();
   const bool musicOn = CurrentSystemRecord && CurrentSystemRecord->musicOn != 0;
   hooks.stopMusic();
@@ -257,7 +257,7 @@ int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
   if (IsPostseasonUnderway()) {
     const bool divisionSeries = FirstLeague->postseasonSlots[0] != kEmptySlot || FirstLeague->postseasonSlots[1] != kEmptySlot ||
                                 SecondLeague->postseasonSlots[0] != kEmptySlot || SecondLeague->postseasonSlots[1] != kEmptySlot;
-    *view = divisionSeries ? kFourTeamPlayoffTreeView : kTwoTeamPlayoffTreeView;
+    *view = divisionSeries ? kFourTeamPlayoffTreeScreen : kTwoTeamPlayoffTreeScreen;
     if (*leagueIndex == 0 && FirstLeague->postseasonSlots[4] != kEmptySlot) *choice = 0;
     if (*leagueIndex == 1 && SecondLeague->postseasonSlots[4] != kEmptySlot) *choice = 0;
     if (FirstLeague->postseasonSlots[6] != kEmptySlot && SecondLeague->postseasonSlots[6] != kEmptySlot) {
@@ -266,7 +266,7 @@ int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
     }
   }
   SeasonHooks& hooks = SeasonHookTable();
-  if (*view != kWatchLeagueView) hooks.resetListScroll();
+  if (*view != kWatchLeagueScreen) hooks.resetListScroll();
   if (*view != shownView || *leagueIndex != shownLeague || *choice != shownChoice) {
     flags |= 2;
     shownView = *view;

@@ -7,27 +7,10 @@
 #include <cstdint>
 
 #include "main/data/league.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/team.h"
 
 namespace vexo {
-
-// Season view numbers (screens) that ShowSeasonProgressView switches between.
-enum SeasonView : uint8_t {
-  kWatchStandingsView = 30,
-  kWatchLeagueView = 31,
-  kWatchTeamView = 32,
-  kWatchPlayoffsView = 33,
-  kTwoTeamPlayoffTreeView = 36,
-  kFourTeamPlayoffTreeView = 37,
-  kSingleDivisionStandingsView = 80,
-};
-
-// Screen numbers the season engine runs.
-enum SeasonScreen : int {
-  kStartNewSeasonScreen = 14,
-  kWorldChampionshipScreen = 25,
-  kPlayoffTeamsScreen = 41,
-};
 
 struct SeasonHooks {
   // Front end. storeUserTeam puts a chosen user team from the WorkingTeam back into

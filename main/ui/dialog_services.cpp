@@ -2,7 +2,6 @@
 
 #include "main/platform/input.h"
 #include "main/ui/dialogs.h"
-#include "main/ui/help.h"
 #include "main/ui/music_tracks.h"
 #include "main/ui/screen_input.h"
 
@@ -32,8 +31,6 @@ int ScreenUiServices::AskGeneralManagerName(TeamRecord& team) {
 
 void InstallDialogServices() {
   SetUiServices(&screenServices);
-  RegisterDialogScreens();
-  RegisterHelpScreen();
   SetMusicSwitches({StartMusic, StopMusic});
 }
 

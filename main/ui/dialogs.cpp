@@ -19,6 +19,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_fields.h"
 #include "main/ui/tga.h"
@@ -107,17 +108,17 @@ void DrawNoticeLines(const std::string (&lines)[3]) {
 
 std::string yesNoLines[3];
 
-const uint16_t kYesNoPool[] = {
-    0xFFFF, 150, 157, 326, 13, 0xFFFF, 0xFFFF, 164, 157, 326, 13, 0xFFFF,
-    0xFFFF, 178, 157, 326, 13, 0xFFFF, 4,      242, 194, 91,  14, 3,
-    4,      242, 353, 91,  14, 3};
-const ControlEntry kYesNoControls[] = {{kControlBox, 0},     {kControlBox, 6},
-                                       {kControlBox, 12},    {kControlButton, 18},
-                                       {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint16_t kYesNoPopup = 11;
 constexpr uint32_t kYesButton = 3, kNoButton = 4;
 
+void LayOutYesNo(ScreenLayout& layout) {
+  layout.PopupPicture(kYesNoPopup);
+  for (int top : {150, 164, 178}) layout.Box(157, top, 326, 13);
+  layout.Button(194, 242, 91, 4, 14, 3).Button(353, 242, 91, 4, 14, 3);
+}
+
 void YesNoInit() {
-  DrawPopupImage(11);
+  DrawPopupImage(kYesNoPopup);
   DrawControls(0, 4);
   DrawMenuBar(ActiveMenuBar);
 }
@@ -149,30 +150,27 @@ uint32_t YesNoEvent(uint32_t code) {
   return kStay;
 }
 
-const ScreenDescriptor kYesNoScreenDescriptor{nullptr,     kYesNoControls, kYesNoPool,  nullptr,
-                                              YesNoInit, YesNoCellText,  YesNoEvent};
-
 // ---- general manager's name (screen 45) -------------------------------------
 
 TeamRecord* nameTeam = nullptr;
 uint8_t doneState = 0;
 
-const uint16_t kNamePool[] = {0xFFFF, 163, 263, 208, 13, 0xFFFF, 0xFFFF, 188, 263,
-                              208,    13,  0xFFFF, 4,  236, 275, 90,  15,  5};
-const ControlEntry kNameControls[] = {
-    {kControlBox, 0}, {kControlBox, 6}, {kControlButton, 12}, {kControlEnd, 0}};
+constexpr uint16_t kNamePopup = 47;
 constexpr uint32_t kNameField = 1, kNameDone = 2;
 
-void DisableOptEntries(std::initializer_list<uint16_t> masks) {
-  for (uint16_t mask : masks) SetOptMenuMask(mask);
+void LayOutManagerName(ScreenLayout& layout) {
+  layout.PopupPicture(kNamePopup);
+  layout.Box(263, 163, 208, 13).Box(263, 188, 208, 13);
+  layout.Button(275, 236, 90, 4, 15, 5);
+  layout.Label(215, 169, "TEAM").Label(215, 194, "MANAGER");
 }
 
 void NameInit() {
   CurrentControlIndex = kNoControl;
   doneState = 1;
-  SetHelpMenuMask(0xFFFD);
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
-  DrawPopupImage(47);
+  SetHelpMenuMask(kHelpNoSecondEntry);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
+  DrawPopupImage(kNamePopup);
   DrawControls(0, 2);
   CurrentControlIndex = kNameField;
   DrawControlHighlighted(kNameField);
@@ -216,30 +214,29 @@ uint32_t NameEventResult(uint32_t code) {
 
 uint32_t NameEvent(uint32_t code) {
   uint32_t result = NameEventResult(code);
-  if (result != kKeepScreen) SetHelpMenuMask(0xFFFF);
+  if (result != kKeepScreen) SetHelpMenuMask(kAllEntries);
   return result;
 }
 
-const ScreenDescriptor kNameScreenDescriptor{nullptr,  kNameControls, kNamePool, nullptr,
-                                             NameInit, NameCellText,  NameEvent};
-
 // ---- print destination (screen 72) ------------------------------------------
 
-const uint16_t kPrintPool[] = {0xFFFF, 160, 135, 38,  31, 0xFFFF, 0xFFFF, 191, 135, 38,
-                               31,     0xFFFF, 0xFFFF, 200, 276, 209, 15, 0xFFFF, 4,   236,
-                               275,    91,  15,  3,     4,   236, 395, 91,  15, 3};
-const ControlEntry kPrintControls[] = {{kControlBox, 0},     {kControlBox, 6},
-                                       {kControlBox, 12},    {kControlButton, 18},
-                                       {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint16_t kPrintPopup = 76;
 constexpr uint32_t kPrinterChoice = 0, kFileChoice = 1, kPrintNameField = 2, kPrintDone = 3,
                    kPrintCancel = 4;
+
+void LayOutPrintOptions(ScreenLayout& layout) {
+  layout.PopupPicture(kPrintPopup);
+  layout.Box(135, 160, 38, 31).Box(135, 191, 38, 31).Box(276, 200, 209, 15);
+  layout.Button(275, 236, 91, 4, 15, 3).Button(395, 236, 91, 4, 15, 3);
+  layout.Label(225, 175, "PRINTER").Label(205, 206, "FILE");
+}
 
 void DrawDestinationTick() { DrawTickMark(140, PrintDestination.destination == 0 ? 164 : 195); }
 
 void PrintOptionsInit() {
   CurrentControlIndex = kNoControl;
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF});
-  DrawPopupImage(76);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange});
+  DrawPopupImage(kPrintPopup);
   DrawControls(0, 4);
   DrawDestinationTick();
   DrawMenuBar(ActiveMenuBar);
@@ -282,27 +279,24 @@ uint32_t PrintOptionsEvent(uint32_t code) {
   }
 }
 
-const ScreenDescriptor kPrintScreenDescriptor{nullptr,          kPrintControls,       kPrintPool,
-                                              nullptr,          PrintOptionsInit,     PrintOptionsCellText,
-                                              PrintOptionsEvent};
-
 // ---- export file name (screen 108) ------------------------------------------
 
-const uint16_t kFilePool[] = {0xFFFF, 98,  229, 135, 13, 0xFFFE, 0xFFFF, 142, 218, 42, 29,
-                              0xFFFF, 0xFFFF, 180, 218, 42, 29,   0xFFFF, 2,      224, 325, 86,
-                              15,     3,      2,   224, 229, 86,  15,     3,      216};
-const ControlEntry kFilePictures[] = {{kPictureBackground, 30}, {kControlEnd, 0}};
-const ControlEntry kFileControls[] = {{kControlBox, 0},     {kControlBox, 6},
-                                      {kControlBox, 12},    {kControlButton, 18},
-                                      {kControlButton, 24}, {kControlEnd, 0}};
+constexpr uint16_t kFileNamePicture = 216;
 constexpr uint32_t kFileNameField = 0, kFirstForm = 1, kSecondForm = 2, kFileDone = 3,
                    kFileCancel = 4;
+
+void LayOutFileName(ScreenLayout& layout) {
+  layout.Background(kFileNamePicture);
+  layout.Box(229, 98, 135, 13, 0xFFFF, 0xFFFE).Box(218, 142, 42, 29).Box(218, 180, 42, 29);
+  layout.Button(325, 224, 86, 2, 15, 3).Button(229, 224, 86, 2, 15, 3);
+  layout.Label(175, 104, "FILE NAME");
+}
 
 void DrawFormTick() { DrawTickMark(229, ExportFileName.choice == 0 ? 146 : 184); }
 
 void FileNameInit() {
   CurrentControlIndex = kNoControl;
-  DisableOptEntries({0xFFFE, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F});
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
   DrawControls(0, 4);
   ExportFileName.choice = 1;
   DrawFormTick();
@@ -341,10 +335,6 @@ uint32_t FileNameEvent(uint32_t code) {
   }
 }
 
-const ScreenDescriptor kFileScreenDescriptor{kFilePictures,  kFileControls,    kFilePool,
-                                             nullptr,        FileNameInit,     FileNameCellText,
-                                             FileNameEvent};
-
 void CopyName(char* destination, const char* source) {
   std::strncpy(destination, source, kShortNameLength);
   destination[kShortNameLength] = '\0';
@@ -377,7 +367,7 @@ uint32_t ShowYesNoBox(std::string_view line1, std::string_view line2, std::strin
   yesNoLines[1] = line2;
   yesNoLines[2] = line3;
   CopyBytes(FrontImage, ScreenImage, kImageBytes);
-  uint32_t result = RunScreen(kYesNoScreen);
+  uint32_t result = RunScreen(kYesNoBoxScreen);
   CopyBytes(ScreenImage, FrontImage, kImageBytes);
   return result;
 }
@@ -387,7 +377,7 @@ uint32_t AskGeneralManagerName(TeamRecord& team) {
   std::memset(ManagerNameField, 0, sizeof ManagerNameField);
   std::memcpy(ManagerNameField, team.header.teamName, FieldLength(team.header.teamName));
   CopyBytes(FrontImage, BackgroundImage, kImageBytes);
-  uint32_t result = RunScreen(kGmNameScreen);
+  uint32_t result = RunScreen(kGmNameEntryScreen);
   CopyBytes(BackgroundImage, FrontImage, kImageBytes);
   nameTeam = nullptr;
   if (result != kAccept) return result;
@@ -422,10 +412,10 @@ uint32_t AskExportFileName(char* name) {
 }
 
 void RegisterDialogScreens() {
-  RegisterScreen(kYesNoScreen, &kYesNoScreenDescriptor);
-  RegisterScreen(kGmNameScreen, &kNameScreenDescriptor);
-  RegisterScreen(kPrintOptionsScreen, &kPrintScreenDescriptor);
-  RegisterScreen(kFileNameScreen, &kFileScreenDescriptor);
+  DefineScreen(kYesNoBoxScreen, LayOutYesNo, YesNoInit, YesNoCellText, YesNoEvent);
+  DefineScreen(kGmNameEntryScreen, LayOutManagerName, NameInit, NameCellText, NameEvent);
+  DefineScreen(kPrintOptionsScreen, LayOutPrintOptions, PrintOptionsInit, PrintOptionsCellText, PrintOptionsEvent);
+  DefineScreen(kFileNameScreen, LayOutFileName, FileNameInit, FileNameCellText, FileNameEvent);
 }
 
 }  // namespace vexo

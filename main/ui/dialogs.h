@@ -11,14 +11,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "main/data/screen_numbers.h"
+
 namespace vexo {
 
 struct TeamRecord;
-
-inline constexpr int kYesNoScreen = 12;
-inline constexpr int kGmNameScreen = 45;
-inline constexpr int kPrintOptionsScreen = 72;
-inline constexpr int kFileNameScreen = 108;
 
 // The form every subsystem calls: through the user-interface services table.
 int ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3, int wait);

@@ -11,6 +11,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/print.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 
@@ -71,13 +72,9 @@ void SeekHelpPage() {
   help.savedPosition = std::ftell(help.file);
 }
 
-void DisableOptEntries() {
-  for (uint16_t mask : {uint16_t{0xFFFE}, uint16_t{0xFFF1}, uint16_t{0xFFDF}}) SetOptMenuMask(mask);
-}
-
 void DrawHelpPage() {
   DrawBottomBar();
-  DisableOptEntries();
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange});
   DrawScrollBar(kBarTop, kBarBottom, kBarX, kRowCount, help.lineCount, Scroll().firstShown);
   for (uint32_t c = 0; c <= kLastControl; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);
@@ -181,33 +178,12 @@ uint32_t HelpEvent(uint32_t code) {
   }
 }
 
-constexpr uint16_t RowTop(int k) { return static_cast<uint16_t>(114 + 15 * k); }
-constexpr std::array<uint16_t, 6 * 21 + 1> MakeHelpPool() {
-  std::array<uint16_t, 6 * 21 + 1> pool{};
-  for (int k = 0; k < 19; ++k) {
-    const uint16_t row[6] = {0xFFFF, RowTop(k), 44, 515, 13, 0xFFFF};
-    for (int w = 0; w < 6; ++w) pool[6 * k + w] = row[w];
-  }
-  const uint16_t buttons[2][6] = {{0, 451, 360, 100, 27, 0}, {0, 451, 180, 100, 27, 0}};
-  for (int b = 0; b < 2; ++b)
-    for (int w = 0; w < 6; ++w) pool[6 * (19 + b) + w] = buttons[b][w];
-  pool[6 * 21] = 75;  // the background picture
-  return pool;
+constexpr uint16_t kHelpPicture = 75;
+void LayOutHelp(ScreenLayout& layout) {
+  for (int k = 0; k < static_cast<int>(kRowCount); ++k) layout.Box(44, 114 + 15 * k, 515, 13);
+  layout.Button(360, 451, 100, 0, 27).Button(180, 451, 100, 0, 27);
+  layout.Background(kHelpPicture);
 }
-constexpr auto kHelpPool = MakeHelpPool();
-
-constexpr std::array<ControlEntry, 22> MakeHelpControls() {
-  std::array<ControlEntry, 22> controls{};
-  for (uint16_t k = 0; k < 21; ++k) {
-    controls[k] = {k < 19 ? kControlBox : kControlButton, static_cast<uint16_t>(6 * k)};
-  }
-  return controls;
-}
-constexpr auto kHelpControls = MakeHelpControls();
-const ControlEntry kHelpPictures[] = {{kPictureBackground, 6 * 21}, {kControlEnd, 0}};
-
-const ScreenDescriptor kHelpDescriptor{kHelpPictures, kHelpControls.data(), kHelpPool.data(), nullptr,
-                                       HelpInit,      HelpCellText,         HelpEvent};
 
 }  // namespace
 
@@ -243,6 +219,6 @@ uint32_t ShowHelp(int screen) {
   return result;
 }
 
-void RegisterHelpScreen() { RegisterScreen(kHelpScreen, &kHelpDescriptor); }
+void RegisterHelpScreen() { DefineScreen(kHelpScreen, LayOutHelp, HelpInit, HelpCellText, HelpEvent); }
 
 }  // namespace vexo

@@ -9,9 +9,10 @@
 #include <array>
 #include <cstdint>
 
+#include "main/data/screen_numbers.h"
+
 namespace vexo {
 
-inline constexpr int kHelpScreen = 27;
 inline constexpr int kHelpTopicCount = 71;  // the index and 70 topics
 
 // Entry i: the first line of topic i + 1 (entry 70 is the end of the text).

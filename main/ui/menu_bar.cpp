@@ -386,10 +386,4 @@ void LoadNormalMenuArt() {
   SetMenuLook(false);
 }
 
-uint32_t SettleMenuBarResult(uint32_t result, uint32_t (*showHelp)()) {
-  if (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) return kKeepScreen;
-  if (result == kCommandHelp) return showHelp();
-  return result;
-}
-
 }  // namespace vexo

@@ -56,9 +56,6 @@ uint32_t GetMouseButtonState();
 // 0x4000 when nothing was chosen. A close request of the window, waiting or arriving
 // while a pull-down is open, is taken as the choice Main > "Exit to System".
 uint32_t RunMenuBar(int mode);
-// What a screen that ignores the Opt commands does with RunMenuBar's result: 257..262
-// keep the screen, Help runs the screen's help, anything else is returned to leave.
-uint32_t SettleMenuBarResult(uint32_t result, uint32_t (*showHelp)());
 // The modal loop behind RunMenuBar: (title << 4) | entry, or 0x4000.
 uint32_t TrackPullDownMenu(uint32_t title);
 // A choice on the Opt menu as its global command; redraws the bar and presents.

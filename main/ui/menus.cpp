@@ -211,10 +211,12 @@ void SetOptMenuMask(uint16_t mask) {
   Disable(opt, ViewEntryBit());
 }
 
+void SetOptMenuMasks(std::initializer_list<uint16_t> masks) {
+  for (uint16_t mask : masks) SetOptMenuMask(mask);
+}
+
 void DisableOptMenuPlayerItems() {
-  for (uint16_t mask : {uint16_t{0xFFFF}, uint16_t{0xFFFE}, uint16_t{0xFFF1}, uint16_t{0xFFEF}}) {
-    SetOptMenuMask(mask);
-  }
+  SetOptMenuMasks({kAllEntries, kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint});
 }
 
 void EnablePrintOption() { Menus[kOptMenu].enabledMask |= 0x10; }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace vexo {
 
@@ -58,9 +59,22 @@ extern uint8_t StatisticsView;
 extern uint8_t UserManagedTeamCount;
 
 // Mask setters: 16-bit values; 0xFFFF means "all", any other value is ANDed.
+// The masks that screens give them, by the entries they turn off.
+inline constexpr uint16_t kAllEntries = 0xFFFF;            // every entry on again
+inline constexpr uint16_t kOptNoPlayerInfo = 0xFFFE;       // "Player Info...F1"
+inline constexpr uint16_t kOptNoStatisticsViews = 0xFFF1;  // the three "See ... Stats" entries
+inline constexpr uint16_t kOptNoPrint = 0xFFEF;            // "Print Options...F5"
+inline constexpr uint16_t kOptNoTeamChange = 0xFFDF;       // "Select New Team(s)...F6"
+inline constexpr uint16_t kOptNoHeadToHead = 0xFF7F;       // "Head To Head Stats...F8"
+inline constexpr uint16_t kOptMusicOnly = 0xFF40;          // all but "Music On/Off...F7"
+inline constexpr uint16_t kOptEightEntries = 0x00FF;       // the bits beyond the menu's eight entries
+inline constexpr uint16_t kHelpNoSecondEntry = 0xFFFD;     // bit 1, where the Help menu has no entry
+inline constexpr uint16_t kManagerNoTeamChange = 0xFDFF;   // "Select New Team(s)...F6"
 void SetOptMenuMaskFromTable(int index);  // 0: all on, 1: all but entry 5; then the view rule
 void ApplyStatsViewToOptMenu();
 void SetOptMenuMask(uint16_t mask);  // 0xFFFF gives everything but "Print Options...F5"
+// SetOptMenuMask with each mask in turn (the view rule runs after each).
+void SetOptMenuMasks(std::initializer_list<uint16_t> masks);
 void DisableOptMenuPlayerItems();
 void EnablePrintOption();
 bool IsPlayerInfoEnabled();  // the draft Opt menu while a draft runs

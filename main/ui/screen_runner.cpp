@@ -24,8 +24,8 @@ constexpr int kDiscardedPolls = 5;
 // the Manager menu's "Select New Team(s)" off; its Init enables what it supports.
 void ResetMenuMasksForNewScreen() {
   SetOptMenuMaskFromTable(0);
-  SetManagerMenuMask(0xFDFF);
-  SetOptMenuMask(0xFFEF);
+  SetManagerMenuMask(kManagerNoTeamChange);
+  SetOptMenuMask(kOptNoPrint);
 }
 
 void LoadScreenPictures(const ScreenDescriptor& screen) {

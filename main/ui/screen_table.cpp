@@ -4,7 +4,11 @@ namespace vexo {
 
 namespace {
 
-const ScreenDescriptor* screenTable[kScreenCount] = {};
+struct Slot {
+  const ScreenDescriptor* descriptor = nullptr;
+  const ScreenArt* art = nullptr;
+};
+Slot screenTable[kScreenCount] = {};
 
 // How many pool words each kind owns; other kinds own none, so reading a control
 // never runs past the words its screen gave it.
@@ -24,14 +28,23 @@ int PoolWordCount(uint16_t kind) {
 
 }  // namespace
 
-void RegisterScreen(int number, const ScreenDescriptor* descriptor) {
-  if (number < 0 || number >= kScreenCount) return;
-  screenTable[number] = descriptor;
+bool RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art) {
+  if (number < 0 || number >= kScreenCount) return false;
+  Slot& slot = screenTable[number];
+  if (descriptor != nullptr && slot.descriptor != nullptr && slot.descriptor != descriptor) return false;
+  if (descriptor != nullptr && slot.descriptor == descriptor && art == nullptr) return true;  // keeps its art
+  slot = {descriptor, descriptor != nullptr ? art : nullptr};
+  return true;
 }
 
 const ScreenDescriptor* FindScreen(int number) {
   if (number < 0 || number >= kScreenCount) return nullptr;
-  return screenTable[number];
+  return screenTable[number].descriptor;
+}
+
+const ScreenArt* FindScreenArt(int number) {
+  if (number < 0 || number >= kScreenCount) return nullptr;
+  return screenTable[number].art;
 }
 
 uint32_t CountControls(const ControlEntry* controls) {

@@ -6,15 +6,16 @@
 // draws the screen, CellText gives the text and style of one cell, Event reacts to one
 // input event). The runner (screen_runner.h) shows screens by number.
 //
-// Screens join the table through RegisterScreen. Each screen folder offers one
-// registration function that calls it for the folder's screens; the front end calls
-// those functions once at start-up, and so does anything else that walks the table
-// (the data-root generator, tests). No file lists every screen.
+// Screens join the table through DefineScreen (screen_layout.h), which keeps with the
+// descriptor the art of the screen's background picture. Each screen folder offers one
+// registration function that defines the folder's screens.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "main/base/le.h"
 #include "main/data/text.h"
@@ -100,11 +101,40 @@ struct ScreenDescriptor {
   EventHandler event = nullptr;
 };
 
-// Puts a screen into its slot (replacing what was there; null empties the slot).
-// Numbers outside 0..138 are ignored.
-void RegisterScreen(int number, const ScreenDescriptor* descriptor);
+// A text painted into a screen's background picture: centred on (x, y), or, anchored
+// left, starting at x, or, anchored right, ending at x, and centred on row y (a name
+// beside the box it names).
+enum class LabelAnchor : uint8_t { kCentre, kLeft, kRight };
+struct ScreenLabel {
+  int x = 0, y = 0;
+  std::string text;
+  LabelAnchor anchor = LabelAnchor::kCentre;
+};
+
+// A shape painted into a screen's background picture that is no control: a light plate
+// (where a picture or a group of texts stands) or the sunken track a slider runs in.
+// kSelected: a gold face over a control's panel, the tab of the page a picture shows.
+enum class PlateLook : uint8_t { kPanel, kTrack, kSelected };
+struct ScreenPlate {
+  int x = 0, y = 0, width = 0, height = 0;
+  PlateLook look = PlateLook::kPanel;
+};
+
+// What the background art of a screen carries beyond its controls.
+struct ScreenArt {
+  std::vector<ScreenLabel> labels;
+  std::vector<ScreenPlate> plates;
+  int popupPicture = -1;  // a pop-up that Init draws without listing it; -1 none
+};
+
+// Puts a screen and its art into its slot; null empties the slot. A slot that holds a
+// different descriptor is not taken over: false, and the slot stays as it was (a stand-in
+// for a test empties the slot first). Numbers outside 0..138 are refused.
+bool RegisterScreen(int number, const ScreenDescriptor* descriptor, const ScreenArt* art = nullptr);
 // The slot's descriptor, or null for an empty slot or a number outside the table.
 const ScreenDescriptor* FindScreen(int number);
+// The slot's art, or null where the slot holds none.
+const ScreenArt* FindScreenArt(int number);
 
 // Number of controls before the end entry; 0 for a null list.
 uint32_t CountControls(const ControlEntry* controls);

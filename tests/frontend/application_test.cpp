@@ -20,6 +20,7 @@
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
+#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
 #include "main/ui/music_tracks.h"
@@ -40,7 +41,7 @@ class ApplicationTest : public ::testing::Test {
   // A record that names no universe starts on the stock one; its hand-over code 1
   // (the main loop ran before) skips the intro, which the intro test asks for itself.
   ApplicationTest() {
-    RegisterAllScreensForTests();
+    RegisterAllScreens();
     std::vector<uint8_t> record(142, 0);
     record[98] = 1;
     PutBytes(folder_.path() / "system.40", record.data(), record.size());

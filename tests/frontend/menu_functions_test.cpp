@@ -14,6 +14,7 @@
 #include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/screens.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 
@@ -78,6 +79,7 @@ TEST_F(MenuFunctionsTest, ChooseTeamsTogglesAndReturnsSecondLeagueCodes) {
   ResetMenus();
   ResetScreenRunner();
   InstallFrontend();
+  RegisterAllScreens();
   SelectMenuBar(kNormalBar);
   auto click = [&](uint32_t poll, int x, int y) { platform.backend.At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); };
   click(20, 177, 124);  // first league, team 10

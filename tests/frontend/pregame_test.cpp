@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
@@ -15,10 +17,12 @@
 #include "main/frontend/session.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
+#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "support/scoped_screen.h"
 
 namespace vexo::testing {
 namespace {
@@ -32,6 +36,7 @@ class PreGameTest : public LoadedUniverseTest {
     ResetMenus();
     ResetScreenRunner();
     InstallFrontend();
+    RegisterAllScreens();
     SelectMenuBar(kNormalBar);
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   }
@@ -145,13 +150,13 @@ TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
   static ScreenDescriptor counting;
   static InitHandler realInit;
   headToHeadBuilds = 0;
-  counting = *FindScreen(100);
+  counting = *FindScreen(kHeadToHeadScreen);
   realInit = counting.init;
   counting.init = [] {
     ++headToHeadBuilds;
     realInit();
   };
-  RegisterScreen(100, &counting);
+  ScopedScreen standIn(kHeadToHeadScreen, &counting);
   Script().At(20).Key(kF8);
   Click(60, 140, 456);  // DONE on the head-to-head screen
   Click(100, 95, 456);  // PLAY BALL
@@ -228,11 +233,12 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
   static int pageBuilds[7] = {};
   static ScreenDescriptor counting[7];
   static InitHandler realInit[7];
+  std::vector<std::unique_ptr<ScopedScreen>> standIns;
   for (int page = 0; page < 7; ++page) {
     pageBuilds[page] = 0;
-    counting[page] = *FindScreen(130 + page);
+    counting[page] = *FindScreen(kControlOptionsScreen + page);
     realInit[page] = counting[page].init;
-    RegisterScreen(130 + page, &counting[page]);
+    standIns.push_back(std::make_unique<ScopedScreen>(kControlOptionsScreen + page, &counting[page]));
   }
   counting[0].init = [] { ++pageBuilds[0]; realInit[0](); };
   counting[5].init = [] { ++pageBuilds[5]; realInit[5](); };

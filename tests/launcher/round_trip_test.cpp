@@ -51,7 +51,7 @@ void WriteProgram(const fs::path& file, const std::string& text) {
 // Input scripts in the scripted backend's text form, clicks aimed at the controls of
 // the program's screens (registered here to read their places).
 std::string Click(uint32_t poll, testing::ScreenControl control) {
-  testing::RegisterAllScreensForTests();
+  RegisterAllScreens();
   return testing::ClickControlLines(poll, control);
 }
 

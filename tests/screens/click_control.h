@@ -1,7 +1,7 @@
 // Clicks aimed at a control by its number, from the control's geometry in the screen
 // table: a test names what it clicks, and keeps working when the control moves.
 //
-// The screens must be registered (RegisterAllScreensForTests) before a click is aimed.
+// The screens must be registered (RegisterAllScreens) before a click is aimed.
 #pragma once
 
 #include <cstdint>

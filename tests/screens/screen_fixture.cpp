@@ -1,26 +1,17 @@
 #include "screens/screen_fixture.h"
 
 #include "main/frontend/application.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
-#include "main/screens/league/league_screens.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 
 namespace vexo::testing {
 
-void RegisterAllScreensForTests() {
-  RegisterFrontendScreens();
-  RegisterDialogScreens();
-  RegisterHelpScreen();
-  RegisterLeagueScreens();
-}
 
 void ScreenAreaTest::SetUp() {
   LoadedUniverseTest::SetUp();
@@ -30,7 +21,7 @@ void ScreenAreaTest::SetUp() {
   ResetMenus();
   ResetScreenRunner();
   InstallFrontend();
-  RegisterAllScreensForTests();
+  RegisterAllScreens();
   SelectMenuBar(kNormalBar);
 }
 

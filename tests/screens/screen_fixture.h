@@ -10,13 +10,10 @@
 
 #include "frontend/frontend_fixture.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/screens.h"
 #include "screens/click_control.h"
 
 namespace vexo::testing {
-
-// Every screen of the program in the table; the one place the tests list the screen
-// folders' registrations. Whole-program tests call it to aim their clicks.
-void RegisterAllScreensForTests();
 
 class ScreenAreaTest : public LoadedUniverseTest {
  protected:

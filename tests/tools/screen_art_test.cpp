@@ -27,7 +27,7 @@
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
-#include "tools/mkdataroot/screen_registration.h"
+#include "main/screens/screens.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::testing {
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 fs::path ArtFolder() { return fs::path(VEXO_BUILD_DIR) / "art" / "screens"; }
 
 std::vector<int> RegisteredScreens() {
-  mkdataroot::RegisterAllScreens();
+  RegisterAllScreens();
   std::vector<int> screens;
   for (int n = 0; n < kScreenCount; ++n)
     if (FindScreen(n) != nullptr) screens.push_back(n);
@@ -148,7 +148,8 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
     const ScreenDescriptor& d = *FindScreen(screen);
     std::vector<ControlGeometry> controls;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) controls.push_back(ReadControlGeometry(d, c));
-    const auto labels = mkdataroot::PlaceLabels(controls, mkdataroot::ScreenLabels(screen));
+    const ScreenArt* art = FindScreenArt(screen);
+    const auto labels = mkdataroot::PlaceLabels(controls, art != nullptr ? art->labels : std::vector<ScreenLabel>{});
     for (size_t i = 0; i < labels.size(); ++i) {
       SCOPED_TRACE(std::to_string(screen) + " " + labels[i].text);
       const mkdataroot::ArtRect& r = labels[i].area;

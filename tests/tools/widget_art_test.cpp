@@ -12,6 +12,7 @@
 #include "main/data/data_root.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/screens.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
@@ -25,7 +26,6 @@
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/fixed_pictures.h"
-#include "tools/mkdataroot/screen_registration.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::testing {
@@ -230,9 +230,10 @@ TEST_F(GeneratedArtTest, NoticeBoxAndCaptionsAreSaved) {
 // below at the corners.
 TEST_F(GeneratedArtTest, PopupMasksAreOpaqueOverTheirControls) {
   RegisterAllScreens();
-  for (int screen : {kYesNoScreen, kGmNameScreen, kPrintOptionsScreen, 2, 79}) {
+  for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, 2, 79}) {
     SCOPED_TRACE(screen);
-    const auto mask = LoadPopupImage(UnlistedPopupPicture(screen));
+    ASSERT_NE(FindScreenArt(screen), nullptr);
+    const auto mask = LoadPopupImage(FindScreenArt(screen)->popupPicture);
     ASSERT_TRUE(mask.has_value());
     const ScreenDescriptor& d = *FindScreen(screen);
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) {

@@ -32,6 +32,7 @@ class ControlTextTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    RegisterScreen(kTestScreen, nullptr);  // the fixture's own test screen gives way
     RegisterScreen(kTestScreen, &kScreen);
     SetCurrentScreen(kTestScreen);
   }

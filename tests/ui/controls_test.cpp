@@ -27,6 +27,7 @@ class ControlsTest : public ScreenTest {
  protected:
   // The test screen drawn over its background, without showing it.
   void DrawScreen(bool withText) {
+    RegisterScreen(kTestScreen, nullptr);  // the fixture's own test screen gives way
     RegisterScreen(kTestScreen, &TestScreenDescriptor(withText));
     SwitchScreen(kTestScreen, 0);
   }

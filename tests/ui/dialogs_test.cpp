@@ -21,10 +21,11 @@ class DialogTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     InstallDialogServices();
+    RegisterDialogScreens();
   }
   void TearDown() override {
     SetUiServices(nullptr);
-    for (int screen : {kYesNoScreen, kGmNameScreen, kPrintOptionsScreen, kFileNameScreen}) {
+    for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, kFileNameScreen}) {
       RegisterScreen(screen, nullptr);
     }
     YesNoBoxMenuAllowed = 1;

@@ -8,6 +8,7 @@
 
 #include "main/data/ui_services.h"
 #include "main/ui/dialog_services.h"
+#include "main/ui/dialogs.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/screen_runner.h"
@@ -23,6 +24,8 @@ class HelpTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     InstallDialogServices();
+    RegisterDialogScreens();
+    RegisterHelpScreen();
     std::filesystem::create_directories(folder_.path() / "extras40");
     std::ofstream help(folder_.path() / "extras40" / "help.txt");
     for (int line = 0; line < 2318; ++line) help << "LINE " << line << "\n";

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "main/platform/images.h"
+#include "main/screens/screens.h"
 #include "main/ui/fonts.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_table.h"
 #include "tools/mkdataroot/art_style.h"
 #include "tools/mkdataroot/output.h"
-#include "tools/mkdataroot/screen_registration.h"
 #include "tools/mkdataroot/widget_art.h"
 
 namespace vexo::mkdataroot {
@@ -62,17 +62,19 @@ void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
   std::vector<int> backgrounds, popups;
   for (const ControlEntry* p = d.pictures; p != nullptr && p->kind != kControlEnd; ++p)
     (p->kind == kPictureBackground ? backgrounds : popups).push_back(d.pool[p->poolIndex]);
-  if (backgrounds.empty() && popups.empty() && UnlistedPopupPicture(screen) >= 0)
-    popups.push_back(UnlistedPopupPicture(screen));
+  static const ScreenArt kNoArt;
+  const ScreenArt* found = FindScreenArt(screen);
+  const ScreenArt& screenArt = found != nullptr ? *found : kNoArt;
+  if (backgrounds.empty() && popups.empty() && screenArt.popupPicture >= 0) popups.push_back(screenArt.popupPicture);
   // The controls belong to the pop-up when there is one, else to the background.
   const bool popup = !popups.empty();
-  const std::vector<ScreenLabel> labels = ScreenLabels(screen);
+  const std::vector<ScreenLabel>& labels = screenArt.labels;
   for (int number : popup ? popups : backgrounds) {
     if (!Drawable(number)) continue;
     PictureArt& art = pictures[BackgroundArtTable[number]];
     art.popup = popup;
     for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
-    AddPlates(ScreenPlates(screen), art);
+    AddPlates(screenArt.plates, art);
     for (const ScreenLabel& label : labels)
       if (std::none_of(art.labels.begin(), art.labels.end(), [&](const ScreenLabel& l) {
             return l.x == label.x && l.y == label.y && l.text == label.text;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo::mkdataroot {

@@ -15,6 +15,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -31,7 +32,7 @@ constexpr int kChoiceTops[kChoiceCount] = {154, 180, 206};
 constexpr int kFieldHeights[kChoiceCount] = {23, 22, 23};
 
 // Only "Music On/Off" stays on the Opt menu.
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }
 
 void DrawControls() {
   for (uint32_t c = 0; c < kAllStarMatchupControlCount; ++c) DrawControl(c);
@@ -56,16 +57,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kAllStarMatchupScreen);
-  if (result == kKeepScreen) RedrawAllStarMatchup(2);
-  return result;
-}
+void RedrawAfterHelp() { RedrawAllStarMatchup(2); }
 
-uint32_t MenuBarChoice() {
-  if (HitTestMenuBar(ActiveMenuBar) == 0) return kKeepScreen;
-  return SettleMenuBarResult(RunMenuBar(1), ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kAllStarMatchupScreen, RedrawAfterHelp};
 
 }  // namespace
 
@@ -118,20 +112,15 @@ uint32_t AllStarMatchupEvent(uint32_t code) {
     case kEventClick:
       return ActOnControl(CurrentControlIndex);
     case kEventButtonHeld:
-      return MenuBarChoice();
+      return SettleMenuResult(kChrome, OpenMenuBar(code));
     case kCommandHelp:
-      return ShowHelpHere();
+      return ShowScreenHelp(kChrome);
     default:
       return kKeepScreen;
   }
 }
 
 namespace {
-
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
 
 void AddLabels(ScreenLayout& layout) {
   const char* names[kChoiceCount] = {"HISTORICAL STATISTICS", "SIMULATED SEASON", "CAREER STATISTICS"};
@@ -142,27 +131,19 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(kFieldLeft + kFieldWidth / 2 - 11, 128, "CHOOSE THE ALL-STARS BY");
 }
 
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kAllStarPicture);
-    for (int k = 0; k < kChoiceCount; ++k) layout.Box(kFieldLeft, kChoiceTops[k], kFieldWidth, kFieldHeights[k]);
-    layout.Button(260, 451, 120);
-    for (int top : kChoiceTops) layout.Box(kBoxLeft, top + 1, kBoxSize, kBoxSize);
-    AddLabels(layout);
-    return layout.Finish(AllStarMatchupInit, AllStarMatchupCellText, AllStarMatchupEvent);
-  }(Layout());
-  return descriptor;
+void LayOutAllStarMatchup(ScreenLayout& layout) {
+  layout.Background(kAllStarPicture);
+  for (int k = 0; k < kChoiceCount; ++k) layout.Box(kFieldLeft, kChoiceTops[k], kFieldWidth, kFieldHeights[k]);
+  layout.Button(260, 451, 120);
+  for (int top : kChoiceTops) layout.Box(kBoxLeft, top + 1, kBoxSize, kBoxSize);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& AllStarMatchupLayout() {
-  Descriptor();
-  return Layout();
-}
-
 void RegisterAllStarMatchupScreen() {
-  RegisterScreen(kAllStarMatchupScreen, &Descriptor());
+  DefineScreen(kAllStarMatchupScreen, LayOutAllStarMatchup, AllStarMatchupInit, AllStarMatchupCellText,
+               AllStarMatchupEvent);
   FrontendServiceTable().runAllStarMatchup = RunAllStarMatchup;
 }
 

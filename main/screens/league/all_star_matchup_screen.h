@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kAllStarMatchupScreen = 4;
 
 // Controls in descriptor order: the three choices' text fields, PLAY BALL, their boxes.
 inline constexpr uint32_t kFirstAllStarChoice = 0;  // modes 0..2 in fields 0..2
@@ -38,6 +37,5 @@ void DrawAllStarModeMark(uint8_t mode);
 
 // Registers the screen and installs RunAllStarMatchup as the front end's service.
 void RegisterAllStarMatchupScreen();
-const ScreenLayout& AllStarMatchupLayout();
 
 }  // namespace vexo

@@ -5,7 +5,7 @@
 
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/screens/league/team_code_names.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -47,7 +47,7 @@ bool KeepsTheScreen(uint32_t result) {
 void WorldChampionshipInit() {
   CurrentControlIndex = kNoControl;
   PlayVideo(kChampionshipVideo, kFullScreenVideo);
-  SetOptMenuMask(0xFF40);  // only "Music On/Off" stays on the Opt menu
+  SetOptMenuMask(kOptMusicOnly);  // only "Music On/Off" stays on the Opt menu
   DrawControl(kChampionLine);
   DrawControl(kSeriesLengthLine);
   DrawMenuBar(ActiveMenuBar);
@@ -71,23 +71,17 @@ uint32_t WorldChampionshipEvent(uint32_t code) {
 
 namespace {
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kTrophyPicture);
-    layout.Box(54, 98, 400, 30);
-    layout.Box(54, 142, 400, 30);
-    return layout.Finish(WorldChampionshipInit, WorldChampionshipCellText, WorldChampionshipEvent);
-  }(Layout());
-  return descriptor;
+void LayOutChampionship(ScreenLayout& layout) {
+  layout.Background(kTrophyPicture);
+  layout.Box(54, 98, 400, 30);
+  layout.Box(54, 142, 400, 30);
 }
 
 }  // namespace
 
-void RegisterChampionshipScreen() { RegisterScreen(kWorldChampionshipScreen, &Descriptor()); }
+void RegisterChampionshipScreen() {
+  DefineScreen(kWorldChampionshipScreen, LayOutChampionship, WorldChampionshipInit, WorldChampionshipCellText,
+               WorldChampionshipEvent);
+}
 
 }  // namespace vexo

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <optional>
 
 #include "main/data/calendar.h"
 #include "main/base/le.h"
@@ -19,6 +20,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
@@ -71,7 +73,7 @@ uint8_t CalendarMonthOf(int month) {
   return static_cast<uint8_t>(month >= kFirstCalendarMonth && month <= kLastCalendarMonth ? month : kLastCalendarMonth);
 }
 
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }  // only "Music On/Off"
 
 void DrawControls() {
   for (uint32_t c = 0; c < kScheduleControlCount; ++c) DrawControl(c);
@@ -191,22 +193,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kLeagueScheduleScreen);
-  if (result != kKeepScreen) return result;
-  RedrawAndPresent(true, 2);
-  return kKeepScreen;
-}
+void RedrawAfterHelp() { RedrawAndPresent(true, 2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-    result = RunMenuBar(1);
-  }
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kLeagueScheduleScreen, RedrawAfterHelp};
 
 // A press off the menu bar goes to the scroll bar first; a hit acts as a click on its
 // ScrollCode.
@@ -296,18 +285,8 @@ void LeagueScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char*
 
 uint32_t LeagueScheduleEvent(uint32_t code) {
   code = OfferToScrollBar(code);
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventNone:
-    case kEventButtonHeld:
-    case kEventEscape:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {
@@ -321,37 +300,26 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(428, 418, "CLICK A GAME NOT YET PLAYED TO MARK IT FEATURED");
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSchedulePicture);
-    for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
-    for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
-      layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-    layout.Box(78, 74, 145, 11);
-    layout.Box(47, 86, 167, 17);
-    layout.Box(275, 37, 320, 33);
-    layout.Button(260, 451, 120);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(267, 107 + kRowPitch * r, 21, 22);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(288, 107 + kRowPitch * r, 280, 31);
-    for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31);
-    AddLabels(layout);
-    return layout.Finish(LeagueScheduleInit, LeagueScheduleCellText, LeagueScheduleEvent);
-  }(Layout());
-  return descriptor;
+void LayOutLeagueSchedule(ScreenLayout& layout) {
+  layout.Background(kSchedulePicture);
+  for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
+  for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
+    layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
+  layout.Box(78, 74, 145, 11);
+  layout.Box(47, 86, 167, 17);
+  layout.Box(275, 37, 320, 33);
+  layout.Button(260, 451, 120);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(267, 107 + kRowPitch * r, 21, 22);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(288, 107 + kRowPitch * r, 280, 31);
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& LeagueScheduleLayout() {
-  Descriptor();
-  return Layout();
+void RegisterLeagueScheduleScreen() {
+  DefineScreen(kLeagueScheduleScreen, LayOutLeagueSchedule, LeagueScheduleInit, LeagueScheduleCellText,
+               LeagueScheduleEvent);
 }
-
-void RegisterLeagueScheduleScreen() { RegisterScreen(kLeagueScheduleScreen, &Descriptor()); }
 
 }  // namespace vexo

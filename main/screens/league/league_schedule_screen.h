@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kLeagueScheduleScreen = 1;
 
 // Controls in descriptor order.
 inline constexpr uint32_t kScheduleFirstDayCell = 0;  // 42 cells, six Sunday-first weeks
@@ -49,6 +48,5 @@ void DrawLeagueScheduleMonthMarker(int month);
 void DrawLeagueScheduleDayMarker(int cell);
 
 void RegisterLeagueScheduleScreen();
-const ScreenLayout& LeagueScheduleLayout();
 
 }  // namespace vexo

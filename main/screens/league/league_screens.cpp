@@ -24,17 +24,4 @@ void RegisterLeagueScreens() {
   RegisterSeasonProgressViews();
 }
 
-const std::vector<ScreenLabel>& LeagueScreenLabels(int screen) {
-  static const std::vector<ScreenLabel> none;
-  if (screen == kPlayLeagueGamesScreen) return PlayLeagueGamesLayout().Labels();
-  if (screen == kStandingsScreen) return StandingsLayout().Labels();
-  if (screen == kSingleDivisionStandingsScreen) return SingleDivisionStandingsLayout().Labels();
-  if (screen == kStartNewSeasonScreen) return StartNewSeasonLayout().Labels();
-  if (screen == kAllStarMatchupScreen) return AllStarMatchupLayout().Labels();
-  if (screen == kPlayoffTeamsScreen) return PlayoffTeamsLayout().Labels();
-  if (screen == kLeagueScheduleScreen) return LeagueScheduleLayout().Labels();
-  if (screen == kWatchLeagueScreen) return WatchLeagueLayout().Labels();
-  return none;
-}
-
 }  // namespace vexo

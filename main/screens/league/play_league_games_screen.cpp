@@ -18,6 +18,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 #include "main/ui/widget_drawing.h"
@@ -68,7 +69,7 @@ void TakeTargetFromTargetDay() {
 }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFEF, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoPrint, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 // The season type's box reaches into the current date's; drawn first, it leaves the
@@ -143,22 +144,9 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kPlayLeagueGamesScreen);
-  if (result != kKeepScreen) return result;
-  RedrawAndPresent(2);
-  return kKeepScreen;
-}
+void RedrawAfterHelp() { RedrawAndPresent(2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-    result = RunMenuBar(1);
-  } else if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  }
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kPlayLeagueGamesScreen, RedrawAfterHelp};
 
 void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = kSubheadSlot;
@@ -183,7 +171,7 @@ void PlayLeagueGamesInit() {
 
 void RedrawPlayLeagueGames(int kind) {
   SetCurrentScreen(kPlayLeagueGamesScreen);
-  SetOptMenuMask(0xFF7F);
+  SetOptMenuMask(kOptNoHeadToHead);
   if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (kind == 2) LoadScreenImage(kCalendarPicture);
   DrawBottomBar();
@@ -235,18 +223,8 @@ void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char
 }
 
 uint32_t PlayLeagueGamesEvent(uint32_t code) {
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventNone:
-    case kEventButtonHeld:
-    case kEventEscape:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {
@@ -264,39 +242,28 @@ void AddLabels(ScreenLayout& layout) {
   layout.LabelUpTo(108, 348, "FEATURED");
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kCalendarPicture);
-    for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
-    for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
-      layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-    layout.Box(371, 30, 5, 5);  // the corner box
-    layout.Box(425, 102, 98, 11);
-    layout.Box(194, 413, 226, 17);
-    for (int b = 0; b < kTargetPointCount; ++b)
-      layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
-    layout.Box(115, 341, 200, 14);
-    layout.Button(260, 451, 120);
-    layout.Box(425, 88, 195, 17);
-    layout.Box(325, 42, 360, 22);
-    AddLabels(layout);
-    return layout.Finish(PlayLeagueGamesInit, PlayLeagueGamesCellText, PlayLeagueGamesEvent);
-  }(Layout());
-  return descriptor;
+void LayOutPlayLeagueGames(ScreenLayout& layout) {
+  layout.Background(kCalendarPicture);
+  for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
+  for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
+    layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
+  layout.Box(371, 30, 5, 5);  // the corner box
+  layout.Box(425, 102, 98, 11);
+  layout.Box(194, 413, 226, 17);
+  for (int b = 0; b < kTargetPointCount; ++b)
+    layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
+  layout.Box(115, 341, 200, 14);
+  layout.Button(260, 451, 120);
+  layout.Box(425, 88, 195, 17);
+  layout.Box(325, 42, 360, 22);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& PlayLeagueGamesLayout() {
-  Descriptor();
-  return Layout();
+void RegisterPlayLeagueGamesScreen() {
+  DefineScreen(kPlayLeagueGamesScreen, LayOutPlayLeagueGames, PlayLeagueGamesInit, PlayLeagueGamesCellText,
+               PlayLeagueGamesEvent);
 }
-
-void RegisterPlayLeagueGamesScreen() { RegisterScreen(kPlayLeagueGamesScreen, &Descriptor()); }
 
 }  // namespace vexo

@@ -6,12 +6,11 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kPlayLeagueGamesScreen = 11;
 
 // Controls in descriptor order.
 inline constexpr uint32_t kFirstDayCell = 0;       // 42 cells, six Sunday-first weeks
@@ -45,6 +44,5 @@ void DrawCalendarMonthMarker(int month);
 void DrawCalendarDayMarker(int cell);
 
 void RegisterPlayLeagueGamesScreen();
-const ScreenLayout& PlayLeagueGamesLayout();
 
 }  // namespace vexo

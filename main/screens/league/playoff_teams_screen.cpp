@@ -16,6 +16,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 
@@ -38,7 +39,7 @@ uint32_t FirstShown = 0;
 uint32_t ThumbPercent = 0;
 uint8_t HighlightedRow = kNoHighlight;  // the list highlights no row; the scroll steps keep it so
 
-void LimitOptMenu() { SetOptMenuMask(0xFF40); }  // only "Music On/Off"
+void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }  // only "Music On/Off"
 
 void DrawControls() {
   for (uint32_t c = 0; c < kPlayoffTeamsControlCount; ++c) DrawControl(c);
@@ -66,17 +67,12 @@ uint32_t Done() {
   return kAccept;
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kPlayoffTeamsScreen);
-  if (result != kKeepScreen) return result;
+void RedrawAfterHelp() {
   RedrawPlayoffTeams(2, true);
   PresentRequestFlag = true;
-  return kKeepScreen;
 }
 
-uint32_t MenuBarChoice(int mode) {
-  return SettleMenuBarResult(RunMenuBar(mode), ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kPlayoffTeamsScreen, RedrawAfterHelp};
 
 // A press off the menu bar: the scroll bar, else a drag from a slot or a list row.
 uint32_t Press() {
@@ -137,24 +133,19 @@ void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
 uint32_t PlayoffTeamsEvent(uint32_t code) {
   switch (code) {
     case kEventButtonHeld:
-      return HitTestMenuBar(ActiveMenuBar) != 0 ? MenuBarChoice(1) : Press();
+      return HitTestMenuBar(ActiveMenuBar) != 0 ? SettleMenuResult(kChrome, OpenMenuBar(kEventButtonHeld)) : Press();
     case kEventClick:
       return CurrentControlIndex == kPlayoffDone ? Done() : kKeepScreen;
     case kEventEscape:
-      return MenuBarChoice(0);
+      return SettleMenuResult(kChrome, OpenMenuBar(kEventEscape));
     case kCommandHelp:
-      return ShowHelpHere();
+      return ShowScreenHelp(kChrome);
     default:
       return kKeepScreen;
   }
 }
 
 namespace {
-
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
 
 void AddLabels(ScreenLayout& layout) {
   const char* leagues[2] = {"FIRST LEAGUE", "SECOND LEAGUE"};
@@ -167,35 +158,28 @@ void AddLabels(ScreenLayout& layout) {
   layout.Label(kListLeft + kListWidth / 2, 134, "THE LIST");
 }
 
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSetPlayPicture);
-    for (const auto& tops : kOpeningTops)
-      for (int top : tops) layout.Box(kOpeningLeft, top, kSlotWidth, kSlotHeight);
-    for (const auto& tops : kNextTops)
-      for (int top : tops) layout.Box(kNextLeft, top, kSlotWidth, kSlotHeight);
-    for (int top : kFinalTops) layout.Box(kFinalLeft, top, kSlotWidth, kSlotHeight);
-    for (uint32_t k = 0; k < kPlayoffListRows; ++k) {
-      layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(k), kListWidth, {}, kListRowHeight);
-    }
-    layout.Button(270, 451, 100);
-    std::vector<uint8_t> roles(kPlayoffSlotCount, kDragBoth);
-    roles.resize(kPlayoffSlotCount + kPlayoffListRows, kDragSource);
-    roles.push_back(kDragNone);
-    layout.Roles(std::move(roles));
-    AddLabels(layout);
-    return layout.Finish(PlayoffTeamsInit, PlayoffTeamsCellText, PlayoffTeamsEvent);
-  }(Layout());
-  return descriptor;
+void LayOutPlayoffTeams(ScreenLayout& layout) {
+  layout.Background(kSetPlayPicture);
+  for (const auto& tops : kOpeningTops)
+    for (int top : tops) layout.Box(kOpeningLeft, top, kSlotWidth, kSlotHeight);
+  for (const auto& tops : kNextTops)
+    for (int top : tops) layout.Box(kNextLeft, top, kSlotWidth, kSlotHeight);
+  for (int top : kFinalTops) layout.Box(kFinalLeft, top, kSlotWidth, kSlotHeight);
+  for (uint32_t k = 0; k < kPlayoffListRows; ++k) {
+    layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(k), kListWidth, {}, kListRowHeight);
+  }
+  layout.Button(270, 451, 100);
+  std::vector<uint8_t> roles(kPlayoffSlotCount, kDragBoth);
+  roles.resize(kPlayoffSlotCount + kPlayoffListRows, kDragSource);
+  roles.push_back(kDragNone);
+  layout.Roles(std::move(roles));
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& PlayoffTeamsLayout() {
-  Descriptor();
-  return Layout();
+void RegisterPlayoffTeamsScreen() {
+  DefineScreen(kPlayoffTeamsScreen, LayOutPlayoffTeams, PlayoffTeamsInit, PlayoffTeamsCellText, PlayoffTeamsEvent);
 }
-
-void RegisterPlayoffTeamsScreen() { RegisterScreen(kPlayoffTeamsScreen, &Descriptor()); }
 
 }  // namespace vexo

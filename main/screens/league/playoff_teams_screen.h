@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -19,6 +19,5 @@ uint32_t PlayoffTeamsEvent(uint32_t code);
 void RedrawPlayoffTeams(int mode, bool reset);
 
 void RegisterPlayoffTeamsScreen();
-const ScreenLayout& PlayoffTeamsLayout();
 
 }  // namespace vexo

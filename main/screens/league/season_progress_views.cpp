@@ -15,7 +15,7 @@
 namespace vexo {
 
 uint8_t WatchedLeague = 0;
-uint8_t RequestedProgressView = kWatchStandingsView;
+uint8_t RequestedProgressView = kWatchStandingsScreen;
 
 namespace {
 
@@ -36,9 +36,9 @@ bool WaitingAtTargetDay() { return CurrentUniverse->currentDay.get() >= CurrentU
 }  // namespace
 
 int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t*, uint8_t* viewByte, int flags) {
-  if (view == kSingleDivisionStandingsView) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
-  if (view == kWatchStandingsView) return ShowWatchStandingsView(league, viewByte, flags);
-  if (view == kWatchLeagueView) return ShowWatchLeagueView(league, viewByte, flags);
+  if (view == kSingleDivisionWatchStandingsScreen) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
+  if (view == kWatchStandingsScreen) return ShowWatchStandingsView(league, viewByte, flags);
+  if (view == kWatchLeagueScreen) return ShowWatchLeagueView(league, viewByte, flags);
   if (IsSingleDivisionUniverse(*CurrentUniverse)) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   return ShowWatchStandingsView(league, viewByte, flags);
 }

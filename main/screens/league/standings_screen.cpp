@@ -41,7 +41,7 @@ const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *
 // The Opt menu items that mean nothing here: player info, the three statistics views,
 // team selection and head-to-head statistics.
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void DrawControls(uint32_t count) {
@@ -65,7 +65,7 @@ void InitScreen(uint32_t controls) {
 }
 
 void RestartOptMenu(int screen) {
-  SetOptMenuMask(0xFFFF);
+  SetOptMenuMask(kAllEntries);
   LimitOptMenu();
   SetCurrentScreen(screen);
 }
@@ -262,65 +262,38 @@ void AddColumnTitles(ScreenLayout& layout, int left, int top, const char* name) 
   }
 }
 
-ScreenLayout& DivisionsLayout() {
-  static ScreenLayout layout;
-  return layout;
+void LayOutDivisions(ScreenLayout& layout) {
+  layout.Background(kStandingsPicture);
+  for (int top : kBlockTops)
+    for (uint32_t k = 0; k < kStandingsRowsPerBlock; ++k)
+      AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+  layout.Box(22, 426, 146, 13);
+  layout.Button(250, 451, 140);
+  layout.Box(305, 45, 334, 30);
+  const char* const names[3] = {"EAST", "CENTRAL", "WEST"};  // divisions 0, 2, 1
+  for (int block = 0; block < 3; ++block) AddColumnTitles(layout, kRowsLeft, kBlockTops[block], names[block]);
+  layout.Label(95, 414, "CURRENT DATE");
 }
 
-ScreenLayout& LeaguesLayout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& DivisionsDescriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kStandingsPicture);
-    for (int top : kBlockTops)
-      for (uint32_t k = 0; k < kStandingsRowsPerBlock; ++k)
-        AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
-    layout.Box(22, 426, 146, 13);
-    layout.Button(250, 451, 140);
-    layout.Box(305, 45, 334, 30);
-    const char* const names[3] = {"EAST", "CENTRAL", "WEST"};  // divisions 0, 2, 1
-    for (int block = 0; block < 3; ++block) AddColumnTitles(layout, kRowsLeft, kBlockTops[block], names[block]);
-    layout.Label(95, 414, "CURRENT DATE");
-    return layout.Finish(StandingsInit, StandingsCellText, StandingsEvent);
-  }(DivisionsLayout());
-  return descriptor;
-}
-
-const ScreenDescriptor& LeaguesDescriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSingleDivisionStandingsPicture);
-    for (int top : kLeagueTops)
-      for (uint32_t k = 0; k < kSingleDivisionRowsPerLeague; ++k)
-        AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
-    layout.Box(29, 426, 146, 13);
-    layout.Box(275, 45, 350, 30);
-    layout.Box(145, 80, 38, 26);
-    layout.Box(145, 239, 38, 26);
-    for (int top : kLeagueTops) AddColumnTitles(layout, kWideRowsLeft, top, "TEAM");
-    layout.Label(102, 414, "CURRENT DATE");
-    return layout.Finish(SingleDivisionStandingsInit, SingleDivisionStandingsCellText, SingleDivisionStandingsEvent);
-  }(LeaguesLayout());
-  return descriptor;
+void LayOutLeagues(ScreenLayout& layout) {
+  layout.Background(kSingleDivisionStandingsPicture);
+  for (int top : kLeagueTops)
+    for (uint32_t k = 0; k < kSingleDivisionRowsPerLeague; ++k)
+      AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+  layout.Box(29, 426, 146, 13);
+  layout.Box(275, 45, 350, 30);
+  layout.Box(145, 80, 38, 26);
+  layout.Box(145, 239, 38, 26);
+  for (int top : kLeagueTops) AddColumnTitles(layout, kWideRowsLeft, top, "TEAM");
+  layout.Label(102, 414, "CURRENT DATE");
 }
 
 }  // namespace
 
-const ScreenLayout& StandingsLayout() {
-  DivisionsDescriptor();
-  return DivisionsLayout();
-}
-
-const ScreenLayout& SingleDivisionStandingsLayout() {
-  LeaguesDescriptor();
-  return LeaguesLayout();
-}
-
 void RegisterStandingsScreens() {
-  RegisterScreen(kStandingsScreen, &DivisionsDescriptor());
-  RegisterScreen(kSingleDivisionStandingsScreen, &LeaguesDescriptor());
+  DefineScreen(kStandingsScreen, LayOutDivisions, StandingsInit, StandingsCellText, StandingsEvent);
+  DefineScreen(kSingleDivisionStandingsScreen, LayOutLeagues, SingleDivisionStandingsInit,
+               SingleDivisionStandingsCellText, SingleDivisionStandingsEvent);
   FrontendServiceTable().runStandingsScreen = RunStandingsScreen;
 }
 

@@ -7,13 +7,11 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kStandingsScreen = 0;
-inline constexpr int kSingleDivisionStandingsScreen = 78;
 
 // Screen 0's controls in descriptor order: three blocks of eight rows, top to bottom
 // the divisions 0, 2 and 1.
@@ -54,7 +52,5 @@ void RedrawSingleDivisionStandings(int kind);
 // Puts both screens into the screen table and makes the Season menu's standings entry
 // run them.
 void RegisterStandingsScreens();
-const ScreenLayout& StandingsLayout();
-const ScreenLayout& SingleDivisionStandingsLayout();
 
 }  // namespace vexo

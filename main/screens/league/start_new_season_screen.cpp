@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <span>
+#include <optional>
 
 #include "main/base/le.h"
 #include "main/data/text.h"
@@ -16,6 +17,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -36,7 +38,7 @@ constexpr int kTickSize = 22;
 UniverseRecord& Universe() { return *CurrentUniverse; }
 
 void LimitOptMenu() {
-  for (uint16_t mask : {0xFFFE, 0xFFEF, 0xFFF1, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMasks({kOptNoPlayerInfo, kOptNoPrint, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 void DrawControls() {
@@ -157,18 +159,9 @@ uint32_t ActOnControl(uint32_t control) {
   }
 }
 
-uint32_t ShowHelpHere() {
-  const uint32_t result = ShowHelp(kStartNewSeasonScreen);
-  if (result == kKeepScreen) RedrawAndPresent(2);
-  return result;
-}
+void RedrawAfterHelp() { RedrawAndPresent(2); }
 
-uint32_t MenuBarChoice(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) result = RunMenuBar(0);
-  else if (HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
-  return SettleMenuBarResult(result, ShowHelpHere);
-}
+constexpr ScreenChrome kChrome{kStartNewSeasonScreen, RedrawAfterHelp};
 
 void LeagueName(const LeagueRecord& league, std::span<char> out) {
   const std::size_t length = FieldLength(league.leagueName);
@@ -264,17 +257,8 @@ uint32_t StartNewSeasonEvent(uint32_t code) {
   // leaves, and the off-season that follows builds the season.
   const UniverseRecord& u = Universe();
   if (u.generalManagerMode != 0 && u.gamesPerTeam != 0) return code == kEventNone ? kKeepScreen : kAccept;
-  switch (code) {
-    case kEventClick:
-      return ActOnControl(CurrentControlIndex);
-    case kEventEscape:
-    case kEventButtonHeld:
-      return MenuBarChoice(code);
-    case kCommandHelp:
-      return ShowHelpHere();
-    default:
-      return kKeepScreen;
-  }
+  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
+  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
 }
 
 namespace {
@@ -303,38 +287,27 @@ void AddStepperRow(ScreenLayout& layout, int top) {
   layout.Button(kUpLeft, top, kStepButtonWidth, 1, kStepperHeight);
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kStartNewSeasonPicture);
-    layout.Box(35, 151, 289, 16);
-    for (int top : {108, 146, 165, 184, 203}) layout.Box(kTypeBoxLeft, top, kTypeBoxWidth, kTypeBoxHeight);
-    for (int top : kStepperTops) AddStepperRow(layout, top);
-    for (int top : {198, 224, 250}) layout.Box(kDownLeft, top, kTickSize, kTickSize);
-    layout.Button(240, 451, 160);
-    layout.Box(32, 204, 110, 15);
-    layout.Box(32, 230, 110, 15);
-    layout.Box(31, 109, 208, 16);
-    layout.Box(548, 391, kTickSize, kTickSize);
-    for (int top : {274, 299, 324}) layout.Box(547, top, kTickSize, kTickSize);
-    layout.Box(kTypeBoxLeft, 127, kTypeBoxWidth, kTypeBoxHeight);
-    AddLabels(layout);
-    return layout.Finish(StartNewSeasonInit, StartNewSeasonCellText, StartNewSeasonEvent);
-  }(Layout());
-  return descriptor;
+void LayOutStartNewSeason(ScreenLayout& layout) {
+  layout.Background(kStartNewSeasonPicture);
+  layout.Box(35, 151, 289, 16);
+  for (int top : {108, 146, 165, 184, 203}) layout.Box(kTypeBoxLeft, top, kTypeBoxWidth, kTypeBoxHeight);
+  for (int top : kStepperTops) AddStepperRow(layout, top);
+  for (int top : {198, 224, 250}) layout.Box(kDownLeft, top, kTickSize, kTickSize);
+  layout.Button(240, 451, 160);
+  layout.Box(32, 204, 110, 15);
+  layout.Box(32, 230, 110, 15);
+  layout.Box(31, 109, 208, 16);
+  layout.Box(548, 391, kTickSize, kTickSize);
+  for (int top : {274, 299, 324}) layout.Box(547, top, kTickSize, kTickSize);
+  layout.Box(kTypeBoxLeft, 127, kTypeBoxWidth, kTypeBoxHeight);
+  AddLabels(layout);
 }
 
 }  // namespace
 
-const ScreenLayout& StartNewSeasonLayout() {
-  Descriptor();
-  return Layout();
+void RegisterStartNewSeasonScreen() {
+  DefineScreen(kStartNewSeasonScreen, LayOutStartNewSeason, StartNewSeasonInit, StartNewSeasonCellText,
+               StartNewSeasonEvent);
 }
-
-void RegisterStartNewSeasonScreen() { RegisterScreen(kStartNewSeasonScreen, &Descriptor()); }
 
 }  // namespace vexo

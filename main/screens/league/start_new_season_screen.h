@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -47,6 +47,5 @@ void DrawStartNewSeasonTick(uint32_t control);
 void DrawPressedStepButton(uint32_t control);
 
 void RegisterStartNewSeasonScreen();
-const ScreenLayout& StartNewSeasonLayout();
 
 }  // namespace vexo

@@ -29,7 +29,6 @@ namespace {
 constexpr uint16_t kWatchLeaguePicture = 34;  // "watchlg.cmp"
 constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
 constexpr uint8_t kDefaultColour = 255;
-constexpr uint16_t kMusicOnly = 0xFF40;  // of the Opt menu
 
 // The results list and its scroll bar.
 constexpr int kBarX = 299, kBarTop = 109, kBarBottom = 413;
@@ -116,10 +115,10 @@ void WatchLeagueClick(uint32_t control) {
   if (control >= kScrollKnobDrag && control <= kScrollUp) return Scroll(control);
   if (control < kWatchLeagueTeamButton || control > kWatchStandingsButton) return;
   PressViewButton(control);
-  if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamView;
+  if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchStandingsButton)
-    RequestedProgressView = IsSingleDivisionUniverse(*CurrentUniverse) ? kSingleDivisionStandingsView
-                                                                       : kWatchStandingsView;
+    RequestedProgressView = IsSingleDivisionUniverse(*CurrentUniverse) ? kSingleDivisionWatchStandingsScreen
+                                                                       : kWatchStandingsScreen;
   if (control == kWatchLeagueOtherLeagueButton) {
     WatchedLeague = WatchedLeague == 0 ? 1 : 0;
     ResetWatchLeagueList();
@@ -132,31 +131,22 @@ bool OfferToScrollBar() {
                           kResultRows) != 0;
 }
 
-ScreenLayout& Layout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& Descriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kWatchLeaguePicture);
-    layout.Box(493, 89, 105, 13);
-    for (uint32_t row = 0; row < kResultRows; ++row)
-      layout.Box(25, 104 + kRowPitch * static_cast<int>(row), 261, 26, kBoxRestore, 87);
-    layout.Box(260, 37, 300, 33);
-    layout.Button(45, 451, 160);
-    layout.Button(255, 451, 130);
-    layout.Button(435, 451, 160);
-    for (int row = 0; row < 10; ++row) layout.Box(kListIconX, kListIconY + kRowPitch * row, 22, 22);
-    for (int row = 0; row < kPreviousRows; ++row) layout.Box(kPreviousIconX, kPreviousIconY + kRowPitch * row, 22, 22);
-    layout.LabelUpTo(486, 95, "CURRENT DATE");
-    layout.Label(155, 94, "RESULTS");
-    for (int k = 0; k < 3; ++k) layout.Label(kListColumns[k] + 4, 94, std::string(1, "RHE"[k]));
-    layout.Label(490, 112, "PREVIOUS DAY");
-    for (int k = 0; k < 3; ++k) layout.Label(kPreviousColumns[k] + 4, 126, std::string(1, "RHE"[k]));
-    return layout.Finish(WatchLeagueInit, WatchLeagueCellText, WatchLeagueEvent);
-  }(Layout());
-  return descriptor;
+void LayOutWatchLeague(ScreenLayout& layout) {
+  layout.Background(kWatchLeaguePicture);
+  layout.Box(493, 89, 105, 13);
+  for (uint32_t row = 0; row < kResultRows; ++row)
+    layout.Box(25, 104 + kRowPitch * static_cast<int>(row), 261, 26, kBoxRestore, 87);
+  layout.Box(260, 37, 300, 33);
+  layout.Button(45, 451, 160);
+  layout.Button(255, 451, 130);
+  layout.Button(435, 451, 160);
+  for (int row = 0; row < 10; ++row) layout.Box(kListIconX, kListIconY + kRowPitch * row, 22, 22);
+  for (int row = 0; row < kPreviousRows; ++row) layout.Box(kPreviousIconX, kPreviousIconY + kRowPitch * row, 22, 22);
+  layout.LabelUpTo(486, 95, "CURRENT DATE");
+  layout.Label(155, 94, "RESULTS");
+  for (int k = 0; k < 3; ++k) layout.Label(kListColumns[k] + 4, 94, std::string(1, "RHE"[k]));
+  layout.Label(490, 112, "PREVIOUS DAY");
+  for (int k = 0; k < 3; ++k) layout.Label(kPreviousColumns[k] + 4, 126, std::string(1, "RHE"[k]));
 }
 
 }  // namespace
@@ -210,8 +200,8 @@ int ShowWatchLeagueView(uint8_t* league, uint8_t* view, int flags) {
 
 void WatchLeagueInit() {
   CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  SetOptMenuMask(0xFFFF);
-  SetOptMenuMask(kMusicOnly);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMask(kOptMusicOnly);
   DrawBottomBar();
   ShownLeagueRecord = &LeagueAt(WatchedLeague == 0 ? 0 : 1);
   DrawScrollBar(kBarTop, kBarBottom, kBarX, kResultRows, PlayedTotal(), ListState().firstShown);
@@ -264,11 +254,8 @@ void ResetWatchLeagueList() {
   ListState().thumbPercent = 0;
 }
 
-void RegisterWatchLeagueView() { RegisterScreen(kWatchLeagueScreen, &Descriptor()); }
-
-const ScreenLayout& WatchLeagueLayout() {
-  Descriptor();
-  return Layout();
+void RegisterWatchLeagueView() {
+  DefineScreen(kWatchLeagueScreen, LayOutWatchLeague, WatchLeagueInit, WatchLeagueCellText, WatchLeagueEvent);
 }
 
 }  // namespace vexo

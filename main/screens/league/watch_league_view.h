@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "main/data/league.h"
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kWatchLeagueScreen = 31;
 
 // Screen 31's controls.
 inline constexpr uint32_t kWatchLeagueDateBox = 0;
@@ -70,6 +69,5 @@ void DrawNightGameIcon(int x, int y);
 void ResetWatchLeagueList();
 
 void RegisterWatchLeagueView();
-const ScreenLayout& WatchLeagueLayout();
 
 }  // namespace vexo

@@ -35,8 +35,8 @@ int WatchedLeagueIndex() { return WatchedLeague == 0 ? 0 : 1; }
 
 // Player info and music stay on the Opt menu.
 void LimitOptMenu() {
-  SetOptMenuMask(0xFFFF);
-  for (uint16_t mask : {0x00FF, 0xFFF1, 0xFFEF, 0xFFDF, 0xFF7F}) SetOptMenuMask(mask);
+  SetOptMenuMask(kAllEntries);
+  SetOptMenuMasks({kOptEightEntries, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
 // From the background up: a glyph may reach past its cell, and a redraw of a cell
@@ -69,59 +69,40 @@ void RowText(int league, int division, uint32_t position, uint32_t cell, CellAtt
 void WatchStandingsClick(uint32_t control) {
   if (control != kWatchLeagueButton && control != kWatchOtherLeagueButton && control != kWatchTeamButton) return;
   PressViewButton(control);
-  if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueView;
-  if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamView;
+  if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueScreen;
+  if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchOtherLeagueButton) WatchedLeague = WatchedLeagueIndex() == 0 ? 1 : 0;
 }
 
 void SingleDivisionWatchStandingsClick(uint32_t control) {
   if (control != kSingleDivisionWatchLeagueButton && control != kSingleDivisionWatchTeamButton) return;
   PressViewButton(control);
-  RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueView : kWatchTeamView;
+  RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueScreen : kWatchTeamScreen;
 }
 
-ScreenLayout& DivisionsLayout() {
-  static ScreenLayout layout;
-  return layout;
+void LayOutDivisions(ScreenLayout& layout) {
+  layout.Background(kStandingsPicture);
+  for (int top : kBlockTops)
+    for (uint32_t k = 0; k < kWatchStandingsRowsPerBlock; ++k)
+      AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
+  layout.Box(22, 426, 146, 13);
+  layout.Button(45, 451, 160);
+  layout.Button(255, 451, 130);
+  layout.Button(435, 451, 160);
+  layout.Box(305, 45, 334, 30);
 }
 
-ScreenLayout& LeaguesLayout() {
-  static ScreenLayout layout;
-  return layout;
-}
-
-const ScreenDescriptor& DivisionsDescriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kStandingsPicture);
-    for (int top : kBlockTops)
-      for (uint32_t k = 0; k < kWatchStandingsRowsPerBlock; ++k)
-        AddStandingsRow(layout, kRowsLeft, top + kRowPitch * static_cast<int>(k), kRowHeight);
-    layout.Box(22, 426, 146, 13);
-    layout.Button(45, 451, 160);
-    layout.Button(255, 451, 130);
-    layout.Button(435, 451, 160);
-    layout.Box(305, 45, 334, 30);
-    return layout.Finish(WatchStandingsInit, WatchStandingsCellText, WatchStandingsEvent);
-  }(DivisionsLayout());
-  return descriptor;
-}
-
-const ScreenDescriptor& LeaguesDescriptor() {
-  static const ScreenDescriptor& descriptor = [](ScreenLayout& layout) -> const ScreenDescriptor& {
-    layout.Background(kSingleDivisionStandingsPicture);
-    for (int top : kLeagueTops)
-      for (uint32_t k = 0; k < kSingleDivisionWatchRowsPerLeague; ++k)
-        AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
-    layout.Box(29, 426, 146, 13);
-    layout.Button(103, 451, 160);
-    layout.Button(377, 451, 160);
-    layout.Box(275, 45, 350, 30);
-    layout.Box(145, 80, 38, 26);
-    layout.Box(145, 239, 38, 26);
-    return layout.Finish(SingleDivisionWatchStandingsInit, SingleDivisionWatchStandingsCellText,
-                         SingleDivisionWatchStandingsEvent);
-  }(LeaguesLayout());
-  return descriptor;
+void LayOutLeagues(ScreenLayout& layout) {
+  layout.Background(kSingleDivisionStandingsPicture);
+  for (int top : kLeagueTops)
+    for (uint32_t k = 0; k < kSingleDivisionWatchRowsPerLeague; ++k)
+      AddStandingsRow(layout, kWideRowsLeft, top + kWideRowPitch * static_cast<int>(k), kWideRowHeight);
+  layout.Box(29, 426, 146, 13);
+  layout.Button(103, 451, 160);
+  layout.Button(377, 451, 160);
+  layout.Box(275, 45, 350, 30);
+  layout.Box(145, 80, 38, 26);
+  layout.Box(145, 239, 38, 26);
 }
 
 }  // namespace
@@ -219,8 +200,9 @@ uint32_t SingleDivisionWatchStandingsEvent(uint32_t code) { return code; }
 uint32_t PollSingleDivisionWatchStandingsView() { return PollProgressViewInput(SingleDivisionWatchStandingsClick); }
 
 void RegisterWatchStandingsViews() {
-  RegisterScreen(kWatchStandingsScreen, &DivisionsDescriptor());
-  RegisterScreen(kSingleDivisionWatchStandingsScreen, &LeaguesDescriptor());
+  DefineScreen(kWatchStandingsScreen, LayOutDivisions, WatchStandingsInit, WatchStandingsCellText, WatchStandingsEvent);
+  DefineScreen(kSingleDivisionWatchStandingsScreen, LayOutLeagues, SingleDivisionWatchStandingsInit,
+               SingleDivisionWatchStandingsCellText, SingleDivisionWatchStandingsEvent);
 }
 
 }  // namespace vexo

@@ -6,13 +6,11 @@
 
 #include <cstdint>
 
-#include "main/frontend/screen_layout.h"
+#include "main/data/screen_numbers.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
-
-inline constexpr int kWatchStandingsScreen = 30;
-inline constexpr int kSingleDivisionWatchStandingsScreen = 80;
 
 // Screen 30's controls: three blocks of eight rows, top to bottom the divisions 0, 2, 1.
 inline constexpr uint32_t kWatchStandingsRowsPerBlock = 8;

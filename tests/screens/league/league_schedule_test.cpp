@@ -476,7 +476,8 @@ TEST_F(LeagueScheduleTest, TheSeasonMenuEntryOpensTheRegisteredSchedule) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(CountControls(d->controls), kScheduleControlCount);
   EXPECT_EQ(d->pool[d->pictures[0].poolIndex], 2);
-  EXPECT_EQ(&LeagueScreenLabels(kLeagueScheduleScreen), &LeagueScheduleLayout().Labels());
+  ASSERT_NE(FindScreenArt(kLeagueScheduleScreen), nullptr);
+  EXPECT_FALSE(FindScreenArt(kLeagueScheduleScreen)->labels.empty());
   const uint32_t poll = Script().Polls() + 20;
   Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
   EXPECT_EQ(CarryOutMenuCode(0x23), kStandings);

@@ -27,7 +27,8 @@ TEST(LeagueScreensTest, RegisteringAgainKeepsTheSameCalendar) {
 TEST(LeagueScreensTest, EachSeasonPointButtonHasALabelOnItsRowToItsRight) {
   RegisterLeagueScreens();
   const ScreenDescriptor& calendar = *FindScreen(kPlayLeagueGamesScreen);
-  const std::vector<ScreenLabel>& labels = LeagueScreenLabels(kPlayLeagueGamesScreen);
+  ASSERT_NE(FindScreenArt(kPlayLeagueGamesScreen), nullptr);
+  const std::vector<ScreenLabel>& labels = FindScreenArt(kPlayLeagueGamesScreen)->labels;
   for (uint32_t button = kFirstTargetButton; button < kFeaturedGameBox; ++button) {
     SCOPED_TRACE(button);
     const ControlGeometry g = ReadControlGeometry(calendar, button);
@@ -37,7 +38,6 @@ TEST(LeagueScreensTest, EachSeasonPointButtonHasALabelOnItsRowToItsRight) {
                             }),
               1);
   }
-  EXPECT_TRUE(LeagueScreenLabels(kPlayLeagueGamesScreen + 1).empty());
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAt
   for (size_t k = 0; k < drawnSteps.size(); ++k) {
     SCOPED_TRACE(k);
     const DrawnStep& s = drawnSteps[k];
-    EXPECT_EQ(s.view, kWatchStandingsView);
+    EXPECT_EQ(s.view, kWatchStandingsScreen);
     EXPECT_EQ(s.screen, kWatchStandingsScreen);
     EXPECT_EQ(s.flags, k == 0 ? 2 : 1) << "only the first step builds the whole screen";
     EXPECT_EQ(s.date, dates[k]);
@@ -208,9 +208,9 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
     int screen;
   };
   const Case cases[] = {
-      {"WATCH LEAGUE", kWatchLeagueButton, kWatchLeagueView, 0, kWatchLeagueScreen},
-      {"OTHER LEAGUE", kWatchOtherLeagueButton, kWatchStandingsView, 1, kWatchStandingsScreen},
-      {"WATCH TEAM: not built yet, the standings stay", kWatchTeamButton, kWatchTeamView, 0, kWatchStandingsScreen},
+      {"WATCH LEAGUE", kWatchLeagueButton, kWatchLeagueScreen, 0, kWatchLeagueScreen},
+      {"OTHER LEAGUE", kWatchOtherLeagueButton, kWatchStandingsScreen, 1, kWatchStandingsScreen},
+      {"WATCH TEAM: not built yet, the standings stay", kWatchTeamButton, kWatchTeamScreen, 0, kWatchStandingsScreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,11 +240,11 @@ TEST_F(SeasonProgressViewsTest, AUniverseWithoutDivisionsShowsBothLeagues) {
   LeaveThroughTheMenu(at + 80);
   EXPECT_EQ(RunCalendar(), kStandingsCode);
   ASSERT_EQ(drawnSteps.size(), 4u);
-  EXPECT_EQ(drawnSteps[3].view, kSingleDivisionStandingsView) << "the standings of a universe without divisions";
+  EXPECT_EQ(drawnSteps[3].view, kSingleDivisionWatchStandingsScreen) << "the standings of a universe without divisions";
   EXPECT_EQ(drawnSteps[3].screen, kSingleDivisionWatchStandingsScreen);
-  EXPECT_EQ(drawnSteps[0].view, kSingleDivisionStandingsView);
+  EXPECT_EQ(drawnSteps[0].view, kSingleDivisionWatchStandingsScreen);
   EXPECT_EQ(drawnSteps[0].screen, kSingleDivisionWatchStandingsScreen);
-  EXPECT_EQ(drawnSteps[2].view, kWatchLeagueView);
+  EXPECT_EQ(drawnSteps[2].view, kWatchLeagueScreen);
   EXPECT_EQ(drawnSteps[2].screen, kWatchLeagueScreen);
   EXPECT_EQ(WatchedLeague, 0);
   const CellTextHandler text = SingleDivisionWatchStandingsCellText;
@@ -273,10 +273,10 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     uint8_t league, view;
   };
   const Case cases[] = {
-      {"one row down", {watchLeague, kDownArrow}, 1, 0, kWatchLeagueView},
-      {"the other league starts at its top", {watchLeague, kDownArrow, otherLeague}, 0, 1, kWatchLeagueView},
+      {"one row down", {watchLeague, kDownArrow}, 1, 0, kWatchLeagueScreen},
+      {"the other league starts at its top", {watchLeague, kDownArrow, otherLeague}, 0, 1, kWatchLeagueScreen},
       {"the standings, and the list back at its top", {watchLeague, kDownArrow, watchStandings}, 0, 0,
-       kWatchStandingsView},
+       kWatchStandingsScreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -290,7 +290,7 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     EXPECT_EQ(WatchedLeague, c.league);
     ASSERT_FALSE(drawnSteps.empty());
     EXPECT_EQ(drawnSteps.back().view, c.view);
-    if (c.view != kWatchLeagueView) continue;
+    if (c.view != kWatchLeagueScreen) continue;
     EXPECT_EQ(CurrentScreenNumber(), kWatchLeagueScreen);
     EXPECT_EQ(ShownLeagueRecord, c.league == 0 ? FirstLeague : SecondLeague);
     EXPECT_EQ(Text(WatchLeagueCellText, kWatchLeagueDateBox), "APRIL 8");

@@ -342,19 +342,17 @@ TEST_F(StandingsScreenTest, BothScreensAreRegisteredWithTheirPicturesAndColumnTi
     int screen;
     uint32_t controls;
     uint16_t picture;
-    const ScreenLayout& layout;
   };
-  const Case cases[] = {{kStandingsScreen, kStandingsControlCount, 1, StandingsLayout()},
-                        {kSingleDivisionStandingsScreen, kSingleDivisionControlCount, 106,
-                         SingleDivisionStandingsLayout()}};
+  const Case cases[] = {{kStandingsScreen, kStandingsControlCount, 1},
+                        {kSingleDivisionStandingsScreen, kSingleDivisionControlCount, 106}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     const ScreenDescriptor* d = FindScreen(c.screen);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(CountControls(d->controls), c.controls);
     EXPECT_EQ(d->pool[d->pictures[0].poolIndex], c.picture);
-    EXPECT_EQ(&LeagueScreenLabels(c.screen), &c.layout.Labels());
-    const std::vector<ScreenLabel>& labels = c.layout.Labels();
+    ASSERT_NE(FindScreenArt(c.screen), nullptr);
+    const std::vector<ScreenLabel>& labels = FindScreenArt(c.screen)->labels;
     // Each block of rows has its column titles just above its first row.
     const ControlGeometry first = ReadControlGeometry(*d, 0);
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const ScreenLabel& l) {

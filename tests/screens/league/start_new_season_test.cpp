@@ -362,7 +362,8 @@ TEST_F(StartNewSeasonTest, BackgroundLabelsStayClearOfTheControls) {
   const ScreenDescriptor& screen = *FindScreen(kStartNewSeasonScreen);
   ASSERT_EQ(CountControls(screen.controls), kStartNewSeasonControlCount);
   EXPECT_EQ(screen.pool[screen.pictures[0].poolIndex], 13) << "startnew.cmp";
-  const std::vector<ScreenLabel>& labels = LeagueScreenLabels(kStartNewSeasonScreen);
+  ASSERT_NE(FindScreenArt(kStartNewSeasonScreen), nullptr);
+  const std::vector<ScreenLabel>& labels = FindScreenArt(kStartNewSeasonScreen)->labels;
   ASSERT_FALSE(labels.empty());
   constexpr int kHalfHeight = 7;
   constexpr int kTickOverhang = 9;  // a tick mark reaches this far left of its box

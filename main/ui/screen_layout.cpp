@@ -1,6 +1,8 @@
-#include "main/frontend/screen_layout.h"
+#include "main/ui/screen_layout.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "main/ui/screen_runner.h"
 
@@ -23,6 +25,11 @@ ScreenLayout& ScreenLayout::Background(uint16_t picture) {
   return *this;
 }
 
+ScreenLayout& ScreenLayout::PopupPicture(uint16_t picture) {
+  art_.popupPicture = picture;
+  return *this;
+}
+
 ScreenLayout& ScreenLayout::Box(int left, int top, int width, int height, uint16_t style, uint16_t highlight) {
   controls_.push_back({kControlBox, Words({style, static_cast<uint16_t>(top), static_cast<uint16_t>(left),
                                            static_cast<uint16_t>(width), static_cast<uint16_t>(height),
@@ -30,10 +37,10 @@ ScreenLayout& ScreenLayout::Box(int left, int top, int width, int height, uint16
   return *this;
 }
 
-ScreenLayout& ScreenLayout::Button(int left, int top, int width, uint16_t style, int height) {
+ScreenLayout& ScreenLayout::Button(int left, int top, int width, uint16_t style, int height, int highlight) {
   controls_.push_back({kControlButton, Words({style, static_cast<uint16_t>(top), static_cast<uint16_t>(left),
                                               static_cast<uint16_t>(width), static_cast<uint16_t>(height),
-                                              style})});
+                                              highlight < 0 ? style : static_cast<uint16_t>(highlight)})});
   return *this;
 }
 
@@ -48,22 +55,22 @@ ScreenLayout& ScreenLayout::Row(int left, int top, int width, std::initializer_l
 }
 
 ScreenLayout& ScreenLayout::Label(int x, int y, std::string text) {
-  labels_.push_back({x, y, std::move(text), LabelAnchor::kCentre});
+  art_.labels.push_back({x, y, std::move(text), LabelAnchor::kCentre});
   return *this;
 }
 
 ScreenLayout& ScreenLayout::LabelFrom(int x, int y, std::string text) {
-  labels_.push_back({x, y, std::move(text), LabelAnchor::kLeft});
+  art_.labels.push_back({x, y, std::move(text), LabelAnchor::kLeft});
   return *this;
 }
 
 ScreenLayout& ScreenLayout::LabelUpTo(int x, int y, std::string text) {
-  labels_.push_back({x, y, std::move(text), LabelAnchor::kRight});
+  art_.labels.push_back({x, y, std::move(text), LabelAnchor::kRight});
   return *this;
 }
 
 ScreenLayout& ScreenLayout::Plate(int left, int top, int width, int height, PlateLook look) {
-  plates_.push_back({left, top, width, height, look});
+  art_.plates.push_back({left, top, width, height, look});
   return *this;
 }
 
@@ -81,6 +88,33 @@ const ScreenDescriptor& ScreenLayout::Finish(InitHandler init, CellTextHandler c
     descriptor_ = {pictures_.data(), controls_.data(), pool_.data(), roles_.data(), init, cellText, event};
   }
   return descriptor_;
+}
+
+namespace {
+
+// The layouts of the defined screens, one per number, laid out by their first definition.
+std::unique_ptr<ScreenLayout> definedLayouts[kScreenCount];
+
+bool SameHandlers(const ScreenDescriptor& d, InitHandler init, CellTextHandler cellText, EventHandler event) {
+  return d.init == init && d.cellText == cellText && d.event == event;
+}
+
+}  // namespace
+
+const ScreenDescriptor& DefineScreen(int number, const LayOutScreen& layOut, InitHandler init,
+                                     CellTextHandler cellText, EventHandler event) {
+  if (number < 0 || number >= kScreenCount)
+    throw std::logic_error("screen number " + std::to_string(number) + " is outside the screen table");
+  std::unique_ptr<ScreenLayout>& layout = definedLayouts[number];
+  if (layout == nullptr) {
+    layout = std::make_unique<ScreenLayout>();
+    layOut(*layout);
+    layout->Finish(init, cellText, event);
+  }
+  const ScreenDescriptor& descriptor = layout->Finish(init, cellText, event);
+  if (!SameHandlers(descriptor, init, cellText, event) || !RegisterScreen(number, &descriptor, &layout->Art()))
+    throw std::logic_error("screen " + std::to_string(number) + " is claimed by two screens");
+  return descriptor;
 }
 
 }  // namespace vexo

@@ -1,0 +1,17 @@
+#include "main/screens/screens.h"
+
+#include "main/frontend/screens.h"
+#include "main/screens/league/league_screens.h"
+#include "main/ui/dialogs.h"
+#include "main/ui/help.h"
+
+namespace vexo {
+
+void RegisterAllScreens() {
+  RegisterDialogScreens();
+  RegisterHelpScreen();
+  RegisterFrontendScreens();
+  RegisterLeagueScreens();
+}
+
+}  // namespace vexo
