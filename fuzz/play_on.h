@@ -19,15 +19,10 @@ inline void PlayOneGame() {
   for (int slot = 0, found = 0; slot < kTeamCacheSlots && found < 2; ++slot)
     if (CachedTeam(slot)) slots[found++] = slot;
   if (slots[1] < 0) return;
-  AllocateGameRecord();
-  GameState& state = CurrentGame->state;
-  state.visitorCode = CachedTeam(slots[0])->header.teamCode;
-  state.homeCode = CachedTeam(slots[1])->header.teamCode;
-  state.gameKind = kExhibitionGame;
-  SetGameLeaguePointers();
-  SelectGameTeams(slots[1], slots[0]);
-  uint8_t league = 0, choice = 0, view = 0;
-  SimulateGame(&league, &choice, &view);
+  // As the programs do: a game is built only between teams that can take the field.
+  if (!CheckGameCanBeBuilt(*CachedTeam(slots[1]), *CachedTeam(slots[0]))) return;
+  StartComputerGame({CachedTeam(slots[1])->header.teamCode, CachedTeam(slots[0])->header.teamCode, kExhibitionGame});
+  SimulateGame();
   FreeGameRecord();
 }
 
