@@ -128,7 +128,8 @@ uint32_t OpenTitleUnderPointer() {
 uint32_t EntryUnderPointer(const MenuRecord& menu) {
   if (PointerY < kPullDownY) return kNoEntry;
   uint32_t row = static_cast<uint32_t>(PointerY - kPullDownY) / kPullDownRowHeight;
-  int x = static_cast<int>(menu.pullDownX);
+  // Where the box is drawn: moved in from the right edge when it would run off it.
+  int x = PullDownBoxX(menu);
   if (PointerX < x || PointerX > x + kEntryHitWidth || row >= menu.entryCount) return kNoEntry;
   return row;
 }

@@ -10,6 +10,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/widget_art.h"
 #include "ui/test_screen.h"
 
 namespace vexo::testing {
@@ -116,6 +117,16 @@ TEST_F(MenuBarTest, OptEntriesBecomeGlobalCommands) {
     EXPECT_EQ(RunScreen(kTestScreen), c.code);
     EXPECT_EQ(StatisticsView, c.view);
   }
+}
+
+// The Opt menu's box would run off the right edge, so it is drawn moved in: its entries
+// are taken where they are drawn, also left of where the box would have started.
+TEST_F(MenuBarTest, AMovedPullDownTakesItsEntriesWhereItIsDrawn) {
+  constexpr int kOptPullDownX = 450;
+  const int drawnX = kImageWidth - 1 - WidgetArt[kPullDownTop].Width();
+  ASSERT_LT(drawnX, kOptPullDownX);
+  ChooseWithMouse(30, 600, drawnX + 4, 0);
+  EXPECT_EQ(RunScreen(kTestScreen), kCommandPlayerInfo);
 }
 
 // The entry lies over the cancel button: the release that chose it is no click on it.
