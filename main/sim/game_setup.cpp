@@ -270,13 +270,13 @@ bool IsAvailableThisMonth(const PlayerRecord& p) {
   return (p.availability & kMonthMasks[month % 12]) != 0;
 }
 
-void StartComputerGame(const ComputerGameSpec& spec) {
+void StartComputerGame(const ComputerGame& game) {
   AllocateGameRecord();
   GameState& state = State();
-  state.homeCode = spec.homeCode;
-  state.visitorCode = spec.visitorCode;
-  state.gameKind = spec.kind;
-  state.nightGame = spec.nightGame;
+  state.homeCode = game.homeCode;
+  state.visitorCode = game.visitorCode;
+  state.gameKind = game.kind;
+  state.nightGame = game.nightGame;
   SetGameLeaguePointers();
   SetGameTeamPointers();
 }

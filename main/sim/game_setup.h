@@ -15,17 +15,17 @@ enum GameKind : uint8_t { kRegularSeasonGame = 0, kPostseasonGame = 1, kExhibiti
 
 // A game for the simulation or the action program: its two teams by code, its kind
 // and whether it is played at night.
-struct ComputerGameSpec {
+struct ComputerGame {
   uint8_t homeCode = 0;
   uint8_t visitorCode = 0;
   uint8_t kind = kExhibitionGame;
   uint8_t nightGame = 0;
 };
 
-// Allocates CurrentGame for the spec, points the league pointers at the leagues of the
+// Allocates CurrentGame for the game, points the league pointers at the leagues of the
 // two codes and the team pointers at the cached teams of the two codes. A code without a
 // loaded team (the all-star codes) leaves its team pointer as the caller set it.
-void StartComputerGame(const ComputerGameSpec& spec);
+void StartComputerGame(const ComputerGame& game);
 
 // Where a game is built: both teams must be able to take the field, with players enough
 // for a line-up and a pitcher that name nobody outside the roster (a team read from a
