@@ -24,8 +24,6 @@
 
 namespace vexo {
 
-uint8_t ShownLeague = 0;
-
 namespace {
 
 

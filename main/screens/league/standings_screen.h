@@ -10,6 +10,7 @@
 #include "main/data/screen_numbers.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_table.h"
+#include "main/ui/shown_league.h"
 
 namespace vexo {
 
@@ -28,9 +29,6 @@ inline constexpr uint32_t kSingleDivisionUniverseNameBox = 21;
 inline constexpr uint32_t kFirstLeagueStandingsNameBox = 22;
 inline constexpr uint32_t kSecondLeagueStandingsNameBox = 23;
 inline constexpr uint32_t kSingleDivisionControlCount = 24;
-
-// The league the league screens show: 0 the first, 1 the second. Kept for the run.
-extern uint8_t ShownLeague;
 
 // Shows the standings of the loaded universe, screen 78 when it has no divisions and
 // screen 0 otherwise, starting on the league *league names; the league last shown goes
