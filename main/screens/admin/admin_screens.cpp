@@ -1,0 +1,17 @@
+#include "main/screens/admin/admin_screens.h"
+
+#include "main/screens/admin/create_universe_screen.h"
+#include "main/screens/admin/edit_universe_screen.h"
+#include "main/screens/admin/league_names_screen.h"
+#include "main/screens/admin/universe_selection_screen.h"
+
+namespace vexo {
+
+void RegisterAdminScreens() {
+  RegisterCreateUniverseScreen();
+  RegisterEditUniverseScreen();
+  RegisterLeagueNamesScreen();
+  RegisterUniverseSelectionScreen();
+}
+
+}  // namespace vexo
