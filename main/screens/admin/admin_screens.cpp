@@ -1,5 +1,6 @@
 #include "main/screens/admin/admin_screens.h"
 
+#include "main/screens/admin/add_remove_teams_screen.h"
 #include "main/screens/admin/create_universe_screen.h"
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
@@ -9,6 +10,7 @@ namespace vexo {
 
 void RegisterAdminScreens() {
   RegisterCreateUniverseScreen();
+  RegisterAddRemoveTeamsScreen();
   RegisterEditUniverseScreen();
   RegisterLeagueNamesScreen();
   RegisterUniverseSelectionScreen();

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
@@ -51,6 +54,10 @@ class AdminScreenTest : public ScreenAreaTest {
     auto universe = std::make_unique<UniverseRecord>();
     EXPECT_TRUE(ReadRecordFile("teams40\\" + folder + "\\" + folder + ".m40", *universe)) << folder;
     return universe;
+  }
+  static std::vector<unsigned char> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static std::string LoadedFolder() { return FieldString(CurrentUniverse->universeFolder); }
 
