@@ -2,8 +2,10 @@
 
 #include "main/screens/admin/add_remove_teams_screen.h"
 #include "main/screens/admin/create_universe_screen.h"
+#include "main/screens/admin/divisional_alignment_screen.h"
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
+#include "main/screens/admin/single_division_alignment_screen.h"
 #include "main/screens/admin/universe_selection_screen.h"
 
 namespace vexo {
@@ -11,6 +13,8 @@ namespace vexo {
 void RegisterAdminScreens() {
   RegisterCreateUniverseScreen();
   RegisterAddRemoveTeamsScreen();
+  RegisterDivisionalAlignmentScreen();
+  RegisterSingleDivisionAlignmentScreen();
   RegisterEditUniverseScreen();
   RegisterLeagueNamesScreen();
   RegisterUniverseSelectionScreen();
