@@ -177,7 +177,7 @@ void LayOutAddRemoveTeams(ScreenLayout& layout) {
     for (uint32_t row = 0; row < kTeamListRows; ++row)
       layout.Row(left, kRowTop + kRowPitch * static_cast<int>(row), kRowWidth, {}, kRowHeight);
   layout.Box(kEditedLeft, 112, kRowWidth, 15).Box(kSourceLeft, 112, kRowWidth, 15);
-  layout.Button(kSourceLeft + 16, 392, 150);
+  layout.Button(kSourceLeft + 6, 392, 170);
   layout.Button(kEditedLeft + 32, 392, 120);
   layout.Label(kEditedLeft + kRowWidth / 2, 98, "TEAMS OF THIS UNIVERSE");
   layout.Label(kSourceLeft + kRowWidth / 2, 98, "TEAMS TO ADD FROM");

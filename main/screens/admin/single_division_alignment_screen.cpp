@@ -55,10 +55,10 @@ void LayOutSingleDivisionAlignment(ScreenLayout& layout) {
     for (int row = 0; row < 10; ++row) layout.Box(left, kSlotTop + kSlotPitch * row, kSlotWidth, kSlotHeight);
   for (uint32_t row = 0; row < kAlignmentListRows; ++row)
     layout.Row(kListLeft, kListTop + kListPitch * static_cast<int>(row), kListWidth, {}, kListPitch - 1);
-  layout.Box(kListLeft, 60, kListWidth, 18);
-  layout.Button(30, 110, 150);
+  layout.Box(kListLeft, 44, kListWidth, 18);
+  layout.Button(20, 110, 170);
   for (int left : kLeagueLefts) layout.Box(left, 278, kSlotWidth, 15);
-  layout.Button(30, 150, 150);
+  layout.Button(20, 150, 170);
   layout.Label(kListLeft + kListWidth / 2, kListTop - 8, "TEAMS OF THE UNIVERSE");
 }
 
