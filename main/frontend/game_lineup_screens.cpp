@@ -40,12 +40,12 @@ struct LineupScreen {
   int number;
   uint32_t firstBenchRow;  // scrolled bench rows start here
   uint32_t shownBench;     // scrolled bench rows
-  int barTop, barBottom, barX;
+  ScrollBarPlace bar;
   uint32_t otherTeam, done, restore, swapScreen;  // buttons
   int helpTopic;
 };
-constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, 256, 326, 598, 18, 20, 19, 17, 10};
-constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, 299, 355, 550, 18, 19, 20, 17, 8};
+constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, VerticalBar(256, 326, 598), 18, 20, 19, 17, 10};
+constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, VerticalBar(299, 355, 550), 18, 19, 20, 17, 8};
 
 GameRecord* lineupCopy = nullptr;
 uint32_t firstShown = 0;
@@ -67,6 +67,11 @@ uint32_t BenchCount() {
   return count;
 }
 uint32_t ScrollTotal() { return OnDefense() ? BenchCount() : (BenchCount() > 0 ? BenchCount() - 1 : 0); }
+// The scrolled bench rows; the selection is their highlight.
+ScrollList BenchList() {
+  const LineupScreen& s = Shown();
+  return {s.bar, s.firstBenchRow, s.shownBench, ScrollTotal(), firstShown, thumbPercent, selection};
+}
 
 // The batting slot (0..8) holding a position code, or -1.
 int SlotOfPosition(uint8_t position) {
@@ -209,8 +214,7 @@ void DrawLineup(bool resetScroll) {
     firstShown = 0;
     thumbPercent = 0;
   }
-  const LineupScreen& s = Shown();
-  DrawScrollBar(s.barTop, s.barBottom, s.barX, s.shownBench, ScrollTotal(), firstShown);
+  BenchList().Draw();
   SetRoles();
   for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);
@@ -293,8 +297,7 @@ uint32_t ClickRow(uint32_t row) {
     CurrentControlIndex = kNoControl;
     TeamCache.changed = true;
     SetRoles();
-    const LineupScreen& s = Shown();
-    DrawScrollBar(s.barTop, s.barBottom, s.barX, s.shownBench, ScrollTotal(), firstShown);
+    BenchList().Draw();
     DrawRows();
   } else {
     DrawControl(selection);
@@ -304,9 +307,7 @@ uint32_t ClickRow(uint32_t row) {
 }
 
 uint32_t Scroll(uint32_t code) {
-  const LineupScreen& s = Shown();
-  ApplyScrollCode(firstShown, thumbPercent, code, ScrollTotal(), s.firstBenchRow, s.shownBench, s.barTop, s.barBottom,
-                  s.barX, selection, true);
+  BenchList().Apply(code, true);
   SetRoles();
   PresentRequestFlag = true;
   return kKeepScreen;
@@ -389,11 +390,7 @@ uint32_t LineupEvent(uint32_t code) {
       if (CurrentControlIndex == selection) selection = before;
       code = 1;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
-      const LineupScreen& s = Shown();
-      if (HitTestScrollBar(firstShown, thumbPercent, s.barX, s.barTop, s.barBottom, ScrollTotal(), s.shownBench)) {
-        return Scroll(CurrentControlIndex);
-      }
-      return kKeepScreen;
+      return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
     } else {
       if (GetMouseButtonState() == 0) return kKeepScreen;
       uint32_t result = RunMenuBar(1);
@@ -409,7 +406,7 @@ uint32_t LineupEvent(uint32_t code) {
     if (CurrentControlIndex >= kRows && CurrentControlIndex <= 20) return PressButton(CurrentControlIndex);
     return kKeepScreen;
   }
-  if (code >= kScrollThumbDrag && code <= kScrollUp) return Scroll(code);
+  if (IsVerticalScrollCode(code)) return Scroll(code);
   return Command(code, false);
 }
 

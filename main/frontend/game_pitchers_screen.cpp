@@ -38,12 +38,17 @@ struct ReliefList {
   uint32_t first = 0;
   uint32_t percent = 0;
   uint32_t rows = 0;
-  int top, bottom;
+  ScrollBarPlace bar;
   uint32_t row0;
 };
-ReliefList longRelief{0, 0, 0, 241, 280, 6};
-ReliefList setupRelief{0, 0, 0, 328, 366, 11};
+ReliefList longRelief{0, 0, 0, VerticalBar(241, 280, kBarX), 6};
+ReliefList setupRelief{0, 0, 0, VerticalBar(328, 366, kBarX), 11};
 uint8_t selection = kNoHighlight;
+
+// A relief list scrolled over `total` entries; the selection is the highlight of both.
+ScrollList ReliefScroll(ReliefList& list, uint32_t total) {
+  return {list.bar, list.row0, kShownRelief, total, list.first, list.percent, selection};
+}
 uint32_t rotationCount = 0;
 
 int Side() { return WorkingTeamSide(); }
@@ -142,8 +147,8 @@ void DrawPitchers() {
   CloseGaps(State().longReliefList[s], 8);
   CloseGaps(State().setupReliefList[s], 8);
   CountRows();
-  DrawScrollBar(longRelief.top, longRelief.bottom, kBarX, kShownRelief, longRelief.rows, 0);
-  DrawScrollBar(setupRelief.top, setupRelief.bottom, kBarX, kShownRelief, setupRelief.rows, 0);
+  ReliefScroll(longRelief, longRelief.rows).Draw();
+  ReliefScroll(setupRelief, setupRelief.rows).Draw();
   for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);
   PresentRequestFlag = true;
@@ -203,8 +208,7 @@ uint32_t ClickRow(uint32_t row) {
 
 uint32_t Scroll(ReliefList& list, uint32_t code) {
   const uint32_t total = list.rows < 8 ? list.rows + 1 : list.rows;
-  ApplyScrollCode(list.first, list.percent, code, total, list.row0, kShownRelief, list.top, list.bottom, kBarX,
-                  selection, true);
+  ReliefScroll(list, total).Apply(code, true);
   PresentRequestFlag = true;
   return kKeepScreen;
 }
@@ -256,9 +260,7 @@ uint32_t PitchersEvent(uint32_t code) {
       code = 1;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
       for (ReliefList* list : {&longRelief, &setupRelief}) {
-        if (HitTestScrollBar(list->first, list->percent, kBarX, list->top, list->bottom, list->rows, kShownRelief)) {
-          return Scroll(*list, CurrentControlIndex);
-        }
+        if (ReliefScroll(*list, list->rows).HitTest()) return Scroll(*list, CurrentControlIndex);
       }
       return kKeepScreen;
     } else {

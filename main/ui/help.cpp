@@ -52,6 +52,12 @@ struct HelpState {
 HelpState help;
 
 ListScrollState& Scroll() { return ListScrollStates[0]; }
+// The help's rows highlight nothing, and its steps leave the shared state's highlight alone.
+uint8_t noHighlight = kNoHighlight;
+ScrollList HelpList() {
+  return {VerticalBar(kBarTop, kBarBottom, kBarX), 0, kRowCount, help.lineCount, Scroll().firstShown,
+          Scroll().thumbPercent, noHighlight};
+}
 
 uint32_t CountLines(std::FILE* file) {
   std::rewind(file);
@@ -75,7 +81,7 @@ void SeekHelpPage() {
 void DrawHelpPage() {
   DrawBottomBar();
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange});
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kRowCount, help.lineCount, Scroll().firstShown);
+  HelpList().Draw();
   for (uint32_t c = 0; c <= kLastControl; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);
 }
@@ -146,10 +152,7 @@ uint32_t ClickOrScroll() {
     HelpRedraw(false);
     return kKeepScreen;
   }
-  if (k >= kScrollThumbDrag && k <= kScrollUp) {
-    uint8_t noHighlight = kNoHighlight;
-    ApplyScrollCode(first, Scroll().thumbPercent, k, help.lineCount, 0, kRowCount, kBarTop,
-                    kBarBottom, kBarX, noHighlight, false);
+  if (HelpList().Apply(k, false)) {
     SeekHelpPage();
     HelpRedraw(false);
   }
@@ -159,10 +162,7 @@ uint32_t ClickOrScroll() {
 uint32_t HelpEvent(uint32_t code) {
   if (code == kEventButtonHeld) {
     if (HitTestMenuBar(ActiveMenuBar) != 0) return MenuChoice(1);
-    code = HitTestScrollBar(Scroll().firstShown, Scroll().thumbPercent, kBarX, kBarTop, kBarBottom,
-                            help.lineCount, kRowCount) == 1
-               ? kEventClick
-               : kEventNone;
+    code = HelpList().HitTest() ? kEventClick : kEventNone;
   }
   switch (code) {
     case kEventEscape:

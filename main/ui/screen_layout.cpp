@@ -13,10 +13,10 @@ bool SameScreen(const ScreenDescriptor* descriptor) {
          CurrentScreenDescriptor->controls == descriptor->controls;
 }
 
-uint16_t ScreenLayout::Words(std::initializer_list<uint16_t> words) {
+uint16_t ScreenLayout::Words(std::span<const uint16_t> words) {
   if (finished_) throw std::logic_error("screen layout changed after it was finished");
   uint16_t first = static_cast<uint16_t>(pool_.size());
-  pool_.insert(pool_.end(), words);
+  pool_.insert(pool_.end(), words.begin(), words.end());
   return first;
 }
 
@@ -45,6 +45,12 @@ ScreenLayout& ScreenLayout::Button(int left, int top, int width, uint16_t style,
 }
 
 ScreenLayout& ScreenLayout::Row(int left, int top, int width, std::initializer_list<uint16_t> separators, int height,
+                                uint16_t style, uint16_t highlight) {
+  return Row(left, top, width, std::span<const uint16_t>(separators.begin(), separators.size()), height, style,
+             highlight);
+}
+
+ScreenLayout& ScreenLayout::Row(int left, int top, int width, std::span<const uint16_t> separators, int height,
                                 uint16_t style, uint16_t highlight) {
   uint16_t list = Words(separators);
   controls_.push_back({kControlListRow,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class ScreenLayout {
   // A kind-5 list row with its cell separators.
   ScreenLayout& Row(int left, int top, int width, std::initializer_list<uint16_t> separators,
                     int height = 13, uint16_t style = 0xFFFF, uint16_t highlight = 0xFFFD);
+  ScreenLayout& Row(int left, int top, int width, std::span<const uint16_t> separators, int height = 13,
+                    uint16_t style = 0xFFFF, uint16_t highlight = 0xFFFD);
   ScreenLayout& Label(int x, int y, std::string text);
   ScreenLayout& LabelFrom(int x, int y, std::string text);
   ScreenLayout& LabelUpTo(int x, int y, std::string text);
@@ -49,7 +52,8 @@ class ScreenLayout {
   uint32_t ControlCount() const { return static_cast<uint32_t>(controls_.size()) - (finished_ ? 1 : 0); }
 
  private:
-  uint16_t Words(std::initializer_list<uint16_t> words);
+  uint16_t Words(std::initializer_list<uint16_t> words) { return Words(std::span<const uint16_t>(words.begin(), words.size())); }
+  uint16_t Words(std::span<const uint16_t> words);
 
   std::vector<ControlEntry> pictures_;
   std::vector<ControlEntry> controls_;

@@ -108,14 +108,6 @@ bool ApplyStep(const StepCodes& codes, uint32_t& first, uint32_t percent, uint32
   return true;
 }
 
-}  // namespace
-
-uint32_t ScrollThumbPosition(uint32_t first, uint32_t trackEnd, uint32_t top, uint32_t total,
-                             uint32_t shown) {
-  int travel = static_cast<int>(trackEnd) - static_cast<int>(top) - kThumbRows;
-  return top + TravelPosition(first, travel, total, shown);
-}
-
 void DrawScrollBar(int top, int bottom, int x, uint32_t shown, uint32_t total, uint32_t first) {
   if (bottom <= top) return;
   int trackEnd = bottom + kTrackExtension;
@@ -127,12 +119,14 @@ void DrawScrollBar(int top, int bottom, int x, uint32_t shown, uint32_t total, u
   CopyPicture(WidgetArt[kScrollThumb], x + 2, thumb);
 }
 
-int HitTestScrollBar(uint32_t first, uint32_t& percent, int x, int top, int bottom,
+// True when the last polled pointer is on the bar (a thumb press is dragged to its
+// release and the percentage written).
+bool HitTestScrollBar(uint32_t first, uint32_t& percent, int x, int top, int bottom,
                      uint32_t total, uint32_t shown) {
   int trackEnd = bottom + kTrackExtension;
-  if (trackEnd <= top) return 0;
+  if (trackEnd <= top) return false;
   int thumb = static_cast<int>(ScrollThumbPosition(first, trackEnd, top, total, shown));
-  if (!(x < PointerX && PointerX < x + WidgetArt[kScrollBarTop].Width())) return 0;
+  if (!(x < PointerX && PointerX < x + WidgetArt[kScrollBarTop].Width())) return false;
   int y = PointerY;
   uint32_t code;
   if (top - kArrowRows < y && y < top) {
@@ -153,25 +147,10 @@ int HitTestScrollBar(uint32_t first, uint32_t& percent, int x, int top, int bott
     SetCursorShape(kCursorArrow);
     code = kScrollThumbDrag;
   } else {
-    return 0;
+    return false;
   }
   CurrentControlIndex = code;
-  return 1;
-}
-
-void ApplyScrollCode(uint32_t& first, uint32_t percent, uint32_t code, uint32_t total,
-                     uint32_t row0, uint32_t shown, int top, int bottom, int x,
-                     uint8_t& highlighted, bool redraw) {
-  if (!ApplyStep(kVerticalCodes, first, percent, code, total, row0, shown, highlighted)) return;
-  if (redraw) RedrawRows(row0, shown, highlighted);
-  DrawScrollBar(top, bottom, x, shown, total, first);
-  PresentScreenImage(0);
-}
-
-uint32_t HorizontalThumbPosition(uint32_t first, int left, int right, uint32_t total,
-                                 uint32_t shown) {
-  int travel = right - left - WidgetArt[kHScrollKnob].Width();
-  return static_cast<uint32_t>(left) + TravelPosition(first, travel, total, shown);
+  return true;
 }
 
 void DrawHorizontalScrollBar(int left, int right, int y, uint32_t shown, uint32_t total,
@@ -185,9 +164,9 @@ void DrawHorizontalScrollBar(int left, int right, int y, uint32_t shown, uint32_
               static_cast<int>(HorizontalThumbPosition(first, left, right, total, shown)), y);
 }
 
-int HitTestHorizontalScrollBar(uint32_t first, uint32_t& percent, int y, int left, int right,
+bool HitTestHorizontalScrollBar(uint32_t first, uint32_t& percent, int y, int left, int right,
                                uint32_t total, uint32_t shown) {
-  if (right <= left) return 0;
+  if (right <= left) return false;
   const TgaImage& leftArrow = WidgetArt[kHScrollLeftEnd];
   const TgaImage& rightArrow = WidgetArt[kHScrollRightEnd];
   const TgaImage& knob = WidgetArt[kHScrollKnob];
@@ -215,21 +194,48 @@ int HitTestHorizontalScrollBar(uint32_t first, uint32_t& percent, int y, int lef
     SetCursorShape(kCursorArrow);
     code = kScrollKnobDrag;
   } else {
-    return 0;
+    return false;
   }
   CurrentControlIndex = code;
-  return 1;
+  return true;
 }
 
-void ApplyHorizontalScrollCode(uint32_t& first, uint32_t percent, uint32_t code, uint32_t total,
-                               uint32_t column0, uint32_t shown, int left, int right, int y,
-                               uint8_t& highlighted, bool redraw) {
-  if (!ApplyStep(kHorizontalCodes, first, percent, code, total, column0, shown, highlighted)) {
-    return;
+}  // namespace
+
+uint32_t ScrollThumbPosition(uint32_t first, uint32_t trackEnd, uint32_t top, uint32_t total,
+                             uint32_t shown) {
+  int travel = static_cast<int>(trackEnd) - static_cast<int>(top) - kThumbRows;
+  return top + TravelPosition(first, travel, total, shown);
+}
+
+uint32_t HorizontalThumbPosition(uint32_t first, int left, int right, uint32_t total,
+                                 uint32_t shown) {
+  int travel = right - left - WidgetArt[kHScrollKnob].Width();
+  return static_cast<uint32_t>(left) + TravelPosition(first, travel, total, shown);
+}
+
+void ScrollList::Draw() const {
+  if (bar.horizontal) {
+    DrawHorizontalScrollBar(bar.start, bar.end, bar.across, rowsShown, total, firstShown);
+  } else {
+    DrawScrollBar(bar.start, bar.end, bar.across, rowsShown, total, firstShown);
   }
-  if (redraw) RedrawRows(column0, shown, highlighted);
-  DrawHorizontalScrollBar(left, right, y, shown, total, first);
+}
+
+bool ScrollList::HitTest() const {
+  if (bar.horizontal) {
+    return HitTestHorizontalScrollBar(firstShown, thumbPercent, bar.across, bar.start, bar.end, total, rowsShown);
+  }
+  return HitTestScrollBar(firstShown, thumbPercent, bar.across, bar.start, bar.end, total, rowsShown);
+}
+
+bool ScrollList::Apply(uint32_t code, bool redraw) const {
+  const StepCodes& codes = bar.horizontal ? kHorizontalCodes : kVerticalCodes;
+  if (!ApplyStep(codes, firstShown, thumbPercent, code, total, firstRow, rowsShown, highlight)) return false;
+  if (redraw) RedrawRows(firstRow, rowsShown, highlight);
+  Draw();
   PresentScreenImage(0);
+  return true;
 }
 
 }  // namespace vexo

@@ -122,8 +122,9 @@ void DrawWidgetSheet() {
   BlendPicture(WidgetArt[kPullDownHighlight], WidgetArt[kPullDownHighlightMask], 20, 27 + 25);
   const char* entries[4] = {"Exhibition Game", "Load Saved Game", "Play Remote Game", "Exit to System"};
   for (int i = 0; i < 4; ++i) DrawText(entries[i], 36, 29 + 25 * i, i == 1 ? kPullDownHighlightSlot : kPullDownSlot, ScreenImage);
-  DrawScrollBar(60, 200, 600, 10, 100, 30);
-  DrawHorizontalScrollBar(300, 560, 420, 5, 20, 7);
+  ListScrollState rows{30, 0, kNoHighlight}, columns{7, 0, kNoHighlight};
+  ScrollList(VerticalBar(60, 200, 600), 0, 10, 100, rows).Draw();
+  ScrollList(HorizontalBar(300, 560, 420), 0, 5, 20, columns).Draw();
   for (int i = 0; i < 4; ++i) DrawRatingBar(10 + 30 * i, 270, 60 + 24 * i);
   int x = 280;
   for (WidgetPicture p : {kSliderLeftEnd, kSliderSmall, kSliderSmall, kSliderMiddle, kSliderSmall, kSliderLarge,

@@ -69,29 +69,30 @@ TEST_F(ScrollTest, StepsFromTheirFormulas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    uint32_t first = c.first;
-    uint8_t highlighted = c.highlighted;
+    ListScrollState state{c.first, c.percent, c.highlighted};
     size_t frames = Script().Frames().size();
-    ApplyScrollCode(first, c.percent, c.code, c.total, 0, c.shown, kBarTop, kBarBottom, kBarX,
-                    highlighted, false);
-    EXPECT_EQ(first, c.expectedFirst);
-    EXPECT_EQ(highlighted, c.expectedHighlighted);
-    bool vertical = c.code >= kScrollThumbDrag;
+    const bool vertical = IsVerticalScrollCode(c.code);
+    EXPECT_EQ(ScrollList(VerticalBar(kBarTop, kBarBottom, kBarX), 0, c.shown, c.total, state).Apply(c.code, false),
+              vertical);
+    EXPECT_EQ(state.firstShown, c.expectedFirst);
+    EXPECT_EQ(state.highlightedRow, c.expectedHighlighted);
+    EXPECT_EQ(state.thumbPercent, c.percent) << "a step only reads the percentage";
     EXPECT_EQ(Script().Frames().size(), frames + (vertical ? 1 : 0)) << "every step presents";
   }
 }
 
 TEST_F(ScrollTest, HorizontalStepsUseTheirOwnCodes) {
-  uint32_t first = 5;
-  uint8_t highlighted = 255;
-  ApplyHorizontalScrollCode(first, 0, kScrollRight, 20, 0, 6, 100, 300, 400, highlighted, false);
-  EXPECT_EQ(first, 6u);
-  ApplyHorizontalScrollCode(first, 0, kScrollPageRight, 20, 0, 6, 100, 300, 400, highlighted, false);
-  EXPECT_EQ(first, 12u);
-  ApplyHorizontalScrollCode(first, 50, kScrollKnobDrag, 20, 0, 6, 100, 300, 400, highlighted, false);
-  EXPECT_EQ(first, 7u);
-  ApplyHorizontalScrollCode(first, 0, kScrollDown, 20, 0, 6, 100, 300, 400, highlighted, false);
-  EXPECT_EQ(first, 7u);
+  ListScrollState state{5, 0, kNoHighlight};
+  const ScrollList columns(HorizontalBar(100, 300, 400), 0, 6, 20, state);
+  EXPECT_TRUE(columns.Apply(kScrollRight, false));
+  EXPECT_EQ(state.firstShown, 6u);
+  EXPECT_TRUE(columns.Apply(kScrollPageRight, false));
+  EXPECT_EQ(state.firstShown, 12u);
+  state.thumbPercent = 50;
+  EXPECT_TRUE(columns.Apply(kScrollKnobDrag, false));
+  EXPECT_EQ(state.firstShown, 7u);
+  EXPECT_FALSE(columns.Apply(kScrollDown, false)) << "a vertical code does nothing here";
+  EXPECT_EQ(state.firstShown, 7u);
   // Knob travel: left + (right - left - knob width) x first / (total - shown).
   EXPECT_EQ(HorizontalThumbPosition(7, 100, 300, 20, 6), 100u + 178u * 7 / 14);
   EXPECT_EQ(HorizontalThumbPosition(0, 100, 300, 6, 6), 100u);
@@ -124,8 +125,9 @@ TEST_F(ScrollTest, HitZonesOfTheVerticalBar) {
     CurrentControlIndex = kNoControl;
     PointerX = static_cast<int16_t>(c.x);
     PointerY = static_cast<int16_t>(c.y);
-    uint32_t percent = 7;
-    EXPECT_EQ(HitTestScrollBar(11, percent, kBarX, kBarTop, kBarBottom, kListItems, kRowCount), c.hit);
+    ListScrollState state{11, 7, kNoHighlight};
+    EXPECT_EQ(ScrollList(VerticalBar(kBarTop, kBarBottom, kBarX), 0, kRowCount, kListItems, state).HitTest(),
+              c.hit == 1);
     EXPECT_EQ(CurrentControlIndex, c.hit ? c.code : kNoControl);
   }
 }
@@ -148,12 +150,12 @@ TEST_F(ScrollTest, HorizontalHitZonesAndKnobDrag) {
     CurrentControlIndex = kNoControl;
     PointerX = static_cast<int16_t>(c.x);
     PointerY = static_cast<int16_t>(c.y);
-    uint32_t percent = 3;
-    EXPECT_EQ(HitTestHorizontalScrollBar(7, percent, 400, 100, 300, 20, 6), c.code ? 1 : 0);
+    ListScrollState state{7, 3, kNoHighlight};
+    EXPECT_EQ(ScrollList(HorizontalBar(100, 300, 400), 0, 6, 20, state).HitTest(), c.code != 0);
     EXPECT_EQ(CurrentControlIndex, c.code ? c.code : kNoControl);
     // With no button down a knob press ends at once, at the pointer: (x - left) x 100 / 185.
     if (c.code == kScrollKnobDrag) {
-      EXPECT_EQ(percent, static_cast<uint32_t>(c.x - 100) * 100 / 185);
+      EXPECT_EQ(state.thumbPercent, static_cast<uint32_t>(c.x - 100) * 100 / 185);
     }
   }
 }
@@ -161,9 +163,27 @@ TEST_F(ScrollTest, HorizontalHitZonesAndKnobDrag) {
 TEST_F(ScrollTest, AllZeroBarsDrawNothing) {
   CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   std::vector<uint16_t> before(ScreenImage, ScreenImage + kImagePixels);
-  DrawScrollBar(0, 0, 0, 0, 0, 0);
-  DrawHorizontalScrollBar(0, 0, 0, 0, 0, 0);
+  ListScrollState state;
+  ScrollList(ScrollBarPlace{}, 0, 0, 0, state).Draw();
+  ScrollList(HorizontalBar(0, 0, 0), 0, 0, 0, state).Draw();
   EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenImage));
+}
+
+// Two lists over one selection (a highlight that is not either list's own): a step of
+// one list moves the shared highlight and leaves the other list where it was.
+TEST_F(ScrollTest, TwoListsShareOneHighlight) {
+  ListScrollState upper, lower;
+  uint8_t selection = 12;  // row 2 of the lower list
+  const ScrollList upperList(VerticalBar(60, 100, kBarX), 0, 5, 8, upper.firstShown, upper.thumbPercent, selection);
+  const ScrollList lowerList(VerticalBar(160, 200, kBarX), 10, 5, 8, lower.firstShown, lower.thumbPercent, selection);
+  EXPECT_TRUE(lowerList.Apply(kScrollDown, true));
+  EXPECT_EQ(lower.firstShown, 1u);
+  EXPECT_EQ(selection, 11) << "the selected item moved up a row with the list";
+  EXPECT_EQ(upper.firstShown, 0u);
+  EXPECT_EQ(upper.highlightedRow, kNoHighlight) << "the lists' own highlights stay unused";
+  EXPECT_TRUE(upperList.Apply(kScrollPageDown, true));
+  EXPECT_EQ(upper.firstShown, 3u);
+  EXPECT_EQ(selection, kNoHighlight);
 }
 
 }  // namespace

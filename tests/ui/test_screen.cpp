@@ -86,6 +86,7 @@ constexpr ControlEntry kPictures[] = {{kControlEnd, 0}};
 constexpr uint8_t kDragRoles[kControlCount] = {};
 
 ListScrollState& List() { return ListScrollStates[0]; }
+ScrollList Scrolled() { return {VerticalBar(kBarTop, kBarBottom, kBarX), kFirstRow, kRowCount, kListItems, List()}; }
 
 void PaintBackground() {
   for (int y = 0; y < kImageHeight; ++y) {
@@ -104,7 +105,7 @@ void DrawList() {
       DrawControl(kFirstRow + r);
     }
   }
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kRowCount, kListItems, List().firstShown);
+  Scrolled().Draw();
 }
 
 void Init() {
@@ -149,8 +150,7 @@ uint32_t Click(uint32_t control) {
 }
 
 uint32_t Scroll(uint32_t code) {
-  ApplyScrollCode(List().firstShown, List().thumbPercent, code, kListItems, kFirstRow, kRowCount,
-                  kBarTop, kBarBottom, kBarX, List().highlightedRow, true);
+  Scrolled().Apply(code, true);
   ScreenLog.firstShownSeen.push_back(List().firstShown);
   return kKeepScreen;
 }
@@ -169,10 +169,7 @@ uint32_t Event(uint32_t code) {
       return RunMenuBar(0);
     case kEventButtonHeld:
       if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenuBar(1);
-      if (HitTestScrollBar(List().firstShown, List().thumbPercent, kBarX, kBarTop, kBarBottom,
-                           kListItems, kRowCount)) {
-        return Scroll(CurrentControlIndex);
-      }
+      if (Scrolled().HitTest()) return Scroll(CurrentControlIndex);
       if (PointerX < kHoldZoneX || PointerY < kHoldZoneY) return kKeepScreen;
       return ++ScreenLog.heldEvents >= kHeldEventsToLeave ? kHeldLeavingCode : kKeepScreen;
     default:

@@ -57,6 +57,11 @@ constexpr int kBarX = 598, kBarTop = 105, kBarBottom = 380;
 uint32_t ThumbPercent = 0;
 uint8_t HighlightedRow = kNoHighlight;  // the list highlights no row; the scroll steps keep it so
 
+ScrollList GameList() {
+  return {VerticalBar(kBarTop, kBarBottom, kBarX), kScheduleFirstRow, kScheduleListRows, LeagueScheduleGameCount,
+          LeagueScheduleFirstShown, ThumbPercent, HighlightedRow};
+}
+
 const LeagueRecord& ShownLeague() { return LeagueScheduleSecondLeague == 0 ? *FirstLeague : *SecondLeague; }
 LeagueRecord& ShownLeagueForWriting() { return LeagueScheduleSecondLeague == 0 ? *FirstLeague : *SecondLeague; }
 
@@ -79,9 +84,7 @@ void DrawControls() {
   for (uint32_t c = 0; c < kScheduleControlCount; ++c) DrawControl(c);
 }
 
-void DrawBar() {
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kScheduleListRows, LeagueScheduleGameCount, LeagueScheduleFirstShown);
-}
+void DrawBar() { GameList().Draw(); }
 
 // The headings of the day's first game: its result columns once it is played.
 void DrawHeadings() {
@@ -176,8 +179,7 @@ uint32_t ClickRow(uint32_t visibleRow) {
 }
 
 uint32_t Scroll(uint32_t code) {
-  ApplyScrollCode(LeagueScheduleFirstShown, ThumbPercent, code, LeagueScheduleGameCount, kScheduleFirstRow,
-                  kScheduleListRows, kBarTop, kBarBottom, kBarX, HighlightedRow, false);
+  GameList().Apply(code, false);
   RedrawAndPresent(false, 1);
   return kKeepScreen;
 }
@@ -189,7 +191,7 @@ uint32_t ActOnControl(uint32_t control) {
   if (control >= kScheduleFirstIconPlace && control < kScheduleFirstRow) return ClickRow(control - kScheduleFirstIconPlace);
   if (control >= kScheduleFirstRow && control < kScheduleFirstRow + kScheduleListRows)
     return ClickRow(control - kScheduleFirstRow);
-  if (control >= kScrollKnobDrag && control <= kScrollUp) return Scroll(control);
+  if (IsScrollCode(control)) return Scroll(control);
   return kKeepScreen;
 }
 
@@ -201,8 +203,7 @@ constexpr ScreenChrome kChrome{kLeagueScheduleScreen, RedrawAfterHelp};
 // ScrollCode.
 uint32_t OfferToScrollBar(uint32_t code) {
   if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return static_cast<uint32_t>(HitTestScrollBar(LeagueScheduleFirstShown, ThumbPercent, kBarX, kBarTop, kBarBottom,
-                                                LeagueScheduleGameCount, kScheduleListRows));
+  return GameList().HitTest() ? kEventClick : kEventNone;
 }
 
 }  // namespace

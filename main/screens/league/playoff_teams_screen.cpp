@@ -35,9 +35,11 @@ constexpr int kFinalTops[2] = {163, 355};
 constexpr int kListLeft = 468, kListTop = 152, kListPitch = 14, kListWidth = 122, kListRowHeight = 13;
 constexpr int kBarX = 602, kBarTop = 173, kBarBottom = 356;
 
-uint32_t FirstShown = 0;
-uint32_t ThumbPercent = 0;
-uint8_t HighlightedRow = kNoHighlight;  // the list highlights no row; the scroll steps keep it so
+ListScrollState TeamListState;  // the list highlights no row; the scroll steps keep it so
+ScrollList TeamList() {
+  return {VerticalBar(kBarTop, kBarBottom, kBarX), kFirstPlayoffListRow, kPlayoffListRows, PlayoffTeamCount,
+          TeamListState};
+}
 
 void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }  // only "Music On/Off"
 
@@ -45,17 +47,16 @@ void DrawControls() {
   for (uint32_t c = 0; c < kPlayoffTeamsControlCount; ++c) DrawControl(c);
 }
 
-void DrawBar() { DrawScrollBar(kBarTop, kBarBottom, kBarX, kPlayoffListRows, PlayoffTeamCount, FirstShown); }
+void DrawBar() { TeamList().Draw(); }
 
 uint32_t Scroll(uint32_t code) {
-  ApplyScrollCode(FirstShown, ThumbPercent, code, PlayoffTeamCount, kFirstPlayoffListRow, kPlayoffListRows, kBarTop,
-                  kBarBottom, kBarX, HighlightedRow, true);
+  TeamList().Apply(code, true);
   PresentRequestFlag = true;
   return kKeepScreen;
 }
 
 uint32_t Drop() {
-  DropPlayoffTeam(CurrentControlIndex, FirstShown);
+  DropPlayoffTeam(CurrentControlIndex, TeamListState.firstShown);
   DrawControls();
   PresentRequestFlag = true;
   return kKeepScreen;
@@ -76,9 +77,7 @@ constexpr ScreenChrome kChrome{kPlayoffTeamsScreen, RedrawAfterHelp};
 
 // A press off the menu bar: the scroll bar, else a drag from a slot or a list row.
 uint32_t Press() {
-  if (HitTestScrollBar(FirstShown, ThumbPercent, kBarX, kBarTop, kBarBottom, PlayoffTeamCount, kPlayoffListRows)) {
-    return Scroll(CurrentControlIndex);
-  }
+  if (TeamList().HitTest()) return Scroll(CurrentControlIndex);
   if (TrackDragBetweenControls(PlayoffDragSource, CurrentScreenDescriptor->dragRoles) != 1) return kKeepScreen;
   return Drop();
 }
@@ -94,8 +93,7 @@ void PlayoffTeamsInit() {
   CurrentControlIndex = kNoControl;
   PlayoffDraggedTeam = kNoPlayoffTeam;
   PlayoffDragSource = 255;
-  FirstShown = 0;
-  ThumbPercent = 0;
+  TeamListState.Rewind();
   DrawBar();
   DrawControls();
   DrawMenuBar(ActiveMenuBar);
@@ -108,8 +106,7 @@ void RedrawPlayoffTeams(int mode, bool reset) {
   if (mode == 2) LoadScreenImageDuplicate(kSetPlayPicture);
   DrawBottomBar();
   if (reset) {
-    FirstShown = 0;
-    ThumbPercent = 0;
+    TeamListState.Rewind();
   }
   DrawBar();
   DrawControls();
@@ -125,7 +122,7 @@ void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
   } else if (control < kPlayoffSlotCount) {
     CopyText(TeamNameOfCode(PlayoffBracketEntry(control)).c_str(), out);
   } else if (control < kPlayoffTeamsControlCount) {
-    const uint32_t entry = FirstShown + control - kFirstPlayoffListRow;
+    const uint32_t entry = TeamListState.firstShown + control - kFirstPlayoffListRow;
     if (entry < PlayoffTeamCount) CopyText(TeamNameOfCode(PlayoffTeamList.codes[entry]).c_str(), out);
   }
 }

@@ -51,6 +51,9 @@ ListScrollState& ListState() { return ListScrollStates[0]; }
 const LeagueRecord& LeagueAt(int league) { return league == 0 ? *FirstLeague : *SecondLeague; }
 uint16_t Today() { return CurrentUniverse->currentDay.get(); }
 uint32_t PlayedTotal() { return CountPlayedGames(*ShownLeagueRecord, Today()); }
+ScrollList ResultList() {
+  return {VerticalBar(kBarTop, kBarBottom, kBarX), kFirstResultRow, kResultRows, PlayedTotal(), ListState()};
+}
 
 bool IsShownEntry(const LeagueRecord& league, uint32_t index) {
   return index < kScheduleEntries && !IsEmptyEntry(league.schedule[index]) && IsPlayed(league.schedule[index]);
@@ -103,16 +106,14 @@ void ButtonText(const char* name, CellAttributes& a, char* text) {
 }
 
 void Scroll(uint32_t code) {
-  ListScrollState& list = ListState();
-  ApplyScrollCode(list.firstShown, list.thumbPercent, code, PlayedTotal(), kFirstResultRow, kResultRows, kBarTop,
-                  kBarBottom, kBarX, list.highlightedRow, false);
+  ResultList().Apply(code, false);
   DrawListControls();
   PresentScreenImage(0);
 }
 
 // Box scores of the listed games are not kept yet: a row does nothing.
 void WatchLeagueClick(uint32_t control) {
-  if (control >= kScrollKnobDrag && control <= kScrollUp) return Scroll(control);
+  if (IsScrollCode(control)) return Scroll(control);
   if (control < kWatchLeagueTeamButton || control > kWatchStandingsButton) return;
   PressViewButton(control);
   if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamScreen;
@@ -125,11 +126,7 @@ void WatchLeagueClick(uint32_t control) {
   }
 }
 
-bool OfferToScrollBar() {
-  ListScrollState& list = ListState();
-  return HitTestScrollBar(list.firstShown, list.thumbPercent, kBarX, kBarTop, kBarBottom, PlayedTotal(),
-                          kResultRows) != 0;
-}
+bool OfferToScrollBar() { return ResultList().HitTest(); }
 
 void LayOutWatchLeague(ScreenLayout& layout) {
   layout.Background(kWatchLeaguePicture);
@@ -204,7 +201,7 @@ void WatchLeagueInit() {
   SetOptMenuMask(kOptMusicOnly);
   DrawBottomBar();
   ShownLeagueRecord = &LeagueAt(WatchedLeague == 0 ? 0 : 1);
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kResultRows, PlayedTotal(), ListState().firstShown);
+  ResultList().Draw();
   DrawControl(kWatchLeagueDateBox);
   DrawListControls();
   DrawMenuBar(ActiveMenuBar);
@@ -249,10 +246,7 @@ void DrawWatchLeagueGames() {
 void DrawDayGameIcon(int x, int y) { CopyPicture(WidgetArt[kSun], x, y); }
 void DrawNightGameIcon(int x, int y) { CopyPicture(WidgetArt[kMoon], x, y); }
 
-void ResetWatchLeagueList() {
-  ListState().firstShown = 0;
-  ListState().thumbPercent = 0;
-}
+void ResetWatchLeagueList() { ListState().Rewind(); }
 
 void RegisterWatchLeagueView() {
   DefineScreen(kWatchLeagueScreen, LayOutWatchLeague, WatchLeagueInit, WatchLeagueCellText, WatchLeagueEvent);
