@@ -13,12 +13,12 @@ bool IsEditedRow(uint32_t control) { return control < kFirstEditedRow + kTeamLis
 bool IsSourceRow(uint32_t control) { return control >= kFirstSourceRow && control < kFirstSourceRow + kTeamListRows; }
 
 const UniverseTeamEntry* EditedEntry(const TeamLists& lists, uint32_t control) {
-  const std::size_t entry = lists.editedFirst + control - kFirstEditedRow;
+  const std::size_t entry = lists.editedList.firstShown + control - kFirstEditedRow;
   return entry < lists.edited.size() ? &lists.edited[entry] : nullptr;
 }
 
 const UniverseTeamEntry* SourceEntry(const TeamLists& lists, uint32_t control) {
-  const std::size_t entry = lists.sourceFirst + control - kFirstSourceRow;
+  const std::size_t entry = lists.sourceList.firstShown + control - kFirstSourceRow;
   return entry < lists.source.teams.size() ? &lists.source.teams[entry] : nullptr;
 }
 
@@ -57,7 +57,7 @@ std::array<uint8_t, kAddRemoveControlCount> TeamListRoles(const TeamLists& lists
   std::array<uint8_t, kAddRemoveControlCount> roles{};
   for (uint32_t row = 0; row < kTeamListRows; ++row) {
     roles[kFirstEditedRow + row] = kDragBoth;
-    if (lists.sourceFirst + row < lists.source.teams.size()) roles[kFirstSourceRow + row] = kDragSource;
+    if (lists.sourceList.firstShown + row < lists.source.teams.size()) roles[kFirstSourceRow + row] = kDragSource;
   }
   return roles;
 }
@@ -68,10 +68,7 @@ void RelistTeams(TeamLists& lists) {
     lists.source = std::move(*source);
   else
     lists.source.teams.clear();
-  if (lists.sourceFirst + kTeamListRows >= lists.source.teams.size()) {
-    lists.sourceFirst = 0;
-    lists.sourcePercent = 0;
-  }
+  if (lists.sourceList.firstShown + kTeamListRows >= lists.source.teams.size()) lists.sourceList.Rewind();
 }
 
 }  // namespace vexo

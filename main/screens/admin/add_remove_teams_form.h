@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main/admin/team_admin.h"
+#include "main/ui/scroll_bars.h"
 
 namespace vexo {
 
@@ -24,8 +25,7 @@ inline constexpr uint32_t kAddRemoveControlCount = 36;
 struct TeamLists {
   std::vector<UniverseTeamEntry> edited;
   SourceUniverseTeams source;
-  uint32_t editedFirst = 0, sourceFirst = 0;
-  uint32_t editedPercent = 0, sourcePercent = 0;
+  ListScrollState editedList, sourceList;
 };
 
 enum class TeamDragKind { kNothing, kRemove, kAdd, kNoRoom };

@@ -34,12 +34,20 @@ TeamAdministration Administration;
 std::array<uint8_t, kAddRemoveControlCount> Roles{};
 uint8_t DragSource = kNoControl;
 
-uint32_t SourceCount() { return static_cast<uint32_t>(AddRemoveLists.source.teams.size()); }
+// The left list scrolls over all 64 stem entries, the right one over the source's teams.
+ScrollList EditedList() {
+  return ScrollList(VerticalBar(kBarTop, kBarBottom, kEditedBarX), kFirstEditedRow, kTeamListRows, kUniverseTeamStems,
+                    AddRemoveLists.editedList);
+}
+ScrollList SourceList() {
+  return ScrollList(VerticalBar(kBarTop, kBarBottom, kSourceBarX), kFirstSourceRow, kTeamListRows,
+                    static_cast<uint32_t>(AddRemoveLists.source.teams.size()), AddRemoveLists.sourceList);
+}
 
 void DrawLists() {
   Roles = TeamListRoles(AddRemoveLists);
-  DrawScrollBar(kBarTop, kBarBottom, kEditedBarX, kTeamListRows, kUniverseTeamStems, AddRemoveLists.editedFirst);
-  DrawScrollBar(kBarTop, kBarBottom, kSourceBarX, kTeamListRows, SourceCount(), AddRemoveLists.sourceFirst);
+  EditedList().Draw();
+  SourceList().Draw();
   for (uint32_t c = 0; c < kAddRemoveControlCount; ++c) DrawControl(c);
   PresentRequestFlag = true;
 }
@@ -49,7 +57,10 @@ void Redraw(int mode, bool reset) {
   SetCurrentScreen(kAddRemoveTeamsScreen);
   if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
   if (mode == 2) LoadScreenImage(kAddTeamsPicture);
-  if (reset) AddRemoveLists.editedFirst = AddRemoveLists.sourceFirst = 0;
+  if (reset) {
+    AddRemoveLists.editedList.Rewind();
+    AddRemoveLists.sourceList.Rewind();
+  }
   RelistTeams(AddRemoveLists);
   DrawBottomBar();
   DrawLists();
@@ -91,22 +102,16 @@ uint32_t Drop(uint32_t from, uint32_t to) {
   return kKeepScreen;
 }
 
-uint32_t Scroll(uint32_t& first, uint32_t percent, uint32_t total, uint32_t row0, int x) {
-  uint8_t highlighted = kNoHighlight;
-  ApplyScrollCode(first, percent, CurrentControlIndex, total, row0, kTeamListRows, kBarTop, kBarBottom, x, highlighted,
-                  false);
+uint32_t Scroll(const ScrollList& list) {
+  list.Apply(CurrentControlIndex, false);
   DrawLists();
   return kKeepScreen;
 }
 
+// A press off the menu bar: the left bar, the right bar, else a drag.
 uint32_t Press() {
-  TeamLists& lists = AddRemoveLists;
-  if (HitTestScrollBar(lists.editedFirst, lists.editedPercent, kEditedBarX, kBarTop, kBarBottom, kUniverseTeamStems,
-                       kTeamListRows))
-    return Scroll(lists.editedFirst, lists.editedPercent, kUniverseTeamStems, kFirstEditedRow, kEditedBarX);
-  if (HitTestScrollBar(lists.sourceFirst, lists.sourcePercent, kSourceBarX, kBarTop, kBarBottom, SourceCount(),
-                       kTeamListRows))
-    return Scroll(lists.sourceFirst, lists.sourcePercent, SourceCount(), kFirstSourceRow, kSourceBarX);
+  if (EditedList().HitTest()) return Scroll(EditedList());
+  if (SourceList().HitTest()) return Scroll(SourceList());
   if (TrackDragBetweenControls(DragSource, Roles.data()) != 1) return kKeepScreen;
   const uint32_t from = DragSource;
   DragSource = kNoControl;

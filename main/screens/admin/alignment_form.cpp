@@ -13,7 +13,7 @@ bool ThreeDivisions(const Alignment& alignment) { return alignment.layout == Ali
 int ListEntryOfControl(const Alignment& alignment, const AlignmentView& view, uint32_t control) {
   const uint32_t first = FirstListRow(alignment);
   if (control < first || control >= first + kAlignmentListRows) return -1;
-  const std::size_t entry = view.firstShown + control - first;
+  const std::size_t entry = view.list.firstShown + control - first;
   return entry < alignment.teams.size() ? static_cast<int>(entry) : -1;
 }
 

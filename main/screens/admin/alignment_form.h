@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/admin/alignment.h"
+#include "main/ui/scroll_bars.h"
 
 namespace vexo {
 
@@ -34,8 +35,7 @@ inline constexpr uint32_t kSingleControlCount = 38;
 
 struct AlignmentView {
   uint8_t shownLeague = 0;  // screen 40 only
-  uint32_t firstShown = 0;  // of the team list
-  uint32_t thumbPercent = 0;
+  ListScrollState list;  // the team list
 };
 
 // The slot a control shows, or -1 for a control that shows none.

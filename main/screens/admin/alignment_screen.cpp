@@ -30,13 +30,15 @@ bool Unreadable = false;  // a division held more teams than the screen has room
 std::vector<uint8_t> Roles;
 uint8_t DragSource = kNoControl;
 
-uint32_t TeamCount() { return static_cast<uint32_t>(ShownAlignment.teams.size()); }
+ScrollList TeamList() {
+  return ScrollList(VerticalBar(Running->barTop, Running->barBottom, Running->barX), FirstListRow(ShownAlignment),
+                    kAlignmentListRows, static_cast<uint32_t>(ShownAlignment.teams.size()), ShownAlignmentView.list);
+}
 
 void DrawControls() {
   SetCurrentScreen(Running->number);
   Roles = AlignmentRoles(ShownAlignment, ShownAlignmentView);
-  DrawScrollBar(Running->barTop, Running->barBottom, Running->barX, kAlignmentListRows, TeamCount(),
-                ShownAlignmentView.firstShown);
+  TeamList().Draw();
   for (uint32_t c = 0; c < ControlCount(ShownAlignment); ++c) DrawControl(c);
   PresentRequestFlag = true;
 }
@@ -73,18 +75,13 @@ uint32_t MenuChoice(uint32_t code) {
 }
 
 uint32_t Scroll() {
-  uint8_t highlighted = kNoHighlight;
-  ApplyScrollCode(ShownAlignmentView.firstShown, ShownAlignmentView.thumbPercent, CurrentControlIndex, TeamCount(),
-                  FirstListRow(ShownAlignment), kAlignmentListRows, Running->barTop, Running->barBottom, Running->barX,
-                  highlighted, false);
+  TeamList().Apply(CurrentControlIndex, false);
   DrawControls();
   return kKeepScreen;
 }
 
 uint32_t Press() {
-  if (HitTestScrollBar(ShownAlignmentView.firstShown, ShownAlignmentView.thumbPercent, Running->barX, Running->barTop,
-                       Running->barBottom, TeamCount(), kAlignmentListRows))
-    return Scroll();
+  if (TeamList().HitTest()) return Scroll();
   if (TrackDragBetweenControls(DragSource, Roles.data()) != 1) return kKeepScreen;
   const uint32_t from = DragSource;
   DragSource = kNoControl;
@@ -121,7 +118,7 @@ void StartAlignment(const AlignmentScreen& screen) {
   ShownAlignment = Alignment{};
   ShownAlignment.layout = screen.layout;
   if (read) ShownAlignment = std::move(*read);
-  ShownAlignmentView.firstShown = ShownAlignmentView.thumbPercent = 0;
+  ShownAlignmentView.list.Rewind();
   DrawBottomBar();
   DrawControls();
   DrawMenuBar(ActiveMenuBar);

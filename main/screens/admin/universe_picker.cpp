@@ -10,7 +10,7 @@ namespace vexo {
 namespace {
 
 const ListedUniverse* RowEntry(const UniversePicker& picker, uint32_t row) {
-  const std::size_t entry = picker.firstShown + row;
+  const std::size_t entry = picker.list.firstShown + row;
   return row < kPickerRows && entry < picker.universes.size() ? &picker.universes[entry] : nullptr;
 }
 
@@ -20,14 +20,13 @@ void ListPickerUniverses(UniversePicker& picker, uint8_t source) {
   picker.source = source;
   picker.universes = ListUniverses(source);
   picker.selected = kNoUniverseSelected;
-  picker.firstShown = 0;
-  picker.thumbPercent = 0;
+  picker.list.Rewind();
 }
 
 bool SelectPickerRow(UniversePicker& picker, uint32_t row) {
   const ListedUniverse* entry = RowEntry(picker, row);
   if (entry == nullptr || entry->displayName.empty()) return false;
-  picker.selected = static_cast<uint8_t>(picker.firstShown + row);
+  picker.selected = static_cast<uint8_t>(picker.list.firstShown + row);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/admin/universe_selection.h"
+#include "main/ui/scroll_bars.h"
 
 namespace vexo {
 
@@ -18,8 +19,7 @@ struct UniversePicker {
   uint8_t source = kHardDiskSource;
   std::vector<ListedUniverse> universes;
   uint8_t selected = kNoUniverseSelected;
-  uint32_t firstShown = 0;
-  uint32_t thumbPercent = 0;
+  ListScrollState list;  // the selection is drawn from `selected`, not the list's highlight
 };
 
 // Lists the source's universes with nothing selected and the first row at the top.

@@ -28,13 +28,16 @@ constexpr uint16_t kHelpMenuWithoutTopics = 0xFFFD;
 constexpr int kRowLeft = 190, kRowTop = 168, kRowPitch = 13, kRowWidth = 205, kRowHeight = 12;
 constexpr int kBarX = 405, kBarTop = 180, kBarBottom = 283;
 
-uint32_t Total() { return static_cast<uint32_t>(Picker.universes.size()); }
+ScrollList List() {
+  return ScrollList(VerticalBar(kBarTop, kBarBottom, kBarX), kFirstPickerRow, kPickerRows,
+                    static_cast<uint32_t>(Picker.universes.size()), Picker.list);
+}
 
 void DrawListControls() {
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kPickerRows, Total(), Picker.firstShown);
+  List().Draw();
   for (uint32_t c = 0; c < kPickerControlCount; ++c) DrawControl(c);
-  const uint32_t selectedRow = Picker.selected - Picker.firstShown;
-  if (Picker.selected != kNoUniverseSelected && Picker.selected >= Picker.firstShown && selectedRow < kPickerRows)
+  const uint32_t first = Picker.list.firstShown, selectedRow = Picker.selected - first;
+  if (Picker.selected != kNoUniverseSelected && Picker.selected >= first && selectedRow < kPickerRows)
     DrawControlHighlighted(kFirstPickerRow + selectedRow);
   DrawControlHighlighted(Picker.source == kDiscSource ? kDiscButton : kHardDiskButton);
   PresentRequestFlag = true;
@@ -112,9 +115,7 @@ uint32_t MenuChoice(uint32_t code) {
 }
 
 uint32_t Scroll() {
-  uint8_t highlighted = kNoHighlight;  // the selection is drawn from the picker
-  ApplyScrollCode(Picker.firstShown, Picker.thumbPercent, CurrentControlIndex, Total(), kFirstPickerRow, kPickerRows,
-                  kBarTop, kBarBottom, kBarX, highlighted, false);
+  List().Apply(CurrentControlIndex, false);
   DrawListControls();
   return kKeepScreen;
 }
@@ -147,8 +148,7 @@ uint32_t UniverseSelectionEvent(uint32_t code) {
   if (code == kEventEscape) return MenuChoice(code);
   if (code == kEventButtonHeld) {
     if (HitTestMenuBar(ActiveMenuBar) != 0) return MenuChoice(code);
-    if (HitTestScrollBar(Picker.firstShown, Picker.thumbPercent, kBarX, kBarTop, kBarBottom, Total(), kPickerRows))
-      return Scroll();
+    if (List().HitTest()) return Scroll();
     return kKeepScreen;
   }
   if (code == kEventClick) return Click(CurrentControlIndex);

@@ -47,7 +47,7 @@ TEST(TeamListDragTest, DragsRemoveOrAddOrDoNothing) {
   }
   lists.edited.resize(64);
   EXPECT_EQ(DragBetweenLists(lists, kFirstSourceRow, 0).kind, TeamDragKind::kNoRoom);
-  lists.sourceFirst = 0;
+  lists.sourceList.Rewind();
   const auto roles = TeamListRoles(lists);
   EXPECT_EQ(roles[kFirstSourceRow], kDragSource);
   EXPECT_EQ(roles[kFirstSourceRow + 1], kDragNone);

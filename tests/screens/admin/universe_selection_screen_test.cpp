@@ -93,6 +93,18 @@ TEST_F(UniverseListTest, PicksCancelAndAnEmptyLoadReportWhatWasChosen) {
   }
 }
 
+TEST_F(UniverseListTest, TheListScrollsAndARowPicksTheEntryItShows) {
+  for (char c = 'a'; c < 'l'; ++c) CopyUniverseAs(std::string("u") + c, std::string("UNIVERSE ") + c);
+  Click(Next(), {410, 280});  // the bar's track below its thumb: a page on
+  ClickOn(kUniverseSelectionScreen, 1);
+  ClickOn(kUniverseSelectionScreen, kLoadButton);
+  const Pick pick = RunPick();
+  ASSERT_GT(Picker.list.firstShown, 0u);
+  ASSERT_EQ(Picker.universes.size(), 12u);
+  EXPECT_EQ(pick.folder, Picker.universes[Picker.list.firstShown + 1].folder);
+  EXPECT_TRUE(EqualIgnoringCase(PickerRowText(Picker, 1), pick.display)) << pick.display;
+}
+
 TEST_F(UniverseListTest, TheMenuBarLeavesWithItsChoice) {
   ClickOn(kUniverseSelectionScreen, 0);
   LeaveThroughMenuBar();
