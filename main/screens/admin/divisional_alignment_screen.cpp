@@ -34,8 +34,11 @@ constexpr AlignmentScreen kDivisional{kDivisionalAlignmentScreen,
                                       {"EACH LEAGUE MUST HAVE NO TEAMS", "IN THE WEST OR CENTRAL DIVISIONS",
                                        "PLEASE REMOVE TEAMS AND TRY AGAIN"}};
 
+// The screen opens on the first league; OTHER LEAGUE moves the league the league
+// screens show with it.
 void DivisionalAlignmentInit() {
-  ShownAlignmentView.shownLeague = ShownLeague == 1 ? 1 : 0;
+  ShownLeague = 0;
+  ShownAlignmentView.shownLeague = 0;
   StartAlignment(kDivisional);
 }
 

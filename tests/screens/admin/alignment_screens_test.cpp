@@ -167,5 +167,13 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
     EXPECT_EQ(ShownAlignment.slots[slot].stemIndex != 255, slot % 24 >= 16) << "slot " << slot;
 }
 
+TEST_F(AlignmentScreenTest, ALeagueBeyondTheSingleDivisionsTenPlacesLeavesAfterItsNotice) {
+  const auto before = FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
+  EXPECT_EQ(RunScreen(kSingleDivisionAlignmentScreen), 5u) << "the stock leagues hold 14 teams each";
+  ASSERT_FALSE(ui_.calls.empty());
+  EXPECT_EQ(ui_.calls.back().lines[0], "A DIVISION HOLDS MORE TEAMS");
+  EXPECT_EQ(FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
+}
+
 }  // namespace
 }  // namespace vexo::testing
