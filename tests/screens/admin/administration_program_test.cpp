@@ -1,7 +1,7 @@
 // The administration in the whole program, scripted: a universe created from the stock
 // one under a typed name, loaded, one team dragged out and one in, the new team placed
 // in the division the other left and the alignment saved on the way out; the built
-// vexosim then plays the new universe's season to a champion.
+// vexosim then selects the new universe and gives it a 162-game season.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,7 +108,7 @@ FirstTeamPlace PlaceOfFirstTeam(const fs::path& dataRoot) {
   return {};
 }
 
-TEST(AdministrationProgram, CreatesLoadsChangesAndRealignsAUniverseThatThenPlaysItsSeason) {
+TEST(AdministrationProgram, CreatesLoadsChangesAndRealignsAUniverseThatThenTakesASeason) {
   RegisterAllScreens();
   TemporaryFolder folder;
   const fs::path work = folder.path();
@@ -164,8 +164,8 @@ TEST(AdministrationProgram, CreatesLoadsChangesAndRealignsAUniverseThatThenPlays
   };
   ASSERT_EQ(vexosim("select 0"), 0) << ReadText(work / "out.txt");
   ASSERT_EQ(vexosim("new-season --type 3 --games 162 --seed 7"), 0) << ReadText(work / "out.txt");
-  ASSERT_EQ(vexosim("season --seed 7"), 0) << ReadText(work / "out.txt");
-  EXPECT_NE(ReadText(work / "out.txt").find("champion: "), std::string::npos) << ReadText(work / "out.txt");
+  // Playing such a season to its champion is the vexosim select test's; here the
+  // universe made on the screens takes a season's schedule.
 }
 
 }  // namespace
