@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "main/data/ui_services.h"
@@ -81,6 +82,30 @@ class OverCapRows {
     return unknown;
   }();
 };
+
+// The computer pick that CheckTeamMayPick worked out for the team at the current place,
+// kept for MakeComputerPick, which follows it with nothing changed in between.
+struct CheckedPick {
+  bool valid = false;
+  uint8_t row = 0;
+  int32_t playersLeft = 0;
+  uint8_t round = 0, pick = 0;
+  int32_t cap = 0;
+  std::optional<DraftPick> choice;
+
+  bool Fits() const {
+    const DraftState& s = CurrentDraftState;
+    return valid && row == CurrentDraftTeam && playersLeft == s.playersLeft.get() && round == s.currentRound &&
+           pick == s.currentPick && cap == s.pointsCap.get();
+  }
+};
+CheckedPick LastCheckedPick;
+
+std::optional<DraftPick> ComputerPickOfTurn() {
+  const bool fits = LastCheckedPick.Fits();
+  LastCheckedPick.valid = false;
+  return fits ? LastCheckedPick.choice : ComputerDraftPick();
+}
 
 bool Drafts(int row) { return row < kDraftRows && State().participation[row] != kNotDrafting; }
 
@@ -199,11 +224,19 @@ bool CheckTeamMayPick() {
   if (ok && State().noCap == 0) {
     // A computer team that finds no player it may take is as good as over the cap: it
     // waits while teams behind it can still buy.
-    const bool overCap = TeamIsOverCap(block) ||
-                         (State().participation[row] == kComputerDrafts && !ComputerDraftPick());
+    bool overCap = TeamIsOverCap(block);
+    if (!overCap && State().participation[row] == kComputerDrafts) {
+      const DraftState& s = State();
+      LastCheckedPick = {true,           CurrentDraftTeam,      s.playersLeft.get(), s.currentRound,
+                         s.currentPick, s.pointsCap.get(), ComputerDraftPick()};
+      overCap = !LastCheckedPick.choice;
+    }
     if (overCap && SomeTeamAheadWithinCap(false)) ok = false;
   }
-  if (!ok) MoveCurrentTeamToEndOfOrder();
+  if (!ok) {
+    LastCheckedPick.valid = false;
+    MoveCurrentTeamToEndOfOrder();
+  }
   return ok;
 }
 
@@ -259,7 +292,7 @@ bool AllRemainingTeamsOverCap() {
 }
 
 int MakeComputerPick(const DraftDayHooks& hooks) {
-  const std::optional<DraftPick> pick = ComputerDraftPick();
+  const std::optional<DraftPick> pick = ComputerPickOfTurn();
   // No player the team may take: it lets its place go.
   if (!pick) return kDraftPickMade;
   CurrentDraftPick = *pick;
