@@ -307,5 +307,18 @@ TEST_F(DraftedUniverseTest, ADisplayNameInUseIsRefusedAndAskedAgain) {
   EXPECT_TRUE(folder.empty());
 }
 
+TEST_F(DraftedUniverseTest, ChosenTeamIsBuiltFromTheBlockOfItsName) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  const int32_t drafted = DraftFirstOfKind(11, false);
+  ASSERT_GE(drafted, 0);
+  std::memcpy(WorkingTeam->header.teamName, DraftWorkspace->blocks[11].header.teamName, 15);
+  BuildWorkingTeamFromDraft(1);
+  EXPECT_EQ(CurrentDraftTeam, 11);
+  EXPECT_EQ(NameOf(WorkingTeam->historicalBlock().players[16]), NameOf(DraftWorkspace->pool[drafted]));
+  std::memcpy(WorkingTeam->header.teamName, "NO SUCH TEAM", 13);
+  EXPECT_EQ(FindDraftBlockOfWorkingTeam(), 0);
+}
+
 }  // namespace
 }  // namespace vexo::testing
