@@ -11,7 +11,7 @@ DraftBidding CurrentBidding;
 
 namespace {
 
-const PlayerRecord* PlayerOnBlock() {
+PlayerRecord* PlayerOnBlock() {
   const int32_t index = CurrentDraftPick.poolIndex;
   return index >= 0 && index < LivePoolSize() ? &DraftWorkspace->pool[index] : nullptr;
 }
@@ -118,7 +118,7 @@ void PlaceComputerBids() {
 }
 
 void SettleBidding() {
-  PlayerRecord* player = const_cast<PlayerRecord*>(PlayerOnBlock());
+  PlayerRecord* player = PlayerOnBlock();
   if (!player) return;
   player->salary.set(static_cast<uint16_t>(std::clamp(CurrentBidding.bid, 0, 65535)));
   DraftState& s = CurrentDraftState;

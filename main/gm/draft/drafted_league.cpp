@@ -152,7 +152,7 @@ void GiveTeamItsPlace(TeamRecord& team, uint8_t code, int division, const std::s
 
 class DraftedUniverseWriter {
  public:
-  DraftedUniverseWriter(const std::string& folder) : folder_(folder) {
+  explicit DraftedUniverseWriter(const std::string& folder) : folder_(folder) {
     *u_ = *CurrentUniverse;
     PutText(u_->universeFolder, folder);
     for (LeagueRecord* league : {&u_->firstLeague, &u_->secondLeague})

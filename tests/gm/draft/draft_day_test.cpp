@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "gm/draft/draft_fixture.h"
+#include "main/data/system.h"
 #include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
 #include "main/gm/draft/draft_bidding.h"
 #include "main/gm/draft/draft_day.h"
+#include "main/gm/draft/draft_menus.h"
 #include "main/gm/draft/draft_points.h"
 
 namespace vexo::testing {
@@ -267,6 +270,42 @@ TEST_F(BiddingTest, BiddingIsPossibleOnlyForAnotherUserTeamThatCanPay) {
   EXPECT_FALSE(ChallengerAcceptable(1));
   GivePayroll(2, {60000, 39999});  // 1 left: over the cap
   EXPECT_FALSE(BiddingPossible());
+}
+
+TEST_F(DraftDayTest, LeavingAsksOnlyWhileADraftUnderWayIsNotSaved) {
+  struct Case {
+    std::string what;
+    int entry;
+    uint8_t round, pick, saved;
+    std::vector<int> answers;
+    int result;
+    uint8_t handOver;
+    std::size_t questions;
+  };
+  const std::vector<Case> cases = {
+      {"before the first pick", 2, 1, 1, 0, {}, kDraftStay, kHandOverMainLoop, 0},
+      {"under way, yes", 3, 2, 1, 0, {kYesAnswer}, kDraftStay, kHandOverQuit, 1},
+      {"under way, no", 2, 1, 4, 0, {kNoAnswer}, kDraftStay, kHandOverDraft, 1},
+      {"under way, a menu code", 3, 1, 4, 0, {0x31}, 0x31, kHandOverDraft, 1},
+      {"league saved", 3, 9, 1, 1, {}, kDraftStay, kHandOverQuit, 0},
+  };
+  SystemRecord system{};
+  CurrentSystemRecord = &system;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingUiServices ui;
+    ScopedUiServices scoped(ui);
+    ui.yesNoAnswers.assign(c.answers.begin(), c.answers.end());
+    system.handOverCode = kHandOverDraft;
+    CurrentDraftState.currentRound = c.round;
+    CurrentDraftState.currentPick = c.pick;
+    CurrentDraftState.leagueSaved = c.saved;
+    EXPECT_EQ(DraftMainMenu(c.entry), c.result);
+    EXPECT_EQ(system.handOverCode, c.handOver);
+    EXPECT_EQ(ui.calls.size(), c.questions);
+  }
+  CurrentSystemRecord = nullptr;
+  EXPECT_EQ(DraftMainMenu(7), 7);
 }
 
 }  // namespace
