@@ -40,14 +40,28 @@ void PutText(char (&field)[N], std::string_view text) {
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-// The loaded universe's team file of a team code, read into a zeroed record.
-bool ReadTeamOfCode(uint8_t code, TeamRecord& team) {
-  team = TeamRecord{};
-  if (TeamSlotFromCodeByte(code) == kNoTeamSlot || !FirstLeague || !SecondLeague) return false;
-  const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
-  const std::string stem = FieldString(league.teamFileStems[code & kTeamNumberMask]);
-  return !stem.empty() && ReadTeamFile(stem.substr(0, 8), team);
-}
+// The loaded universe's team files that picked players come from, each read once for a
+// whole pass over the drafting teams rather than once per team built.
+class SourceTeamFiles {
+ public:
+  // The team of the code; nullptr when the code names no team or its file cannot be read.
+  const TeamRecord* Get(uint8_t code) {
+    const uint8_t slot = TeamSlotFromCodeByte(code);
+    if (slot == kNoTeamSlot || !FirstLeague || !SecondLeague) return nullptr;
+    if (!tried_[slot]) {
+      tried_[slot] = true;
+      const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
+      const std::string stem = FieldString(league.teamFileStems[code & kTeamNumberMask]).substr(0, 8);
+      auto team = std::make_unique<TeamRecord>();
+      if (!stem.empty() && ReadTeamFile(stem, *team)) teams_[slot] = std::move(team);
+    }
+    return teams_[slot].get();
+  }
+
+ private:
+  std::array<std::unique_ptr<TeamRecord>, kTeamCacheSlots> teams_;
+  std::array<bool, kTeamCacheSlots> tried_{};
+};
 
 bool SameName(const PlayerRecord& a, const PlayerRecord& b) {
   return EqualIgnoringCase(FieldString(a.lastName), FieldString(b.lastName)) &&
@@ -69,7 +83,7 @@ int FindByName(const TeamRecord& source, const PlayerRecord& wanted, std::array<
 
 // Slot m of the source becomes the team's slot: statistics of the past season, the
 // career and the rating baseline as they were, the season and the playing copy fresh.
-void PlaceDraftedPlayer(TeamRecord& team, int slot, TeamRecord& source, int m) {
+void PlaceDraftedPlayer(TeamRecord& team, int slot, const TeamRecord& source, int m) {
   for (int b : {kHistoricalBlock, kCareerBlock, kBaselineBlock}) team.blocks[b].players[slot] = source.blocks[b].players[m];
   for (int b : {kSeasonBlock, kPlayingBlock}) {
     team.blocks[b].players[slot] = PlayerRecord{};
@@ -84,16 +98,15 @@ void PlaceDraftedPlayer(TeamRecord& team, int slot, TeamRecord& source, int m) {
 // The players of the picks from j on that came from the team of code: placed when
 // found and while their kind has room, marked done either way.
 void PlacePicksFromTeam(TeamRecord& team, std::array<int32_t, kPicksPerTeam>& picks, int j, int& pitchers,
-                        int& batters) {
+                        int& batters, SourceTeamFiles& sources) {
   const uint8_t code = DraftWorkspace->pool[picks[j]].teamCode;
-  auto source = std::make_unique<TeamRecord>();
-  const bool read = ReadTeamOfCode(code, *source);
+  const TeamRecord* source = sources.Get(code);
   std::array<bool, kPlayersPerBlock> used{};
   for (int l = j; l < kPicksPerTeam; ++l) {
     if (picks[l] == kNoDraftPick || DraftWorkspace->pool[picks[l]].teamCode != code) continue;
     const PlayerRecord wanted = DraftWorkspace->pool[picks[l]];
     picks[l] = kNoDraftPick;
-    const int m = read ? FindByName(*source, wanted, used) : -1;
+    const int m = source ? FindByName(*source, wanted, used) : -1;
     if (m < 0) continue;
     if (IsPitcher(source->historicalBlock().players[m])) {
       if (pitchers < kDraftPitcherRoom) PlaceDraftedPlayer(team, pitchers++, *source, m);
@@ -108,6 +121,24 @@ void SetDraftTeamLineups(int row, TeamRecord& team) {
   for (uint8_t hand : {0, 1}) BuildBattingOrder(team, hand);
   for (uint8_t hand : {0, 1}) ArrangeBattingOrder(team, hand);
   AutoBuildPitchingStaff(team);
+}
+
+// The team of the row built from its block and picks, the players read from sources.
+void BuildDraftedTeamFrom(int row, TeamRecord& team, bool lineups, SourceTeamFiles& sources) {
+  team = TeamRecord{};
+  if (!DraftWorkspace) return;
+  const DraftTeamBlock& block = BlockOfRow(row);
+  team.header = block.header;
+  std::array<int32_t, kPicksPerTeam> picks;
+  for (int j = 0; j < kPicksPerTeam; ++j) {
+    const int32_t pick = block.picks[j].get();
+    picks[j] = pick >= 0 && pick < kDraftPoolCapacity ? pick : kNoDraftPick;
+  }
+  int pitchers = 0, batters = 0;
+  for (int j = 0; j < kPicksPerTeam; ++j)
+    if (picks[j] != kNoDraftPick) PlacePicksFromTeam(team, picks, j, pitchers, batters, sources);
+  if (lineups) AutoSetLineupsAndStaff(team);
+  PlaceUnassignedPlayers(team);
 }
 
 // The standings of a league of the new universe start empty.
@@ -204,7 +235,7 @@ class DraftedUniverseWriter {
   bool WriteTeam(int row, LeagueRecord& league, int leagueIndex, int division, int number) {
     CurrentDraftTeam = static_cast<uint8_t>(row);
     auto team = std::make_unique<TeamRecord>();
-    BuildDraftedTeam(row, *team, false);
+    BuildDraftedTeamFrom(row, *team, false, sources_);
     const std::string stem = FindFreeTeamFileStem(*u_);
     GiveTeamItsPlace(*team, static_cast<uint8_t>((leagueIndex == 1 ? kSecondLeagueBit : 0) | number), division, stem);
     ResetDraftedTeamForSeason(*team);
@@ -223,6 +254,7 @@ class DraftedUniverseWriter {
   std::string folder_;
   std::unique_ptr<UniverseRecord> u_ = std::make_unique<UniverseRecord>();
   int slot_ = 0;
+  SourceTeamFiles sources_;
 };
 
 bool DisplayNameInUse(const std::string& name) {
@@ -234,21 +266,10 @@ bool DisplayNameInUse(const std::string& name) {
 }  // namespace
 
 void BuildDraftedTeam(int row, TeamRecord& team, bool lineups) {
-  team = TeamRecord{};
-  if (!DraftWorkspace) return;
-  const DraftTeamBlock& block = BlockOfRow(row);
-  team.header = block.header;
-  std::array<int32_t, kPicksPerTeam> picks;
-  for (int j = 0; j < kPicksPerTeam; ++j) {
-    const int32_t pick = block.picks[j].get();
-    picks[j] = pick >= 0 && pick < kDraftPoolCapacity ? pick : kNoDraftPick;
-  }
-  int pitchers = 0, batters = 0;
-  for (int j = 0; j < kPicksPerTeam; ++j)
-    if (picks[j] != kNoDraftPick) PlacePicksFromTeam(team, picks, j, pitchers, batters);
-  if (lineups) AutoSetLineupsAndStaff(team);
-  PlaceUnassignedPlayers(team);
+  SourceTeamFiles sources;
+  BuildDraftedTeamFrom(row, team, lineups, sources);
 }
+
 
 int FindDraftBlockOfWorkingTeam() {
   if (!WorkingTeam || !DraftWorkspace) return 0;
@@ -273,10 +294,11 @@ int FinishDraftTeams() {
     Ui().SetCursorShape(kBusyCursor);
     Ui().ShowNoticeBox("", "Setting Lineups and Rotations...", "", 0);
     auto team = std::make_unique<TeamRecord>();
+    SourceTeamFiles sources;
     for (int row = 0; row < kDraftRows; ++row) {
       if (CurrentDraftState.participation[row] == kNotDrafting) continue;
       CurrentDraftTeam = static_cast<uint8_t>(row);
-      BuildDraftedTeam(row, *team, false);
+      BuildDraftedTeamFrom(row, *team, false, sources);
       SetDraftTeamLineups(row, *team);
       BlockOfRow(row).header = team->header;
     }
