@@ -163,6 +163,16 @@ TEST_F(ComputerPickTest, CombinedPositionsCountAsTheirFieldingRowForNeed) {
   }
 }
 
+TEST_F(ComputerPickTest, DesignatedHitterIsNotNeededInALeagueWithoutOne) {
+  SetLivePool({Regular(kDesignatedHitter)});
+  CurrentDraftState.designatedHitterOfRow[0] = 1;
+  const int32_t withDh = BestBatterForTeam(MakePickContext(false)).score;
+  CurrentDraftState.designatedHitterOfRow[0] = 0;
+  const int32_t withoutDh = BestBatterForTeam(MakePickContext(false)).score;
+  // Needed: + 250; not needed at all: - 300 - 250.
+  EXPECT_EQ(withDh - withoutDh, 800);
+}
+
 TEST_F(ComputerPickTest, FieldingPickValueByPosition) {
   struct Case {
     int position, arm, range, average, expected;
