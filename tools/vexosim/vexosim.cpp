@@ -12,6 +12,7 @@
 //                                           the league totals
 //   vexosim new-season, season              see season_commands.cpp
 //   vexosim gm-start, gm-report             see gm_commands.cpp
+//   vexosim draft                           see draft_command.cpp
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@
 #include "main/sim/game_setup.h"
 #include "main/sim/head_to_head.h"
 #include "main/gm/install.h"
+#include "tools/vexosim/draft_command.h"
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/gm_commands.h"
 #include "tools/vexosim/games_command.h"
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
   InstallGeneralManager();
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
+  if (argc >= 2 && IsDraftCommand(argv[1])) return RunDraftCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;

@@ -182,28 +182,35 @@ int32_t DraftPayroll(const DraftTeamBlock& block) {
   return payroll;
 }
 
-bool TeamIsOverCap(const DraftTeamBlock& block) {
-  const int32_t cap = TakenPoints(CurrentDraftState.pointsCap.get());
-  const int32_t payroll = DraftPayroll(block);
-  if (cap < payroll) return true;
-  int32_t cheapestBatter = 65535, cheapestPitcher = 65535;
+int32_t CapLeft(const DraftTeamBlock& block) {
+  return TakenPoints(CurrentDraftState.pointsCap.get()) - DraftPayroll(block);
+}
+
+CheapestPrices CheapestLivePrices() {
+  CheapestPrices cheapest;
   const int32_t players = LivePoolSize();
   for (int32_t i = 0; i < players; ++i) {
     const PlayerRecord& player = DraftWorkspace->pool[i];
-    int32_t& cheapest = IsPitcher(player) ? cheapestPitcher : cheapestBatter;
-    cheapest = std::min(cheapest, TakenPoints(player.salary.get()));
+    int32_t& price = IsPitcher(player) ? cheapest.pitcher : cheapest.batter;
+    price = std::min(price, TakenPoints(player.salary.get()));
   }
-  const bool pitcherFirst = (cheapestPitcher < cheapestBatter && CountPitcherPicks(block) < kDraftPitcherRoom) ||
+  return cheapest;
+}
+
+bool TeamIsOverCap(const DraftTeamBlock& block) { return TeamIsOverCap(block, CheapestLivePrices()); }
+
+bool TeamIsOverCap(const DraftTeamBlock& block, const CheapestPrices& cheapest) {
+  const int32_t left = CapLeft(block);
+  if (left < 0) return true;
+  const bool pitcherFirst = (cheapest.pitcher < cheapest.batter && CountPitcherPicks(block) < kDraftPitcherRoom) ||
                             CountBatterPicks(block) < kDraftBatterRoom;
-  return cap - payroll < (pitcherFirst ? cheapestPitcher : cheapestBatter);
+  return left < (pitcherFirst ? cheapest.pitcher : cheapest.batter);
 }
 
 bool CanAffordCandidate(int32_t candidate) {
   if (CurrentDraftState.noCap == 1) return true;
   const PlayerRecord* player = PickedPlayer(candidate);
-  if (!player) return false;
-  const int32_t left = TakenPoints(CurrentDraftState.pointsCap.get()) - DraftPayroll(CurrentTeamBlock());
-  return left >= TakenPoints(player->salary.get());
+  return player && CapLeft(CurrentTeamBlock()) >= TakenPoints(player->salary.get());
 }
 
 namespace {

@@ -27,9 +27,21 @@ int32_t FromHundreds(int32_t hundreds);
 
 // The sum of the block's picks' points, each taken as the draft compares them.
 int32_t DraftPayroll(const DraftTeamBlock& block);
+// The cap as the draft compares it less the payroll (negative when over).
+int32_t CapLeft(const DraftTeamBlock& block);
+
+// The smallest prices of the live pool's batters and pitchers, as the draft compares
+// them; 65,535 for a kind the pool lacks.
+struct CheapestPrices {
+  int32_t batter = 65535;
+  int32_t pitcher = 65535;
+};
+CheapestPrices CheapestLivePrices();
+
 // Over the cap, or with less of it left than the smallest price the team could still
 // pay (whether or not the cap is switched on).
 bool TeamIsOverCap(const DraftTeamBlock& block);
+bool TeamIsOverCap(const DraftTeamBlock& block, const CheapestPrices& cheapest);
 // Whether the team whose turn it is can pay the pool player's price.
 bool CanAffordCandidate(int32_t candidate);
 

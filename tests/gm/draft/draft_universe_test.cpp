@@ -7,13 +7,17 @@
 #include <set>
 #include <vector>
 
+#include "main/base/record_file.h"
+
 #include "frontend/frontend_fixture.h"
 #include "main/data/draft_hooks.h"
 #include "main/data/random.h"
 #include "main/data/team_strength.h"
 #include "main/gm/draft/draft_points.h"
 #include "main/gm/draft/draft_profiles.h"
+#include "main/gm/draft/draft_day.h"
 #include "main/gm/draft/draft_state.h"
+#include "main/gm/draft/drafted_league.h"
 #include "main/gm/draft/fantasy_draft.h"
 
 namespace vexo::testing {
@@ -153,6 +157,167 @@ TEST_F(DraftedUniverseTest, ADivisionOfTwelveCountsTenRowsAndTheOrderIsComplete)
   EXPECT_EQ(RoundRows(0), rows);
   EXPECT_NE(s.order[22][29], kEmptyOrderPlace);
   EXPECT_EQ(s.order[22][30], kEmptyOrderPlace);
+}
+
+// The first live pool player of the kind, recorded for the row.
+int32_t DraftFirstOfKind(int row, bool pitcher) {
+  CurrentDraftTeam = static_cast<uint8_t>(row);
+  for (int32_t i = 0; i < CurrentDraftState.playersLeft.get(); ++i) {
+    if (IsPitcher(DraftWorkspace->pool[i]) != pitcher) continue;
+    CurrentDraftPick = {i, pitcher};
+    const int32_t drafted = CurrentDraftState.playersLeft.get() - 1;
+    return RecordDraftPick() ? drafted : -1;
+  }
+  return -1;
+}
+
+std::string NameOf(const PlayerRecord& p) { return FieldString(p.lastName) + "/" + FieldString(p.firstName); }
+
+TEST_F(DraftedUniverseTest, BuiltTeamHoldsPitchersThenOthersInTheOrderDrafted) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  std::vector<int32_t> pitchers, batters;
+  for (int k = 0; k < 12; ++k) pitchers.push_back(DraftFirstOfKind(0, true));
+  for (int k = 0; k < 20; ++k) batters.push_back(DraftFirstOfKind(0, false));
+  ASSERT_EQ(std::count(pitchers.begin(), pitchers.end(), -1) + std::count(batters.begin(), batters.end(), -1), 0);
+  // A pick whose team code names no team is passed over.
+  DraftWorkspace->pool[pitchers[3]].teamCode = 31;
+
+  auto team = std::make_unique<TeamRecord>();
+  BuildDraftedTeam(0, *team, false);
+  const PlayerBlock& players = team->historicalBlock();
+  std::vector<int32_t> placed = pitchers;
+  placed.erase(placed.begin() + 3);
+  for (int slot = 0; slot < 16; ++slot) {
+    if (slot < 11) EXPECT_EQ(NameOf(players.players[slot]), NameOf(DraftWorkspace->pool[placed[slot]])) << slot;
+    else EXPECT_FALSE(IsSlotInUse(players.players[slot])) << slot;
+  }
+  for (int k = 0; k < 24; ++k) {
+    const PlayerRecord& p = players.players[16 + k];
+    if (k < 20) EXPECT_EQ(NameOf(p), NameOf(DraftWorkspace->pool[batters[k]])) << k;
+    else EXPECT_FALSE(IsSlotInUse(p)) << k;
+  }
+  for (const PlayerBlock& block : team->blocks) {
+    EXPECT_EQ(block.players[16].teamCode, team->header.teamCode);
+    EXPECT_EQ(block.players[16].availability, 255);
+  }
+  EXPECT_EQ(team->seasonBlock().players[0].atBats.get(kBothSplits), 0u);
+  EXPECT_EQ(team->seasonBlock().players[0].position1, players.players[0].position1);
+}
+
+TEST_F(DraftedUniverseTest, BuiltTeamNeverHoldsMoreThanSixteenPitchers) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  DraftTeamBlock& block = DraftWorkspace->blocks[0];
+  int j = 0;
+  for (int32_t i = 0; i < CurrentDraftState.playersLeft.get() && j < kPicksPerTeam; ++i)
+    if (IsPitcher(DraftWorkspace->pool[i])) block.picks[j++].set(i);
+  ASSERT_GT(j, 16);
+  auto team = std::make_unique<TeamRecord>();
+  BuildDraftedTeam(0, *team, false);
+  int placed = 0;
+  for (const PlayerRecord& p : team->historicalBlock().players) placed += IsSlotInUse(p) && IsPitcher(p);
+  EXPECT_EQ(placed, 16);
+}
+
+TEST_F(DraftedUniverseTest, DraftedLeagueIsANewNumberedUniverseWithTeamsInTheirDivisions) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  CurrentDraftState.participation[40] = kNotDrafting;  // second league, division 1, first place
+  for (int row = 0; row < kDraftRows; ++row) {
+    if (CurrentDraftState.participation[row] == kNotDrafting) continue;
+    DraftFirstOfKind(row, true);
+    DraftFirstOfKind(row, false);
+  }
+  CurrentDraftState.currentRound = static_cast<uint8_t>(CurrentDraftState.rounds + 2);
+  FinishDraftTeams();
+  const auto loaded = std::make_unique<UniverseRecord>(*CurrentUniverse);
+  const std::optional<std::vector<uint8_t>> loadedFile = ReadWholeFile("teams40/classic/classic.m40");
+  ASSERT_TRUE(loadedFile);
+
+  UniverseNameBuffers names = LoadedUniverseNames();
+  names.names[0] = "SPRING LEAGUE";
+  names.names[2] = "EAST";
+  const std::optional<std::string> folder = WriteDraftedUniverse(names);
+  ASSERT_EQ(folder, std::optional<std::string>("0"));
+
+  EXPECT_EQ(std::memcmp(loaded.get(), CurrentUniverse, sizeof(UniverseRecord)), 0);
+  EXPECT_EQ(ReadWholeFile("teams40/classic/classic.m40"), loadedFile);
+  auto u = std::make_unique<UniverseRecord>();
+  ASSERT_TRUE(ReadRecordFile("teams40/0/0.m40", *u));
+  EXPECT_EQ(FieldString(u->universeFolder), "0");
+  EXPECT_EQ(FieldString(u->universeTitle), "SPRING LEAGUE");
+  EXPECT_EQ(FieldString(u->firstLeague.leagueName), "EAST");
+  EXPECT_EQ(u->currentDay.get(), 243);
+  EXPECT_EQ(std::vector<int>(u->divisionSizes2, u->divisionSizes2 + 3), (std::vector<int>{5, 3, 5}));
+  EXPECT_EQ(u->secondLeague.divisionTeamCounts[1], 3);
+  EXPECT_EQ(u->leagueCount, 2);
+  int stem = 0;
+  for (int league = 0; league < 2; ++league) {
+    const LeagueRecord& l = league == 0 ? u->firstLeague : u->secondLeague;
+    for (int t = 0; t < kTeamsPerLeague; ++t) {
+      const int row = league * 30 + (league == 1 && t >= 10 && t < 13 ? t + 1 : t);
+      const bool used = t % 10 < (league == 1 && t / 10 == 1 ? 3 : (t / 10 == 1 ? 4 : 5));
+      if (!used) {
+        EXPECT_EQ(l.teamFileStems[t][0], 0) << league << " " << t;
+        continue;
+      }
+      // Stems are numbered in draft-row order: first league, then second league.
+      EXPECT_EQ(FieldString(l.teamFileStems[t]), std::to_string(stem++)) << league << " " << t;
+      EXPECT_EQ(FieldString(l.teamNames[t]), FieldString(DraftWorkspace->blocks[row].header.teamName));
+      auto team = std::make_unique<TeamRecord>();
+      ASSERT_TRUE(ReadRecordFile("teams40/0/" + FieldString(l.teamFileStems[t]) + ".t40", *team));
+      EXPECT_EQ(team->header.teamCode, (league ? 0x20 : 0) | t);
+      EXPECT_EQ(team->header.divisionIndex, t / 10);
+      EXPECT_EQ(std::memcmp(l.teamLeagueShortNames[t], team->header.leagueShortName, 4), 0);
+      EXPECT_EQ(team->historicalBlock().players[0].teamCode, team->header.teamCode);
+      EXPECT_EQ(team->historicalBlock().players[16].teamCode, team->header.teamCode);
+      EXPECT_EQ(l.homeWins[t] + l.roadLosses[t], 0);
+    }
+    EXPECT_EQ(l.postseasonSlots[0], 255);
+    EXPECT_EQ(l.schedule[0].day.get(), 0xFFFF);
+  }
+  EXPECT_EQ(stem, 27);
+}
+
+TEST_F(DraftedUniverseTest, ADisplayNameInUseIsRefusedAndAskedAgain) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  static int asks;
+  asks = 0;
+  auto ask = []() -> std::optional<UniverseNameBuffers> {
+    UniverseNameBuffers names = LoadedUniverseNames();
+    if (asks++ == 1) names.names[0] = "SPRING LEAGUE";
+    else if (asks > 2) return std::nullopt;
+    return names;
+  };
+  std::string folder;
+  EXPECT_EQ(SaveDraftedLeague(ask, &folder), kDraftStay);
+  EXPECT_EQ(asks, 2);
+  EXPECT_EQ(folder, "0");
+  EXPECT_EQ(CurrentDraftState.leagueSaved, 1);
+  ASSERT_FALSE(ui_.calls.empty());
+  bool refused = false;
+  for (const auto& call : ui_.calls) refused |= call.lines[0] == "THIS LEAGUE NAME IS ALREADY";
+  EXPECT_TRUE(refused);
+  // The new league's name is in use now too.
+  asks = 1;
+  folder.clear();
+  SaveDraftedLeague(ask, &folder);
+  EXPECT_TRUE(folder.empty());
+}
+
+TEST_F(DraftedUniverseTest, ChosenTeamIsBuiltFromTheBlockOfItsName) {
+  AllocateDraftBuffers();
+  ResetDraftState();
+  const int32_t drafted = DraftFirstOfKind(11, false);
+  ASSERT_GE(drafted, 0);
+  std::memcpy(WorkingTeam->header.teamName, DraftWorkspace->blocks[11].header.teamName, 15);
+  BuildWorkingTeamFromDraft(1);
+  EXPECT_EQ(CurrentDraftTeam, 11);
+  EXPECT_EQ(NameOf(WorkingTeam->historicalBlock().players[16]), NameOf(DraftWorkspace->pool[drafted]));
+  std::memcpy(WorkingTeam->header.teamName, "NO SUCH TEAM", 13);
+  EXPECT_EQ(FindDraftBlockOfWorkingTeam(), 0);
 }
 
 }  // namespace
