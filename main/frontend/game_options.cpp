@@ -483,7 +483,7 @@ void LayOutTabs(ScreenLayout& layout, int page) {
     if (tab == page)
       layout.Plate(left - kRing, kTops[tab] - kRing, 100 + 2 * kRing, kHeights[tab] + 2 * kRing, PlateLook::kSelected);
     layout.Box(left, kTops[tab], 100, kHeights[tab]);
-    layout.Label(90, kTops[tab] + kHeights[tab] / 2, kNames[tab]);
+    layout.Label(left + 50, kTops[tab] + kHeights[tab] / 2, kNames[tab]);
   }
 }
 

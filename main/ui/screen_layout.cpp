@@ -80,6 +80,12 @@ ScreenLayout& ScreenLayout::Plate(int left, int top, int width, int height, Plat
   return *this;
 }
 
+ScreenLayout& ScreenLayout::Bare() {
+  if (controls_.empty() || finished_) throw std::logic_error("no control to leave bare");
+  art_.bareControls.push_back(static_cast<uint32_t>(controls_.size() - 1));
+  return *this;
+}
+
 ScreenLayout& ScreenLayout::Roles(std::vector<uint8_t> roles) {
   roles_ = std::move(roles);
   return *this;

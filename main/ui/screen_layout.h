@@ -40,6 +40,8 @@ class ScreenLayout {
   ScreenLayout& LabelFrom(int x, int y, std::string text);
   ScreenLayout& LabelUpTo(int x, int y, std::string text);
   ScreenLayout& Plate(int left, int top, int width, int height, PlateLook look = PlateLook::kPanel);
+  // The control just added gets no panel in the picture.
+  ScreenLayout& Bare();
   // Drag roles of every control so far (one each); default none.
   ScreenLayout& Roles(std::vector<uint8_t> roles);
 

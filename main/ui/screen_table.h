@@ -11,6 +11,7 @@
 // registration function that defines the folder's screens.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -125,6 +126,10 @@ struct ScreenArt {
   std::vector<ScreenLabel> labels;
   std::vector<ScreenPlate> plates;
   int popupPicture = -1;  // a pop-up that Init draws without listing it; -1 none
+  // Controls the picture shows no panel for: hot areas laid over other controls, and
+  // boxes whose text stands on a plate of its own.
+  std::vector<uint32_t> bareControls;
+  bool IsBare(uint32_t control) const { return std::ranges::find(bareControls, control) != bareControls.end(); }
 };
 
 // Puts a screen and its art into its slot; null empties the slot. A slot that holds a

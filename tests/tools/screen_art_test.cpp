@@ -1,39 +1,52 @@
 // Every registered screen run on the scripted backend over the generated data root: each
 // frame is saved as a PNG, with a contact sheet of all of them, and checked for a
 // picture that is there (not black, not one flat colour); the labels painted into the
-// pictures are checked against each other and against the controls.
+// pictures are checked against each other and against the controls, and every text
+// shown, painted or drawn at run time, must stay inside its box, the screen and clear
+// of the others. The menu bars' titles and pull-down entries must fit their buttons,
+// and the choosers' caption pictures their caption box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "main/data/data_root.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
-#include "main/platform/scripted_backend.h"
 #include "main/frontend/head_to_head_screen.h"
 #include "main/frontend/menu_loop.h"
 #include "main/frontend/pregame.h"
+#include "main/platform/scripted_backend.h"
+#include "main/screens/screens.h"
+#include "main/season/schedule_builders.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
 #include "main/ui/help.h"
+#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/tga.h"
 #include "main/ui/widget_art.h"
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
-#include "main/screens/screens.h"
 #include "tools/mkdataroot/widget_art.h"
+#include "ui/drawn_text.h"
 
 namespace vexo::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using mkdataroot::ArtRect;
 
 fs::path ArtFolder() { return fs::path(VEXO_BUILD_DIR) / "art" / "screens"; }
 
@@ -45,16 +58,149 @@ std::vector<int> RegisteredScreens() {
   return screens;
 }
 
-// The stock universe, an exhibition game between two of its teams and the help text in a
-// fresh working folder; every screen is then built as the runner builds it.
+bool Inside(const ArtRect& inner, const ArtRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::string Describe(const ArtRect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + "x" +
+         std::to_string(r.h);
+}
+
+int TextCellHeight(int slot) { return FontSlots[slot].Bound() ? FontSlots[slot].glyphs[0].height.get() : 0; }
+
+std::map<std::pair<std::string, int>, ArtRect> measuredInk;  // at the origin, by text and slot
+
+// After a slot is bound to another font.
+void ForgetMeasuredInk() { measuredInk.clear(); }
+
+// Where a text puts ink when drawn at (x, y): measured on an empty image, so that the
+// checks see what the user sees rather than the glyph cells' padding. Empty (w 0) for
+// a text that draws nothing.
+ArtRect InkArea(const std::string& text, int x, int y, int slot) {
+  auto [at, fresh] = measuredInk.try_emplace({text, slot});
+  if (fresh) {
+    constexpr int kMargin = 16;  // room for ink left of or above the pen
+    std::vector<uint16_t> image(kImagePixels, 0);
+    const DrawnTextObserver observer = SetDrawnTextObserver(nullptr);
+    DrawText(text.c_str(), kMargin, kMargin, slot, image.data());
+    SetDrawnTextObserver(observer);
+    int x0 = kImageWidth, y0 = kImageHeight, x1 = -1, y1 = -1;
+    for (int py = 0; py < 4 * kMargin + TextCellHeight(slot); ++py)
+      for (int px = 0; px < kImageWidth; ++px)
+        if (image[py * kImageWidth + px] != 0)
+          x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    at->second = x1 < 0 ? ArtRect{} : ArtRect{x0 - kMargin, y0 - kMargin, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  const ArtRect& r = at->second;
+  return r.w == 0 ? ArtRect{} : ArtRect{x + r.x, y + r.y, r.w, r.h};
+}
+
+// A text as the user sees it: painted into the picture, or drawn while the screen ran.
+struct ShownText {
+  std::string text;
+  ArtRect ink;
+  bool painted = false;
+};
+
+// The texts left on the screen after drawing: a text drawn where another was (the same
+// place, or the same text moved a little, as a highlight moves it) takes its place.
+std::vector<ShownText> TextsLeftShown(const std::vector<DrawnText>& drawn) {
+  std::vector<std::pair<DrawnText, ArtRect>> kept;
+  for (const DrawnText& t : drawn) {
+    const ArtRect ink = InkArea(t.text, t.x, t.y, t.slot);
+    std::erase_if(kept, [&](const auto& k) {
+      return (k.first.x == t.x && k.first.y == t.y) || (k.first.text == t.text && k.second.Overlaps(ink));
+    });
+    if (ink.w > 0) kept.emplace_back(t, ink);
+  }
+  std::vector<ShownText> shown;
+  for (const auto& [t, ink] : kept) shown.push_back({t.text, ink, false});
+  return shown;
+}
+
+std::vector<ShownText> PaintedLabels(int screen, const std::vector<ControlGeometry>& controls) {
+  const ScreenArt* art = FindScreenArt(screen);
+  std::vector<ShownText> shown;
+  if (art == nullptr) return shown;
+  for (const mkdataroot::PlacedLabel& l : mkdataroot::PlaceLabels(controls, art->labels))
+    if (const ArtRect ink = InkArea(l.text, l.area.x, l.area.y, l.slot); ink.w > 0)
+      shown.push_back({l.text, ink, true});
+  return shown;
+}
+
+// A bar button's text must keep off its rounded ends.
+constexpr int kBarButtonEnd = 6;
+
+bool IsBarButton(const ControlGeometry& g) { return g.kind == kControlButton && g.style == 0; }
+
+ArtRect BarButtonFace(int left, int top, int width) {
+  return {left + kBarButtonEnd, top, width - 2 * kBarButtonEnd, kMenuBarHeight};
+}
+
+bool IsPanel(const ControlGeometry& g) { return g.kind == kControlBox || g.kind == kControlListRow; }
+
+// The controls the screen's picture shows: all but the bare ones.
+std::vector<ControlGeometry> PaintedControls(int screen) {
+  const ScreenDescriptor& d = *FindScreen(screen);
+  const ScreenArt* art = FindScreenArt(screen);
+  std::vector<ControlGeometry> controls;
+  for (uint32_t c = 0; c < CountControls(d.controls); ++c)
+    if (art == nullptr || !art->IsBare(c)) controls.push_back(ReadControlGeometry(d, c));
+  return controls;
+}
+
+// The boxes a text may lie in but not cross, as far as they are on the screen: each
+// cell of a list row, the face of a bar button, every other painted control's area and
+// the light plates of the picture.
+std::vector<ArtRect> TextBoxes(int screen, const std::vector<ControlGeometry>& controls) {
+  std::vector<ArtRect> boxes;
+  auto add = [&](ArtRect r) {
+    r.w = std::min(r.x + r.w, kImageWidth) - r.x, r.h = std::min(r.y + r.h, kImageHeight) - r.y;
+    boxes.push_back(r);
+  };
+  for (const ControlGeometry& g : controls) {
+    const ArtRect area = mkdataroot::ControlArea(g);
+    if (g.kind != kControlListRow) {
+      add(IsBarButton(g) ? BarButtonFace(area.x, area.y, area.w) : area);
+      continue;
+    }
+    for (int k = 0; k <= g.separatorCount; ++k) {  // as the row draws its cells
+      const int start = k == 0 ? g.left : g.separators[k - 1];
+      const int end = k < g.separatorCount ? g.separators[k] - 1 : g.left + g.width;
+      add({start, g.top, std::max(end - start, 0), g.height});
+    }
+  }
+  if (const ScreenArt* art = FindScreenArt(screen))
+    for (const ScreenPlate& p : art->plates)
+      if (p.look == PlateLook::kPanel) add({p.x, p.y, p.width, p.height});
+  return boxes;
+}
+
+// What a screen showed when it waited for input: the last frame and the texts drawn.
+struct OpenedScreen {
+  int number = 0;
+  std::vector<uint16_t> frame;
+  std::vector<DrawnText> drawn;
+};
+
+// The stock universe on the first day of the stored schedules of its layout, an
+// exhibition game between two of its teams and the help text in a fresh working folder;
+// every screen is then built as the runner builds it.
 class ScreenArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(universe_.Load());
     WorkingTeam = new TeamRecord{};
     CopyTeamFromCache(10, *WorkingTeam);
-    fs::create_directories("extras40");
-    fs::copy_file(BuildDataRoot() / "working-seed" / "extras40" / "help.txt", "extras40/help.txt");
+    for (const char* file : {"help.txt", "2a.sch", "2n.sch"}) {
+      fs::create_directories("extras40");
+      fs::copy_file(BuildDataRoot() / "working-seed" / "extras40" / file, fs::path("extras40") / file);
+    }
+    ASSERT_TRUE(ReadStoredSchedule("extras40\\2A.SCH", *FirstLeague));
+    ASSERT_TRUE(ReadStoredSchedule("extras40\\2N.SCH", *SecondLeague));
+    CurrentUniverse->currentDay = FirstLeague->schedule[0].day;  // a day with games to list
     AllocateGameRecord();
     CurrentGame->state.visitorCode = 10;
     CurrentGame->state.homeCode = 11;
@@ -91,8 +237,9 @@ class ScreenArtTest : public ::testing::Test {
     }
   }
 
-  // The last frame the screen presented before it waited for input that never came.
-  std::vector<uint16_t> ScreenFrame(int screen) {
+  // The screen as it waited for input that never came; the texts drawn are its own, not
+  // those of the main menu a pop-up opens over.
+  OpenedScreen Open(int screen) {
     ScriptedPlatform platform;
     platform.backend.SetIdlePollLimit(8);
     LoadWidgetSkin();
@@ -101,16 +248,36 @@ class ScreenArtTest : public ::testing::Test {
     ResetMenus();
     SelectMenuBar(kNormalBar);
     ResetScreenRunner();
+    ScopedTextRecorder recorder;
     try {
       if (IsPopup(screen)) {  // over the main menu, as the game shows them
         SetCurrentScreen(kMainMenuScreen);
         BuildScreen();
+        recorder.Clear();
       }
       OpenScreen(screen);
     } catch (const ScriptExhausted&) {
     }
     const auto& frames = platform.backend.Frames();
-    return frames.empty() ? std::vector<uint16_t>() : frames.back().pixels;
+    return {screen, frames.empty() ? std::vector<uint16_t>() : frames.back().pixels, recorder.texts()};
+  }
+
+  std::vector<OpenedScreen> OpenEveryScreen() {
+    std::vector<OpenedScreen> opened;
+    for (int screen : RegisteredScreens()) opened.push_back(Open(screen));
+    return opened;
+  }
+
+  // Screens again in the states that show their longest texts.
+  std::vector<OpenedScreen> OpenVariants() {
+    std::vector<OpenedScreen> opened;
+    const uint8_t type = CurrentUniverse->seasonType;
+    for (uint8_t t = 0; t < 6; ++t) {  // each season type's caption on the calendar
+      CurrentUniverse->seasonType = t;
+      opened.push_back(Open(kPlayLeagueGamesScreen));
+    }
+    CurrentUniverse->seasonType = type;
+    return opened;
   }
 
   DataRootWorkingFolder folder_;
@@ -119,24 +286,60 @@ class ScreenArtTest : public ::testing::Test {
   LoadedStockUniverse universe_;
 };
 
-TEST_F(ScreenArtTest, EveryScreenShowsItsPictureAndIsSavedOnTheContactSheet) {
-  const std::vector<int> screens = RegisteredScreens();
+// A picture that is there: not black, not one flat colour.
+void ExpectPictureShown(const OpenedScreen& screen) {
+  SCOPED_TRACE(screen.number);
+  const std::vector<uint16_t>& frame = screen.frame;
+  ASSERT_EQ(frame.size(), kImagePixels);
+  const auto black = std::count(frame.begin(), frame.end(), uint16_t{0});
+  EXPECT_LT(black, static_cast<long>(kImagePixels / 10));
+  std::set<uint16_t> colours(frame.begin(), frame.end());
+  EXPECT_GT(colours.size(), 40u);
+}
+
+// Every text the screen shows, painted into its picture or drawn by the screen itself
+// (the rows of its lists included), lies wholly inside each box it reaches, stays on the
+// screen and touches no other text.
+void ExpectTextsFit(const OpenedScreen& screen) {
+  const ArtRect screenArea{0, 0, kImageWidth, kImageHeight};
+  const std::vector<ControlGeometry> controls = PaintedControls(screen.number);
+  const std::vector<ArtRect> boxes = TextBoxes(screen.number, controls);
+  std::vector<ShownText> texts = PaintedLabels(screen.number, controls);
+  for (ShownText& t : TextsLeftShown(screen.drawn)) texts.push_back(std::move(t));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const ShownText& t = texts[i];
+    SCOPED_TRACE("screen " + std::to_string(screen.number) + (t.painted ? " label \"" : " text \"") + t.text +
+                 "\" at " + Describe(t.ink));
+    EXPECT_TRUE(Inside(t.ink, screenArea)) << "off the screen";
+    for (const ArtRect& box : boxes) {
+      if (t.ink.Overlaps(box)) {
+        EXPECT_TRUE(Inside(t.ink, box)) << "crosses the box at " << Describe(box);
+      }
+    }
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(t.ink.Overlaps(texts[j].ink)) << "overlaps \"" << texts[j].text << "\" at " << Describe(texts[j].ink);
+  }
+}
+
+// Every registered screen is opened once for both checks; the frames are saved as PNGs
+// with a contact sheet to look at.
+TEST_F(ScreenArtTest, EveryScreenShowsItsPictureWithEveryTextInsideItsBox) {
+  const std::vector<OpenedScreen> screens = OpenEveryScreen();
   ASSERT_GE(screens.size(), 10u);
   std::vector<std::vector<uint16_t>> sheet;
-  for (int screen : screens) {
-    SCOPED_TRACE(screen);
-    std::vector<uint16_t> frame = ScreenFrame(screen);
-    ASSERT_EQ(frame.size(), kImagePixels);
-    const auto black = std::count(frame.begin(), frame.end(), uint16_t{0});
-    EXPECT_LT(black, static_cast<long>(kImagePixels / 10));
-    std::set<uint16_t> colours(frame.begin(), frame.end());
-    EXPECT_GT(colours.size(), 40u);
-    SaveDisplayPng(ArtFolder() / ("screen" + std::to_string(screen) + ".png"), frame.data(), kImageWidth,
-                   kImageHeight);
-    sheet.push_back(std::move(frame));
+  for (const OpenedScreen& screen : screens) {
+    ExpectPictureShown(screen);
+    SaveDisplayPng(ArtFolder() / ("screen" + std::to_string(screen.number) + ".png"), screen.frame.data(),
+                   kImageWidth, kImageHeight);
+    sheet.push_back(screen.frame);
   }
   SaveContactSheet(ArtFolder() / "contact_sheet.png", sheet, 4);
   std::cout << "screens: " << ArtFolder().string() << "\n";
+  const std::vector<OpenedScreen> variants = OpenVariants();
+  ScriptedPlatform platform;
+  LoadFonts();
+  for (const OpenedScreen& screen : screens) ExpectTextsFit(screen);
+  for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
 }
 
 // A label may lie on the one control under its centre (the control it names); it may not
@@ -145,25 +348,114 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
   ScriptedPlatform platform;
   LoadFonts();
   for (int screen : RegisteredScreens()) {
-    const ScreenDescriptor& d = *FindScreen(screen);
-    std::vector<ControlGeometry> controls;
-    for (uint32_t c = 0; c < CountControls(d.controls); ++c) controls.push_back(ReadControlGeometry(d, c));
+    const std::vector<ControlGeometry> controls = PaintedControls(screen);
     const ScreenArt* art = FindScreenArt(screen);
     const auto labels = mkdataroot::PlaceLabels(controls, art != nullptr ? art->labels : std::vector<ScreenLabel>{});
     for (size_t i = 0; i < labels.size(); ++i) {
       SCOPED_TRACE(std::to_string(screen) + " " + labels[i].text);
-      const mkdataroot::ArtRect& r = labels[i].area;
+      const ArtRect& r = labels[i].area;
       const int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
       EXPECT_TRUE(r.x >= 0 && r.x + r.w <= kImageWidth && r.y >= 27 && r.y + r.h <= 453);
       for (size_t j = 0; j < i; ++j) EXPECT_FALSE(r.Overlaps(labels[j].area)) << labels[j].text;
       for (size_t c = 0; c < controls.size(); ++c) {
-        const mkdataroot::ArtRect area = mkdataroot::ControlArea(controls[c]);
+        const ArtRect area = mkdataroot::ControlArea(controls[c]);
         if (!area.Contains(cx, cy)) {
           EXPECT_FALSE(r.Overlaps(area)) << "control " << c;
         }
       }
     }
   }
+}
+
+// What a screen's picture shows of its controls and plates lies on the screen, the
+// frames of the panels included: a box that reaches past the edge closes there.
+TEST_F(ScreenArtTest, PaintedControlsAndPlatesLieOnTheScreen) {
+  const ArtRect screenArea{0, 0, kImageWidth, kImageHeight};
+  for (int screen : RegisteredScreens()) {
+    const std::vector<ControlGeometry> controls = PaintedControls(screen);
+    for (size_t c = 0; c < controls.size(); ++c) {
+      const ControlGeometry& g = controls[c];
+      const ArtRect shown = IsPanel(g) ? mkdataroot::PanelFrame(g) : mkdataroot::ControlArea(g);
+      EXPECT_TRUE(Inside(shown, screenArea)) << "screen " << screen << " control at " << Describe(shown);
+    }
+    if (const ScreenArt* art = FindScreenArt(screen)) {
+      for (const ScreenPlate& p : art->plates)
+        EXPECT_TRUE(Inside({p.x, p.y, p.width, p.height}, screenArea)) << "screen " << screen << " plate at " << p.x;
+    }
+  }
+}
+
+// The opaque part of a caption picture drawn at (x, y): where its text is.
+ArtRect CaptionText(int which, int x, int y) {
+  TgaImage mask;
+  EXPECT_EQ(LoadTgaImage(GetDataRootPath() + "newscrns\\chose3" + char('1' + which) + "a.tga", mask), 1);
+  int x0 = mask.Width(), y0 = mask.Height(), x1 = -1, y1 = -1;
+  for (int py = 0; py < mask.Height(); ++py)
+    for (int px = 0; px < mask.Width(); ++px)
+      if (mask.bytes[static_cast<size_t>(py) * mask.Width() + px] == 255)
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+  return x1 < 0 ? ArtRect{} : ArtRect{x + x0, y + y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The choosers' caption pictures read inside the caption box (the last control) of the
+// three-division choosers, and reach no other control of any chooser.
+TEST_F(ScreenArtTest, ChooserCaptionsLieInTheCaptionBox) {
+  struct Case {
+    int screen, caption, x, y;
+    bool inCaptionBox;
+  };
+  const Case cases[] = {{kTeamSelectionScreen, 0, 85, 60, true},
+                        {kTwoTeamSelectionScreen, 1, 85, 60, true},
+                        {kTwoTeamSelectionScreen, 2, 85, 60, true},
+                        {kSingleDivisionTeamSelectionScreen, 0, 152, 142, false},
+                        {kSingleDivisionTwoTeamSelectionScreen, 1, 115, 142, false},
+                        {kSingleDivisionTwoTeamSelectionScreen, 2, 115, 142, false}};
+  RegisterAllScreens();
+  for (const Case& c : cases) {
+    const ArtRect text = CaptionText(c.caption, c.x, c.y);
+    SCOPED_TRACE("screen " + std::to_string(c.screen) + " caption " + std::to_string(c.caption) + " at " +
+                 Describe(text));
+    ASSERT_GT(text.w, 0);
+    std::vector<ControlGeometry> controls = PaintedControls(c.screen);
+    const ArtRect captionBox = mkdataroot::ControlArea(controls.back());
+    controls.pop_back();
+    if (c.inCaptionBox) {
+      EXPECT_TRUE(Inside(text, captionBox));
+    }
+    for (const ControlGeometry& g : controls) EXPECT_FALSE(text.Overlaps(mkdataroot::ControlArea(g)));
+  }
+}
+
+// The titles of every menu bar lie on their buttons, each pull-down entry on its box,
+// in the fonts of both menu looks.
+TEST_F(ScreenArtTest, MenuTitlesAndEntriesFitTheirButtons) {
+  ScriptedPlatform platform;
+  LoadWidgetSkin();
+  LoadFonts();
+  ResetMenus();
+  const int entryWidth = WidgetArt[kPullDownMiddle].Width();
+  for (const bool generalManagerLook : {false, true}) {
+    BindMenuFonts(generalManagerLook);
+    ForgetMeasuredInk();
+    for (const MenuBar& bar : MenuBars)
+      for (uint32_t t = 0; t < bar.titleCount; ++t) {
+        const MenuRecord& menu = Menus[bar.titles[t].menu];
+        const std::string title = MenuText(bar.titles[t].text);
+        const int width = MeasureText(title.c_str(), kMenuTitleSlot);
+        const int titleX = static_cast<int>(menu.titleX), titleWidth = static_cast<int>(menu.titleWidth);
+        const ArtRect ink = InkArea(title, titleX + ((titleWidth - width) >> 1), 0, kMenuTitleSlot);
+        EXPECT_TRUE(Inside(ink, BarButtonFace(titleX + 3, 0, titleWidth - 6)))
+            << "\"" << title << "\" at " << Describe(ink) << (generalManagerLook ? " in the manager look" : "");
+        for (uint32_t e = 0; e < menu.entryCount; ++e) {
+          const std::string entry = MenuText(menu.entryTexts[e]);
+          const ArtRect entryInk = InkArea(entry, 16, 0, kPullDownHighlightSlot);
+          EXPECT_TRUE(Inside(entryInk, {2, 0, entryWidth - 4, kPullDownRowHeight}))
+              << "\"" << entry << "\" " << Describe(entryInk);
+        }
+      }
+  }
+  BindMenuFonts(false);
+  ForgetMeasuredInk();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // their pictures; drawn on the scripted backend and kept as PNGs to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -148,6 +149,17 @@ void DrawWidgetSheet() {
   CopyPicture(WidgetArt[kCalendarBox2], 370, 360);
   DrawText("APR", 374, 362, kSubheadSlot, ScreenImage);
   DrawBottomBar();
+}
+
+// The entries of a pull-down stand on its top and middle pieces: nothing of the screen
+// under them may show through.
+TEST_F(GeneratedArtTest, PullDownEntriesHideTheScreenBelow) {
+  for (WidgetPicture mask : {kPullDownTopMask, kPullDownMiddleMask}) {
+    SCOPED_TRACE(WidgetArtFiles[mask]);
+    const std::vector<uint8_t>& alpha = WidgetArt[mask].bytes;
+    ASSERT_FALSE(alpha.empty());
+    EXPECT_TRUE(std::all_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a == 255; }));
+  }
 }
 
 TEST_F(GeneratedArtTest, WidgetSheetsOfBothMenuLooksAreSaved) {

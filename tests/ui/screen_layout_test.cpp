@@ -17,7 +17,7 @@ uint32_t Event(uint32_t code) { return code; }
 
 void LayOut(ScreenLayout& layout) {
   ++layOutCalls;
-  layout.PopupPicture(47).Box(10, 20, 30, 13).Button(100, 451, 120, 4, 15, 3);
+  layout.PopupPicture(47).Box(10, 20, 30, 13).Bare().Button(100, 451, 120, 4, 15, 3);
   layout.Label(40, 26, "NAME").Plate(5, 5, 50, 50, PlateLook::kTrack);
 }
 
@@ -39,7 +39,14 @@ TEST(ScreenLayoutTest, ADefinedScreenIsLaidOutOnceAndKeepsItsArtWithItsSlot) {
   EXPECT_EQ(art->labels[0].text, "NAME");
   ASSERT_EQ(art->plates.size(), 1u);
   EXPECT_EQ(art->plates[0].look, PlateLook::kTrack);
+  EXPECT_TRUE(art->IsBare(0)) << "the box is left out of the picture";
+  EXPECT_FALSE(art->IsBare(1));
   RegisterScreen(kDefinedScreen, nullptr);
+}
+
+TEST(ScreenLayoutTest, OnlyAControlCanBeLeftBare) {
+  ScreenLayout layout;
+  EXPECT_THROW(layout.Bare(), std::logic_error);
 }
 
 // Two screens on one number would silently lose one of them: the second is refused,

@@ -24,12 +24,11 @@ bool WriteFallbacks(const std::string& screens) {
 }
 
 // A caption floating over a chooser's pop-up: the text opaque, a dark halo around it
-// half so, the rest clear.
-Canvas CaptionPicture(const std::string& text, int width) {
-  constexpr int kRows = 28;
-  const int slot = TextWidth(text, kEndSlot) <= width - 8 ? kEndSlot : kSubheadSlot;
+// half so, the rest clear: one line of a box's height, centred on column `centre`.
+Canvas CaptionPicture(const std::string& text, int width, int centre) {
+  constexpr int kRows = 13;
   Canvas c(width, kRows, kNight);
-  c.CentredText(text, width / 2, kRows / 2, slot);
+  c.CentredText(text, centre, kRows / 2, kSubheadSlot);
   Canvas halo = c;
   for (int y = 0; y < kRows; ++y)
     for (int x = 0; x < width; ++x) {
@@ -44,11 +43,12 @@ Canvas CaptionPicture(const std::string& text, int width) {
 }
 
 bool WriteCaptions(const std::string& screens) {
-  // chose31 sits at x 152 on the single-division chooser, the others at 115: widths that
-  // centre them there.
-  const int widths[3] = {336, 410, 410};
+  // The three-division choosers draw every caption at (85, 60): centred on their caption
+  // box (157..488, rows 58..72). The single-division choosers draw them at x 152 or 115
+  // and row 142, above their lists and clear of every box.
+  constexpr int kWidth = 476, kCentre = 238;
   for (int i = 0; i < 3; ++i) {
-    const Canvas caption = CaptionPicture(kChoiceCaptions[i], widths[i]);
+    const Canvas caption = CaptionPicture(kChoiceCaptions[i], kWidth, kCentre);
     const std::string stem = screens + "chose3" + char('1' + i);
     if (!WriteTga(stem + ".tga", caption) || !WriteMask(stem + "a.tga", caption)) return false;
   }

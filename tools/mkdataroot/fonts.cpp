@@ -49,22 +49,26 @@ struct FontFile {
   FontLook look;
 };
 
-// Sizes follow the places the fonts are drawn: the 27-row menu bar, 25-row pull-down
-// rows, 13-row boxes and cells, 15-row buttons, and the help viewer's 13-row lines of
-// 515 pixels (slot 8, whose text the help generator wraps to fit).
+// Sizes follow the places the fonts are drawn, so that every text stays inside its box:
+// the 27-row menu bar and its buttons (condensed, for the longest titles such as
+// "Select Stadium"), 25-row pull-down rows of 232 pixels, general text whose lines
+// stand 10 rows apart in lists of two lines a game, team names in 12-row standings
+// rows, 15-row buttons, the choosers' 15-row league tabs (slot 9), and the help
+// viewer's 13-row lines of 515 pixels (slot 8, whose text the help generator wraps to
+// fit).
 const FontFile kFontFiles[] = {
-    {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 13, 20, 3, kWhite, true}},
-    {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSans-Bold.ttf", 13, 20, 3, kGold, true}},
-    {"menufnth.sfn", "menufntb.tga", nullptr, {"DejaVuSans-Bold.ttf", 13, 20, 2, kYellow, true}},
-    {"pldnfnt.sfn", "pldnfnta.tga", "kern2.txt", {"DejaVuSans-Bold.ttf", 12, 18, 2, kWhite, true}},
-    {"pldnfnth.sfn", nullptr, nullptr, {"DejaVuSans-Bold.ttf", 12, 18, 2, kYellow, true}},
-    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 10, 13, 1, kWhite, true}},
+    {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kWhite, true}},
+    {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kGold, true}},
+    {"menufnth.sfn", "menufntb.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 1, kYellow, true}},
+    {"pldnfnt.sfn", "pldnfnta.tga", "kern2.txt", {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kWhite, true}},
+    {"pldnfnth.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kYellow, true}},
+    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 9, 11, 1, kWhite, true}},
     {"teamfnt.sfn", "teamfnta.tga", nullptr,
-     {"DejaVuSansCondensed-Bold.ttf", 17, 24, 4, kWhite, true}},
+     {"DejaVuSansCondensed-Bold.ttf", 13, 14, 3, kWhite, true}},
     {"subhead.sfn", "subheada.tga", "kernsh.txt", {"DejaVuSans-Bold.ttf", 11, 15, 5, kWhite, true}},
     {"blackfnt.sfn", "blakfnta.tga", "kernblk.txt", {"DejaVuSans-Bold.ttf", 10, 13, 2, kDark, false}},
     {"chatfnt.sfn", "chatfnta.tga", nullptr, {"DejaVuSans.ttf", 10, 13, 1, kWhite, true}},
-    {"lrgfont.sfn", "lrgfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 22, 30, 1, kWhite, true}},
+    {"lrgfont.sfn", "lrgfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 14, 15, 1, kWhite, true}},
     {"endfont.sfn", "endfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 15, 22, 0, kWhite, true}},
     {"smtmfnt.sfn", "smtmfnta.tga", nullptr,
      {"DejaVuSansCondensed-Bold.ttf", 10, 13, 3, kWhite, true}},

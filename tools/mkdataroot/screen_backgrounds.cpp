@@ -19,6 +19,7 @@ namespace {
 using namespace colours;
 
 constexpr int kPanelMargin = 2;
+constexpr int kFrameWidth = 2;  // the dark and gold rings around a panel
 constexpr int kPopupMargin = 16;
 constexpr int kLabelShiftLimit = 160;  // how far right a crowded label may move
 
@@ -73,7 +74,8 @@ void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
     if (!Drawable(number)) continue;
     PictureArt& art = pictures[BackgroundArtTable[number]];
     art.popup = popup;
-    for (uint32_t c = 0; c < CountControls(d.controls); ++c) art.controls.push_back(ReadControlGeometry(d, c));
+    for (uint32_t c = 0; c < CountControls(d.controls); ++c)
+      if (!screenArt.IsBare(c)) art.controls.push_back(ReadControlGeometry(d, c));
     AddPlates(screenArt.plates, art);
     for (const ScreenLabel& label : labels)
       if (std::none_of(art.labels.begin(), art.labels.end(), [&](const ScreenLabel& l) {
@@ -127,12 +129,18 @@ void PaintPopupPanel(Canvas& c, const Rect& r) {
   c.MaskRoundRect(r.x, r.y, r.w, r.h, 10, 255);
 }
 
+// Inside the panel's rings.
+Rect PanelFill(const ControlGeometry& g) {
+  const Rect f = PanelFrame(g);
+  return {f.x + kFrameWidth, f.y + kFrameWidth, f.w - 2 * kFrameWidth, f.h - 2 * kFrameWidth};
+}
+
 void PaintControls(Canvas& c, const PictureArt& art) {
   for (const ScreenPlate& t : art.tracks) PaintTrack(c, t.x, t.y, t.width, t.height);
   for (const ControlGeometry& g : art.controls)
-    if (IsPanel(g)) PaintPanelFrame(c, g.left, g.top, g.width, g.height, kPanelMargin);
+    if (const Rect r = PanelFill(g); IsPanel(g)) PaintPanelFrame(c, r.x, r.y, r.w, r.h, 0);
   for (const ControlGeometry& g : art.controls)
-    if (IsPanel(g)) PaintPanelFill(c, g.left, g.top, g.width, g.height, kPanelMargin);
+    if (const Rect r = PanelFill(g); IsPanel(g)) PaintPanelFill(c, r.x, r.y, r.w, r.h, 0);
   for (const ScreenPlate& p : art.selected) PaintPressedButton(c, p.x, p.y, p.width, p.height);
   for (const ControlGeometry& g : art.controls)
     if (const Rect r = RaisedRect(g); r.w > 0) PaintRaisedButton(c, r.x, r.y, r.w, r.h);
@@ -157,6 +165,14 @@ ArtRect ControlArea(const ControlGeometry& g) {
   if (const Rect r = RaisedRect(g); r.w > 0) return r;
   if (g.kind == kControlButton) return {g.left + 3, g.top + 2, std::max(g.width - 6, 0), 27};
   return {g.left, g.top, g.width, g.height};
+}
+
+ArtRect PanelFrame(const ControlGeometry& g) {
+  const int outside = kPanelMargin + kFrameWidth;
+  const int x0 = std::max(g.left - outside, 0), y0 = std::max(g.top - outside, 0);
+  const int x1 = std::min(g.left + g.width + outside, kImageWidth);
+  const int y1 = std::min(g.top + g.height + outside, kImageHeight);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 std::vector<PlacedLabel> PlaceLabels(const std::vector<ControlGeometry>& controls,

@@ -1,7 +1,7 @@
 // The background and pop-up pictures of every screen in the screen table, drawn from the
-// screens' own descriptors: a calm field, panels where the controls sit, the raised look
-// of buttons and toggles (their pressed look is widget art), and the labels each screen
-// keeps for its picture. A pop-up gets one panel around its controls and a mask that is
+// screens' own descriptors: a calm field, panels where the controls sit (but for those
+// the screen leaves bare), the raised look of buttons and toggles (their pressed look is
+// widget art), and the labels each screen keeps for its picture. A pop-up gets one panel around its controls and a mask that is
 // opaque inside it. Pictures no registered screen names are not written; the game then
 // shows the fallback background.
 #pragma once
@@ -23,6 +23,10 @@ struct ArtRect {
 // What a control covers on the screen: its box, the bar button's 27 rows, a framed
 // button's 15, a toggle's picture.
 ArtRect ControlArea(const ControlGeometry& g);
+
+// The panel painted for a box or list row, its frame included: the control with its
+// margin, kept on the screen so that a box reaching the edge shows its frame there.
+ArtRect PanelFrame(const ControlGeometry& g);
 
 // A label as painted: centred on its point (or starting there, anchored left), in a dark font where it lies wholly on a
 // text panel and a light, outlined one elsewhere, and in the condensed font when the first choice

@@ -87,7 +87,7 @@ void WriteMenuBars(WidgetWriter& out) {
 }
 
 // The pull-down box: a top row with the frame's top, middle rows, a closing bottom, and
-// the highlight laid over a row. The box is slightly see-through.
+// the highlight laid over a row. The box hides the screen under its entries.
 void PaintPullDownSides(Canvas& c, int y, int h) {
   c.Gradient(2, y, kPullDownWidth - 4, h, {30, 50, 100}, {22, 40, 84});
   c.FillRect(0, y, 1, h, kNight);
@@ -95,7 +95,6 @@ void PaintPullDownSides(Canvas& c, int y, int h) {
   c.FillRect(kPullDownWidth - 2, y, 1, h, kGold);
   c.FillRect(kPullDownWidth - 1, y, 1, h, kNight);
   c.MaskRect(0, y, kPullDownWidth, h, 255);
-  c.MaskRect(2, y, kPullDownWidth - 4, h, 236);
 }
 
 void WritePullDown(WidgetWriter& out) {

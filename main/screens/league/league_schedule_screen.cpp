@@ -312,7 +312,8 @@ void LayOutLeagueSchedule(ScreenLayout& layout) {
   layout.Button(260, 451, 120);
   for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(267, 107 + kRowPitch * r, 21, 22);
   for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(288, 107 + kRowPitch * r, 280, 31);
-  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31);
+  // Hot areas over the rows' upper halves and the headings: the picture shows none.
+  for (int r = 0; r < static_cast<int>(kScheduleListRows); ++r) layout.Box(376, 86 + kRowPitch * r, 195, 31).Bare();
   AddLabels(layout);
 }
 

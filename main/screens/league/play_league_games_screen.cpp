@@ -254,7 +254,9 @@ void LayOutPlayLeagueGames(ScreenLayout& layout) {
     layout.Button(kTargetButtonsLeft, kTargetButtonsTop + kTargetButtonPitch * b, 38, 1, 15);
   layout.Box(115, 341, 200, 14);
   layout.Button(260, 451, 120);
-  layout.Box(425, 88, 195, 17);
+  // The season type's box reaches into the current date's: its text gets a plate of
+  // one line, clear of the date.
+  layout.Box(425, 88, 195, 17).Bare().Plate(425, 88, 195, 13);
   layout.Box(325, 42, 360, 22);
   AddLabels(layout);
 }
