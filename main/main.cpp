@@ -12,6 +12,7 @@
 #include <string>
 
 #include "main/frontend/application.h"
+#include "main/data/minors.h"
 #include "main/gm/draft/fantasy_draft.h"
 #include "main/frontend/services.h"
 #include "main/gm/general_managers.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     vexo::InstallGeneralManager();
     vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;
     vexo::FrontendServiceTable().resetAllGeneralManagers = vexo::ResetAllGeneralManagers;
+    vexo::FrontendServiceTable().createBlankMinorsFile = vexo::CreateBlankMinorsFile;
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;
