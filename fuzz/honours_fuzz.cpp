@@ -24,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(path, fuzz::Fitted(data + 2, size - 2, sizes[which]));
   else
     fuzz::WriteFile(path, data + 2, size - 2);
+  if (which == 4) {
+    // The minors file: the screens' lists and the scout's lines, then the turnover.
+    if (std::optional<MinorsFile> file = MinorsFile::Load()) {
+      const TeamRecord& team = *CachedTeam(0);
+      const MinorsLists lists = BuildMinorsLists(team, *file);
+      for (uint16_t n : lists.minorsBatters)
+        if (n != kNoMinorsSlot) ComposeScoutingLine(team.header, file->slot(n).shown, 1);
+    }
+    RunRosterTurnover();
+    return 0;
+  }
   std::vector<HallOfFameMember> members = ListHallOfFameMembers();
   SortHallOfFameList(members);
   for (std::size_t i = 0; i < members.size() && i < 8; ++i) FormatHallOfFameLine(ReadHallOfFameEntry(members[i].index));
@@ -31,15 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ListNewSeasonRecords();
   ListNewCareerRecords();
   for (int i = 0; i < kAwardEntries; ++i) ReadAwardEntry(i);
-  if (std::optional<MinorsFile> file = MinorsFile::Load()) {
-    const TeamRecord& team = *CachedTeam(0);
-    const MinorsLists lists = BuildMinorsLists(team, *file);
-    for (uint16_t n : lists.minorsBatters)
-      if (n != kNoMinorsSlot) ComposeScoutingLine(team.header, file->slot(n).shown, 1);
-  }
   CheckSeasonRecords();
   AssignSeasonAwards();
   PruneHallOfFame();
-  RunRosterTurnover();
   return 0;
 }
