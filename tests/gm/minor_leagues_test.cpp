@@ -95,6 +95,16 @@ TEST_F(MinorLeaguesTest, TurnoverFillsComputerRostersWithinTheirLimits) {
     EXPECT_EQ(file.slot(MinorsSlotNumber(32, i)).shown.teamCode, kMinorsAvailable);
 }
 
+// Prospects and roster players who hit `hits` in 250 at-bats a side, clean fielders of
+// average speed, range and arm.
+void MakeHitter(PlayerRecord& p, uint16_t hits) {
+  p.games.set(140);
+  SetPair(p.atBats, 250, 250);
+  SetPair(p.hits, hits, hits);
+  p.putouts[0].set(200);
+  p.speedPower = p.armRange = 0x77;
+}
+
 TEST_F(MinorLeaguesTest, ANeedIsMetByTheMostValuableProspectOfItsGroup) {
   TeamRecord& team = AddTeam(0, "GULLS", 0, 0);
   MinorsFile file;
@@ -103,11 +113,7 @@ TEST_F(MinorLeaguesTest, ANeedIsMetByTheMostValuableProspectOfItsGroup) {
     slot.shown = slot.profile = NamedPlayer(("KID" + std::to_string(i)).c_str(), position, "NEW");
     for (PlayerRecord* p : {&slot.shown, &slot.profile}) {
       p->teamCode = kMinorsAvailable;
-      p->games.set(140);
-      SetPair(p->atBats, 250, 250);
-      SetPair(p->hits, hits, hits);
-      p->putouts[0].set(200);  // a clean fielder of average speed, range and arm
-      p->speedPower = p->armRange = 0x77;
+      MakeHitter(*p, hits);
     }
   };
   prospect(0, 6, 60);
@@ -125,6 +131,35 @@ TEST_F(MinorLeaguesTest, ANeedIsMetByTheMostValuableProspectOfItsGroup) {
   // The left-field need took the best left fielder first, the fill the rest in list order.
   EXPECT_STREQ(team.historicalBlock().players[0].lastName, "KID1");
   EXPECT_STREQ(team.historicalBlock().players[1].lastName, "KID0");
+}
+
+TEST_F(MinorLeaguesTest, OnlyAClearlyBetterProspectOfAGroupReplacesItsWeakest) {
+  const struct {
+    uint8_t position;
+    uint16_t prospectHits;
+    bool replaced;
+  } cases[] = {{6, 150, true}, {6, 62, false}, {9, 150, false}, {10, 150, false}};
+  for (const auto& c : cases) {
+    TeamRecord& team = AddTeam(0, "GULLS", 1, 0);
+    for (PlayerBlock& block : team.blocks) {
+      block.players[0].position1 = block.players[0].position2 = c.position;
+      block.players[0].experience = 4;
+      MakeHitter(block.players[0], 60);
+    }
+    team.header.reserves[0] = 0;  // on the reserve list: any prospect may take his place
+    MinorsFile file;
+    MinorLeagueSlot& slot = file.slot(MinorsSlotNumber(0, 0));
+    slot.shown = slot.profile = NamedPlayer("KID", c.position, "NEW");
+    for (PlayerRecord* p : {&slot.shown, &slot.profile}) {
+      p->teamCode = kMinorsAvailable;
+      MakeHitter(*p, c.prospectHits);
+    }
+    auto lists = std::make_unique<LeavingPlayerLists>();
+    TeamTurnover turnover{team, file, *lists, BuildMinorsLists(team, file)};
+    UpgradeRosterFromMinors(turnover);
+    EXPECT_EQ(std::string(team.historicalBlock().players[0].lastName) == "KID", c.replaced) << int(c.position);
+    EXPECT_EQ(lists->retiring[0].playerName[0] != 0, c.replaced) << int(c.position);
+  }
 }
 
 TEST_F(MinorLeaguesTest, GroupsCountFieldPositionsAndPitcherRoles) {
