@@ -128,6 +128,23 @@ TEST_F(RetirementPassTest, TheUserKeepsHisPlayersWhenHeRetiresByHand) {
   EXPECT_STRNE(CachedTeam(30)->historicalBlock().players[1].lastName, "OTTERS1");
 }
 
+TEST_F(RetirementPassTest, AQualifyingCareerEntersTheHallOfFame) {
+  SetUpTeams(false);
+  for (TeamRecord* team : {CachedTeam(0), CachedTeam(30)}) {
+    team->careerBlock().players[2].wins.set(700);  // the pitchers: 1,120 production points
+    team->careerBlock().players[2].teamCode = team->header.teamCode;
+  }
+  SetName(FirstLeague->teamNames[0], "GULLS");
+  RunRetirements();
+  const std::vector<HallOfFameEntry> hall = ReadHallOfFameEntries().value();
+  ASSERT_EQ(hall.size(), 2u);
+  EXPECT_STREQ(hall[0].playerName, "Al GULLS2");
+  EXPECT_STREQ(hall[0].teamName, "GULLS");
+  EXPECT_EQ(hall[0].years, 12);
+  EXPECT_GE(hall[0].inductionYear.get(), 2005);
+  EXPECT_LE(hall[0].inductionYear.get(), 2009);
+}
+
 TEST_F(RetirementPassTest, AnsweringNoRetiresTheUsersPlayersToo) {
   SetUpTeams(true);
   ui_.yesNoAnswers = {kNoAnswer};

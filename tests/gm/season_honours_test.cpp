@@ -59,6 +59,10 @@ TEST_F(SeasonHonoursTest, AwardsGoToTheBestCandidateOfEachLeague) {
   SetPair(Season(herons, 2).atBats, 300, 300);
   SetPair(Season(herons, 2).hits, 90, 90);
   Season(otters, 1).stolenBases.set(44);
+  // Wins and the pitcher of the year: the herons' starter.
+  Season(herons, 3).wins.set(21);
+  Season(herons, 3).inningsPitched.set(2400);
+  Season(herons, 3).gamesStarted.set(33);
   for (TeamRecord* team : {&gulls, &herons, &otters})
     for (PlayerBlock& block : team->blocks)
       for (PlayerRecord& p : block.players) p.experience = 3;
@@ -75,6 +79,9 @@ TEST_F(SeasonHonoursTest, AwardsGoToTheBestCandidateOfEachLeague) {
   EXPECT_EQ(ReadAwardEntry(5).figure.get(), 40);
   EXPECT_STREQ(ReadAwardEntry(4).winnerName, "Al HERONS2");
   EXPECT_EQ(ReadAwardEntry(4).figure.get(), 300);
+  EXPECT_STREQ(ReadAwardEntry(7).winnerName, "Al HERONS3");
+  EXPECT_EQ(ReadAwardEntry(7).figure.get(), 21);
+  EXPECT_STREQ(ReadAwardEntry(1).winnerName, "Al HERONS3");
   EXPECT_STREQ(ReadAwardEntry(8 + 6).winnerName, "Al OTTERS1");
   EXPECT_STREQ(ReadAwardEntry(8 + 6).teamAbbreviation, "OTT");
   EXPECT_STREQ(ReadAwardEntry(8 + 2).winnerName, "Al ROOKIE");
@@ -108,10 +115,21 @@ TEST_F(SeasonHonoursTest, SeasonRecordsNeedAStrictlyBetterQualifiedFigure) {
   } cases[] = {
       {0, [](PlayerRecord& p) { SetPair(p.homeRuns, 30, 30); }, false},  // ties 60
       {0, [](PlayerRecord& p) { SetPair(p.homeRuns, 30, 31); }, true},
+      {1, [](PlayerRecord& p) { p.stolenBases.set(61); }, true},
       {2, [](PlayerRecord& p) { SetPair(p.atBats, 251, 251), SetPair(p.hits, 200, 200); }, false},  // 502 at-bats
       {2, [](PlayerRecord& p) { SetPair(p.atBats, 251, 252), SetPair(p.hits, 200, 200); }, true},
+      {3, [](PlayerRecord& p) { p.runsBattedIn.set(61); }, true},
+      {4, [](PlayerRecord& p) { SetPair(p.hits, 1, 60); }, true},
+      {5, [](PlayerRecord& p) { SetPair(p.walks, 1, 60); }, true},
+      {6, [](PlayerRecord& p) { SetPair(p.strikeouts, 1, 60); }, true},
+      {7, [](PlayerRecord& p) { p.wins.set(61); }, true},
       {8, [](PlayerRecord& p) { p.inningsPitched.set(1612), p.earnedRuns.set(10); }, false},  // 161.2 innings
       {8, [](PlayerRecord& p) { p.inningsPitched.set(1620), p.earnedRuns.set(10); }, true},
+      {9, [](PlayerRecord& p) { SetPair(p.strikeoutsPitched, 1, 60); }, true},
+      {10, [](PlayerRecord& p) { p.saves.set(61); }, true},
+      {11, [](PlayerRecord& p) { SetPair(p.walksAllowed, 1, 60); }, true},
+      {12, [](PlayerRecord& p) { p.losses.set(60); }, false},
+      {12, [](PlayerRecord& p) { p.losses.set(61); }, true},
   };
   for (const auto& c : cases) {
     WriteRecords(60);
