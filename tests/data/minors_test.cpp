@@ -1,6 +1,7 @@
 // The minors file's slots, the lists of a team and the call-up of a prospect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -80,7 +81,9 @@ TEST_F(MinorsTest, SlotReadsAndWritesNeedTheWholeFile) {
   EXPECT_FALSE(fs::exists("teams40/gmu/minors.pla"));
 
   CreateBlankMinorsFile();
-  EXPECT_EQ(fs::file_size("teams40/gmu/minors.pla"), 1269000u);
+  const std::vector<uint8_t> blank = FileBytes("teams40/gmu/minors.pla");
+  EXPECT_EQ(blank.size(), 1269000u);
+  EXPECT_EQ(std::count(blank.begin(), blank.end(), 0), 1269000);
   WriteMinorsSlot(880, prospect.shown, prospect.profile);
   ReadMinorsSlot(880, shown, profile);
   EXPECT_STREQ(shown.lastName, "ROOKIE");
