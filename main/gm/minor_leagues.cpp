@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "main/data/disk_services.h"
 #include "main/data/lineups.h"

@@ -1,6 +1,7 @@
 #include "main/gm/off_season.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 

@@ -1,8 +1,9 @@
 #include "main/gm/season_honours.h"
 
-#include <array>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "main/base/append_file.h"
 #include "main/base/le.h"
