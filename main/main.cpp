@@ -13,6 +13,7 @@
 
 #include "main/frontend/application.h"
 #include "main/gm/draft/drafted_league.h"
+#include "main/data/minors.h"
 #include "main/gm/draft/fantasy_draft.h"
 #include "main/frontend/services.h"
 #include "main/gm/general_managers.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;
     vexo::FrontendServiceTable().resetAllGeneralManagers = vexo::ResetAllGeneralManagers;
     vexo::FrontendServiceTable().buildWorkingTeamFromDraft = vexo::BuildWorkingTeamFromDraft;
+    vexo::FrontendServiceTable().createBlankMinorsFile = vexo::CreateBlankMinorsFile;
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;

@@ -31,4 +31,16 @@ void FormatShortSeasonDate(unsigned seasonDay, std::span<char> out);
 // Turns "a".."z" into capitals in place; returns the length of the text.
 std::size_t ToUpperCase(char* text);
 
+// The digits of n with a point before the last `decimals` digits: 1345 with 3 is "1.345",
+// 7 with 3 is ".007". With 0 decimals the plain number.
+void FormatFixedPoint(uint32_t n, unsigned decimals, std::span<char> out);
+// Position code 0..15 as "P", "C", "1B" ...; any other code as "?".
+void CopyPositionAbbreviation(unsigned positionCode, std::span<char> out);
+// Pitch type 0..9 by name (type 3 has none); the empty text from 10 on.
+void CopyPitchTypeName(uint8_t pitchType, std::span<char> out);
+// In-place case changes of a NUL-terminated text.
+void ToTitleCase(char* text);                   // "NEW YORK" -> "New York"
+void CapitalizeAfterSpaceOrPeriod(char* text);  // "A.B. CDE" -> "A.B. Cde"
+void ToNameCase(char* text);                    // "MCABC" -> "McAbc", "O'ABC" -> "O'Abc"
+
 }  // namespace vexo

@@ -47,6 +47,10 @@ int RecordingUiServices::ShowYesNoBox(std::string_view line1, std::string_view l
   return answer;
 }
 
+void RecordingUiServices::SetYesNoMenuAllowed(bool allowed) {
+  calls.push_back({Kind::kYesNoMenu, {}, allowed ? 1 : 0});
+}
+
 void RecordingUiServices::SetCursorShape(int index) { calls.push_back({Kind::kCursor, {}, index}); }
 
 int RecordingUiServices::AskGeneralManagerName(TeamRecord& team) {

@@ -38,6 +38,10 @@ class UiServices {
   virtual int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view line3,
                            uint8_t style) = 0;
 
+  // Lets the yes/no box open the menu bar (true, as it starts) or not: a pass of
+  // questions that must be answered yes or no turns it off around them.
+  virtual void SetYesNoMenuAllowed(bool allowed) = 0;
+
   // Shows cursor 0 (arrow), 1 (busy) or 2; larger indices do nothing.
   virtual void SetCursorShape(int index) = 0;
 
@@ -56,6 +60,7 @@ class NullUiServices : public UiServices {
  public:
   int ShowNoticeBox(std::string_view, std::string_view, std::string_view, int wait) override { return wait; }
   int ShowYesNoBox(std::string_view, std::string_view, std::string_view, uint8_t) override { return kNoAnswer; }
+  void SetYesNoMenuAllowed(bool) override {}
   void SetCursorShape(int) override {}
   int AskGeneralManagerName(TeamRecord& team) override;
 };
@@ -63,11 +68,11 @@ class NullUiServices : public UiServices {
 // Records every call for tests; questions take their answers from a queue.
 class RecordingUiServices : public UiServices {
  public:
-  enum class Kind { kNotice, kYesNo, kCursor, kManagerName };
+  enum class Kind { kNotice, kYesNo, kYesNoMenu, kCursor, kManagerName };
   struct Call {
     Kind kind;
     std::string lines[3];
-    int value;  // the wait flag, the style byte or the cursor index
+    int value;  // the wait flag, the style byte, the menu switch (1 on) or the cursor index
   };
 
   std::vector<Call> calls;
@@ -81,6 +86,7 @@ class RecordingUiServices : public UiServices {
   int ShowNoticeBox(std::string_view line1, std::string_view line2, std::string_view line3, int wait) override;
   int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view line3,
                    uint8_t style) override;
+  void SetYesNoMenuAllowed(bool allowed) override;
   void SetCursorShape(int index) override;
   int AskGeneralManagerName(TeamRecord& team) override;
 };

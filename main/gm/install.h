@@ -4,7 +4,8 @@
 namespace vexo {
 
 // Fills the season hooks of the computer general managers' day, the new season's
-// free-agent pool and the default scouting emphasis.
+// free-agent pool, the default scouting emphasis, the minor leagues, the off-season's
+// player steps and the season end's awards, records and hall of fame.
 void InstallGeneralManager();
 
 }  // namespace vexo

@@ -1,17 +1,10 @@
 #include "main/season/season_files.h"
 
-#include "main/base/paths.h"
+#include <string>
+
 #include "main/base/save_transaction.h"
-#include "main/data/universe_files.h"
 
 namespace vexo {
-
-std::optional<std::string> SeasonFilePath(std::string_view name) {
-  if (!CurrentUniverse) return std::nullopt;
-  std::optional<std::string> folder = NameFromField(CurrentUniverse->universeFolder);
-  if (!folder) return std::nullopt;
-  return "teams40\\" + *folder + "\\" + std::string(name);
-}
 
 // What a new season or a finished series deletes goes with the next save, so that a
 // kill before it leaves the old season whole.

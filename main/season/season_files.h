@@ -2,15 +2,11 @@
 // ("game.0" .. "game.29"), the postseason team copies and the box-score archives.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-namespace vexo {
+#include "main/data/universe_folder.h"
 
-// "teams40\" + the loaded universe's folder + "\" + name; nothing when no universe is
-// loaded or its folder name is unfit.
-std::optional<std::string> SeasonFilePath(std::string_view name);
+namespace vexo {
 
 // Deletes the file of that name in the universe folder when there is one, with the next
 // save (reads no longer find it at once).

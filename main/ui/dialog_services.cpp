@@ -23,6 +23,8 @@ int ScreenUiServices::ShowYesNoBox(std::string_view line1, std::string_view line
   return static_cast<int>(vexo::ShowYesNoBox(line1, line2, line3));
 }
 
+void ScreenUiServices::SetYesNoMenuAllowed(bool allowed) { YesNoBoxMenuAllowed = allowed ? 1 : 0; }
+
 void ScreenUiServices::SetCursorShape(int index) { vexo::SetCursorShape(index); }
 
 int ScreenUiServices::AskGeneralManagerName(TeamRecord& team) {

@@ -15,6 +15,7 @@ class ScreenUiServices : public UiServices {
                     int wait) override;
   int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view line3,
                    uint8_t style) override;
+  void SetYesNoMenuAllowed(bool allowed) override;
   void SetCursorShape(int index) override;
   int AskGeneralManagerName(TeamRecord& team) override;
 };

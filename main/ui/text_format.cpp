@@ -15,10 +15,6 @@ std::size_t AppendUnsigned(std::size_t n, uint32_t value, std::span<char> out) {
   return n + FormatUnsigned(value, out.subspan(std::min(n, out.size())));
 }
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -43,28 +39,6 @@ void FormatOrdinal(uint32_t n, std::span<char> out) {
   Append(FormatUnsigned(n, out), StaticTextTable[suffix], out);
 }
 
-void FormatFixedPoint(uint32_t n, unsigned decimals, std::span<char> out) {
-  char digits[16];
-  std::size_t count = FormatUnsigned(n, digits);
-  if (decimals == 0) {
-    CopyText(digits, out);
-    return;
-  }
-  if (decimals > 10) decimals = 10;
-  // Left-pad with zeros to the number of decimals, then put the point in front of them;
-  // no zero stands before the point.
-  char text[24];
-  std::size_t pad = decimals > count ? decimals - count : 0;
-  std::size_t whole = count + pad - decimals;
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < whole; ++i) text[k++] = digits[i];
-  text[k++] = '.';
-  for (std::size_t i = 0; i < pad; ++i) text[k++] = '0';
-  for (std::size_t i = whole; i < count; ++i) text[k++] = digits[i];
-  text[k] = '\0';
-  CopyText(text, out);
-}
-
 void FormatThousands(int32_t n, std::span<char> out) {
   // Built from the right; a 32-bit value has at most 10 digits and 3 commas.
   char text[16];
@@ -82,16 +56,8 @@ void FormatThousands(int32_t n, std::span<char> out) {
   CopyText(text + pos, out);
 }
 
-void CopyPositionAbbreviation(unsigned positionCode, std::span<char> out) {
-  CopyText(positionCode <= 15 ? StaticTextTable[12 + positionCode] : "?", out);
-}
-
 void CopyHandLetter(uint8_t hand, std::span<char> out) {
   CopyText(StaticTextTable[hand <= 1 ? hand : 2], out);
-}
-
-void CopyPitchTypeName(uint8_t pitchType, std::span<char> out) {
-  CopyText(pitchType <= 9 ? StaticTextTable[52 + pitchType] : "", out);
 }
 
 void FormatPitcherRestCode(const PlayerRecord& player, std::span<char> out) {
@@ -122,31 +88,6 @@ void FormatPlayerShortName(const PlayerRecord& player, std::span<char> out) {
   text[k + lastLength] = '\0';
   ToNameCase(text);
   CopyText(text, out);
-}
-
-void ToTitleCase(char* text) {
-  for (std::size_t i = 0; text[i] != '\0'; ++i) {
-    bool wordStart = i == 0 || text[i - 1] == ' ';
-    text[i] = wordStart ? ToUpper(text[i]) : ToLower(text[i]);
-  }
-}
-
-void CapitalizeAfterSpaceOrPeriod(char* text) {
-  for (std::size_t i = 0; text[i] != '\0'; ++i) {
-    bool wordStart = i == 0 || text[i - 1] == ' ' || text[i - 1] == '.';
-    text[i] = wordStart ? ToUpper(text[i]) : ToLower(text[i]);
-  }
-}
-
-void ToNameCase(char* text) {
-  for (std::size_t i = 0; text[i] != '\0'; ++i) {
-    bool capital = i == 0 ||
-                   (i > 1 && (std::strncmp(text + i - 2, "Mc", 2) == 0 ||
-                              std::strncmp(text + i - 2, "O'", 2) == 0)) ||
-                   (i > 2 && std::strncmp(text + i - 3, "Mac", 3) == 0) ||
-                   text[i - 1] == ' ' || text[i - 1] == '.';
-    text[i] = capital ? ToUpper(text[i]) : ToLower(text[i]);
-  }
 }
 
 int32_t ParseSignedInteger(const char* text) {

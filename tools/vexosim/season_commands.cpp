@@ -45,33 +45,7 @@ namespace {
 
 constexpr int kPlayLeagueGames = 32;
 constexpr int kAllStarGameDue = 39;
-constexpr uint16_t kWholeSeason = 0xF000;  // a target day no season reaches
 constexpr uint8_t kSeasonStatisticsMode = 1;
-
-// Notices go to the error stream; the erase question is answered yes, the all-star
-// question as the command line says.
-class CommandLineUi : public UiServices {
- public:
-  explicit CommandLineUi(bool allStar) : allStar_(allStar) {}
-  int ShowNoticeBox(std::string_view l1, std::string_view l2, std::string_view l3, int wait) override {
-    if (wait) std::fprintf(stderr, "vexosim: %.*s %.*s %.*s\n", int(l1.size()), l1.data(), int(l2.size()), l2.data(),
-                           int(l3.size()), l3.data());
-    return wait;
-  }
-  int ShowYesNoBox(std::string_view line1, std::string_view line2, std::string_view, uint8_t) override {
-    const bool allStarQuestion = (std::string(line1) + " " + std::string(line2)).find("ALL-STAR") != std::string::npos;
-    if (allStarQuestion) return allStar_ ? kYesAnswer : kNoAnswer;
-    return kYesAnswer;
-  }
-  void SetCursorShape(int) override {}
-  int AskGeneralManagerName(TeamRecord& team) override {
-    CopyTeamNameToManagerName(team);
-    return kNameStored;
-  }
-
- private:
-  bool allStar_;
-};
 
 struct Options {
   long type = -1, games = -1, toDay = -1, seed = -1;
@@ -133,12 +107,14 @@ void PickPlayoffTeamsFromStandings() {
   }
 }
 
+}  // namespace
+
 int PlayoffTeamsScreen(int screen) {
   if (screen == kPlayoffTeamsScreen) PickPlayoffTeamsFromStandings();
   return 256;
 }
 
-void Seed(long seed) {
+void SeedFromOption(long seed) {
   if (seed >= 0) {
     SeedRandom(static_cast<uint32_t>(seed));
   } else {
@@ -146,9 +122,11 @@ void Seed(long seed) {
   }
 }
 
+namespace {
+
 int NewSeason(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
-  Seed(options.seed);
+  SeedFromOption(options.seed);
   SeasonHookTable().runScreen = PlayoffTeamsScreen;
   PrepareStartNewSeasonChoices();
   if (options.type >= 0) {
@@ -292,12 +270,11 @@ void PrintLeagueTotals() {
               rate(h + d + 2 * t + 3 * hr, ab));
 }
 
-int Season(const Options& options) {
-  if (!LoadWorkingUniverse()) return 1;
-  ImportPlayedGameResult();
-  Seed(options.seed);
+}  // namespace
+
+int PlaySeasonTo(uint16_t day) {
   OpenHeadToHeadFile();
-  CurrentUniverse->targetDay.set(options.toDay >= 0 ? static_cast<uint16_t>(options.toDay) : kWholeSeason);
+  CurrentUniverse->targetDay.set(day);
   int result = PlaySeasonDays();
   for (uint16_t lastAllStarDay = 0xFFFF; result == kAllStarGameDue; result = PlaySeasonDays()) {
     if (lastAllStarDay == CurrentUniverse->currentDay.get()) break;  // it did not fold in
@@ -305,6 +282,16 @@ int Season(const Options& options) {
     if (!PlayAllStarGame()) break;
   }
   CloseHeadToHeadFile();
+  return result;
+}
+
+namespace {
+
+int Season(const Options& options) {
+  if (!LoadWorkingUniverse()) return 1;
+  ImportPlayedGameResult();
+  SeedFromOption(options.seed);
+  const int result = PlaySeasonTo(options.toDay >= 0 ? static_cast<uint16_t>(options.toDay) : kWholeSeason);
   std::printf("stopped on day %u with code %d\n", CurrentUniverse->currentDay.get(), result);
   PrintStandings();
   PrintPostseason();

@@ -35,6 +35,7 @@
 #include "tools/vexosim/draft_command.h"
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/gm_commands.h"
+#include "tools/vexosim/gm_season_commands.h"
 #include "tools/vexosim/games_command.h"
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
@@ -45,7 +46,7 @@ namespace {
 
 int Usage() {
   std::fputs("usage: vexosim setup UNIVERSE\n       vexosim select FOLDER\n       vexosim game VISITORS HOME [--seed N]\n"
-             "       vexosim games N [--seed S]\n", stderr);
+             "       vexosim games N [--seed S]\n       vexosim gm-seasons N [--users K] [--seed S]\n", stderr);
   return 2;
 }
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
   if (argc >= 2 && IsDraftCommand(argv[1])) return RunDraftCommand(argc, argv);
+  if (argc >= 2 && IsGmSeasonCommand(argv[1])) return RunGmSeasonCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;

@@ -6,7 +6,7 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/ui/screen_layout.h"
-#include "main/screens/league/team_code_names.h"
+#include "main/data/team_names.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"

@@ -5,7 +5,7 @@
 #include "main/base/le.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/screens/league/team_code_names.h"
+#include "main/data/team_names.h"
 #include "main/season/schedule.h"
 #include "main/ui/text_format.h"
 

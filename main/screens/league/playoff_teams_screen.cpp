@@ -7,7 +7,7 @@
 #include "main/data/text.h"
 #include "main/platform/images.h"
 #include "main/screens/league/playoff_bracket.h"
-#include "main/screens/league/team_code_names.h"
+#include "main/data/team_names.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"

@@ -1,4 +1,4 @@
-#include "main/screens/league/team_code_names.h"
+#include "main/data/team_names.h"
 
 #include "main/base/le.h"
 #include "main/data/team.h"
@@ -7,11 +7,9 @@
 namespace vexo {
 
 std::string TeamNameOfCode(uint8_t code) {
-  constexpr uint8_t kTeamNumberMask = 0x1F;
-  const uint8_t team = code & kTeamNumberMask;
-  if (team >= kTeamsPerLeague) return {};
+  if (TeamSlotFromCodeByte(code) == kNoTeamSlot) return {};
   const LeagueRecord& league = (code & kSecondLeagueBit) != 0 ? *SecondLeague : *FirstLeague;
-  return FieldString(league.teamNames[team]);
+  return FieldString(league.teamNames[code & kTeamNumberMask]);
 }
 
 }  // namespace vexo
