@@ -12,6 +12,8 @@
 //                                           the league totals
 //   vexosim new-season, season              see season_commands.cpp
 //   vexosim gm-start, gm-report             see gm_commands.cpp
+//   vexosim export-team, export-universe,
+//           import                          see text_commands.cpp
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +39,7 @@
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 #include "tools/vexosim/select_command.h"
+#include "tools/vexosim/text_commands.h"
 
 namespace vexo {
 namespace {
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
   InstallGeneralManager();
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
+  if (argc >= 2 && IsTextCommand(argv[1])) return RunTextCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;
