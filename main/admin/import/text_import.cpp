@@ -299,11 +299,14 @@ std::unique_ptr<TeamRecord> ReadTeamBlock(LineReader& in, bool single) {
   }
 
   FindTableHeader(in, "FIELDING TABLE", 25, false);
-  for (int k = 0; k < rows && !EndsTable(in); ++k) {
+  int fielded = 0;
+  for (; fielded < rows && !EndsTable(in); ++fielded) {
     const Fields row = in.Take("THE ROW");
     row.Require(FieldingColumns().size());
     if (PlayerRecord* p = FindByName(players, NameOf(row.Text(0)))) StoreRow(FieldingColumns(), row, *p, teamName);
   }
+  // The last table of a block is where a cut-off file ends: a missing row is lost data.
+  if (fielded < rows) Refuse(in.AtEnd() ? in.PeekNumber() - 1 : in.PeekNumber(), 0, "FIELDING ROWS MISSING");
 
   SetText(team->header.teamName, teamName);
   DistributePlayers(*team, *work, rows, choice);
