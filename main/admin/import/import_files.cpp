@@ -74,7 +74,7 @@ bool IsDirectory(const fs::path& path) {
 
 // The folder's entries that the list shows, in name order: folders by their entry
 // type, and regular files of the import extensions; hidden names are passed over.
-std::vector<ImportEntry> FolderContents(const std::string& folder, bool& cut) {
+std::vector<ImportEntry> FolderContents(const std::string& folder, std::size_t limit, bool& cut) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end; !error && it != end;
@@ -91,7 +91,7 @@ std::vector<ImportEntry> FolderContents(const std::string& folder, bool& cut) {
       entries.push_back({path, ClassifyImportFile(path)});
       if (entries.back().importClass == kNoFile) entries.pop_back();
     }
-    if (entries.size() >= kImportListLimit) {
+    if (entries.size() >= limit) {
       cut = true;
       break;
     }
@@ -143,16 +143,16 @@ bool ImportDriveAvailable(int drive) {
   return !root.empty() && IsDirectory(root);
 }
 
-void ImportFileList::Start(const std::string& root) {
+bool ImportFileList::Start(const std::string& root) {
   entries_.assign(1, ImportEntry{root, kNoFile});
-  Open(0);
+  return Open(0);
 }
 
 bool ImportFileList::Open(std::size_t index) {
   if (index >= entries_.size() || !entries_[index].folder()) return true;
   bool cut = false;
-  std::vector<ImportEntry> contents = FolderContents(entries_[index].path, cut);
-  const std::size_t room = kImportListLimit - std::min(kImportListLimit, entries_.size() - 1);
+  std::vector<ImportEntry> contents = FolderContents(entries_[index].path, limit_, cut);
+  const std::size_t room = limit_ - std::min(limit_, entries_.size() - 1);
   if (contents.size() > room) {
     contents.resize(room);
     cut = true;

@@ -54,8 +54,10 @@ inline constexpr std::size_t kImportListLimit = 2000;
 // The list of the import screen: a drive's root, opened folder by folder in place.
 class ImportFileList {
  public:
-  // A fresh listing: the root, opened at once.
-  void Start(const std::string& root);
+  explicit ImportFileList(std::size_t limit = kImportListLimit) : limit_(limit) {}
+
+  // A fresh listing: the root, opened at once; false when the limit cut it short.
+  bool Start(const std::string& root);
   // Replaces the folder entry by the folders and importable files it holds (folders by
   // their entry type, files of the five extensions); an entry that turns out to hold
   // nothing is removed. False when the limit cut the listing short.
@@ -64,6 +66,7 @@ class ImportFileList {
   const std::vector<ImportEntry>& entries() const { return entries_; }
 
  private:
+  std::size_t limit_;
   std::vector<ImportEntry> entries_;
 };
 
