@@ -179,7 +179,7 @@ constexpr TextColumn kFielding[] = {
 
 // The field of that name in a table, or a field of no width.
 template <std::size_t N>
-consteval RecordField FindField(const RecordField (&fields)[N], std::string_view name) {
+constexpr RecordField FindField(const RecordField (&fields)[N], std::string_view name) {
   for (const RecordField& f : fields)
     if (f.name == name) return f;
   return RecordField{};
@@ -187,7 +187,7 @@ consteval RecordField FindField(const RecordField (&fields)[N], std::string_view
 
 // Every named field exists, is a number, and holds the value index the column asks for.
 template <std::size_t N>
-consteval bool FieldsExist(const TextColumn (&columns)[N]) {
+constexpr bool FieldsExist(const TextColumn (&columns)[N]) {
   for (const TextColumn& c : columns) {
     if (c.field.empty()) continue;
     const RecordField f = FindField(kPlayerFields, c.field);
@@ -200,7 +200,7 @@ static_assert(std::size(kBatting) == 66 && FieldsExist(kBatting));
 static_assert(std::size(kPitching) == 64 && FieldsExist(kPitching));
 static_assert(std::size(kFielding) == 23 && FieldsExist(kFielding));
 
-consteval bool RoleFieldsExist() {
+constexpr bool RoleFieldsExist() {
   for (const RoleLine& r : kRoleLines) {
     const RecordField f = FindField(kTeamHeaderFields, r.field);
     if (f.width != 1 || r.first + r.count > f.count) return false;
