@@ -1,6 +1,7 @@
 #include "main/screens/screens.h"
 
 #include "main/frontend/screens.h"
+#include "main/screens/admin/import_screen.h"
 #include "main/screens/league/league_screens.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/help.h"
@@ -12,6 +13,7 @@ void RegisterAllScreens() {
   RegisterHelpScreen();
   RegisterFrontendScreens();
   RegisterLeagueScreens();
+  RegisterImportScreens();
 }
 
 }  // namespace vexo
