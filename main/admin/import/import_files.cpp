@@ -112,10 +112,12 @@ uint8_t ClassifyImportFile(std::string_view path) {
   return kOtherFile;
 }
 
-ImportFunction& ImportOfClass(uint8_t importClass) {
-  static ImportFunction none = nullptr;
-  if (importClass >= kImportClasses) return none = nullptr;
-  return ImportTable()[importClass];
+ImportFunction ImportOfClass(uint8_t importClass) {
+  return importClass < kImportClasses ? ImportTable()[importClass] : nullptr;
+}
+
+void SetImportOfClass(uint8_t importClass, ImportFunction import) {
+  if (importClass < kImportClasses) ImportTable()[importClass] = import;
 }
 
 ImportOutcome ImportFile(std::string_view path) {

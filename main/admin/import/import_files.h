@@ -31,9 +31,11 @@ enum ImportClass : uint8_t {
 // The class of the file at the host path.
 uint8_t ClassifyImportFile(std::string_view path);
 
-// The imports by class; an empty entry means that kind of file cannot be imported (yet).
+// The imports by class; a class without one cannot be imported (yet). The older
+// editions' imports join through SetImportOfClass.
 using ImportFunction = ImportOutcome (*)(std::string_view path);
-ImportFunction& ImportOfClass(uint8_t importClass);
+ImportFunction ImportOfClass(uint8_t importClass);
+void SetImportOfClass(uint8_t importClass, ImportFunction import);
 // Classifies the file and runs the import of its class.
 ImportOutcome ImportFile(std::string_view path);
 

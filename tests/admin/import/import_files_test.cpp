@@ -96,6 +96,23 @@ TEST_F(ImportFilesTest, CutsAListingAtItsLimit) {
   EXPECT_EQ(list.entries().size(), 5u);
 }
 
+ImportOutcome TakenAsImported(std::string_view path) {
+  ImportOutcome outcome;
+  outcome.imported = true;
+  outcome.written.emplace_back(path);
+  return outcome;
+}
+
+TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
+  const ImportOutcome none = ImportFile(root_ + "old.T35");
+  EXPECT_FALSE(none.imported);
+  EXPECT_EQ(none.notice[0], "CANNOT IMPORT OLD.T35");
+  EXPECT_EQ(ImportFile(root_ + "x.txt").notice[2], "CANNOT BE IMPORTED.");
+  SetImportOfClass(kTeam1996File, TakenAsImported);
+  EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);
+  SetImportOfClass(kTeam1996File, nullptr);
+}
+
 TEST(ImportRowTextTest, LabelsShortRowsAndShortensLongOnes) {
   EXPECT_EQ(ImportRowText({"/data/u.txt", kUniverseTextFile}), "/data/u.txt  (UNIVERSE)");
   EXPECT_EQ(ImportRowText({"/data/t.t35", kTeam1996File}), "/data/t.t35  (TEAM)");
