@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <set>
 
 #include "main/admin/import/text_export.h"
 #include "main/admin/import/text_layout.h"
