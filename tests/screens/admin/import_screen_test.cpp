@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "main/admin/import/import_files.h"
 #include "main/admin/import/text_export.h"
+#include "main/base/le.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -85,6 +87,22 @@ TEST_F(ImportScreenTest, DriveButtonsShowTheDrivesThatHaveAFolder) {
     ImportStatsCellText(c.control, 0, attributes, text);
     EXPECT_STREQ(text, c.text) << c.control;
   }
+}
+
+TEST_F(ImportScreenTest, TeamExportAsksForTheNameAndWritesTheChosenStatistics) {
+  TeamRecord& team = *CachedTeam(0);
+  const std::string stem = ExportFileStem(DefaultTeamExportName(team.header), kTeamExportFallback);
+  Click(20, {229 + 30, 224 + 6});  // CANCEL
+  EXPECT_EQ(ExportTeamTextCommand(team), kKeepScreen);
+  EXPECT_FALSE(std::filesystem::exists(stem + ".txt"));
+
+  Click(Script().Polls() + 20, {325 + 30, 224 + 6});  // DONE: the default name, the simulated season
+  EXPECT_EQ(ExportTeamTextCommand(team), kKeepScreen);
+  std::string text;
+  std::getline(std::ifstream(stem + ".txt"), text);
+  EXPECT_EQ(text.substr(0, text.find('\t')), FieldString(team.header.teamName));
+  EXPECT_NE(text.find("\t1\tWARNING"), std::string::npos) << "the statistics choice of the prompt: " << text;
+  EXPECT_TRUE(ui_.calls.empty());
 }
 
 }  // namespace
