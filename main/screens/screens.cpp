@@ -2,6 +2,7 @@
 
 #include "main/frontend/screens.h"
 #include "main/screens/admin/admin_screens.h"
+#include "main/screens/admin/import_screen.h"
 #include "main/screens/league/league_screens.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/help.h"
@@ -14,6 +15,7 @@ void RegisterAllScreens() {
   RegisterFrontendScreens();
   RegisterLeagueScreens();
   RegisterAdminScreens();
+  RegisterImportScreens();
 }
 
 }  // namespace vexo

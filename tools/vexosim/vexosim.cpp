@@ -13,6 +13,8 @@
 //   vexosim new-season, season              see season_commands.cpp
 //   vexosim gm-start, gm-report             see gm_commands.cpp
 //   vexosim draft                           see draft_command.cpp
+//   vexosim export-team, export-universe,
+//           import                          see text_commands.cpp
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,13 +42,17 @@
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 #include "tools/vexosim/select_command.h"
+#include "tools/vexosim/text_commands.h"
 
 namespace vexo {
 namespace {
 
 int Usage() {
   std::fputs("usage: vexosim setup UNIVERSE\n       vexosim select FOLDER\n       vexosim game VISITORS HOME [--seed N]\n"
-             "       vexosim games N [--seed S]\n       vexosim gm-seasons N [--users K] [--seed S]\n", stderr);
+             "       vexosim games N [--seed S]\n       vexosim gm-seasons N [--users K] [--seed S]\n"
+             "       vexosim draft [--seed S] [--stop-after-round R] [--resume] [--name NAME]\n"
+             "       vexosim export-team CODE FILE [--season]\n       vexosim export-universe FILE [--season]\n"
+             "       vexosim import PATH\n", stderr);
   return 2;
 }
 
@@ -161,6 +167,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
   if (argc >= 2 && IsDraftCommand(argv[1])) return RunDraftCommand(argc, argv);
   if (argc >= 2 && IsGmSeasonCommand(argv[1])) return RunGmSeasonCommand(argc, argv);
+  if (argc >= 2 && IsTextCommand(argv[1])) return RunTextCommand(argc, argv);
   uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
     uint8_t visitors = 0, home = 0;

@@ -1,0 +1,188 @@
+#include "main/admin/import/import_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "main/admin/import/text_layout.h"
+#include "main/base/file_status.h"
+#include "main/base/paths.h"
+#include "main/base/record_file.h"
+#include "main/data/data_root.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SizedKind {
+  std::string_view extension;
+  uint64_t size;
+  uint8_t importClass;
+};
+constexpr SizedKind kSizedKinds[] = {
+    {".m35", 58520, kUniverse1996File},
+    {".t35", 84944, kTeam1996File},
+    {".t30", 47743, kTeam30File},
+    {".m30", 58512, kUniverse30File},
+};
+constexpr std::string_view kImportExtensions[] = {".txt", ".m35", ".t35", ".t30", ".m30"};
+
+std::string_view Extension(std::string_view name) { return name.size() > 4 ? name.substr(name.size() - 4) : ""; }
+
+bool HasImportExtension(std::string_view name) {
+  return std::any_of(std::begin(kImportExtensions), std::end(kImportExtensions),
+                     [name](std::string_view e) { return EqualIgnoringCase(Extension(name), e); });
+}
+
+uint8_t ClassifyText(std::string_view path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return kOtherFile;
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (text.substr(0, text.find('\n')).find(kUniverseTitleMark) != std::string_view::npos) return kUniverseTextFile;
+  const bool headers = text.find(kTeamLineWarning) != std::string_view::npos &&
+                       text.find("Name\tTeam\tYear\tPos 1\t") != std::string_view::npos &&
+                       text.find("Name\tTeam\tThrows\tW\t") != std::string_view::npos &&
+                       text.find(kFieldingHeader) != std::string_view::npos;
+  return headers ? kTeamTextFile : kOtherFile;
+}
+
+ImportOutcome NotImportable(std::string_view path) {
+  ImportOutcome outcome;
+  outcome.notice[0] = "CANNOT IMPORT " + ImportNoticeName(path);
+  outcome.notice[1] = "THIS KIND OF FILE";
+  outcome.notice[2] = "CANNOT BE IMPORTED.";
+  return outcome;
+}
+
+std::array<ImportFunction, kImportClasses>& ImportTable() {
+  static std::array<ImportFunction, kImportClasses> table = [] {
+    std::array<ImportFunction, kImportClasses> t{};
+    t[kTeamTextFile] = ImportTeamText;
+    t[kUniverseTextFile] = ImportUniverseText;
+    return t;
+  }();
+  return table;
+}
+
+bool IsDirectory(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+// The folder's entries that the list shows, in name order: folders by their entry
+// type, and regular files of the import extensions; hidden names are passed over.
+std::vector<ImportEntry> FolderContents(const std::string& folder, std::size_t limit, bool& cut) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end; !error && it != end;
+       it.increment(error))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<ImportEntry> entries;
+  for (const std::string& name : names) {
+    if (name.starts_with('.')) continue;
+    const std::string path = folder + name;
+    if (IsDirectory(path)) {
+      entries.push_back({path + "/", kNoFile});
+    } else if (HasImportExtension(name)) {
+      entries.push_back({path, ClassifyImportFile(path)});
+      if (entries.back().importClass == kNoFile) entries.pop_back();
+    }
+    if (entries.size() >= limit) {
+      cut = true;
+      break;
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+uint8_t ClassifyImportFile(std::string_view path) {
+  if (path.empty()) return kNoFile;
+  const FileStatus status = InspectFile(path);
+  if (status.kind != FileKind::kRegular) return kNoFile;
+  const std::string_view extension = Extension(path);
+  if (EqualIgnoringCase(extension, ".txt")) return status.size <= kLargestImportText ? ClassifyText(path) : uint8_t{kOtherFile};
+  for (const SizedKind& kind : kSizedKinds)
+    if (EqualIgnoringCase(extension, kind.extension)) return status.size == kind.size ? kind.importClass : uint8_t{kOtherFile};
+  return kOtherFile;
+}
+
+ImportFunction ImportOfClass(uint8_t importClass) {
+  return importClass < kImportClasses ? ImportTable()[importClass] : nullptr;
+}
+
+void SetImportOfClass(uint8_t importClass, ImportFunction import) {
+  if (importClass < kImportClasses) ImportTable()[importClass] = import;
+}
+
+ImportOutcome ImportFile(std::string_view path) {
+  const ImportFunction import = ImportOfClass(ClassifyImportFile(path));
+  return import != nullptr ? import(path) : NotImportable(path);
+}
+
+std::string ImportDriveRoot(int drive) {
+  std::string root;
+  if (drive == 2) {
+    const char* home = std::getenv("HOME");
+    root = home != nullptr ? home : "";
+  } else if (drive == 3) {
+    std::error_code error;
+    root = fs::current_path(error).string();
+  } else if (drive == 4) {
+    root = GetDataRootPath();
+  }
+  if (!root.empty() && !root.ends_with('/')) root += '/';
+  return root;
+}
+
+bool ImportDriveAvailable(int drive) {
+  const std::string root = ImportDriveRoot(drive);
+  return !root.empty() && IsDirectory(root);
+}
+
+bool ImportFileList::Start(const std::string& root) {
+  entries_.assign(1, ImportEntry{root, kNoFile});
+  return Open(0);
+}
+
+bool ImportFileList::Open(std::size_t index) {
+  if (index >= entries_.size() || !entries_[index].folder()) return true;
+  bool cut = false;
+  std::vector<ImportEntry> contents = FolderContents(entries_[index].path, limit_, cut);
+  const std::size_t room = limit_ - std::min(limit_, entries_.size() - 1);
+  if (contents.size() > room) {
+    contents.resize(room);
+    cut = true;
+  }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), contents.begin(), contents.end());
+  return !cut;
+}
+
+std::string ImportRowText(const ImportEntry& entry) {
+  std::string_view label;
+  switch (entry.importClass) {
+    case kUniverse1996File:
+    case kOldUniverse:
+    case kUniverseTextFile:
+    case kUniverse30File: label = "  (UNIVERSE)"; break;
+    case kTeam1996File:
+    case kOldTeamRecord:
+    case kTeamTextFile:
+    case kTeam30File: label = "  (TEAM)"; break;
+    default: break;
+  }
+  const std::string text = entry.path + std::string(label);
+  if (text.size() <= 38) return text;
+  const std::string_view path = entry.path;
+  const std::size_t tailStart = path.size() > 40 ? path.size() - 40 : 0;
+  const std::size_t slash = path.find('/', tailStart);
+  return std::string(path.substr(0, 3)) + "..." + std::string(slash == std::string_view::npos ? path : path.substr(slash));
+}
+
+}  // namespace vexo

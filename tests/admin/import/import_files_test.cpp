@@ -1,0 +1,126 @@
+// What the import screen's list shows of a prepared folder: which entries it keeps, the
+// class of each file by name, size and lines, and the text of a row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/temp_folder.h"
+#include "main/admin/import/import_files.h"
+#include "main/admin/import/text_layout.h"
+
+namespace vexo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string TeamText() {
+  return "GULLS\tGUL\tgulls\t0\tCLS\t0\t0\t0\t" + std::string(kTeamLineWarning) +
+         "\t\r\nName\tTeam\tYear\tPos 1\tPos 2\r\n\r\nName\tTeam\tThrows\tW\tL\r\n\r\n" + std::string(kFieldingHeader) +
+         "\r\n";
+}
+
+class ImportFilesTest : public ::testing::Test {
+ protected:
+  TempWorkingFolder folder_;
+  std::string root_ = folder_.path().string() + "/";
+
+  void SetUp() override {
+    WriteFile("universe.txt", std::string(kUniverseTitleLine) + "\r\nX\r\n");
+    WriteFile("Team.TXT", TeamText());
+    WriteFile("notes.txt", "a shopping list\r\n");
+    WriteFile("old.T35", std::string(84944, '\0'));
+    WriteFile("small.t35", std::string(100, '\0'));
+    WriteFile("league.m30", std::string(58512, '\0'));
+    WriteFile("big.M35", std::string(58520, '\0'));
+    WriteFile("club.t30", std::string(47743, '\0'));
+    WriteFile("picture.bmp", "BM");
+    WriteFile("noext", "x");
+    WriteFile(".hidden.txt", TeamText());
+    fs::create_directory("x.txt");
+    fs::create_directory("sub.old");
+    fs::create_directory("empty");
+    WriteFile("sub.old/inner.txt", std::string(kUniverseTitleLine) + "\r\n");
+  }
+};
+
+TEST_F(ImportFilesTest, ClassifiesFilesByExtensionInAnyCaseSizeAndLines) {
+  struct Case {
+    const char* name;
+    uint8_t importClass;
+  } const cases[] = {
+      {"universe.txt", kUniverseTextFile}, {"Team.TXT", kTeamTextFile}, {"notes.txt", kOtherFile},
+      {"old.T35", kTeam1996File},          {"small.t35", kOtherFile},   {"league.m30", kUniverse30File},
+      {"big.M35", kUniverse1996File},      {"club.t30", kTeam30File},   {"picture.bmp", kOtherFile},
+      {"x.txt", kNoFile},                  {"missing.txt", kNoFile},    {"", kNoFile},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClassifyImportFile(c.name[0] ? root_ + c.name : ""), c.importClass) << c.name;
+}
+
+TEST_F(ImportFilesTest, ListsFoldersByTypeAndImportableFilesAndOpensFoldersInPlace) {
+  ImportFileList list;
+  list.Start(root_);
+  std::vector<std::string> shown;
+  for (const ImportEntry& e : list.entries()) shown.push_back(e.path.substr(root_.size()));
+  const std::vector<std::string> expected = {"Team.TXT", "big.M35",  "club.t30",  "empty/",       "league.m30",
+                                             "notes.txt", "old.T35", "small.t35", "sub.old/",     "universe.txt",
+                                             "x.txt/"};
+  EXPECT_EQ(shown, expected);
+
+  const std::size_t sub = 8;
+  ASSERT_TRUE(list.entries()[sub].folder());
+  list.Open(sub);
+  EXPECT_EQ(list.entries()[sub].path, root_ + "sub.old/inner.txt");
+  EXPECT_EQ(list.entries()[sub].importClass, kUniverseTextFile);
+  EXPECT_EQ(list.entries().size(), expected.size());
+
+  EXPECT_TRUE(list.Open(3));  // the empty folder goes away
+  EXPECT_EQ(list.entries().size(), expected.size() - 1);
+  EXPECT_EQ(list.entries()[3].path, root_ + "league.m30");
+}
+
+TEST_F(ImportFilesTest, CutsAListingAtItsLimit) {
+  fs::create_directory("a");
+  WriteFile("a/one.txt", "1");
+  WriteFile("a/two.txt", "2");
+  ImportFileList list(5);
+  EXPECT_FALSE(list.Start(root_));
+  EXPECT_EQ(list.entries().size(), 5u);
+  ASSERT_EQ(list.entries()[1].path, root_ + "a/");
+  EXPECT_FALSE(list.Open(1)) << "the opened folder's contents are cut too";
+  EXPECT_EQ(list.entries().size(), 5u);
+}
+
+ImportOutcome TakenAsImported(std::string_view path) {
+  ImportOutcome outcome;
+  outcome.imported = true;
+  outcome.written.emplace_back(path);
+  return outcome;
+}
+
+TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
+  const ImportOutcome none = ImportFile(root_ + "old.T35");
+  EXPECT_FALSE(none.imported);
+  EXPECT_EQ(none.notice[0], "CANNOT IMPORT OLD.T35");
+  EXPECT_EQ(ImportFile(root_ + "x.txt").notice[2], "CANNOT BE IMPORTED.");
+  SetImportOfClass(kTeam1996File, TakenAsImported);
+  EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);
+  SetImportOfClass(kTeam1996File, nullptr);
+}
+
+TEST(ImportRowTextTest, LabelsShortRowsAndShortensLongOnes) {
+  EXPECT_EQ(ImportRowText({"/data/u.txt", kUniverseTextFile}), "/data/u.txt  (UNIVERSE)");
+  EXPECT_EQ(ImportRowText({"/data/t.t35", kTeam1996File}), "/data/t.t35  (TEAM)");
+  EXPECT_EQ(ImportRowText({"/data/n.txt", kOtherFile}), "/data/n.txt");
+  EXPECT_EQ(ImportRowText({"/data/sub/", kNoFile}), "/data/sub/");
+  const std::string longPath = "/home/someone/exports/of/last/season/by/the/league/office/u.txt";
+  EXPECT_EQ(ImportRowText({longPath, kUniverseTextFile}), "/ho.../last/season/by/the/league/office/u.txt");
+}
+
+}  // namespace
+}  // namespace vexo::testing

@@ -1,0 +1,112 @@
+#include "tools/vexosim/text_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "main/admin/import/import_files.h"
+#include "main/admin/import/text_export.h"
+#include "main/base/paths.h"
+#include "main/base/save_transaction.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "tools/vexosim/season_commands.h"
+
+namespace vexo {
+namespace {
+
+int Usage() {
+  std::fputs("usage: vexosim export-team CODE FILE [--season]\n       vexosim export-universe FILE [--season]\n"
+             "       vexosim import PATH\n",
+             stderr);
+  return 2;
+}
+
+// The stem a file name on the command line gives, as a typed name gives it.
+std::string StemOf(std::string_view file, std::string_view fallback) {
+  if (file.size() > 4 && EqualIgnoringCase(file.substr(file.size() - 4), ".txt")) file.remove_suffix(4);
+  return ExportFileStem(file, fallback);
+}
+
+void FreeWorkingUniverse() {
+  FreeTeamCache();
+  FreeUniverse();
+}
+
+int Written(bool written, const std::string& stem) {
+  if (!written) {
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
+    return 1;
+  }
+  std::printf("wrote %s.txt\n", stem.c_str());
+  return 0;
+}
+
+int ExportTeam(const char* codeText, const char* file, int choice) {
+  char* end = nullptr;
+  const long code = std::strtol(codeText, &end, 10);
+  if (*codeText == '\0' || *end != '\0' || code < 0 || code > 255) return Usage();
+  if (!LoadWorkingUniverse()) return 1;
+  const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(static_cast<uint8_t>(code)));
+  if (team == nullptr) {
+    FreeWorkingUniverse();
+    std::fprintf(stderr, "vexosim: the universe has no team of code %ld\n", code);
+    return 1;
+  }
+  const std::string stem = StemOf(file, kTeamExportFallback);
+  const bool written = WriteTeamTextFile(*team, stem, choice);
+  FreeWorkingUniverse();
+  return Written(written, stem);
+}
+
+int ExportUniverse(const char* file, int choice) {
+  if (!LoadWorkingUniverse()) return 1;
+  const std::string stem = StemOf(file, kUniverseExportFallback);
+  const bool written = WriteUniverseTextFile(stem, choice);
+  FreeWorkingUniverse();
+  return Written(written, stem);
+}
+
+int Import(const char* path) {
+  // A single team goes into the loaded universe; a universe needs none loaded.
+  const bool team = ClassifyImportFile(path) != kUniverseTextFile;
+  if (team && !LoadWorkingUniverse()) return 1;
+  const ImportOutcome outcome = ImportFile(path);
+  if (team) FreeWorkingUniverse();
+  if (!outcome.imported) {
+    std::fprintf(stderr, "vexosim: %s / %s / %s\n", outcome.notice[0].c_str(), outcome.notice[1].c_str(),
+                 outcome.notice[2].c_str());
+    return 1;
+  }
+  for (const std::string& file : outcome.written) std::printf("wrote %s\n", file.c_str());
+  return 0;
+}
+
+// The statistics choice of an optional last "--season"; -1 for another word.
+int ChoiceOf(int argc, char** argv, int required) {
+  if (argc == required) return kHistoricalStatistics;
+  if (argc == required + 1 && std::strcmp(argv[required], "--season") == 0) return kSeasonStatistics;
+  return -1;
+}
+
+}  // namespace
+
+bool IsTextCommand(const char* command) {
+  return std::strcmp(command, "export-team") == 0 || std::strcmp(command, "export-universe") == 0 ||
+         std::strcmp(command, "import") == 0;
+}
+
+int RunTextCommand(int argc, char** argv) {
+  const std::string_view command = argv[1];
+  if (command == "import") return argc == 3 ? Import(argv[2]) : Usage();
+  if (command == "export-team") {
+    const int choice = ChoiceOf(argc, argv, 4);
+    return choice < 0 ? Usage() : ExportTeam(argv[2], argv[3], choice);
+  }
+  const int choice = ChoiceOf(argc, argv, 3);
+  return choice < 0 ? Usage() : ExportUniverse(argv[2], choice);
+}
+
+}  // namespace vexo
