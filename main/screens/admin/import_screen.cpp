@@ -43,6 +43,7 @@ struct ImportScreenState {
   ImportFileList list;
   uint32_t firstShown = 0;
   uint32_t thumbPercent = 0;
+  uint8_t highlight = kNoHighlight;     // the list keeps its selection itself
   std::optional<std::size_t> selected;  // entry of the selected file
   uint8_t drive = kNoDrive;             // 2 C: .. 5 F:
   bool available[kImportDriveButtons] = {};
@@ -50,6 +51,11 @@ struct ImportScreenState {
 std::unique_ptr<ImportScreenState> Screen;
 
 uint32_t EntryCount() { return static_cast<uint32_t>(Screen->list.entries().size()); }
+
+ScrollList FileList() {
+  return ScrollList(VerticalBar(kBarTop, kBarBottom, kBarX), 0, kImportListRows, EntryCount(), Screen->firstShown,
+                    Screen->thumbPercent, Screen->highlight);
+}
 
 std::optional<uint32_t> SelectedRow() {
   if (!Screen->selected || *Screen->selected < Screen->firstShown) return std::nullopt;
@@ -70,7 +76,7 @@ void DrawImportScreen(int kind, bool reset) {
     if (c == selectedRow || currentDrive) DrawControlHighlighted(c);
     else DrawControl(c);
   }
-  DrawScrollBar(kBarTop, kBarBottom, kBarX, kImportListRows, EntryCount(), Screen->firstShown);
+  FileList().Draw();
   DrawMenuBar(ActiveMenuBar);
 }
 
@@ -121,9 +127,7 @@ uint32_t ImportSelected() {
 }
 
 uint32_t Scroll(uint32_t code) {
-  uint8_t highlighted = kNoHighlight;
-  ApplyScrollCode(Screen->firstShown, Screen->thumbPercent, code, EntryCount(), 0, kImportListRows, kBarTop,
-                  kBarBottom, kBarX, highlighted, false);
+  FileList().Apply(code, false);
   if (!SelectedRow()) Screen->selected.reset();
   RedrawAndPresent(1, false);
   return kKeepScreen;
@@ -145,9 +149,7 @@ constexpr ScreenChrome kChrome{kImportStatsScreen, RedrawAfterHelp};
 // ScrollCode.
 uint32_t OfferToScrollBar(uint32_t code) {
   if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  const int hit = HitTestScrollBar(Screen->firstShown, Screen->thumbPercent, kBarX, kBarTop, kBarBottom, EntryCount(),
-                                   kImportListRows);
-  return hit != 0 ? kEventClick : code;
+  return FileList().HitTest() ? kEventClick : code;
 }
 
 // The list goes with the screen.
