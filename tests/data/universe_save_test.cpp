@@ -11,6 +11,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 
@@ -29,12 +30,14 @@ ssize_t FullDiskWrite(int, const void*, std::size_t) {
 
 class UniverseSaveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Load(); }
+  // The universe on disk as written, loaded, and a change to every record a save writes.
+  void Load() {
+    fs::remove_all("TEAMS40");
     tiny_.Write();
     ASSERT_TRUE(ReadSystemRecord());
     ASSERT_TRUE(LoadUniverse());
     LoadTeamCache();
-    // A change to every record a save may write.
     CachedTeam(0)->header.homeWins = 77;
     TeamCache.changed = true;
     CurrentUniverse->currentDay.set(99);
@@ -99,6 +102,26 @@ TEST_F(UniverseSaveTest, AFailedSaveWritesNothingAndNamesTheFile) {
   EXPECT_EQ(CurrentSystemRecord->shutDownCleanly, 0);
   EXPECT_EQ(CachedTeam(0)->header.homeWins, 77);
   EXPECT_EQ(CurrentUniverse->currentDay.get(), 99);
+}
+
+// A save stopped after any of its writes, as a kill would stop it, leaves after the next
+// start either every old file or every new one.
+TEST_F(UniverseSaveTest, AStoppedSaveLeavesTheOldFilesOrTheNew) {
+  FileFailure failure;
+  ASSERT_TRUE(SaveLoadedUniverse({}, failure));
+  const auto after = Files();
+  ASSERT_NE(after, before_);
+  for (int stop = 1;; ++stop) {
+    SCOPED_TRACE(stop);
+    Load();
+    StopSaveAfterWrites(stop);
+    const bool saved = SaveLoadedUniverse({}, failure);
+    StopSaveAfterWrites(0);
+    RecoverWorkingFolder();
+    const auto files = Files();
+    EXPECT_TRUE(files == before_ || files == after);
+    if (saved) break;
+  }
 }
 
 // A universe refused at load is never saved, nor is anything beside it.
