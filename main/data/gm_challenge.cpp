@@ -10,6 +10,7 @@
 #include "main/data/league.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
+#include "main/data/universe_save.h"
 
 namespace vexo {
 
@@ -40,8 +41,12 @@ GmUniverseStart MakeGmChallengeUniverse() {
   const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
   if (HasGmPrefix(old)) return {GmUniverse::kReady};
   std::optional<std::string> name = FindFreeGmFolderName();
-  if (!name || !CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder};
-  SaveUniverse();
+  if (!name) return {GmUniverse::kNoFolder};
+  // The copy is made from the files on disk, so the universe is saved first.
+  GmUniverseStart start{GmUniverse::kNotSaved};
+  if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
+  if (!CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder};
+  FreeUniverse();
   CopyUniverseOnDisk(old, *name);
   RenameUniverseFile(old, *name);
   SetNameField(CurrentSystemRecord->currentUniverse, *name);
@@ -50,7 +55,8 @@ GmUniverseStart MakeGmChallengeUniverse() {
   SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
   SetNameField(CurrentUniverse->universeFolder, *name);
   MarkGmChallengeUniverse();
-  SaveUniverse();
+  start.copied = true;
+  if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
   LoadUniverse();
   return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
 }

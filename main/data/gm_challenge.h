@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "main/base/save_transaction.h"
+
 namespace vexo {
 
 // The first of "gm_0" .. "gm_255" that is not a folder under "teams40\".
@@ -16,16 +18,19 @@ enum class RecordsCopy { kCopied, kUnreadable, kUnwritable };
 // "records.set" of the working folder to "teams40\" + name + "\records.use".
 RecordsCopy CopyRecordsToUniverse(std::string_view universe);
 
-enum class GmUniverse { kReady, kNoFolder };
+enum class GmUniverse { kReady, kNoFolder, kNotSaved };
 struct GmUniverseStart {
   GmUniverse result;
   bool copied = false;                         // a new "gm_" copy was made
   RecordsCopy records = RecordsCopy::kCopied;  // of the new copy
+  FileFailure failure{};                       // why it was kNotSaved
 };
 
 // Unless the loaded universe already lives in a "gm_" folder: saves it, copies it into
 // the first free "gm_" folder, loads the copy with "gm " before its title, and copies the
-// records file into it. kNoFolder (nothing changed) when no folder could be made.
+// records file into it. kNoFolder (nothing changed) when no folder could be made;
+// kNotSaved when a save of the universe failed: before the copy nothing changed, after
+// it the copy's universe file is left as copied.
 GmUniverseStart MakeGmChallengeUniverse();
 
 // The universe flags of a general-manager season about to start: no games per team yet,

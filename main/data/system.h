@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "main/base/le.h"
@@ -159,6 +160,12 @@ static_assert(offsetof(StadiumRecord, parkData83) == 83);
 static_assert(offsetof(StadiumRecord, attendanceFactor) == 1040);
 static_assert(offsetof(StadiumRecord, capacity) == 1041);
 static_assert(offsetof(StadiumRecord, parkData1045) == 1045);
+
+// The record a working folder starts from, in main and vexosim alike: naming the
+// universe, with no chosen, trade or watched teams (bytes 113, 114, 115 and 84 are
+// 255), injuries and the designated hitter on and the other option defaults. The
+// hand-over code is kept.
+void FillStartingSystemRecord(SystemRecord& record, const std::string& universe);
 
 // The known parks occupy the first 28 slots in the order of kStadiumStems; the
 // remaining slots stay empty.

@@ -68,7 +68,7 @@ std::string FindFreeTeamFileStem(const UniverseRecord& universe) {
 }
 
 bool WriteAllStarTeam(const TeamRecord& team, int which) {
-  return WriteRecordFile(which == 1 ? "teams40\\allstar1.t40" : "teams40\\allstar2.t40", team);
+  return WriteRecordFileAtNextSave(which == 1 ? "teams40\\allstar1.t40" : "teams40\\allstar2.t40", team);
 }
 
 }  // namespace vexo

@@ -34,7 +34,7 @@ bool WriteTeamSnapshot(const TeamRecord& team, int n);
 std::string FindFreeTeamFileStem(const UniverseRecord& universe);
 
 // Writes an all-star team for the action program: "teams40\allstar1.t40" when which
-// is 1, else "teams40\allstar2.t40".
+// is 1, else "teams40\allstar2.t40"; on disk with the save before the hand-over.
 bool WriteAllStarTeam(const TeamRecord& team, int which);
 
 }  // namespace vexo

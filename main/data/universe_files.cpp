@@ -12,6 +12,7 @@
 #include "main/data/file_reports.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 
 namespace vexo {
 
@@ -193,10 +194,13 @@ bool SaveUniverse() {
 bool WriteUniverseFiles() {
   std::optional<std::string> name = SystemUniverseName();
   if (!CurrentUniverse || !universeFileRead || !name) return true;
+  // The two files change together (inside a larger save, with it).
+  SaveTransaction save;
   if (!WriteRecordFile(UniverseFilePath(*name, ".m40"), *CurrentUniverse)) return false;
   // A franchise file that was refused at load is never written over.
-  return !franchiseWritable ||
-         (CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise));
+  const bool franchise = !franchiseWritable ||
+                         (CurrentFranchise && WriteRecordFile(UniverseFilePath(*name, ".c40"), *CurrentFranchise));
+  return franchise && save.Commit();
 }
 
 void FreeUniverse() {

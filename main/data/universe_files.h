@@ -60,8 +60,8 @@ bool LoadCopiedUniverse();
 // block is left as it is. False when the file could not be read.
 bool LoadUniverseFromDisc();
 
-// Writes the universe and its franchise block to the folder CurrentSystemRecord names
-// and frees both. When the universe file could not be read at load, neither file is
+// Writes the universe and its franchise block to the folder CurrentSystemRecord names,
+// as one save (or as part of the open one), and frees both. When the universe file could not be read at load, neither file is
 // written, so a failed load never overwrites a universe. False when not both written.
 bool SaveUniverse();
 // Writes them as SaveUniverse does and keeps both; true when there was nothing to write.

@@ -1,7 +1,5 @@
 #include "main/frontend/first_run.h"
 
-#include <cstring>
-
 #include "main/data/file_reports.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
@@ -36,29 +34,6 @@ void KeepDamagedSystemRecordAside(const std::string& reason) {
 }
 
 }  // namespace
-
-void FillStartingSystemRecord(SystemRecord& record, const std::string& universe) {
-  uint8_t handOver = record.handOverCode;
-  std::memset(&record, 0, sizeof record);
-  record.handOverCode = handOver;
-  SetNameField(record.currentUniverse, universe);
-  record.watchedTeam = 255;
-  record.userTeam = 255;
-  record.chosenTeamA = 255;
-  record.chosenTeamB = 255;
-  // Option defaults: designated hitter and injuries on, the sound levels of the pre-game
-  // page at 80, the three animation levels in the middle, the first announcer voice.
-  record.exhibitionDesignatedHitter = 1;
-  record.injuriesOn = 1;
-  record.gameOptions20[2] = 80;  // byte 22
-  record.gameOptions20[3] = 80;  // byte 23
-  record.gameOptions20[4] = 80;  // byte 24
-  record.gameOptions138[0] = 80;
-  record.gameOptions27[0] = 4;
-  record.gameOptions27[1] = 4;
-  record.gameOptions27[2] = 4;
-  record.announcerVoice = 0;
-}
 
 void ReadSystemRecordOrStartFresh() {
   bool read = ReadSystemRecord();

@@ -4,15 +4,10 @@
 // universe, copied in, so that it runs with no set-up by hand.
 #pragma once
 
-#include <string>
 
 #include "main/data/system.h"
 
 namespace vexo {
-
-// A record naming the universe, with no chosen, trade or watched teams (bytes 113, 114,
-// 115 and 84 are 255) and the option defaults.
-void FillStartingSystemRecord(SystemRecord& record, const std::string& universe);
 
 inline constexpr const char* kSystemRecordFile = "system.40";
 // Where a damaged "system.40" is kept (replacing an older one) before a fresh one is

@@ -10,11 +10,11 @@
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
-#include "main/base/save_transaction.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
+#include "main/data/universe_save.h"
 #include "main/data/universe_queries.h"
 #include "main/frontend/exit_save.h"
 #include "main/frontend/handover.h"
@@ -52,13 +52,17 @@ void ForgetChosenTeams() {
   CurrentSystemRecord->watchedTeam = 255;
 }
 
-// Saves (as one save; a failure is told) and frees everything of the loaded universe.
+// Saves the loaded universe as one save, with its teams when asked; a failure is told.
+void SaveUniverseTelling(bool teams) {
+  FileFailure failure;
+  if (!SaveLoadedUniverse({.teams = teams, .systemRecord = false}, failure)) TellFailedSave(failure);
+}
+
+// Saves and frees everything of the loaded universe.
 void PutAwayUniverse() {
-  SaveTransaction save;
-  SaveTeamCache();
+  SaveUniverseTelling(true);
   FreeTeamCache();
-  SaveUniverse();
-  if (!save.Commit()) TellFailedSave(save.failure());
+  FreeUniverse();
 }
 
 uint32_t RunScreenFor(int screen) { return RunScreen(screen); }
@@ -282,9 +286,10 @@ uint32_t StartGmChallenge() {
   SetCursorShape(kCursorBusy);
   const bool room = copyMade || CheckDiskSpace(kGmChallengeSpace) == 1;
   const GmUniverseStart start = room ? MakeGmChallengeUniverse() : GmUniverseStart{GmUniverse::kNoFolder};
-  if (start.result == GmUniverse::kNoFolder) {
+  if (start.result != GmUniverse::kReady) {
     SetCursorShape(kCursorArrow);
-    NotEnoughDiskSpace();
+    if (start.result == GmUniverse::kNotSaved) TellFailedSave(start.failure);
+    else NotEnoughDiskSpace();
     LoadNormalMenuArt();
     return kShowMainMenu;
   }
@@ -335,7 +340,7 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
   SetNameField(CurrentUniverse->universeFolder, *name);
   ForgetChosenTeams();
   if (!generalManagerForm) {
-    SaveUniverse();
+    SaveUniverseTelling(false);
     LoadUniverse();
   }
   LoadTeamCache();

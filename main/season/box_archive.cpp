@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "main/base/append_file.h"
+#include "main/base/save_transaction.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/data/text.h"
@@ -126,7 +127,9 @@ void DeleteArchivedGame(int index, uint8_t flag) {
     }
   }
   source.reset();
-  if (!complete || !RenameFile(*temp, *path)) DeleteFile(*temp);
+  // The archive belongs to the saves: the old one is kept aside until the next save
+  // commits, and a start after a kill before it brings the old one back.
+  if (!complete || !DeleteFileAtNextSave(*path) || !RenameFile(*temp, *path)) DeleteFile(*temp);
 }
 
 int FindArchivedBoxScore(const ScheduleEntry& entry, uint8_t flag) {

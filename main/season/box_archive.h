@@ -27,7 +27,8 @@ bool ReadArchivedGame(GameRecord& buffer, int index, uint8_t flag);
 bool AppendGameToArchive(const GameRecord& game, uint8_t flag);
 void AppendGameToAllTimeArchive(const GameRecord& game);
 // Removes record index: every other whole record is copied to "temp.box", which
-// replaces the archive only when every write succeeded.
+// replaces the archive only when every write succeeded. The old archive is kept aside
+// until the next save commits, as appended games are.
 void DeleteArchivedGame(int index, uint8_t flag);
 
 // The archived record of the scheduled game (day, teams and the six result bytes

@@ -130,16 +130,15 @@ int FindMissingSeasonTeam() {
 }
 
 int FindMissingTeamForNewSeason(int32_t type) {
-  auto refused = [](int slot) { return slot >= 0 && slot < kTeamCacheSlots && !TeamCache.refusals[slot].empty(); };
   if (type == kSeasonPlayoffsOnly) {
     for (const auto& bracket : PlayoffTeamsChoice)
-      for (uint8_t code : bracket)
-        if (!IsAllStarCode(code) && code != kNoTeamCode && refused(TeamSlotFromCodeByte(code)))
-          return TeamSlotFromCodeByte(code);
+      if (int slot = MissingOfBracket(bracket); slot >= 0) return slot;
     return -1;
   }
-  for (int slot = 0; slot < kTeamCacheSlots; ++slot)
-    if (refused(slot)) return slot;
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+    const LeagueRecord& league = slot < kTeamsPerLeague ? *FirstLeague : *SecondLeague;
+    if (league.teamFileStems[slot % kTeamsPerLeague][0] != 0 && SlotMissing(slot)) return slot;
+  }
   return -1;
 }
 

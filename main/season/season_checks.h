@@ -23,8 +23,9 @@ bool CheckSchedulesCanBePlayed();
 // The first team slot the season needs that holds no team: every team its schedules
 // name and, in a playoffs-only season, every team of the bracket. -1 when all are there.
 int FindMissingSeasonTeam();
-// The same for a season about to start: a team whose file was refused at load, among
-// every team the leagues name, or in a playoffs-only season the chosen bracket.
+// The same for a season about to start: a team that is not in the cache (its file
+// refused at load, or never loaded), among every team the leagues name, or in a
+// playoffs-only season the chosen bracket.
 int FindMissingTeamForNewSeason(int32_t type);
 // A notice that names the team's file and why it is not loaded; false for convenience.
 bool TellMissingTeam(int slot);

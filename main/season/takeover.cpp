@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/file_reports.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
@@ -154,7 +155,9 @@ void ImportPlayedGameResult() {
   const std::string refusal = FoldHandedOverGame();
   FreeCurrentGame();
   if (refusal.empty()) {
-    DeleteFile(kHandOverFile);
+    // Gone with the save that keeps the folded game: a start after a kill before it
+    // finds the file again and folds the game into the teams as they were.
+    DeleteFileAtNextSave(kHandOverFile);
   } else {
     SetAside(refusal);
   }

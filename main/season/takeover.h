@@ -13,7 +13,8 @@ namespace vexo {
 // refused (another size, another universe, an entry that does not match) holds a
 // played game the user may want: it is renamed to "game.bad" (replacing an older
 // one) and the user is told. While no universe is in memory (none named, or the one
-// named was refused), "game.40" is left as it is.
+// named was refused), "game.40" is left as it is. A folded or dropped "game.40" goes
+// with the next save, so a start after a kill before it takes the game over again.
 void ImportPlayedGameResult();
 
 // The name a refused "game.40" is kept under.

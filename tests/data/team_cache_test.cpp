@@ -187,8 +187,11 @@ TEST_F(TeamCacheTest, SnapshotsAndAllStarTeamsHaveTheirOwnFiles) {
   ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(FileBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
   EXPECT_FALSE(ReadTeamSnapshot("PLAYOFFS", *read, 38));
+  // So do the all-star teams handed to the action program with the save before it.
   ASSERT_TRUE(WriteAllStarTeam(*team, 1));
   ASSERT_TRUE(WriteAllStarTeam(*team, 2));
+  EXPECT_FALSE(fs::exists("TEAMS40/allstar1.t40"));
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(FileBytes("TEAMS40/allstar1.t40"), BytesOf(*team));
   EXPECT_TRUE(fs::exists("TEAMS40/allstar2.t40"));
 }

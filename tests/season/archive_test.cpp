@@ -8,6 +8,7 @@
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
 #include "main/season/games_of_note.h"
@@ -112,6 +113,26 @@ TEST_F(ArchiveTest, DeleteKeepsEveryOtherWholeRecord) {
   DeleteArchivedGame(0, 0);
   EXPECT_EQ(ArchiveSize(), 0u);
   EXPECT_EQ(CountArchivedGames(0), 0);
+}
+
+// A deletion counts, as appends do, once the next save commits: a start after a kill
+// before it finds the archive as the last save left it.
+TEST_F(ArchiveTest, DeletionCountsWithTheNextSave) {
+  for (uint8_t runs : {1, 2}) ASSERT_TRUE(AppendGameToArchive(Archived(4, runs), 0));
+  ASSERT_TRUE(SaveTransaction().Commit());
+  ASSERT_TRUE(AppendGameToArchive(Archived(4, 3), 0));
+  DeleteArchivedGame(0, 0);
+  DeleteArchivedGame(0, 0);
+  EXPECT_EQ(CountArchivedGames(0), 1);
+  RecoverWorkingFolder();
+  EXPECT_EQ(CountArchivedGames(0), 2);
+  EXPECT_EQ(FindArchivedBoxScore(EntryFor(4, 1), 0), 0);
+
+  DeleteArchivedGame(0, 0);
+  ASSERT_TRUE(SaveTransaction().Commit());
+  RecoverWorkingFolder();
+  EXPECT_EQ(CountArchivedGames(0), 1);
+  EXPECT_EQ(FindArchivedBoxScore(EntryFor(4, 2), 0), 0);
 }
 
 // A link in the place of the archive or of the copy a deletion makes is never written

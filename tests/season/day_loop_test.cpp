@@ -10,6 +10,7 @@
 #include "data/temp_folder.h"
 #include "main/data/random.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/file_reports.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -356,6 +357,7 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
     EXPECT_EQ(seasonAtBats(), atBatsBefore);
   }
 
+  ASSERT_TRUE(SaveTransaction().Commit());  // the dropped games are gone for good
   ASSERT_TRUE(WriteRecordFile("game.40", *good));
   ImportPlayedGameResult();
   EXPECT_FALSE(std::filesystem::exists("game.40"));
@@ -365,6 +367,10 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
   EXPECT_EQ(entry.homeRuns, 9);
   EXPECT_EQ(FirstLeague->homeWins[0] + FirstLeague->homeLosses[0], winsBefore + 1);
   EXPECT_GT(seasonAtBats(), atBatsBefore);
+  // The file goes with the save that keeps the folded game: a start after a kill before
+  // that save finds it again, to fold into the teams as they were saved.
+  RecoverWorkingFolder();
+  EXPECT_EQ(std::filesystem::file_size("game.40"), sizeof(GameRecord));
 }
 
 }  // namespace

@@ -32,9 +32,20 @@ class NewSeasonTest : public SeasonUniverseTest {
   }
   ~NewSeasonTest() override { FreeTeamCache(); }
 
+  // The leagues with every team they name in the cache, as a loaded universe has them.
   void Align(std::initializer_list<int> first, std::initializer_list<int> second) {
     AlignLeague(*FirstLeague, first);
     AlignLeague(*SecondLeague, second);
+    for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+      const LeagueRecord& league = slot < kTeamsPerLeague ? *FirstLeague : *SecondLeague;
+      const char(&stem)[9] = league.teamFileStems[slot % kTeamsPerLeague];
+      if (stem[0] == 0) continue;
+      auto team = std::make_unique<TeamRecord>();
+      team->header.teamCode =
+          static_cast<uint8_t>(slot < kTeamsPerLeague ? slot : kSecondLeagueBit | (slot - kTeamsPerLeague));
+      std::memcpy(team->header.fileStem, stem, sizeof stem);
+      ASSERT_TRUE(StoreTeamInCache(*team));
+    }
   }
 
   // A cached team whose player 0 has distinct records in blocks 0, 1 and 2.
@@ -196,6 +207,31 @@ TEST_F(NewSeasonTest, DamagedStoredScheduleKeepsTheCurrentSeason) {
   ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
   EXPECT_EQ(StartNewSeason(), 32);
   EXPECT_EQ(ScheduleDays(*FirstLeague).front(), 1);
+}
+
+// A team the leagues name that is not in the cache, refused at load or never loaded,
+// keeps the current season; the notice names its file.
+TEST_F(NewSeasonTest, ATeamMissingFromTheCacheKeepsTheCurrentSeason) {
+  Align({2, 2, 2}, {2});
+  FirstLeague->schedule[0] = Game(5, 1, 0);
+  TeamCache.filled[kTeamsPerLeague + 1] = false;
+  ClearPlayoffTeamsChoice();  // a bracket that forms series, the missing team in it
+  PlayoffTeamsChoice[1][6] = kSecondLeagueBit | 1;
+  PlayoffTeamsChoice[0][0] = 0;
+  PlayoffTeamsChoice[0][3] = 1;
+  PlayoffTeamsChoice[0][5] = 10;
+  for (int32_t type : {kSeasonRoundRobin, kSeasonPlayoffsOnly}) {
+    SCOPED_TRACE(type);
+    StartNewSeasonChoices = NewSeasonChoices{type, 1};
+    ui_.calls.clear();
+    ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
+    EXPECT_EQ(StartNewSeason(), 0x4000);
+    EXPECT_EQ(ScheduleDays(*SecondLeague), std::vector<int>{});
+    EXPECT_EQ(ScheduleDays(*FirstLeague), std::vector<int>{5});
+    ASSERT_EQ(ui_.calls.size(), 1u);
+    EXPECT_EQ(ui_.calls[0].lines[0], "THE SEASON CANNOT GO ON WITHOUT TEAMS40\\TEST\\L2T1.T40");
+    EXPECT_EQ(ui_.calls[0].lines[1], "IT IS NOT LOADED");
+  }
 }
 
 TEST_F(NewSeasonTest, AllStarQuestionOnlyWithTwoLeagues) {

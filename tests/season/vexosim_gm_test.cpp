@@ -29,9 +29,10 @@ TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
   const std::string report = OutputText();
   EXPECT_NE(report.find("check: all rules hold"), std::string::npos) << report;
   // The computer managers judge players by the worth norms of the pool analysis, and
-  // they did act: their signings are in the news.
+  // they did act: their signings are in the news. With injuries on (the starting system
+  // record's option), the season fills the whole news log.
   EXPECT_NE(report.find("worth norms: computed"), std::string::npos) << report;
-  EXPECT_EQ(report.find("news entries: 0"), std::string::npos) << report;
+  EXPECT_NE(report.find("news entries: 40\n"), std::string::npos) << report;
   EXPECT_NE(report.find(" SIGNED "), std::string::npos) << report;
 }
 

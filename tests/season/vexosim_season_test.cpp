@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "season/vexosim_fixture.h"
 #include "main/data/league.h"
+#include "main/data/system.h"
 #include "main/data/team.h"
 #include "main/sim/game_record.h"
 #include "support/digest.h"
@@ -162,6 +164,17 @@ TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
   }
 }
 
+// A folder set up by vexosim starts from main's record, so that a season plays with
+// main's options (injuries on among them).
+TEST_F(VexosimSeasonTest, SetupWritesMainsStartingSystemRecord) {
+  SystemRecord expected{};
+  FillStartingSystemRecord(expected, universe_);
+  const std::vector<uint8_t> bytes = FileBytes("system.40");
+  ASSERT_EQ(bytes.size(), sizeof expected);
+  EXPECT_EQ(std::memcmp(bytes.data(), &expected, sizeof expected), 0);
+  EXPECT_EQ(expected.injuriesOn, 1);
+}
+
 // A seeded season, saved and taken up again part-way, pinned by the bytes it leaves in
 // the universe and team files: the standings and every team's statistics must reach them.
 TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
@@ -169,7 +182,7 @@ TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --to-day 12 --seed 8"), 0);
   ASSERT_EQ(Run("season --to-day 24 --seed 9"), 0);
   const uint64_t digest = UniverseAndTeamsDigest();
-  EXPECT_EQ(digest, 0x61231ca63b076d41ull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0x6bf4e0ddadd1965aull) << std::hex << "0x" << digest;
 }
 
 }  // namespace

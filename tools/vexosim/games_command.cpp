@@ -9,6 +9,7 @@
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "main/data/universe_save.h"
 #include "main/sim/game_driver.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
@@ -333,14 +334,14 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
   PrintTotals(totals);
   PrintModelBand(tally, totals);
 
-  SaveTransaction save;
-  const bool teamsSaved = SaveTeamCache() != TeamCacheSave::kFailed;
   CloseHeadToHeadFile();
   FreeStadiumConfigs();
-  const bool universeSaved = SaveUniverse();
+  FileFailure failure;
+  const bool saved = SaveLoadedUniverse({.teams = true, .systemRecord = false}, failure);
   FreeTeamCache();
-  if (teamsSaved && universeSaved && save.Commit()) return 0;
-  ReportFailedSave(save.failure());
+  FreeUniverse();
+  if (saved) return 0;
+  ReportFailedSave(failure);
   return 1;
 }
 

@@ -28,6 +28,7 @@
 #include "main/gm/news.h"
 #include "main/gm/trade_offers.h"
 #include "main/season/season_reset.h"
+#include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
@@ -58,6 +59,10 @@ int GmStart(long users) {
     return 1;
   }
   const GmUniverseStart start = MakeGmChallengeUniverse();
+  if (start.result == GmUniverse::kNotSaved) {
+    ReportFailedSave(start.failure);
+    return 1;
+  }
   if (start.result == GmUniverse::kNoFolder) {
     std::fputs("vexosim: no \"gm_\" folder could be made\n", stderr);
     return 1;

@@ -23,6 +23,7 @@
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
+#include "main/data/universe_save.h"
 #include "main/season/all_star.h"
 #include "main/season/day_loop.h"
 #include "main/season/new_season.h"
@@ -316,15 +317,14 @@ bool LoadWorkingUniverse() {
 }
 
 bool SaveAsMainDoes() {
-  SaveTransaction save;
-  const bool teams = SaveTeamCache() != TeamCacheSave::kFailed;
+  FileFailure failure;
+  const bool saved = SaveLoadedUniverse({.teams = true, .systemRecord = true}, failure);
   FreeTeamCache();
-  CurrentSystemRecord->shutDownCleanly = 1;
-  const bool universe = SaveUniverse();
-  const bool system = WriteSystemRecord();
-  if (teams && universe && system && save.Commit()) return true;
-  ReportFailedSave(save.failure());
-  return false;
+  FreeUniverse();
+  delete CurrentSystemRecord;
+  CurrentSystemRecord = nullptr;
+  if (!saved) ReportFailedSave(failure);
+  return saved;
 }
 
 bool IsSeasonCommand(const char* command) {

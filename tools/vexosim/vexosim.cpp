@@ -61,9 +61,10 @@ int Setup(std::string_view universe) {
     std::fprintf(stderr, "vexosim: not a universe name: %.*s\n", static_cast<int>(universe.size()), universe.data());
     return 1;
   }
+  // The record main starts a fresh folder from, so that a season played here has
+  // main's options (injuries among them).
   ReadSystemRecord();
-  std::memset(CurrentSystemRecord->currentUniverse, 0, sizeof CurrentSystemRecord->currentUniverse);
-  std::memcpy(CurrentSystemRecord->currentUniverse, universe.data(), universe.size());
+  FillStartingSystemRecord(*CurrentSystemRecord, std::string(universe));
   if (!WriteSystemRecord()) {
     std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return 1;

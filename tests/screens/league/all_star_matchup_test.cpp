@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "main/base/save_transaction.h"
 #include "main/data/system.h"
 #include "main/data/team.h"
 #include "main/frontend/application.h"
@@ -129,6 +130,9 @@ TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
   ClickControl(120, kLineupPlayBall);
   EXPECT_EQ(RunAllStarMatchup(), kCancel);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
+  // The all-star teams reach the disk with the save main makes before it leaves.
+  EXPECT_FALSE(std::filesystem::exists("teams40/allstar1.t40"));
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_TRUE(std::filesystem::exists("teams40/allstar1.t40"));
   EXPECT_TRUE(std::filesystem::exists("teams40/allstar2.t40"));
   std::ifstream file(kGameHandoverFile, std::ios::binary);
@@ -144,8 +148,10 @@ TEST_F(AllStarMatchupTest, PlayBallBuildsTheTeamsAndHandsTheGameOver) {
   // The teams are those of the chosen statistics, the simulated season's.
   const auto written = ReadBytes("teams40/allstar1.t40");
   BuildAllStarTeams(1);
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(ReadBytes("teams40/allstar1.t40"), written);
   BuildAllStarTeams(0);
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_NE(ReadBytes("teams40/allstar1.t40"), written);
   FreeAllStarTeams();
 }
