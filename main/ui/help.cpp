@@ -6,11 +6,10 @@
 #include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
-#include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/print.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
@@ -121,14 +120,7 @@ uint32_t ShowIndex() {
   return kKeepScreen;
 }
 
-uint32_t PrintHelp() {
-  char name[9] = {};
-  uint32_t answer = AskPrintDestination(name);
-  if (answer == kKeepScreen || answer == kAccept) HelpRedraw(true);
-  if (answer != kAccept) return answer;
-  PrintScreenText(kHelpScreen, name);
-  return kKeepScreen;
-}
+uint32_t PrintHelp() { return AskAndPrintScreen(kHelpScreen, [] { HelpRedraw(true); }); }
 
 uint32_t MenuChoice(int mode) {
   uint32_t result = RunMenuBar(mode);

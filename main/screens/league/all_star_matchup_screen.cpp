@@ -34,9 +34,7 @@ constexpr int kFieldHeights[kChoiceCount] = {23, 22, 23};
 // Only "Music On/Off" stays on the Opt menu.
 void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }
 
-void DrawControls() {
-  for (uint32_t c = 0; c < kAllStarMatchupControlCount; ++c) DrawControl(c);
-}
+void DrawShownModeMark() { DrawAllStarModeMark(AllStarSelectionMode); }
 
 uint32_t ChooseMode(uint8_t mode) {
   AllStarSelectionMode = mode;
@@ -75,23 +73,14 @@ uint32_t RunAllStarMatchup() {
 }
 
 void AllStarMatchupInit() {
-  DrawBottomBar();
   AllStarSelectionMode = 0;
   LimitOptMenu();
-  DrawControls();
-  DrawAllStarModeMark(0);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame(DrawShownModeMark);
 }
 
 void RedrawAllStarMatchup(int mode) {
-  SetCurrentScreen(kAllStarMatchupScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImageDuplicate(kAllStarPicture);
-  DrawBottomBar();
-  DrawControls();
-  DrawAllStarModeMark(AllStarSelectionMode);
-  DrawMenuBar(ActiveMenuBar);
+  RedrawScreen(kAllStarMatchupScreen, mode, kAllStarPicture, DrawShownModeMark);
   PresentScreenImage(0);
 }
 

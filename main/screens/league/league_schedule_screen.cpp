@@ -220,10 +220,8 @@ void LeagueScheduleInit() {
 }
 
 void RedrawLeagueSchedule(bool resetList, int kind) {
-  SetCurrentScreen(kLeagueScheduleScreen);
   LimitOptMenu();
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(kSchedulePicture);
+  RestoreScreenPicture(kLeagueScheduleScreen, kind, kSchedulePicture);
   DrawBottomBar();
   LeagueScheduleGameCount = CountGamesOnDay(ShownLeague(), ListedDay());
   if (resetList) ResetList();

@@ -170,10 +170,8 @@ void PlayLeagueGamesInit() {
 }
 
 void RedrawPlayLeagueGames(int kind) {
-  SetCurrentScreen(kPlayLeagueGamesScreen);
   SetOptMenuMask(kOptNoHeadToHead);
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(kCalendarPicture);
+  RestoreScreenPicture(kPlayLeagueGamesScreen, kind, kCalendarPicture);
   DrawBottomBar();
   DrawControls();
   DrawTargetDayMarker();

@@ -190,10 +190,8 @@ void StartNewSeasonInit() {
 }
 
 void RedrawStartNewSeasonScreen(int mode) {
-  SetCurrentScreen(kStartNewSeasonScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImageDuplicate(kStartNewSeasonPicture);
+  RestoreScreenPicture(kStartNewSeasonScreen, mode, kStartNewSeasonPicture);
   DrawBottomBar();
   DrawMenuBar(ActiveMenuBar);
   DrawControls();
