@@ -35,7 +35,7 @@ constexpr ScreenTopic kScreenTopics[] = {
     {75, 42}};
 
 constexpr uint32_t kRowCount = 19;
-constexpr uint32_t kDoneButton = 19, kIndexButton = 20, kLastControl = 20;
+constexpr uint32_t kDoneButton = 19, kIndexButton = 20;
 constexpr int kBarTop = 116, kBarBottom = 380, kBarX = 571;
 constexpr int kCountReadSize = 100;  // reads of at most 99 characters
 constexpr int kRowReadSize = 90;     // rows of at most 89 characters
@@ -78,16 +78,12 @@ void SeekHelpPage() {
 }
 
 void DrawHelpPage() {
-  DrawBottomBar();
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange});
-  HelpList().Draw();
-  for (uint32_t c = 0; c <= kLastControl; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame([] { HelpList().Draw(); });
 }
 
 void HelpRedraw(bool restore) {
-  SetCurrentScreen(kHelpScreen);
-  if (restore) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  RestoreScreenPicture(kHelpScreen, restore ? kRedrawRestore : kRedrawOver, 0);
   DrawHelpPage();
 }
 
