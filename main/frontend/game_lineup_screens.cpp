@@ -16,7 +16,6 @@
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"

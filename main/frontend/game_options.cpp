@@ -23,7 +23,6 @@
 #include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"

@@ -7,10 +7,8 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 

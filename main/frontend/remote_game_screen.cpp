@@ -12,9 +12,7 @@
 #include "main/platform/pixels.h"
 #include "main/ui/controls.h"
 #include "main/ui/help.h"
-#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 

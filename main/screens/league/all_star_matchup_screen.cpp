@@ -11,10 +11,8 @@
 #include "main/season/all_star.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
