@@ -16,11 +16,11 @@
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/text_format.h"
@@ -42,10 +42,9 @@ struct LineupScreen {
   uint32_t shownBench;     // scrolled bench rows
   ScrollBarPlace bar;
   uint32_t otherTeam, done, restore, swapScreen;  // buttons
-  int helpTopic;
 };
-constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, VerticalBar(256, 326, 598), 18, 20, 19, 17, 10};
-constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, VerticalBar(299, 355, 550), 18, 19, 20, 17, 8};
+constexpr LineupScreen kDefense{kGameDefenseScreen, 9, 8, VerticalBar(256, 326, 598), 18, 20, 19, 17};
+constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, VerticalBar(299, 355, 550), 18, 19, 20, 17};
 
 GameRecord* lineupCopy = nullptr;
 uint32_t firstShown = 0;
@@ -207,17 +206,14 @@ void DrawRows() {
 
 void DrawLineup(bool resetScroll) {
   if (OnDefense()) SetOptMenuMask(kOptNoTeamChange);
-  DrawBottomBar();
   selection = kNoHighlight;
   CurrentControlIndex = kNoControl;
   if (resetScroll) {
     firstShown = 0;
     thumbPercent = 0;
   }
-  BenchList().Draw();
   SetRoles();
-  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame([] { BenchList().Draw(); });
 }
 
 uint16_t Picture() {
@@ -226,9 +222,7 @@ uint16_t Picture() {
 }
 
 void Redraw(int mode, bool resetScroll) {
-  SetCurrentScreen(Shown().number);
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(Picture());
+  RestoreScreenPicture(Shown().number, mode, Picture());
   DrawLineup(resetScroll);
   PresentRequestFlag = true;
 }
@@ -335,29 +329,27 @@ uint32_t OtherTeam(int mode) {
   return kKeepScreen;
 }
 
-uint32_t Command(uint32_t code, bool fromMenu) {
-  const LineupScreen& s = Shown();
-  switch (code) {
-    case kCommandPlayerInfo: return PlayerCard(fromMenu && !OnDefense());
-    case kEventRightClick: return PlayerCard(false);
-    case kCommandHistoricalView:
-    case kCommandSimulatedView:
-    case kCommandCareerView: Redraw(0, false); return kKeepScreen;
-    case kCommandPrint: return AskAndPrint(s.number, [] { Redraw(1, false); });
-    case kCommandSelectTeam: return OtherTeam(1);
-    case kCommandHeadToHead: {
-      uint32_t result = ShowFirstBatterHeadToHead(Side());
-      if (result != kAccept) return result;
-      Redraw(2, true);
-      return kKeepScreen;
-    }
-    case kCommandHelp: {
-      uint32_t result = ShowHelp(s.helpTopic);
-      if (result == kKeepScreen) Redraw(2, true);
-      return result;
-    }
-    default: return fromMenu ? code : kKeepScreen;
-  }
+// On the batting order the menu's "Player Info" shows the selected row's player; a right
+// click, and the menu on the defense, the player under the pointer.
+uint32_t PlayerCardFor(uint32_t code) { return PlayerCard(code == kCommandPlayerInfo && !OnDefense()); }
+
+uint32_t HeadToHead() {
+  uint32_t result = ShowFirstBatterHeadToHead(Side());
+  if (result != kAccept) return result;
+  Redraw(2, true);
+  return kKeepScreen;
+}
+
+const ScreenChrome& Chrome() {
+  static constexpr auto kRedrawAfterHelp = [] { Redraw(2, true); };
+  static constexpr auto kRestore = [] { Redraw(1, false); };
+  static constexpr auto kViewChanged = [] { Redraw(0, false); };
+  static constexpr auto kChangeTeam = [] { return OtherTeam(1); };
+  static constexpr ScreenChrome kDefenseChrome{kGameDefenseScreen, kRedrawAfterHelp, kRestore, kViewChanged,
+                                               PlayerCardFor,      kChangeTeam,      HeadToHead};
+  static constexpr ScreenChrome kBattingOrderChrome{kGameBattingOrderScreen, kRedrawAfterHelp, kRestore,  kViewChanged,
+                                                    PlayerCardFor,           kChangeTeam,      HeadToHead};
+  return OnDefense() ? kDefenseChrome : kBattingOrderChrome;
 }
 
 uint32_t PressButton(uint32_t control) {
@@ -388,18 +380,12 @@ uint32_t LineupEvent(uint32_t code) {
       if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
       // A press released where it began is a click on that row.
       if (CurrentControlIndex == selection) selection = before;
-      code = 1;
+      code = kEventClick;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
       return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
     } else {
-      if (GetMouseButtonState() == 0) return kKeepScreen;
-      uint32_t result = RunMenuBar(1);
-      return result == kKeepScreen ? result : Command(result, true);
+      return SettleMenuResult(Chrome(), OpenMenuBar(code));
     }
-  }
-  if (code == kEventEscape) {
-    uint32_t result = RunMenuBar(0);
-    return result == kKeepScreen ? result : Command(result, true);
   }
   if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
@@ -407,7 +393,7 @@ uint32_t LineupEvent(uint32_t code) {
     return kKeepScreen;
   }
   if (IsVerticalScrollCode(code)) return Scroll(code);
-  return Command(code, false);
+  return HandleCommonCode(Chrome(), code).value_or(kKeepScreen);
 }
 
 void LayOutDefense(ScreenLayout& l) {

@@ -23,7 +23,7 @@
 #include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
 #include "main/ui/widget_drawing.h"
@@ -353,20 +353,12 @@ void LimitOptMenu() {
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoHeadToHead});
 }
 
-void DrawPage(const OptionPage& page) {
-  DrawBottomBar();
-  const uint32_t count = CountControls(CurrentScreenDescriptor->controls);
-  for (uint32_t c = 0; c < count; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
-  if (page.drawMarks) page.drawMarks();
-}
+void DrawPage(const OptionPage& page) { DrawScreenFrame(page.drawMarks); }
 
 void RedrawPage(int mode) {
   const OptionPage& page = *CurrentPage();
-  SetCurrentScreen(page.screen);
   CurrentControlIndex = kNoControl;
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(page.picture);
+  RestoreScreenPicture(page.screen, mode, page.picture);
   DrawPage(page);
   PresentRequestFlag = true;
 }
@@ -412,18 +404,8 @@ void PageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   }
 }
 
-uint32_t ShowOptionHelp() {
-  uint32_t result = ShowHelp(kOptionHelpTopic);
-  if (result == kKeepScreen) RedrawPage(2);
-  return result;
-}
-
-uint32_t RunMenu(int mode) {
-  uint32_t result = RunMenuBar(mode);
-  if (result >= 257 && result <= 262) return kKeepScreen;
-  if (result == 266) return ShowOptionHelp();
-  return result;
-}
+// Every page shows the one help topic of the options; the pages take no Opt command.
+constexpr ScreenChrome kChrome{.redraw = [] { RedrawPage(2); }, .helpTopic = kOptionHelpTopic};
 
 uint32_t SelectStadium(const OptionPage& page) {
   DrawControlHighlighted(page.stadium);
@@ -453,14 +435,9 @@ uint32_t PageEventResult(uint32_t code) {
     }
     case kEventButtonHeld:
       if (page.screen == kAudioOptionsScreen && DragSlider()) return kKeepScreen;
-      if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenu(1);
-      return kKeepScreen;
-    case kEventEscape:
-      return RunMenu(0);
-    case kCommandHelp:
-      return ShowOptionHelp();
+      return SettleMenuResult(kChrome, OpenMenuBar(code));
     default:
-      return kKeepScreen;
+      return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
   }
 }
 

@@ -15,11 +15,10 @@
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/text_format.h"
@@ -32,7 +31,6 @@ constexpr uint32_t kRows = 17;
 constexpr uint32_t kDone = 17, kOtherTeam = 18, kControlCount = 20;
 constexpr uint32_t kShownRelief = 5;
 constexpr int kBarX = 587;
-constexpr int kHelpTopic = 9;
 
 struct ReliefList {
   uint32_t first = 0;
@@ -138,7 +136,6 @@ void PitcherCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* t
 
 void DrawPitchers() {
   const int s = Side();
-  DrawBottomBar();
   CurrentControlIndex = kNoControl;
   selection = kNoHighlight;
   longRelief.first = longRelief.percent = 0;
@@ -147,17 +144,15 @@ void DrawPitchers() {
   CloseGaps(State().longReliefList[s], 8);
   CloseGaps(State().setupReliefList[s], 8);
   CountRows();
-  ReliefScroll(longRelief, longRelief.rows).Draw();
-  ReliefScroll(setupRelief, setupRelief.rows).Draw();
-  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame([] {
+    ReliefScroll(longRelief, longRelief.rows).Draw();
+    ReliefScroll(setupRelief, setupRelief.rows).Draw();
+  });
   PresentRequestFlag = true;
 }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kGamePitchersScreen);
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(kPicture);
+  RestoreScreenPicture(kGamePitchersScreen, mode, kPicture);
   DrawPitchers();
 }
 
@@ -213,40 +208,32 @@ uint32_t Scroll(ReliefList& list, uint32_t code) {
   return kKeepScreen;
 }
 
-uint32_t Command(uint32_t code, bool fromMenu) {
-  switch (code) {
-    case kCommandPlayerInfo:
-    case kEventRightClick: {
-      if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRows) return kKeepScreen;
-      const uint8_t slot = RowPlayer(CurrentControlIndex);
-      if (slot >= kPlayersPerBlock || WorkingTeam->historicalBlock().players[slot].lastName[0] == 0) return kKeepScreen;
-      uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, slot);
-      if (result != kKeepScreen) return result;
-      Redraw(2);
-      return kKeepScreen;
-    }
-    case kCommandHistoricalView:
-    case kCommandSimulatedView:
-    case kCommandCareerView: Redraw(0); return kKeepScreen;
-    case kCommandPrint: return AskAndPrint(kGamePitchersScreen, [] { Redraw(1); });
-    case kCommandSelectTeam:
-      SwitchWorkingTeamSide();
-      Redraw(1);
-      return kKeepScreen;
-    case kCommandHeadToHead: {
-      uint32_t result = ShowFirstBatterHeadToHead(1 - Side());
-      if (result != kAccept) return result;
-      Redraw(2);
-      return kKeepScreen;
-    }
-    case kCommandHelp: {
-      uint32_t result = ShowHelp(kHelpTopic);
-      if (result == kKeepScreen) Redraw(2);
-      return result;
-    }
-    default: return fromMenu ? code : kKeepScreen;
-  }
+// The player of the row under the pointer.
+uint32_t PlayerCard(uint32_t) {
+  if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRows) return kKeepScreen;
+  const uint8_t slot = RowPlayer(CurrentControlIndex);
+  if (slot >= kPlayersPerBlock || WorkingTeam->historicalBlock().players[slot].lastName[0] == 0) return kKeepScreen;
+  uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, slot);
+  if (result != kKeepScreen) return result;
+  Redraw(2);
+  return kKeepScreen;
 }
+
+uint32_t OtherTeam() {
+  SwitchWorkingTeamSide();
+  Redraw(1);
+  return kKeepScreen;
+}
+
+uint32_t HeadToHead() {
+  uint32_t result = ShowFirstBatterHeadToHead(1 - Side());
+  if (result != kAccept) return result;
+  Redraw(2);
+  return kKeepScreen;
+}
+
+constexpr ScreenChrome kChrome{kGamePitchersScreen, [] { Redraw(2); }, [] { Redraw(1); }, [] { Redraw(0); },
+                               PlayerCard,          OtherTeam,         HeadToHead};
 
 uint32_t PitchersEvent(uint32_t code) {
   if (code == kEventButtonHeld) {
@@ -257,21 +244,15 @@ uint32_t PitchersEvent(uint32_t code) {
       if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
       // A press released where it began is a click on that row.
       if (CurrentControlIndex == selection) selection = before;
-      code = 1;
+      code = kEventClick;
     } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
       for (ReliefList* list : {&longRelief, &setupRelief}) {
         if (ReliefScroll(*list, list->rows).HitTest()) return Scroll(*list, CurrentControlIndex);
       }
       return kKeepScreen;
     } else {
-      if (GetMouseButtonState() == 0) return kKeepScreen;
-      uint32_t result = RunMenuBar(1);
-      return result == kKeepScreen ? result : Command(result, true);
+      return SettleMenuResult(kChrome, OpenMenuBar(code));
     }
-  }
-  if (code == kEventEscape) {
-    uint32_t result = RunMenuBar(0);
-    return result == kKeepScreen ? result : Command(result, true);
   }
   if (code == kEventClick) {
     if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
@@ -283,11 +264,11 @@ uint32_t PitchersEvent(uint32_t code) {
     if (CurrentControlIndex == kOtherTeam) {
       DrawControlHighlighted(kOtherTeam);
       PresentScreenImage(0);
-      return Command(262, false);
+      return OtherTeam();
     }
     return kKeepScreen;
   }
-  return Command(code, false);
+  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
 }
 
 void PitchersInit() { DrawPitchers(); }

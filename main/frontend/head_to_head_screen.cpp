@@ -13,10 +13,9 @@
 #include "main/sim/game_record.h"
 #include "main/sim/head_to_head.h"
 #include "main/ui/controls.h"
-#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/portraits.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 
@@ -24,7 +23,6 @@ namespace vexo {
 namespace {
 
 constexpr uint16_t kHeadToHeadPicture = 208;
-constexpr uint32_t kControlCount = 20;
 
 struct HeadToHeadState {
   TeamRecord* batterTeam = nullptr;
@@ -45,20 +43,19 @@ void SetMenus() {
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoPrint, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
-void HeadToHeadInit() {
-  SetMenus();
-  DrawBottomBar();
-  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+void DrawPortraits() {
   DrawPortrait(shown.batter->portraitNumber.get(), 103, 143);
   DrawPortrait(shown.pitcher->portraitNumber.get(), 103, 368);
 }
 
+void HeadToHeadInit() {
+  SetMenus();
+  DrawScreenFrame(DrawPortraits);
+}
+
 void RedrawHeadToHead(int mode) {
   SetMenus();
-  SetCurrentScreen(kHeadToHeadScreen);
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(kHeadToHeadPicture);
+  RestoreScreenPicture(kHeadToHeadScreen, mode, kHeadToHeadPicture);
   HeadToHeadInit();
   PresentRequestFlag = true;
 }
@@ -138,18 +135,11 @@ uint32_t SwapRoles() {
   return kKeepScreen;
 }
 
+constexpr ScreenChrome kChrome{.helpTopic = kNoHelp};  // no help on this screen
+
 uint32_t HeadToHeadEvent(uint32_t code) {
-  if (code == kEventEscape || code == kEventButtonHeld) {
-    uint32_t result = kKeepScreen;
-    if (code == kEventEscape) {
-      result = RunMenuBar(0);
-    } else if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-      result = RunMenuBar(1);
-    }
-    if ((result >= 257 && result <= 262) || result == 266) result = kKeepScreen;
-    return result;
-  }
-  if (code != 1) return kKeepScreen;
+  if (code == kEventEscape || code == kEventButtonHeld) return SettleMenuResult(kChrome, OpenMenuBar(code));
+  if (code != kEventClick) return kKeepScreen;
   switch (CurrentControlIndex) {
     case 16: return ChooseNewPlayer(true);
     case 17: return ChooseNewPlayer(false);

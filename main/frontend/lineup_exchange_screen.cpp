@@ -14,11 +14,9 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/ui/controls.h"
-#include "main/ui/help.h"
-#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 
@@ -28,8 +26,6 @@ namespace {
 constexpr uint16_t kPicture = 6;
 constexpr uint32_t kRowCount = 20;
 constexpr uint32_t kPlayBall = 20, kSetBatters = 21, kSetPitchers = 22;
-constexpr uint32_t kControlCount = 25;
-constexpr int kHelpTopic = 7;
 
 // Rows 0..9 the home side, 10..19 the visitors.
 int RowSide(uint32_t row) { return row < 10 ? 1 : 0; }
@@ -87,16 +83,10 @@ void ExchangeCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* 
 
 uint32_t selectedRow = kNoControl;
 
-void DrawExchange() {
-  DrawBottomBar();
-  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
-}
-
 void ExchangeInit() {
   selectedRow = kNoControl;
   SetOptMenuMask(kOptNoTeamChange);
-  DrawExchange();
+  DrawScreenFrame();
 }
 
 void RedrawExchange(int mode) {
@@ -105,9 +95,8 @@ void RedrawExchange(int mode) {
   SetOptMenuMask(kOptNoTeamChange);
   CurrentControlIndex = kNoControl;
   selectedRow = kNoControl;
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(kPicture);
-  DrawExchange();
+  RestoreScreenPicture(kLineupExchangeScreen, mode, kPicture);
+  DrawScreenFrame();
   PresentRequestFlag = true;
 }
 
@@ -141,7 +130,7 @@ uint32_t ClickRow(uint32_t row) {
   return RowHeadToHead(row);
 }
 
-uint32_t PlayerCardUnderPointer() {
+uint32_t PlayerCardUnderPointer(uint32_t) {
   if (HitTestScreenItems() == 0 || CurrentControlIndex >= kRowCount) return kKeepScreen;
   const uint32_t row = CurrentControlIndex;
   const uint8_t slot = RowPlayer(row, true);
@@ -154,28 +143,10 @@ uint32_t PlayerCardUnderPointer() {
   return kKeepScreen;
 }
 
-uint32_t Print() {
-  return AskAndPrint(kLineupExchangeScreen, [] { RedrawExchange(1); });
-}
-
-uint32_t Command(uint32_t code) {
-  switch (code) {
-    case kCommandPlayerInfo:
-    case kEventRightClick: return PlayerCardUnderPointer();
-    case kCommandHistoricalView:
-    case kCommandSimulatedView:
-    case kCommandCareerView: RedrawExchange(0); return kKeepScreen;
-    case kCommandPrint: return Print();
-    case kCommandSelectTeam: return kKeepScreen;
-    case kCommandHeadToHead: return RowHeadToHead(0);
-    case kCommandHelp: {
-      uint32_t result = ShowHelp(kHelpTopic);
-      if (result == kKeepScreen) RedrawExchange(2);
-      return result;
-    }
-    default: return kKeepScreen;
-  }
-}
+// No team change here: both teams are on the screen.
+constexpr ScreenChrome kChrome{kLineupExchangeScreen,   [] { RedrawExchange(2); }, [] { RedrawExchange(1); },
+                               [] { RedrawExchange(0); }, PlayerCardUnderPointer,  nullptr,
+                               [] { return RowHeadToHead(0); }};
 
 uint32_t PressButton(uint32_t control) {
   DrawControlHighlighted(control);
@@ -193,14 +164,9 @@ uint32_t ExchangeEvent(uint32_t code) {
     if (CurrentControlIndex >= kPlayBall && CurrentControlIndex <= kSetPitchers) return PressButton(CurrentControlIndex);
     return kKeepScreen;
   }
-  if (code == kEventButtonHeld) {
-    if (HitTestMenuBar(ActiveMenuBar) == 0 || GetMouseButtonState() == 0) return kKeepScreen;
-    uint32_t result = RunMenuBar(1);
-    if (result >= 257 && result <= 266) return Command(result);
-    return result;
-  }
-  if ((code >= 257 && code <= 266) || code == kEventRightClick) return Command(code);
-  return kKeepScreen;
+  if (code == kEventButtonHeld) return SettleMenuResult(kChrome, OpenMenuBar(code));
+  if (code == kEventEscape) return kKeepScreen;  // Escape opens no menu here
+  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
 }
 
 void LayOutLineupExchange(ScreenLayout& layout) {

@@ -7,10 +7,9 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -18,7 +17,6 @@ namespace {
 
 constexpr uint16_t kMainMenuPicture = 22;
 constexpr uint32_t kButtonCount = 6;
-constexpr int kHelpKey = 266;
 
 constexpr uint32_t kButtonCodes[kButtonCount] = {0x00, 0x21, 0x06, 0x03, 0x02, 0};
 
@@ -27,10 +25,8 @@ void LimitOptMenu() {
 }
 
 void RedrawMainMenu(int mode) {
-  SetCurrentScreen(kMainMenuScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2 || mode == 3) LoadScreenImage(kMainMenuPicture);
+  RestoreScreenPicture(kMainMenuScreen, mode == 3 ? kRedrawReload : mode, kMainMenuPicture);
   for (uint32_t c = 0; c < kButtonCount; ++c) DrawControl(c);
   DrawMenuBar(ActiveMenuBar);
   PresentScreenImage(0);
@@ -49,12 +45,7 @@ void MainMenuCellText(uint32_t, uint32_t, CellAttributes& a, char*) {
   a.alignment = 1;
 }
 
-uint32_t ShowHelpHere() {
-  uint32_t result = ShowHelp(kMainMenuScreen);
-  if (result != kKeepScreen) return result;
-  RedrawMainMenu(3);
-  return kKeepScreen;
-}
+constexpr ScreenChrome kChrome{kMainMenuScreen, [] { RedrawMainMenu(3); }};
 
 uint32_t ActOnButton(uint32_t button) {
   if (button == 4 && CurrentUniverse->generalManagerMode != 0) {
@@ -72,26 +63,14 @@ uint32_t ActOnButton(uint32_t button) {
 
 uint32_t MainMenuEvent(uint32_t code) {
   switch (code) {
-    case 1:
+    case kEventClick:
       if (CurrentControlIndex >= kButtonCount) return kKeepScreen;
       PresentScreenImage(0);
       return ActOnButton(CurrentControlIndex);
-    case kEventEscape:
-    case kEventButtonHeld: {
-      uint32_t result = kKeepScreen;
-      if (code == kEventEscape) {
-        result = RunMenuBar(0);
-      } else if (HitTestMenuBar(ActiveMenuBar) != 0) {
-        result = RunMenuBar(1);
-      }
-      if (result >= 257 && result <= 262) return kKeepScreen;
-      if (result == kHelpKey) return ShowHelpHere();
-      return result;
-    }
-    case kHelpKey:
-      return ShowHelpHere();
+    case kEventButtonHeld:
+      return SettleMenuResult(kChrome, OpenMenuBarOnAnyPress(code));
     default:
-      return kKeepScreen;
+      return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
   }
 }
 

@@ -8,9 +8,7 @@
 #include "main/data/team_cache.h"
 #include "main/frontend/head_to_head_screen.h"
 #include "main/sim/game_record.h"
-#include "main/ui/dialogs.h"
 #include "main/ui/menus.h"
-#include "main/ui/print.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -51,15 +49,6 @@ bool DesignatedHitterUsed() { return CurrentGame->state.designatedHitter != 0; }
 uint32_t ShowFirstBatterHeadToHead(int battingSide) {
   return ShowHeadToHead(SideTeam(battingSide), SideTeam(1 - battingSide), BattingOrder(battingSide)[0],
                         CurrentPitcher(1 - battingSide));
-}
-
-uint32_t AskAndPrint(int screen, void (*redraw)()) {
-  char name[9] = {};
-  uint32_t result = AskPrintDestination(name);
-  if (result != kKeepScreen && result != kAccept) return result;
-  redraw();
-  if (result == kAccept) PrintScreenText(screen, name);
-  return kKeepScreen;
 }
 
 void CopyCellText(std::span<const char> from, char* text) {

@@ -28,10 +28,6 @@ bool DesignatedHitterUsed();
 // Head-to-head of the side's first batter against the other side's current pitcher.
 uint32_t ShowFirstBatterHeadToHead(int battingSide);
 
-// Print question for the screen; on 256 the redraw runs and the screen's text is printed.
-// 0x4000 after a redraw, else the code to leave with.
-uint32_t AskAndPrint(int screen, void (*redraw)());
-
 // Text helpers of the cells.
 void CopyCellText(std::span<const char> from, char* text);
 void FormatNumber(uint32_t value, char* text);

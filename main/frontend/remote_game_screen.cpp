@@ -12,9 +12,8 @@
 #include "main/platform/pixels.h"
 #include "main/ui/controls.h"
 #include "main/ui/help.h"
-#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -22,7 +21,6 @@ namespace {
 
 constexpr uint16_t kPicture = 247;
 constexpr uint32_t kPlayBall = 10;
-constexpr uint32_t kControlCount = 11;
 constexpr int kHelpTopic = 6;
 constexpr uint32_t kStartCodes[3] = {0x00, 0x01, 0x20};
 
@@ -54,19 +52,14 @@ void DrawMarks() {
 }
 
 void DrawRemote() {
-  DrawBottomBar();
-  for (uint32_t c = 0; c < kControlCount; ++c) DrawControl(c);
   CurrentControlIndex = kNoControl;
-  DrawMenuBar(ActiveMenuBar);
-  DrawMarks();
+  DrawScreenFrame(DrawMarks);
 }
 
 void RemoteInit() { DrawRemote(); }
 
 void Redraw(int mode) {
-  SetCurrentScreen(kRemoteGameScreen);
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(kPicture);
+  RestoreScreenPicture(kRemoteGameScreen, mode, kPicture);
   DrawRemote();
   PresentScreenImage(0);
 }
@@ -92,18 +85,8 @@ void Choose(uint32_t control) {
   }
 }
 
-uint32_t Help() {
-  uint32_t result = ShowHelp(kHelpTopic);
-  if (result == kKeepScreen) Redraw(2);
-  return result;
-}
-
-uint32_t Menu(int mode) {
-  uint32_t result = RunMenuBar(mode);
-  if (result >= 257 && result <= 262) return kKeepScreen;
-  if (result == 266) return Help();
-  return result;
-}
+// The help of the option pages; the screen takes no Opt command.
+constexpr ScreenChrome kChrome{.screen = kRemoteGameScreen, .redraw = [] { Redraw(2); }, .helpTopic = kHelpTopic};
 
 uint32_t PlayBall() {
   DrawControlHighlighted(kPlayBall);
@@ -115,22 +98,15 @@ uint32_t PlayBall() {
 
 uint32_t RemoteEvent(uint32_t code) {
   switch (code) {
-    case 1:
+    case kEventClick:
       if (CurrentControlIndex == kPlayBall) return PlayBall();
       if (CurrentControlIndex < kPlayBall) {
         Choose(CurrentControlIndex);
         Redraw(1);
       }
       return kKeepScreen;
-    case kEventButtonHeld:
-      if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return Menu(1);
-      return kKeepScreen;
-    case kEventEscape:
-      return Menu(0);
-    case kCommandHelp:
-      return Help();
     default:
-      return kKeepScreen;
+      return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {
@@ -156,21 +157,14 @@ void ChooserInit(int screen) {
   DrawMenuBar(ActiveMenuBar);
 }
 
-uint32_t ChooserMenu(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  } else if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) {
-    result = RunMenuBar(1);
-  }
-  if ((result >= 257 && result <= 262) || result == 266) result = kKeepScreen;
-  return result;
-}
+constexpr ScreenChrome kChrome{.helpTopic = kNoHelp};  // the choosers have no help
+
+uint32_t ChooserMenu(uint32_t code) { return SettleMenuResult(kChrome, OpenMenuBarOnAnyPress(code)); }
 
 uint32_t OneTeamEvent(uint32_t code) {
   const int screen = CurrentChooser();
   if (code == kEventEscape || code == kEventButtonHeld) return ChooserMenu(code);
-  if (code != 1) return kKeepScreen;
+  if (code != kEventClick) return kKeepScreen;
   uint8_t team = CellTeamCode(screen, CurrentControlIndex);
   if (team == 255) return kKeepScreen;
   DrawControlHighlighted(CurrentControlIndex);

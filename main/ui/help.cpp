@@ -6,11 +6,10 @@
 #include "main/base/paths.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
-#include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/print.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
@@ -36,7 +35,7 @@ constexpr ScreenTopic kScreenTopics[] = {
     {75, 42}};
 
 constexpr uint32_t kRowCount = 19;
-constexpr uint32_t kDoneButton = 19, kIndexButton = 20, kLastControl = 20;
+constexpr uint32_t kDoneButton = 19, kIndexButton = 20;
 constexpr int kBarTop = 116, kBarBottom = 380, kBarX = 571;
 constexpr int kCountReadSize = 100;  // reads of at most 99 characters
 constexpr int kRowReadSize = 90;     // rows of at most 89 characters
@@ -79,16 +78,12 @@ void SeekHelpPage() {
 }
 
 void DrawHelpPage() {
-  DrawBottomBar();
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange});
-  HelpList().Draw();
-  for (uint32_t c = 0; c <= kLastControl; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame([] { HelpList().Draw(); });
 }
 
 void HelpRedraw(bool restore) {
-  SetCurrentScreen(kHelpScreen);
-  if (restore) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  RestoreScreenPicture(kHelpScreen, restore ? kRedrawRestore : kRedrawOver, 0);
   DrawHelpPage();
 }
 
@@ -121,14 +116,7 @@ uint32_t ShowIndex() {
   return kKeepScreen;
 }
 
-uint32_t PrintHelp() {
-  char name[9] = {};
-  uint32_t answer = AskPrintDestination(name);
-  if (answer == kKeepScreen || answer == kAccept) HelpRedraw(true);
-  if (answer != kAccept) return answer;
-  PrintScreenText(kHelpScreen, name);
-  return kKeepScreen;
-}
+uint32_t PrintHelp() { return AskAndPrintScreen(kHelpScreen, [] { HelpRedraw(true); }); }
 
 uint32_t MenuChoice(int mode) {
   uint32_t result = RunMenuBar(mode);

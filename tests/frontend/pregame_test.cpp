@@ -14,6 +14,7 @@
 #include "main/frontend/application.h"
 #include "main/frontend/game_options.h"
 #include "main/frontend/handover.h"
+#include "main/frontend/pregame.h"
 #include "main/frontend/session.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
@@ -162,6 +163,21 @@ TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
   Click(100, 95, 456);  // PLAY BALL
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(headToHeadBuilds, 1);
+}
+
+// F6 (team change) shows the other side's staff on the pitching screen; the line-up
+// exchange shows both teams and has no use for it.
+TEST_F(PreGameTest, TeamChangeKeyTurnsThePitchingScreenToTheOtherSideOnly) {
+  constexpr uint8_t kF6 = VK_F1 + 5;
+  PrepareGame();
+  const int before = WorkingTeamSide();
+  Script().At(20).Key(kF6);  // the exchange: nothing
+  Click(40, 465, 456);       // SET PITCHERS
+  Script().At(80).Key(kF6);  // the pitching screen: the other side
+  Click(100, 170, 456);      // DONE
+  Click(140, 95, 456);       // PLAY BALL
+  EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
+  EXPECT_EQ(WorkingTeamSide(), 1 - before);
 }
 
 TEST_F(PreGameTest, ScheduledGameNotWrittenRestoresRotationOffsetsAndReturns257) {

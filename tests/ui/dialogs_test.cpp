@@ -177,7 +177,7 @@ TEST_F(DialogTest, EmptyTypedFileNameGivesScreenAndDisabledPrintingAsksNothing) 
   EXPECT_STREQ(name, "SCREEN");
 
   FreshScript();
-  SetOptMenuMask(0xFFEF);  // "Print Options...F5" off
+  SetOptMenuMask(kOptNoPrint);
   EXPECT_EQ(AskPrintDestination(name), kKeepScreen);
   EXPECT_EQ(Script().Polls(), 0u);
 }

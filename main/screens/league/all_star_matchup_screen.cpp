@@ -11,10 +11,8 @@
 #include "main/season/all_star.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
@@ -34,9 +32,7 @@ constexpr int kFieldHeights[kChoiceCount] = {23, 22, 23};
 // Only "Music On/Off" stays on the Opt menu.
 void LimitOptMenu() { SetOptMenuMask(kOptMusicOnly); }
 
-void DrawControls() {
-  for (uint32_t c = 0; c < kAllStarMatchupControlCount; ++c) DrawControl(c);
-}
+void DrawShownModeMark() { DrawAllStarModeMark(AllStarSelectionMode); }
 
 uint32_t ChooseMode(uint8_t mode) {
   AllStarSelectionMode = mode;
@@ -75,23 +71,14 @@ uint32_t RunAllStarMatchup() {
 }
 
 void AllStarMatchupInit() {
-  DrawBottomBar();
   AllStarSelectionMode = 0;
   LimitOptMenu();
-  DrawControls();
-  DrawAllStarModeMark(0);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame(DrawShownModeMark);
 }
 
 void RedrawAllStarMatchup(int mode) {
-  SetCurrentScreen(kAllStarMatchupScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImageDuplicate(kAllStarPicture);
-  DrawBottomBar();
-  DrawControls();
-  DrawAllStarModeMark(AllStarSelectionMode);
-  DrawMenuBar(ActiveMenuBar);
+  RedrawScreen(kAllStarMatchupScreen, mode, kAllStarPicture, DrawShownModeMark);
   PresentScreenImage(0);
 }
 

@@ -12,6 +12,7 @@
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/videos.h"
 
@@ -37,10 +38,8 @@ void SeriesLengthLine(std::span<char> out) {
   CopyText(line.c_str(), out);
 }
 
-bool KeepsTheScreen(uint32_t result) {
-  return result == kKeepScreen || (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) ||
-         result == kCommandHelp;
-}
+// The screen is left through the menu bar alone, and shows no help.
+constexpr ScreenChrome kChrome{.helpTopic = kNoHelp};
 
 }  // namespace
 
@@ -63,10 +62,7 @@ void WorldChampionshipCellText(uint32_t control, uint32_t, CellAttributes& a, ch
 }
 
 uint32_t WorldChampionshipEvent(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) result = RunMenuBar(0);
-  else if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) result = RunMenuBar(1);
-  return KeepsTheScreen(result) ? kKeepScreen : result;
+  return SettleMenuResult(kChrome, OpenMenuBarOnAnyPress(code));
 }
 
 namespace {

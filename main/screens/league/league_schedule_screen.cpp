@@ -16,10 +16,8 @@
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
@@ -220,10 +218,8 @@ void LeagueScheduleInit() {
 }
 
 void RedrawLeagueSchedule(bool resetList, int kind) {
-  SetCurrentScreen(kLeagueScheduleScreen);
   LimitOptMenu();
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(kSchedulePicture);
+  RestoreScreenPicture(kLeagueScheduleScreen, kind, kSchedulePicture);
   DrawBottomBar();
   LeagueScheduleGameCount = CountGamesOnDay(ShownLeague(), ListedDay());
   if (resetList) ResetList();

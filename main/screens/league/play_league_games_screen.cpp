@@ -14,10 +14,8 @@
 #include "main/season/day_loop.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_art.h"
@@ -170,10 +168,8 @@ void PlayLeagueGamesInit() {
 }
 
 void RedrawPlayLeagueGames(int kind) {
-  SetCurrentScreen(kPlayLeagueGamesScreen);
   SetOptMenuMask(kOptNoHeadToHead);
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(kCalendarPicture);
+  RestoreScreenPicture(kPlayLeagueGamesScreen, kind, kCalendarPicture);
   DrawBottomBar();
   DrawControls();
   DrawTargetDayMarker();

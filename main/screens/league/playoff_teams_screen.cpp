@@ -12,10 +12,8 @@
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
@@ -89,28 +87,17 @@ void PlayoffTeamsInit() {
   std::fill(std::begin(PlayoffTeamList.codes), std::end(PlayoffTeamList.codes), kNoPlayoffTeam);
   std::fill(std::begin(PlayoffTeamList.numbers), std::end(PlayoffTeamList.numbers), kNoPlayoffTeam);
   PlayoffTeamCount = ListUniverseTeamFiles(PlayoffTeamList.codes, PlayoffTeamList.numbers);
-  DrawBottomBar();
   CurrentControlIndex = kNoControl;
   PlayoffDraggedTeam = kNoPlayoffTeam;
   PlayoffDragSource = 255;
   TeamListState.Rewind();
-  DrawBar();
-  DrawControls();
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame(DrawBar);
 }
 
 void RedrawPlayoffTeams(int mode, bool reset) {
-  SetCurrentScreen(kPlayoffTeamsScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImageDuplicate(kSetPlayPicture);
-  DrawBottomBar();
-  if (reset) {
-    TeamListState.Rewind();
-  }
-  DrawBar();
-  DrawControls();
-  DrawMenuBar(ActiveMenuBar);
+  if (reset) TeamListState.Rewind();
+  RedrawScreen(kPlayoffTeamsScreen, mode, kSetPlayPicture, DrawBar);
 }
 
 void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {

@@ -9,6 +9,7 @@
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_runner.h"
 
@@ -21,9 +22,7 @@ namespace {
 
 // The Opt menu's commands (player info, the statistics views, print, team choice) and
 // help mean nothing while the season plays.
-bool IsIgnoredCommand(uint32_t result) {
-  return (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) || result == kCommandHelp;
-}
+constexpr ScreenChrome kChrome{.helpTopic = kNoHelp};
 
 // Command keys stop the loop like a menu choice; a plain key below them would be read
 // as a MenuCode by the main-menu loop, so it is ignored.
@@ -54,10 +53,10 @@ uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)()) 
   const uint32_t code = PollScreenInput();
   uint32_t result = kKeepScreen;
   if (code == kEventEscape) {
-    result = RunMenuBar(0);
+    result = OpenMenuBar(code);
   } else if (code == kEventButtonHeld) {
     if (HitTestMenuBar(ActiveMenuBar) != 0) {
-      result = RunMenuBar(1);
+      result = OpenMenuBarOnAnyPress(code);
     } else if (held != nullptr && held()) {
       click(CurrentControlIndex);
     }
@@ -68,7 +67,7 @@ uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)()) 
   } else if (code == kEventNone && WaitingAtTargetDay()) {
     IdleSleep();
   }
-  return IsIgnoredCommand(result) ? kKeepScreen : result;
+  return SettleMenuResult(kChrome, result);
 }
 
 void PressViewButton(uint32_t control) {

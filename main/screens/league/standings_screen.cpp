@@ -12,13 +12,10 @@
 #include "main/screens/league/standings_layout.h"
 #include "main/season/standings.h"
 #include "main/ui/controls.h"
-#include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
-#include "main/ui/print.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 
@@ -42,81 +39,30 @@ void LimitOptMenu() {
   SetOptMenuMasks({kOptNoPlayerInfo, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead});
 }
 
-void DrawControls(uint32_t count) {
-  for (uint32_t c = 0; c < count; ++c) DrawControl(c);
-}
-
-void DrawScreen(int kind, uint16_t picture, uint32_t controls) {
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(picture);
-  DrawBottomBar();
-  DrawControls(controls);
-  DrawMenuBar(ActiveMenuBar);
-}
-
-void InitScreen(uint32_t controls) {
-  DrawBottomBar();
+void InitScreen() {
   SortAllStandings();
   LimitOptMenu();
-  DrawControls(controls);
-  DrawMenuBar(ActiveMenuBar);
+  DrawScreenFrame();
 }
 
-void RestartOptMenu(int screen) {
+void RestartOptMenu() {
   SetOptMenuMask(kAllEntries);
   LimitOptMenu();
-  SetCurrentScreen(screen);
 }
 
-// What both screens do with a print request, help and the menu bar.
-struct StandingsView {
-  int screen;
-  void (*redraw)(int kind);
-};
-
-uint32_t Print(const StandingsView& view) {
-  char name[9] = {};
-  const uint32_t result = AskPrintDestination(name);
-  if (result == kKeepScreen || result == kAccept) view.redraw(1);
-  if (result != kAccept) return result;
-  PrintScreenText(view.screen, name);
-  return kKeepScreen;
+// The menu bar opens under the pointer whenever a button is down on it (also on Escape
+// and in an idle poll), else from the keyboard on Escape.
+uint32_t OpenStandingsMenuBar(uint32_t code) {
+  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) return RunMenuBar(1);
+  return code == kEventEscape ? RunMenuBar(0) : kKeepScreen;
 }
 
-uint32_t Help(const StandingsView& view) {
-  const uint32_t result = ShowHelp(kStandingsScreen);  // both screens share its topic
-  if (result == kKeepScreen) view.redraw(2);
-  return result;
-}
-
-uint32_t MenuBarChoice(const StandingsView& view, uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (HitTestMenuBar(ActiveMenuBar) != 0 && GetMouseButtonState() != 0) {
-    result = RunMenuBar(1);
-  } else if (code == kEventEscape) {
-    result = RunMenuBar(0);
-  }
-  if (result == kCommandPrint) return Print(view);
-  if (result == kCommandHelp) return Help(view);
-  if ((result >= kCommandPlayerInfo && result <= kCommandCareerView) || result == kCommandSelectTeam)
-    return kKeepScreen;
-  return result;
-}
-
-// Codes both screens answer alike; Enter and clicks are each screen's own.
-uint32_t CommonEvent(const StandingsView& view, uint32_t code) {
-  switch (code) {
-    case kEventNone:
-    case kEventButtonHeld:
-    case kEventEscape:
-      return MenuBarChoice(view, code);
-    case kCommandPrint:
-      return Print(view);
-    case kCommandHelp:
-      return Help(view);
-    default:
-      return kKeepScreen;
-  }
+// Codes both screens answer alike; Enter and clicks are each screen's own. Both show the
+// help of the divisions screen.
+uint32_t CommonEvent(const ScreenChrome& chrome, uint32_t code) {
+  if (code == kEventNone || code == kEventButtonHeld || code == kEventEscape)
+    return SettleMenuResult(chrome, OpenStandingsMenuBar(code));
+  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
 }
 
 void CurrentDateText(CellAttributes& a, char* text) {
@@ -159,8 +105,13 @@ uint32_t ToggleLeague() {
   return kKeepScreen;
 }
 
-constexpr StandingsView kDivisionsView{kStandingsScreen, RedrawStandings};
-constexpr StandingsView kSingleDivisionView{kSingleDivisionStandingsScreen, RedrawSingleDivisionStandings};
+constexpr ScreenChrome kDivisionsChrome{.screen = kStandingsScreen,
+                                        .redraw = [] { RedrawStandings(kRedrawReload); },
+                                        .restore = [] { RedrawStandings(kRedrawRestore); }};
+constexpr ScreenChrome kSingleDivisionChrome{.screen = kSingleDivisionStandingsScreen,
+                                             .redraw = [] { RedrawSingleDivisionStandings(kRedrawReload); },
+                                             .restore = [] { RedrawSingleDivisionStandings(kRedrawRestore); },
+                                             .helpTopic = kStandingsScreen};
 
 }  // namespace
 
@@ -172,11 +123,11 @@ uint32_t RunStandingsScreen(uint8_t* league) {
   return result;
 }
 
-void StandingsInit() { InitScreen(kStandingsControlCount); }
+void StandingsInit() { InitScreen(); }
 
 void RedrawStandings(int kind) {
-  RestartOptMenu(kStandingsScreen);
-  DrawScreen(kind, kStandingsPicture, kStandingsControlCount);
+  RestartOptMenu();
+  RedrawScreen(kStandingsScreen, kind, kStandingsPicture);
 }
 
 void StandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
@@ -205,14 +156,14 @@ void StandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char*
 
 uint32_t StandingsEvent(uint32_t code) {
   if (code == kEventClick) return CurrentControlIndex == kOtherLeagueButton ? ToggleLeague() : kKeepScreen;
-  return CommonEvent(kDivisionsView, code);
+  return CommonEvent(kDivisionsChrome, code);
 }
 
-void SingleDivisionStandingsInit() { InitScreen(kSingleDivisionControlCount); }
+void SingleDivisionStandingsInit() { InitScreen(); }
 
 void RedrawSingleDivisionStandings(int kind) {
-  RestartOptMenu(kSingleDivisionStandingsScreen);
-  DrawScreen(kind, kSingleDivisionStandingsPicture, kSingleDivisionControlCount);
+  RestartOptMenu();
+  RedrawScreen(kSingleDivisionStandingsScreen, kind, kSingleDivisionStandingsPicture);
 }
 
 void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
@@ -242,7 +193,7 @@ void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttrib
 
 uint32_t SingleDivisionStandingsEvent(uint32_t code) {
   if (code == kEventClick) return kKeepScreen;
-  return CommonEvent(kSingleDivisionView, code);
+  return CommonEvent(kSingleDivisionChrome, code);
 }
 
 namespace {

@@ -13,10 +13,8 @@
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/help.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
-#include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 
@@ -190,10 +188,8 @@ void StartNewSeasonInit() {
 }
 
 void RedrawStartNewSeasonScreen(int mode) {
-  SetCurrentScreen(kStartNewSeasonScreen);
   LimitOptMenu();
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImageDuplicate(kStartNewSeasonPicture);
+  RestoreScreenPicture(kStartNewSeasonScreen, mode, kStartNewSeasonPicture);
   DrawBottomBar();
   DrawMenuBar(ActiveMenuBar);
   DrawControls();

@@ -15,6 +15,7 @@
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
@@ -196,7 +197,7 @@ int ShowWatchLeagueView(uint8_t* league, uint8_t* view, int flags) {
 }
 
 void WatchLeagueInit() {
-  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+  RestoreScreenPicture(kWatchLeagueScreen, kRedrawRestore, 0);
   SetOptMenuMask(kAllEntries);
   SetOptMenuMask(kOptMusicOnly);
   DrawBottomBar();

@@ -6,7 +6,6 @@
 #include "main/base/le.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/platform/images.h"
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/standings_layout.h"
@@ -14,8 +13,8 @@
 #include "main/season/standings.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
-#include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 
@@ -41,13 +40,10 @@ void LimitOptMenu() {
 
 // From the background up: a glyph may reach past its cell, and a redraw of a cell
 // restores only the cell itself.
-void InitView(uint32_t controls) {
-  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
+void InitView(int screen) {
   LimitOptMenu();
-  DrawBottomBar();
   SortAllStandings();
-  for (uint32_t c = 0; c < controls; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
+  RedrawScreen(screen, kRedrawRestore, 0);
 }
 
 void DateText(uint8_t colour, CellAttributes& a, char* text) {
@@ -124,7 +120,7 @@ int ShowSingleDivisionWatchStandingsView(uint8_t* view, int flags) {
   return static_cast<int>(result);
 }
 
-void WatchStandingsInit() { InitView(kWatchStandingsControlCount); }
+void WatchStandingsInit() { InitView(kWatchStandingsScreen); }
 
 void WatchStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   if (control < 3 * kWatchStandingsRowsPerBlock) {
@@ -160,7 +156,7 @@ uint32_t WatchStandingsEvent(uint32_t code) { return code; }
 
 uint32_t PollWatchStandingsView() { return PollProgressViewInput(WatchStandingsClick); }
 
-void SingleDivisionWatchStandingsInit() { InitView(kSingleDivisionWatchControlCount); }
+void SingleDivisionWatchStandingsInit() { InitView(kSingleDivisionWatchStandingsScreen); }
 
 void SingleDivisionWatchStandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   if (control < 2 * kSingleDivisionWatchRowsPerLeague) {
