@@ -1,6 +1,7 @@
 #include "main/sim/outcome_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -202,11 +203,16 @@ RatingFactors BatterRatingFactors(const PlayerRecord& p, SituationFlags flags) {
   return f;
 }
 
-// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
-uint32_t ApplyHeadToHead(int outcome, uint32_t r, uint32_t e) {
+// The head-to-head cache entry of the current batter's place in the order.
+const le16* CurrentHeadToHeadEntry() {
   const GameState& state = CurrentGame->state;
   const int side = state.battingSide;
-  const le16* entry = CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
+  return CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
+}
+
+// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
+uint32_t ApplyHeadToHead(int outcome, uint32_t r, uint32_t e) {
+  const le16* entry = CurrentHeadToHeadEntry();
   const uint32_t m = entry[6].get();
   if (m < 5) return r;
   const uint32_t count = OutcomeCount(outcome, entry[0].get(), entry[1].get(), entry[2].get(), entry[3].get(),
@@ -233,13 +239,15 @@ uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint3
 
 // Rates that depend only on the player, the game and the situation flags are
 // worked out once per game: the pitcher's factor rows before fatigue, and the
-// batter's rates before the pitcher's factors (not with head-to-head data,
-// which changes with the pitcher). The tables are indexed by side, roster slot,
-// a 0..3 key and the flag bits; an entry belongs to the game whose number it
-// carries, so forgetting them all is a matter of counting on.
+// batter's rates before the pitcher's factors (with head-to-head data, for the
+// head-to-head cache entry they were worked out from, which changes with the
+// pitcher). The tables are indexed by side, roster slot, a 0..3 key and the flag
+// bits; an entry belongs to the game whose number it carries, so forgetting them
+// all is a matter of counting on.
 struct RateMemo {
   uint32_t game = 0;
   uint32_t rates[7];
+  le16 headToHead[7];
 };
 using RateMemoTable = RateMemo[2][kPlayersPerBlock][4][3];
 RateMemoTable pitcher_memo;
@@ -399,15 +407,16 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   const SituationFlags flags = CurrentSituationFlags();
   const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
   uint32_t rates[7];
-  RateMemo* memo = CurrentUniverse->headToHeadOn == 1
-                       ? nullptr
-                       : MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
+  RateMemo* memo = MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
+  const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
   if (!memo) {
     ComputeBatterRatesAgainst(batter, hand, flags, rates);
   } else {
-    if (memo->game != memo_game) {
+    const bool sameHeadToHead = !headToHead || std::memcmp(memo->headToHead, headToHead, sizeof memo->headToHead) == 0;
+    if (memo->game != memo_game || !sameHeadToHead) {
       ComputeBatterRatesAgainst(batter, hand, flags, memo->rates);
       memo->game = memo_game;
+      if (headToHead) std::memcpy(memo->headToHead, headToHead, sizeof memo->headToHead);
     }
     std::copy(memo->rates, memo->rates + 7, rates);
   }
