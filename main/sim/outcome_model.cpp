@@ -210,17 +210,31 @@ const le16* CurrentHeadToHeadEntry() {
   return CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
 }
 
-// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
-uint32_t ApplyHeadToHead(int outcome, uint32_t r, uint32_t e) {
+// The head-to-head line of the current batter against the current pitcher, as the bend
+// of his rates needs it.
+struct HeadToHeadLine {
+  const le16* entry;
+  uint32_t m;       // plate appearances
+  int64_t weight;  // RatioPerThousand (m, e) for the batter's appearances e
+};
+
+HeadToHeadLine CurrentHeadToHeadLine(uint32_t e) {
   const le16* entry = CurrentHeadToHeadEntry();
   const uint32_t m = entry[6].get();
+  return {entry, m, m < 5 ? 0 : int64_t{RatioPerThousand(m, e)}};
+}
+
+// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
+uint32_t ApplyHeadToHead(int outcome, uint32_t r, const HeadToHeadLine& line) {
+  const uint32_t m = line.m;
   if (m < 5) return r;
+  const le16* entry = line.entry;
   const uint32_t count = OutcomeCount(outcome, entry[0].get(), entry[1].get(), entry[2].get(), entry[3].get(),
                                       entry[4].get(), entry[5].get());
   uint32_t q = count * 1000 / m;
   if (q == 0) q = 1;
   const int64_t t = RatioPerThousand(q, r);
-  const int64_t a = ((t - 1000) * RatioPerThousand(m, e) + 100) / 200;
+  const int64_t a = ((t - 1000) * line.weight + 100) / 200;
   return Scale(r, static_cast<uint32_t>(std::clamp<int64_t>(1000 + a, 500, 1500)));
 }
 
@@ -310,10 +324,11 @@ void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], ui
   const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
   RatingFactors factors;
   if (ratingPath) factors = BatterRatingFactors(batter, flags);
+  const HeadToHeadLine line = headToHead ? CurrentHeadToHeadLine(e) : HeadToHeadLine{};
   for (int i = 0; i < 7; ++i) {
     uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
     if (r == 0) r = i == kStrikeout ? 10 : 1;
-    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, e);
+    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, line);
     if (situationalPath) {
       r = AdjustBySituations(
           r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },

@@ -79,30 +79,38 @@ static_assert(CounterArrayOffset(42) == offsetof(SideBlock, battersFaced));
 static_assert(CounterArrayOffset(49) == offsetof(SideBlock, situationBattersFaced));
 static_assert(CounterArrayOffset(56) == offsetof(SideBlock, intentionalWalksIssued));
 static_assert(CounterArrayOffset(std::size(kCounterWidths)) == sizeof(SideBlock));
+static_assert(kPlayersPerBlock % 8 == 0);
 
-// The roster slot each byte of a SideBlock counts for (the daysOut bytes are no counters).
-constexpr std::array<uint8_t, sizeof(SideBlock)> kSlotOfCounterByte = [] {
-  std::array<uint8_t, sizeof(SideBlock)> slots{};
-  std::size_t offset = kPlayersPerBlock;
-  for (uint8_t width : kCounterWidths)
-    for (int slot = 0; slot < kPlayersPerBlock; ++slot)
-      for (int i = 0; i < width; ++i) slots[offset++] = static_cast<uint8_t>(slot);
-  return slots;
-}();
+// ORs n bytes into acc, eight at a time (every counter array is a whole number of words
+// long and starts on a word of the block).
+void OrWords(uint8_t* acc, const uint8_t* bytes, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, acc + i, 8);
+    std::memcpy(&b, bytes + i, 8);
+    a |= b;
+    std::memcpy(acc + i, &a, 8);
+  }
+}
 
 // The slots (bit k for slot k) that any counter of the side names. Most of a roster
-// stays out of a game: its counters are zero and add nothing, so the block is scanned
-// once, eight bytes at a time, instead of adding every counter of every slot.
+// stays out of a game: its counters are zero and add nothing. The arrays of each width
+// are ORed together a word at a time, so that the block is read once, instead of
+// adding every counter of every slot.
 uint64_t SlotsWithCounters(const SideBlock& side) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(&side);
-  static_assert((sizeof(SideBlock) - kPlayersPerBlock) % 8 == 0);
+  alignas(8) uint8_t single[kPlayersPerBlock] = {}, pair[kPlayersPerBlock * 2] = {}, group[kPlayersPerBlock * 11] = {};
+  std::size_t offset = kPlayersPerBlock;
+  for (uint8_t width : kCounterWidths) {
+    const std::size_t n = kPlayersPerBlock * std::size_t{width};
+    OrWords(width == 1 ? single : width == 2 ? pair : group, bytes + offset, n);
+    offset += n;
+  }
   uint64_t slots = 0;
-  for (std::size_t offset = kPlayersPerBlock; offset < sizeof(SideBlock); offset += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + offset, sizeof word);
-    if (word == 0) continue;
-    for (std::size_t i = offset; i < offset + 8; ++i)
-      if (bytes[i] != 0) slots |= uint64_t{1} << kSlotOfCounterByte[i];
+  for (int k = 0; k < kPlayersPerBlock; ++k) {
+    uint8_t any = single[k] | pair[2 * k] | pair[2 * k + 1];
+    for (int j = 0; j < 11; ++j) any |= group[11 * k + j];
+    if (any != 0) slots |= uint64_t{1} << k;
   }
   return slots;
 }
