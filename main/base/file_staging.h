@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexo::staging {
 
@@ -36,9 +37,14 @@ bool AddStagedFile(const std::string& target, const std::string& staged);
 // Notes the deletion of target in the open transaction.
 void AddDeletion(const std::string& target);
 
-// The host path a read of target opens: its new file in the open transaction, target
-// itself, or nothing when the transaction deleted it.
-std::optional<std::string> ReadPath(const std::string& target);
+// Where a read of target finds its bytes: in the file at path (its new file in the open
+// transaction, or target itself) or, for a write bound to the next save, in bytes.
+struct ReadSource {
+  std::string path;
+  const std::vector<uint8_t>* bytes = nullptr;
+};
+// Nothing when the open transaction deleted target.
+std::optional<ReadSource> ReadFrom(const std::string& target);
 
 // Before the first append since the last commit, keeps the archive's committed length
 // beside it; false when that could not be written (the append must not happen).

@@ -2,10 +2,13 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <map>
 
 namespace vexo {
 namespace {
@@ -37,6 +40,45 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
+// Name lookups read the listing kept from the last lookup in the same folder while the
+// folder is as it was then (same inode, modification and change times): a season looks
+// names up thousands of times in the same few folders. Every entry made, removed or
+// renamed changes the folder's modification time, but only in the steps of the file
+// system's clock (two seconds on some): a listing is kept only when the folder had
+// been left alone for longer than that before it was taken.
+constexpr int64_t kSettledNanoseconds = 2'000'000'000;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+struct KeptListing {
+  dev_t device;
+  ino_t inode;
+  int64_t modified;
+  int64_t changed;
+  std::vector<std::string> names;
+};
+std::map<std::string, KeptListing> keptListings;
+
+const std::vector<std::string>& FolderListing(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) {
+    keptListings.erase(folder);
+    static const std::vector<std::string> none;
+    return none;
+  }
+  const int64_t modified = Nanoseconds(st.st_mtim), changed = Nanoseconds(st.st_ctim);
+  auto kept = keptListings.find(folder);
+  if (kept != keptListings.end() && kept->second.device == st.st_dev && kept->second.inode == st.st_ino &&
+      kept->second.modified == modified && kept->second.changed == changed)
+    return kept->second.names;
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  KeptListing listing{st.st_dev, st.st_ino, modified, changed, ListFolder(folder)};
+  // A folder changed too lately keeps no listing: the next lookup lists it again.
+  if (Nanoseconds(now) - modified <= kSettledNanoseconds) listing.modified = listing.changed = -1;
+  return (keptListings[folder] = std::move(listing)).names;
+}
+
 AmbiguousNameReport ambiguousNameReport = nullptr;
 
 // The existing entry of the folder that matches the component without regard to case,
@@ -44,13 +86,13 @@ AmbiguousNameReport ambiguousNameReport = nullptr;
 // even an exact one: which of the twins is the user's file cannot be told).
 std::optional<std::string> ResolveComponent(const std::string& folder, std::string_view component) {
   std::optional<std::string> found;
-  for (std::string& name : ListFolder(folder)) {
+  for (const std::string& name : FolderListing(folder)) {
     if (!EqualIgnoringCase(name, component)) continue;
     if (found) {
       if (ambiguousNameReport) ambiguousNameReport(folder + std::string(component));
       return std::nullopt;
     }
-    found = std::move(name);
+    found = name;
   }
   if (!found && Exists(folder + std::string(component))) return std::string(component);
   return found ? found : Lowered(component);

@@ -62,9 +62,13 @@ class OpenFile {
 };
 
 std::optional<std::vector<uint8_t>> ReadIf(std::string_view path, auto sizeAccepted) {
-  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
-  if (!hostPath) return std::nullopt;
-  OpenFile file(*hostPath);
+  std::optional<staging::ReadSource> source = staging::ReadFrom(HostPath(path));
+  if (!source) return std::nullopt;
+  if (source->bytes) {
+    if (!sizeAccepted(source->bytes->size())) return std::nullopt;
+    return *source->bytes;
+  }
+  OpenFile file(source->path);
   if (file.fd() < 0) return std::nullopt;
   std::optional<std::size_t> size = RegularFileSize(file.fd());
   if (!size || !sizeAccepted(*size)) return std::nullopt;
@@ -160,9 +164,14 @@ bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size)
 }
 
 OpenReadFile::OpenReadFile(std::string_view path) {
-  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
-  if (!hostPath) return;
-  fd_ = ::open(hostPath->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::optional<staging::ReadSource> source = staging::ReadFrom(HostPath(path));
+  if (!source) return;
+  if (source->bytes) {
+    bytes_ = *source->bytes;
+    size_ = bytes_->size();
+    return;
+  }
+  fd_ = ::open(source->path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   std::optional<std::size_t> size = fd_ >= 0 ? RegularFileSize(fd_) : std::nullopt;
   if (size) {
     size_ = *size;
@@ -177,6 +186,11 @@ OpenReadFile::~OpenReadFile() {
 }
 
 bool OpenReadFile::ReadAt(uint64_t offset, void* dest, std::size_t size) const {
+  if (bytes_) {
+    if (offset > bytes_->size() || size > bytes_->size() - offset) return false;
+    std::copy_n(bytes_->data() + offset, size, static_cast<uint8_t*>(dest));
+    return true;
+  }
   auto* next = static_cast<uint8_t*>(dest);
   while (size > 0 && fd_ >= 0) {
     ssize_t got = ::pread(fd_, next, size, static_cast<off_t>(offset));
@@ -190,9 +204,9 @@ bool OpenReadFile::ReadAt(uint64_t offset, void* dest, std::size_t size) const {
 }
 
 bool FileExists(std::string_view path) {
-  std::optional<std::string> hostPath = staging::ReadPath(HostPath(path));
+  std::optional<staging::ReadSource> source = staging::ReadFrom(HostPath(path));
   struct stat st;
-  return hostPath && ::stat(hostPath->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return source && (source->bytes || (::stat(source->path.c_str(), &st) == 0 && S_ISREG(st.st_mode)));
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
@@ -204,7 +218,7 @@ bool DeleteFile(std::string_view path) {
   std::string host = HostPath(path);
   if (!staging::Staging()) return ::unlink(host.c_str()) == 0;
   struct stat st;
-  if (!staging::ReadPath(host) || ::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (!staging::ReadFrom(host) || ::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   staging::AddDeletion(host);
   return true;
 }

@@ -52,7 +52,7 @@ class OpenReadFile {
   OpenReadFile(const OpenReadFile&) = delete;
   OpenReadFile& operator=(const OpenReadFile&) = delete;
 
-  bool ok() const { return fd_ >= 0; }
+  bool ok() const { return fd_ >= 0 || bytes_.has_value(); }
   uint64_t size() const { return size_; }
   // Reads size bytes at offset; false when they are not all there.
   bool ReadAt(uint64_t offset, void* dest, std::size_t size) const;
@@ -60,6 +60,8 @@ class OpenReadFile {
  private:
   int fd_ = -1;
   uint64_t size_ = 0;
+  // The contents of a write bound to the next save, which is not on disk yet.
+  std::optional<std::vector<uint8_t>> bytes_;
 };
 
 // True when the path names an existing regular file.

@@ -34,10 +34,11 @@ struct Transaction {
 };
 
 Transaction open;
-// Writes and deletions bound to the next save, whenever it comes: written now beside
-// their targets (deleted files moved aside), carried out by the next commit.
+// Writes and deletions bound to the next save, whenever it comes: the writes held in
+// memory (a postseason rewrites its snapshots after every game; only the last contents
+// matter) and written with the next commit, deleted files moved aside now.
 struct SaveBound {
-  std::map<std::string, std::string> staged;  // target -> its new file
+  std::map<std::string, std::vector<uint8_t>> staged;  // target -> its new contents
   std::map<std::string, std::string> keptAside;  // target -> the deleted file, kept aside
 };
 SaveBound bound;
@@ -144,11 +145,21 @@ void RemoveStagedFiles() {
   for (const auto& [target, staged] : open.staged) ::unlink(staged.c_str());
 }
 
-void ForgetBoundWrite(const std::string& target) {
-  auto it = bound.staged.find(target);
-  if (it == bound.staged.end()) return;
-  ::unlink(it->second.c_str());
-  bound.staged.erase(it);
+void ForgetBoundWrite(const std::string& target) { bound.staged.erase(target); }
+
+// Writes the held contents of the writes bound to this save beside their targets, as
+// writes of the save, and adds their renames to the steps. A file that cannot be written
+// is passed over, as such a write always was; false only when the test switch stopped
+// the save.
+bool WriteBoundFiles(std::vector<CommitStep>& steps) {
+  for (const auto& [target, bytes] : bound.staged) {
+    const std::optional<FileFailure> failure = open.failure;
+    std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes.data(), bytes.size());
+    if (staged) steps.push_back({*staged, target});
+    open.failure = failure;
+    if (!WriteDone()) return false;
+  }
+  return true;
 }
 
 bool CommitOpenTransaction() {
@@ -160,7 +171,7 @@ bool CommitOpenTransaction() {
   std::vector<CommitStep> steps;
   for (const auto& [target, staged] : open.staged) ForgetBoundWrite(target);
   for (const std::string& target : open.deleted) ForgetBoundWrite(target);
-  for (const auto& [target, staged] : bound.staged) steps.push_back({staged, target});
+  if (!WriteBoundFiles(steps)) return false;
   for (const auto& [target, staged] : open.staged) steps.push_back({staged, target});
   for (const std::string& target : open.deleted) steps.push_back({"", target});
   for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
@@ -169,7 +180,9 @@ bool CommitOpenTransaction() {
   const std::string record = RecordText(steps);
   if (!staging::ReplaceFile(kCommitRecord, record.data(), record.size())) {
     open.failure = lastFailure;
-    RemoveStagedFiles();
+    // The new files of the transaction and of the writes bound to it.
+    for (const CommitStep& step : steps)
+      if (!step.staged.empty()) ::unlink(step.staged.c_str());
     return false;
   }
   // Past this point the save has happened: a step that fails leaves the record for the
@@ -276,11 +289,11 @@ void AddDeletion(const std::string& target) {
   open.deleted.insert(target);
 }
 
-std::optional<std::string> ReadPath(const std::string& target) {
+std::optional<ReadSource> ReadFrom(const std::string& target) {
   if (open.deleted.contains(target)) return std::nullopt;
-  if (auto it = open.staged.find(target); it != open.staged.end()) return it->second;
-  if (auto it = bound.staged.find(target); it != bound.staged.end()) return it->second;
-  return target;
+  if (auto it = open.staged.find(target); it != open.staged.end()) return ReadSource{it->second, nullptr};
+  if (auto it = bound.staged.find(target); it != bound.staged.end()) return ReadSource{target, &it->second};
+  return ReadSource{target, nullptr};
 }
 
 bool JournalAppend(const std::string& target, uint64_t committedLength) {
@@ -331,10 +344,8 @@ bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::si
     staging::NoteFailure(target, EINVAL);
     return false;
   }
-  std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes, size);
-  if (!staged) return false;
-  ForgetBoundWrite(target);
-  bound.staged.emplace(target, *staged);
+  const auto* first = static_cast<const uint8_t*>(bytes);
+  bound.staged[target].assign(first, first + size);
   return true;
 }
 

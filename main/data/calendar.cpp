@@ -11,6 +11,33 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 int NextMonth(int month) { return (month + 1) % 12; }
 int DaysInSeasonMonth(int month) { return DaysInMonth(month, 1); }
 
+// With every February of 28 days the season's months repeat after a common year, so a
+// season day is looked up in one year's table instead of walking the months from
+// April, which the games do several times each.
+constexpr int kSeasonCycleDays = 365;
+
+struct SeasonDayTable {
+  uint8_t month[kSeasonCycleDays];
+  uint8_t dayOfMonth[kSeasonCycleDays];
+};
+
+const SeasonDayTable& SeasonDays() {
+  static const SeasonDayTable table = [] {
+    SeasonDayTable t{};
+    int month = kApril, day = 0;
+    for (int d = 0; d < kSeasonCycleDays; ++d) {
+      if (day == DaysInSeasonMonth(month)) {
+        month = NextMonth(month);
+        day = 0;
+      }
+      t.month[d] = static_cast<uint8_t>(month);
+      t.dayOfMonth[d] = static_cast<uint8_t>(day++);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 int DaysInMonth(int month, int year) {
@@ -33,23 +60,13 @@ int DayOfWeek(int seasonDay, int year) {
 }
 
 int MonthFromSeasonDay(int seasonDay) {
-  int month = kApril;
-  int end = DaysInSeasonMonth(month);
-  while (end - 1 < seasonDay) {
-    month = NextMonth(month);
-    end += DaysInSeasonMonth(month);
-  }
-  return month;
+  if (seasonDay < 0) return kApril;
+  return SeasonDays().month[seasonDay % kSeasonCycleDays];
 }
 
 int DayOfMonthFromSeasonDay(int seasonDay) {
-  int month = kApril;
-  int e = seasonDay;
-  while (DaysInSeasonMonth(month) < e + 1) {
-    e -= DaysInSeasonMonth(month);
-    month = NextMonth(month);
-  }
-  return e;
+  if (seasonDay < 0) return seasonDay;
+  return SeasonDays().dayOfMonth[seasonDay % kSeasonCycleDays];
 }
 
 }  // namespace vexo

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "main/base/paths.h"
@@ -52,15 +53,45 @@ bool IsDataRoot(std::string_view folder) {
   return true;
 }
 
-std::string GetDataRootPath() {
-  if (const char* env = std::getenv("VEXO4_DATA_ROOT"); env && IsDataRoot(env)) return WithSlash(env);
+namespace {
+
+std::string FindDataRoot(const char* env) {
+  if (env && IsDataRoot(env)) return WithSlash(env);
   if (IsDataRoot(configuredRoot)) return WithSlash(configuredRoot);
   for (const std::string& mount : RemovableMediaFolders())
     if (IsDataRoot(mount)) return mount;
   return WithSlash(VEXO_STANDIN_DATA_ROOT);
 }
 
-void SetConfiguredDataRoot(std::string_view path) { configuredRoot = path; }
+// The data root found, and the environment variable it was found under. Looking costs
+// a folder listing for every component of every candidate's marker path and a scan of
+// the mount folders, and the games ask for it many times a season.
+struct FoundDataRoot {
+  std::optional<std::string> env;
+  std::string root;
+};
+std::optional<FoundDataRoot> found;
+
+bool StillFound(const char* env) {
+  const std::optional<std::string> current = env ? std::optional<std::string>(env) : std::nullopt;
+  if (!found || found->env != current) return false;
+  // A folder the variable names that was passed over may have become a data root since.
+  return !env || found->root == WithSlash(env) || !IsDataRoot(env);
+}
+
+}  // namespace
+
+std::string GetDataRootPath() {
+  const char* env = std::getenv("VEXO4_DATA_ROOT");
+  if (!StillFound(env))
+    found = FoundDataRoot{env ? std::optional<std::string>(env) : std::nullopt, FindDataRoot(env)};
+  return found->root;
+}
+
+void SetConfiguredDataRoot(std::string_view path) {
+  configuredRoot = path;
+  found.reset();
+}
 
 bool HasGmPrefix(std::string_view name) {
   std::string prefix(name.substr(0, 3));

@@ -11,7 +11,9 @@ namespace vexo {
 // environment variable VEXO4_DATA_ROOT, the configured path, the usual removable-media
 // mounts (/media/*/*, /run/media/*/*, /mnt/*) and the stand-in data root the build
 // generates; a folder counts only when "port40\portrait.40" opens in it. When none
-// does, the stand-in data root is given all the same.
+// does, the stand-in data root is given all the same. The folder found is kept for the
+// run: it is looked for again when VEXO4_DATA_ROOT or the configured path changes, or
+// when the folder VEXO4_DATA_ROOT names, passed over before, has become a data root.
 std::string GetDataRootPath();
 
 // The configured data root (from the command line or the set-up); empty for none.

@@ -303,14 +303,26 @@ void ApplyOveruseWear(TeamRecord& team) {
   }
 }
 
+// The counts of rested batters and fit pitchers are taken once and kept up to date as
+// players are sent to rest (2 to 14 days: neither rested nor fit any more), rather than
+// counted over the roster again for every slot.
 void RestOverusedPlayers(TeamRecord& team) {
+  int rested = CountRestedBatters(team);
   for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
     if (IsPitcher(Historical(team, slot))) continue;
-    if (CountRestedBatters(team) > 12 && Playing(team, slot).daysOut == 0) AssignOveruseRest(team, slot, false);
+    const PlayerRecord& p = Playing(team, slot);
+    if (rested <= 12 || p.daysOut != 0) continue;
+    AssignOveruseRest(team, slot, false);
+    if (p.daysOut != 0 && IsSlotInUse(p) && !IsPitcher(p)) --rested;
   }
+  int fit = CountFitPitchers(team);
   for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
     if (!IsPitcher(Historical(team, slot))) continue;
-    if (CountFitPitchers(team) > 8 && Playing(team, slot).daysOut == 0) AssignOveruseRest(team, slot, true);
+    const PlayerRecord& p = Playing(team, slot);
+    if (fit <= 8 || p.daysOut != 0) continue;
+    const bool counted = IsSlotInUse(p) && IsPitcher(p) && IsAvailableThisMonth(p);
+    AssignOveruseRest(team, slot, true);
+    if (counted && !IsFitToPlay(p)) --fit;
   }
 }
 

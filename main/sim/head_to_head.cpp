@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "main/data/data_root.h"
@@ -20,22 +19,33 @@ namespace {
 constexpr const char* kHeadToHeadPath = "stats40\\hhstats.40";
 constexpr uint64_t kRowBytes = 6144;
 constexpr uint32_t kColumns = 768;
+// Rows past 65,534 have no player index.
+constexpr uint64_t kIndexedRows = 65535;
+constexpr uint64_t kRowsPerChunk = 16;
 
-// The file stays open and each row is read once, when a game first looks a cell of it
-// up (at every line-up change and pitching move): no read per cell, and no more memory
-// than the rows the games touch, whatever the file's size. Rows past 65,534 have no
-// player index. The file is never written while the program runs.
+// The file stays open and is read in chunks of rows, each once, when a game first looks
+// a cell of it up (at every line-up change and pitching move): no read per cell, a few
+// dozen reads a season, and no more memory than the chunks the games touch, whatever
+// the file's size. The file is never written while the program runs.
 std::unique_ptr<OpenReadFile> head_to_head_file;
-std::unordered_map<uint32_t, std::vector<uint8_t>> head_to_head_rows;
+struct HeadToHeadChunk {
+  bool read = false;
+  std::vector<uint8_t> bytes;  // as far as the file holds them
+};
+std::vector<HeadToHeadChunk> head_to_head_chunks;
 
-// The row of a batter as far as the file holds it (empty past its end).
-const std::vector<uint8_t>& HeadToHeadRow(uint32_t batterIndex) {
-  auto [row, added] = head_to_head_rows.try_emplace(batterIndex);
-  const uint64_t offset = batterIndex * kRowBytes;
-  if (!added || offset >= head_to_head_file->size()) return row->second;
-  row->second.resize(static_cast<std::size_t>(std::min(kRowBytes, head_to_head_file->size() - offset)));
-  if (!head_to_head_file->ReadAt(offset, row->second.data(), row->second.size())) row->second.clear();
-  return row->second;
+// The chunk of rows a batter's row lies in; nullptr past the file's end.
+const HeadToHeadChunk* ChunkOfRow(uint32_t batterIndex) {
+  const uint64_t chunkIndex = batterIndex / kRowsPerChunk;
+  if (chunkIndex >= head_to_head_chunks.size()) return nullptr;
+  HeadToHeadChunk& chunk = head_to_head_chunks[chunkIndex];
+  if (!chunk.read) {
+    chunk.read = true;
+    const uint64_t offset = chunkIndex * kRowsPerChunk * kRowBytes;
+    chunk.bytes.resize(static_cast<std::size_t>(std::min(kRowsPerChunk * kRowBytes, head_to_head_file->size() - offset)));
+    if (!head_to_head_file->ReadAt(offset, chunk.bytes.data(), chunk.bytes.size())) chunk.bytes.clear();
+  }
+  return &chunk;
 }
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
@@ -48,7 +58,10 @@ bool OpenHeadToHeadFile() {
   CloseHeadToHeadFile();
   for (const std::string& path : {std::string(kHeadToHeadPath), GetDataRootPath() + kHeadToHeadPath}) {
     head_to_head_file = std::make_unique<OpenReadFile>(path);
-    if (head_to_head_file->ok()) return true;
+    if (!head_to_head_file->ok()) continue;
+    const uint64_t rows = std::min(kIndexedRows, (head_to_head_file->size() + kRowBytes - 1) / kRowBytes);
+    head_to_head_chunks.resize(static_cast<std::size_t>((rows + kRowsPerChunk - 1) / kRowsPerChunk));
+    return true;
   }
   head_to_head_file.reset();
   return false;
@@ -56,7 +69,7 @@ bool OpenHeadToHeadFile() {
 
 void CloseHeadToHeadFile() {
   head_to_head_file.reset();
-  head_to_head_rows.clear();
+  head_to_head_chunks.clear();
 }
 
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
@@ -64,9 +77,10 @@ HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
   if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
   const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
   if (column >= kColumns) return cell;
-  const std::vector<uint8_t>& row = HeadToHeadRow(batterIndex);
-  if (column * 8ull + 8 > row.size()) return cell;  // a row or cell cut off by the file's end
-  const uint8_t* bytes = row.data() + column * 8ull;
+  const HeadToHeadChunk* chunk = ChunkOfRow(batterIndex);
+  const uint64_t offset = batterIndex % kRowsPerChunk * kRowBytes + column * 8ull;
+  if (!chunk || offset + 8 > chunk->bytes.size()) return cell;  // a row or cell cut off by the file's end
+  const uint8_t* bytes = chunk->bytes.data() + offset;
   cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   cell.hits = bytes[2];
   cell.doubles = bytes[3];

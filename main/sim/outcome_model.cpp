@@ -1,6 +1,7 @@
 #include "main/sim/outcome_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -202,19 +203,38 @@ RatingFactors BatterRatingFactors(const PlayerRecord& p, SituationFlags flags) {
   return f;
 }
 
-// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
-uint32_t ApplyHeadToHead(int outcome, uint32_t r, uint32_t e) {
+// The head-to-head cache entry of the current batter's place in the order.
+const le16* CurrentHeadToHeadEntry() {
   const GameState& state = CurrentGame->state;
   const int side = state.battingSide;
-  const le16* entry = CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
+  return CurrentGame->HeadToHeadCache[side][state.orderPlace[side] % 9];
+}
+
+// The head-to-head line of the current batter against the current pitcher, as the bend
+// of his rates needs it.
+struct HeadToHeadLine {
+  const le16* entry;
+  uint32_t m;       // plate appearances
+  int64_t weight;  // RatioPerThousand (m, e) for the batter's appearances e
+};
+
+HeadToHeadLine CurrentHeadToHeadLine(uint32_t e) {
+  const le16* entry = CurrentHeadToHeadEntry();
   const uint32_t m = entry[6].get();
+  return {entry, m, m < 5 ? 0 : int64_t{RatioPerThousand(m, e)}};
+}
+
+// Head-to-head bend of the batter's rate r of outcome i against the current pitcher.
+uint32_t ApplyHeadToHead(int outcome, uint32_t r, const HeadToHeadLine& line) {
+  const uint32_t m = line.m;
   if (m < 5) return r;
+  const le16* entry = line.entry;
   const uint32_t count = OutcomeCount(outcome, entry[0].get(), entry[1].get(), entry[2].get(), entry[3].get(),
                                       entry[4].get(), entry[5].get());
   uint32_t q = count * 1000 / m;
   if (q == 0) q = 1;
   const int64_t t = RatioPerThousand(q, r);
-  const int64_t a = ((t - 1000) * RatioPerThousand(m, e) + 100) / 200;
+  const int64_t a = ((t - 1000) * line.weight + 100) / 200;
   return Scale(r, static_cast<uint32_t>(std::clamp<int64_t>(1000 + a, 500, 1500)));
 }
 
@@ -233,13 +253,15 @@ uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint3
 
 // Rates that depend only on the player, the game and the situation flags are
 // worked out once per game: the pitcher's factor rows before fatigue, and the
-// batter's rates before the pitcher's factors (not with head-to-head data,
-// which changes with the pitcher). The tables are indexed by side, roster slot,
-// a 0..3 key and the flag bits; an entry belongs to the game whose number it
-// carries, so forgetting them all is a matter of counting on.
+// batter's rates before the pitcher's factors (with head-to-head data, for the
+// head-to-head cache entry they were worked out from, which changes with the
+// pitcher). The tables are indexed by side, roster slot, a 0..3 key and the flag
+// bits; an entry belongs to the game whose number it carries, so forgetting them
+// all is a matter of counting on.
 struct RateMemo {
   uint32_t game = 0;
   uint32_t rates[7];
+  le16 headToHead[7];
 };
 using RateMemoTable = RateMemo[2][kPlayersPerBlock][4][3];
 RateMemoTable pitcher_memo;
@@ -302,10 +324,11 @@ void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], ui
   const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
   RatingFactors factors;
   if (ratingPath) factors = BatterRatingFactors(batter, flags);
+  const HeadToHeadLine line = headToHead ? CurrentHeadToHeadLine(e) : HeadToHeadLine{};
   for (int i = 0; i < 7; ++i) {
     uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
     if (r == 0) r = i == kStrikeout ? 10 : 1;
-    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, e);
+    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, line);
     if (situationalPath) {
       r = AdjustBySituations(
           r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
@@ -399,15 +422,16 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   const SituationFlags flags = CurrentSituationFlags();
   const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
   uint32_t rates[7];
-  RateMemo* memo = CurrentUniverse->headToHeadOn == 1
-                       ? nullptr
-                       : MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
+  RateMemo* memo = MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
+  const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
   if (!memo) {
     ComputeBatterRatesAgainst(batter, hand, flags, rates);
   } else {
-    if (memo->game != memo_game) {
+    const bool sameHeadToHead = !headToHead || std::memcmp(memo->headToHead, headToHead, sizeof memo->headToHead) == 0;
+    if (memo->game != memo_game || !sameHeadToHead) {
       ComputeBatterRatesAgainst(batter, hand, flags, memo->rates);
       memo->game = memo_game;
+      if (headToHead) std::memcpy(memo->headToHead, headToHead, sizeof memo->headToHead);
     }
     std::copy(memo->rates, memo->rates + 7, rates);
   }

@@ -1,6 +1,10 @@
 #include "main/sim/post_game.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "main/data/calendar.h"
@@ -44,6 +48,71 @@ void UpdateLastResults(TeamHeader& team, bool won) {
 void CountDecision(TeamHeader& team, bool won) {
   team.streak.set(UpdateStreak(team.streak.get(), won));
   UpdateLastResults(team, won);
+}
+
+// The widths of the SideBlock's arrays after daysOut, in their order: [40] counters are
+// 1 wide, pairs by hand 2, situation groups 11.
+constexpr uint8_t kCounterWidths[] = {
+    1, 1, 1, 1, 1, 1, 1, 1,                // runs .. caughtStealing
+    2, 2, 2, 2, 2, 2, 2,                   // atBats .. strikeouts
+    11, 11, 11, 11, 11, 11, 11,            // situationAtBats .. situationStrikeouts
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,          // groundBalls .. pinchHomeRuns
+    2, 2, 2, 2,                            // putouts .. doublePlays
+    1, 1, 1, 1, 1, 1,                      // passedBalls .. runsAllowed
+    2, 2, 2, 2, 2, 2, 2,                   // battersFaced .. strikeoutsPitched
+    11, 11, 11, 11, 11, 11, 11,            // situationBattersFaced .. situationStrikeoutsPitched
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,          // intentionalWalksIssued .. flyBallsInducedOpposite
+};
+
+// The offset in a SideBlock of the counter array with that index.
+constexpr std::size_t CounterArrayOffset(std::size_t index) {
+  std::size_t offset = kPlayersPerBlock;
+  for (std::size_t i = 0; i < index; ++i) offset += kPlayersPerBlock * kCounterWidths[i];
+  return offset;
+}
+static_assert(CounterArrayOffset(8) == offsetof(SideBlock, atBats));
+static_assert(CounterArrayOffset(15) == offsetof(SideBlock, situationAtBats));
+static_assert(CounterArrayOffset(22) == offsetof(SideBlock, groundBalls));
+static_assert(CounterArrayOffset(32) == offsetof(SideBlock, putouts));
+static_assert(CounterArrayOffset(36) == offsetof(SideBlock, passedBalls));
+static_assert(CounterArrayOffset(42) == offsetof(SideBlock, battersFaced));
+static_assert(CounterArrayOffset(49) == offsetof(SideBlock, situationBattersFaced));
+static_assert(CounterArrayOffset(56) == offsetof(SideBlock, intentionalWalksIssued));
+static_assert(CounterArrayOffset(std::size(kCounterWidths)) == sizeof(SideBlock));
+static_assert(kPlayersPerBlock % 8 == 0);
+
+// ORs n bytes into acc, eight at a time (every counter array is a whole number of words
+// long and starts on a word of the block).
+void OrWords(uint8_t* acc, const uint8_t* bytes, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, acc + i, 8);
+    std::memcpy(&b, bytes + i, 8);
+    a |= b;
+    std::memcpy(acc + i, &a, 8);
+  }
+}
+
+// The slots (bit k for slot k) that any counter of the side names. Most of a roster
+// stays out of a game: its counters are zero and add nothing. The arrays of each width
+// are ORed together a word at a time, so that the block is read once, instead of
+// adding every counter of every slot.
+uint64_t SlotsWithCounters(const SideBlock& side) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&side);
+  alignas(8) uint8_t single[kPlayersPerBlock] = {}, pair[kPlayersPerBlock * 2] = {}, group[kPlayersPerBlock * 11] = {};
+  std::size_t offset = kPlayersPerBlock;
+  for (uint8_t width : kCounterWidths) {
+    const std::size_t n = kPlayersPerBlock * std::size_t{width};
+    OrWords(width == 1 ? single : width == 2 ? pair : group, bytes + offset, n);
+    offset += n;
+  }
+  uint64_t slots = 0;
+  for (int k = 0; k < kPlayersPerBlock; ++k) {
+    uint8_t any = single[k] | pair[2 * k] | pair[2 * k + 1];
+    for (int j = 0; j < 11; ++j) any |= group[11 * k + j];
+    if (any != 0) slots |= uint64_t{1} << k;
+  }
+  return slots;
 }
 
 // Situation entry of the month of the universe's current day.
@@ -217,6 +286,27 @@ void AddBatting(PlayerRecord& p, const SideBlock& g, int k, const GameSituations
   AddLateAndScoring(p.situationStrikeouts, g.situationStrikeouts[k]);
 }
 
+void AddPlayerGame(PlayerRecord& p, int side, int slot, int month) {
+  const GameState& state = CurrentGame->state;
+  const SideBlock& g = CurrentGame->sides[side];
+  const GameSituations where{month, state.nightGame == 0, p.teamCode == GameHomeTeam->header.teamCode,
+                             state.parkSurface != 0};
+  AddDecisions(p, side, slot);
+  AddAppearance(p, side, slot);
+  AddPlainCounters(p, g, slot);
+  AddFielding(p, g, slot);
+  if (state.boxPosition[side][slot] == kPitcher) AddPitching(p, g, slot, where);
+  AddBatting(p, g, slot, where);
+}
+
+// AddPlayerGame for a slot whose counters are all zero: what adding them still changes
+// is the decisions, the appearance and the innings' carry of the thirds.
+void AddGameWithoutCounters(PlayerRecord& p, int side, int slot) {
+  AddDecisions(p, side, slot);
+  AddAppearance(p, side, slot);
+  if (CurrentGame->state.boxPosition[side][slot] == kPitcher) p.inningsPitched.set(AddInnings(p.inningsPitched.get(), 0));
+}
+
 void CopyStatusToOtherBlocks(TeamRecord& team, int slot) {
   const PlayerRecord& playing = team.playingBlock().players[slot];
   for (int block : {kHistoricalBlock, kSeasonBlock, kCareerBlock, kBaselineBlock}) {
@@ -281,21 +371,19 @@ void RecordLeagueResults(const GameRecord& game) {
   CopyStandingsOfTeam(*GameVisitingTeam, state.visitorCode);
 }
 
-void AddPlayerGameToSeason(PlayerRecord& p, int side, int slot) {
-  const GameState& state = CurrentGame->state;
-  const SideBlock& g = CurrentGame->sides[side];
-  const GameSituations where{MonthSituation(), state.nightGame == 0, p.teamCode == GameHomeTeam->header.teamCode,
-                             state.parkSurface != 0};
-  AddDecisions(p, side, slot);
-  AddAppearance(p, side, slot);
-  AddPlainCounters(p, g, slot);
-  AddFielding(p, g, slot);
-  if (state.boxPosition[side][slot] == kPitcher) AddPitching(p, g, slot, where);
-  AddBatting(p, g, slot, where);
-}
+void AddPlayerGameToSeason(PlayerRecord& p, int side, int slot) { AddPlayerGame(p, side, slot, MonthSituation()); }
 
 void AddGameToSeasonStats(TeamRecord& team, int side) {
-  for (int slot = 0; slot < kPlayersPerBlock; ++slot) AddPlayerGameToSeason(team.seasonBlock().players[slot], side, slot);
+  const int month = MonthSituation();
+  const uint64_t counted = SlotsWithCounters(CurrentGame->sides[side]);
+  for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
+    PlayerRecord& p = team.seasonBlock().players[slot];
+    if ((counted >> slot) & 1) {
+      AddPlayerGame(p, side, slot, month);
+    } else {
+      AddGameWithoutCounters(p, side, slot);
+    }
+  }
 }
 
 void CopyPlayerStatusBytes() {

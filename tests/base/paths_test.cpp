@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,6 +52,26 @@ TEST(HostPathTest, NamesThatDifferOnlyInCaseAreRefusedAndReported) {
   SetAmbiguousNameReport(previous);
   EXPECT_EQ(reported, (std::vector<std::string>{"teams40/classic/classic.m40", "teams40/classic/CLASSIC.M40",
                                                 "GAME40", "game40"}));
+}
+
+// A folder left alone for long keeps its listing between lookups; entries made,
+// renamed or removed afterwards are still seen by the next lookup.
+TEST(HostPathTest, LookupsSeeEveryChangeAfterAListingWasKept) {
+  TempWorkingFolder folder;
+  Touch("old/Alpha.T40");
+  const auto leftAlone = [] { fs::last_write_time("old", fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+  leftAlone();
+  EXPECT_EQ(HostPath("old\\alpha.t40"), "old/Alpha.T40");
+  Touch("old/ALPHA.t40");
+  AmbiguousNameReport previous = SetAmbiguousNameReport(nullptr);
+  EXPECT_EQ(HostPath("old\\alpha.t40"), "");
+  SetAmbiguousNameReport(previous);
+  fs::remove("old/ALPHA.t40");
+  leftAlone();
+  EXPECT_EQ(HostPath("old\\alpha.t40"), "old/Alpha.T40");
+  fs::rename("old/Alpha.T40", "old/Beta.T40");
+  EXPECT_EQ(HostPath("old\\alpha.t40"), "old/alpha.t40");
+  EXPECT_EQ(HostPath("old\\beta.t40"), "old/Beta.T40");
 }
 
 TEST(HostPathTest, AbsolutePathsStayAbsolute) {

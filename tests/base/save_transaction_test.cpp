@@ -140,10 +140,11 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
     ++stops;
     newSaves += after == NewSave();
   }
-  // Four new files, the record, then five renames and four deletions (the saved game,
-  // the finished game kept aside, the journals of the archive and of that game); a stop
-  // at the record's removal finds the save done.
-  EXPECT_EQ(stops, 14);
+  // Five new files (the snapshot's, held until the save, among them), the record, then
+  // five renames and four deletions (the saved game, the finished game kept aside, the
+  // journals of the archive and of that game); a stop at the record's removal finds the
+  // save done.
+  EXPECT_EQ(stops, 15);
   EXPECT_EQ(newSaves, 10);
 }
 
@@ -203,6 +204,28 @@ TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
     const Folder afterSave = {{"special.b40", "ab"}, {"team.1", "copy"}, {"debug.txt", "not a save's"}};
     EXPECT_EQ(Snapshot(), saved ? afterSave : old);
   }
+}
+
+// A postseason rewrites its snapshots after every game: they wait in memory, are read
+// from there, and reach the disk once, with the save; one that cannot be written then is
+// passed over without failing the save.
+TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
+  TempWorkingFolder folder;
+  Put("system.40", "old system");
+  const Folder old = Snapshot();
+  ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "one", 3));
+  ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "two", 3));
+  ASSERT_TRUE(WriteRecordFileAtNextSave("missing\\team.2", "lost", 4));
+  EXPECT_EQ(Snapshot(), old);
+  char read[3];
+  ASSERT_TRUE(ReadRecordFile("team.1", read, sizeof read));
+  EXPECT_EQ(std::string(read, 3), "two");
+  EXPECT_TRUE(FileExists("team.1"));
+  EXPECT_FALSE(ReadRecordFile("team.1", read, 2));
+  SaveTransaction save;
+  WriteRecordFile("system.40", "new system", 10);
+  EXPECT_TRUE(save.Commit());
+  EXPECT_EQ(Snapshot(), (Folder{{"system.40", "new system"}, {"team.1", "two"}}));
 }
 
 TEST(AppendFileTest, AppendsOnlyToRegularFiles) {

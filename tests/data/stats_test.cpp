@@ -326,10 +326,12 @@ TEST(Calendar, SeasonDays) {
       {0, 3, 0}, {29, 3, 29}, {30, 4, 0}, {60, 4, 30}, {61, 5, 0},
       {244, 11, 0}, {274, 11, 30},
       {275, 0, 0},  // past December the months wrap to January
+      {333, 1, 27}, {334, 2, 0},  // February has 28 days
+      {364, 2, 30}, {365, 3, 0},  // a year on, April again
+      {571, 9, 23}, {0xFFFF, 9, 17},
   };
   for (auto c : cases) {
     EXPECT_EQ(MonthFromSeasonDay(c.day), c.month) << c.day;
     EXPECT_EQ(DayOfMonthFromSeasonDay(c.day), c.dayOfMonth) << c.day;
   }
-  EXPECT_LT(MonthFromSeasonDay(0xFFFF), 12);
 }

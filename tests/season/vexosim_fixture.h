@@ -77,6 +77,21 @@ class VexosimSeasonTest : public ::testing::Test {
     return digest.value();
   }
 
+  // Every file of the universe folder (postseason copies and archives too), in name order.
+  uint64_t UniverseFolderDigest() const {
+    std::set<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(UniverseFolder()))
+      if (entry.is_regular_file()) files.insert(entry.path());
+    Digest digest;
+    for (const fs::path& file : files) {
+      const std::string name = file.filename().string();
+      digest.Add(name.data(), name.size());
+      const std::vector<uint8_t> bytes = FileBytes(file);
+      digest.Add(bytes.data(), bytes.size());
+    }
+    return digest.value();
+  }
+
   static bool LeagueGameOn(const LeagueRecord& league, int day) {
     for (const ScheduleEntry& e : league.schedule) {
       if (e.day.get() == 0xFFFF) break;

@@ -185,5 +185,17 @@ TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
   EXPECT_EQ(digest, 0x6bf4e0ddadd1965aull) << std::hex << "0x" << digest;
 }
 
+// A seeded one-game season with its all-star game and a postseason saved part-way, pinned
+// by every file it leaves in the universe folder: the postseason copies of the teams and
+// the archive of its games must reach them.
+TEST_F(VexosimSeasonTest, SeededPostseasonLeavesTheRecordedFiles) {
+  ASSERT_EQ(Run("new-season --type 3 --games 1 --seed 7"), 0);
+  ASSERT_EQ(Run("season --to-day 8 --seed 8"), 0);
+  ASSERT_EQ(Run("season --seed 9"), 0);
+  ASSERT_NE(ReadUniverse().firstLeague.postseasonSlots[8], kNoTeamCode);
+  const uint64_t digest = UniverseFolderDigest();
+  EXPECT_EQ(digest, 0x85d9eb3ee772cc5eull) << std::hex << "0x" << digest;
+}
+
 }  // namespace
 }  // namespace vexo::testing
