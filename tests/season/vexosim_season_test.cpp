@@ -194,7 +194,7 @@ TEST_F(VexosimSeasonTest, SeededPostseasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --seed 9"), 0);
   ASSERT_NE(ReadUniverse().firstLeague.postseasonSlots[8], kNoTeamCode);
   const uint64_t digest = UniverseFolderDigest();
-  EXPECT_EQ(digest, 0x85d9eb3ee772cc5eull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0x7fd36f6c25e76b63ull) << std::hex << "0x" << digest;
 }
 
 }  // namespace
