@@ -4,6 +4,7 @@
 #include "main/screens/admin/admin_screens.h"
 #include "main/screens/admin/import_screen.h"
 #include "main/screens/league/league_screens.h"
+#include "main/screens/team/team_screens.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/help.h"
 
@@ -14,6 +15,7 @@ void RegisterAllScreens() {
   RegisterHelpScreen();
   RegisterFrontendScreens();
   RegisterLeagueScreens();
+  RegisterTeamScreens();
   RegisterAdminScreens();
   RegisterImportScreens();
 }
