@@ -196,6 +196,10 @@ void RemovePlayerFromTeamLists(TeamRecord& team, uint8_t slot) {
     ClearSlotIn(h.benches[kind], slot);
   }
   ClearSlotIn(h.reserves, slot);
+  ClearSlotIn(h.rotation, slot);
+  ClearSlotIn(h.longRelief, slot);
+  ClearSlotIn(h.setupRelief, slot);
+  if (h.closer == slot) h.closer = kNoRosterSlot;
 }
 
 }  // namespace vexo

@@ -60,8 +60,8 @@ PitcherRole ClassifyPitcherRole(const PlayerRecord& player);
 int CountLeagueTeams(const LeagueRecord& league);
 
 // Empties a roster slot in all five blocks and takes it out of the batting orders,
-// benches and reserves; the field position of each removed batting-order entry is
-// cleared with it. Rotation and relief lists are left for the staff builder.
+// benches, reserves, rotation, relief lists and closer, so that no list names an empty
+// slot; the field position of each removed batting-order entry is cleared with it.
 void RemovePlayerFromTeamLists(TeamRecord& team, uint8_t slot);
 
 }  // namespace vexo

@@ -202,7 +202,7 @@ TEST(CountLeagueTeams, SumsTheDivisions) {
   EXPECT_EQ(CountLeagueTeams(universe->secondLeague), 0);
 }
 
-TEST(RemovePlayerFromTeamLists, ClearsSlotFromListsButNotStaff) {
+TEST(RemovePlayerFromTeamLists, ClearsSlotFromEveryList) {
   auto team = EmptyTeam();
   const uint8_t slot = 5;
   for (int block = 0; block < kBlocksPerTeam; ++block) testing::SetName(team->blocks[block].players[slot].lastName, "Gone");
@@ -215,7 +215,10 @@ TEST(RemovePlayerFromTeamLists, ClearsSlotFromListsButNotStaff) {
   h.benches[2][6] = slot;
   h.reserves[7] = slot;
   h.rotation[1] = slot;
+  h.longRelief[7] = slot;
+  h.setupRelief[0] = slot;
   h.closer = slot;
+  h.rotation[2] = slot + 1;  // another pitcher stays
   RemovePlayerFromTeamLists(*team, slot);
   for (int block = 0; block < kBlocksPerTeam; ++block) EXPECT_EQ(team->blocks[block].players[slot].lastName[0], 0);
   EXPECT_EQ(h.battingOrders[0][3], 255);
@@ -225,8 +228,11 @@ TEST(RemovePlayerFromTeamLists, ClearsSlotFromListsButNotStaff) {
   EXPECT_EQ(h.fieldPositions[1][2], kShortstop);
   EXPECT_EQ(h.benches[2][6], 255);
   EXPECT_EQ(h.reserves[7], 255);
-  EXPECT_EQ(h.rotation[1], slot);
-  EXPECT_EQ(h.closer, slot);
+  EXPECT_EQ(h.rotation[1], 255);
+  EXPECT_EQ(h.longRelief[7], 255);
+  EXPECT_EQ(h.setupRelief[0], 255);
+  EXPECT_EQ(h.closer, 255);
+  EXPECT_EQ(h.rotation[2], slot + 1);
   EXPECT_EQ(team->blocks[0].players[slot].lastName[1], 'o');  // only the first byte is cleared
 }
 
