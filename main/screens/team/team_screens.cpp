@@ -1,8 +1,11 @@
 #include "main/screens/team/team_screens.h"
 
+#include "main/screens/team/roster_screens.h"
+
 namespace vexo {
 
 void RegisterTeamScreens() {
+  RegisterRosterScreens();
 }
 
 }  // namespace vexo
