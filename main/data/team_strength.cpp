@@ -163,6 +163,30 @@ int RateTeamAtPosition(const TeamRecord& team, uint8_t position) {
   return std::clamp(ScoreBatterWorth(record), 20, 100);
 }
 
+namespace {
+
+int RatePitcherGroup(const TeamRecord& team, std::initializer_list<std::span<const uint8_t>> lists) {
+  PitcherWorthRecord record{};
+  for (std::span<const uint8_t> list : lists) {
+    for (uint8_t slot : list) {
+      if (slot >= kPlayersPerBlock) continue;
+      const PlayerRecord& p = team.historicalBlock().players[slot];
+      if (HoldsRealPlayer(p)) CollectPitcherWorthStats(p, record);
+    }
+  }
+  return std::clamp(ScorePitcherWorth(record), 20, 100);
+}
+
+}  // namespace
+
+int RatePitchingBarFirst(const TeamRecord& team) { return RatePitcherGroup(team, {team.header.rotation}); }
+int RatePitchingBarSecond(const TeamRecord& team) {
+  return RatePitcherGroup(team, {team.header.longRelief, team.header.setupRelief});
+}
+int RatePitchingBarThird(const TeamRecord& team) {
+  return RatePitcherGroup(team, {std::span<const uint8_t>(&team.header.closer, 1)});
+}
+
 void CollectBatterWorthStats(const PlayerRecord& p, BatterWorthRecord& r) {
   r.atBats += p.atBats.get(kBothSplits);
   r.homeRuns += p.homeRuns.get(kBothSplits);

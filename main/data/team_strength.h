@@ -84,6 +84,12 @@ inline int RateTeamAtCenterField(const TeamRecord& t) { return RateTeamAtPositio
 inline int RateTeamAtRightField(const TeamRecord& t) { return RateTeamAtPosition(t, kRightField); }
 inline int RateTeamAtDesignatedHitter(const TeamRecord& t) { return RateTeamAtPosition(t, kDesignatedHitter); }
 
+// Pitching bars of the pitcher strengths screen: the worth of the pitchers of the
+// rotation, of the long and setup relief lists, and of the closer, each group taken
+// together; 20..100. A pitcher in two groups counts in both.
+int RatePitchingBarFirst(const TeamRecord& team);
+int RatePitchingBarSecond(const TeamRecord& team);
+int RatePitchingBarThird(const TeamRecord& team);
 // Add a player into a work record (which may already hold others).
 void CollectBatterWorthStats(const PlayerRecord& player, BatterWorthRecord& record);
 void CollectPitcherWorthStats(const PlayerRecord& player, PitcherWorthRecord& record);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -223,6 +224,44 @@ TEST_F(TeamStrength, PlayersAtTheMeanScoreFifty) {
   EXPECT_EQ(ScorePitcherWorth(starter), 50);
   starter.earnedRuns = 20;  // earned runs per nine 2.0: one deviation better
   EXPECT_EQ(ScorePitcherWorth(starter), 65);
+}
+
+// Each pitching bar rates only its own staff list: a mean starter scores 50 on the bar
+// of the list that names him and the others stay at 20.
+TEST_F(TeamStrength, PitchingBarsRateTheirOwnStaffLists) {
+  WorthNorms.starters = {{10, 3}, {2, 1}, {1, 0.2f}, {3, 1}, {12, 2}};
+  PlayerRecord starter = Pitcher(900, 30);
+  starter.gamesStarted.set(30);
+  starter.wins.set(10);
+  starter.completeGames.set(2);
+  SetPair(starter.strikeoutsPitched, 40, 50);
+  SetPair(starter.hitsAllowed, 50, 50);
+  SetPair(starter.walksAllowed, 10, 10);
+  struct Case {
+    const char* name;
+    void (*place)(TeamHeader&);
+    std::array<int, 3> bars;
+  };
+  const Case cases[] = {
+      {"on no list", [](TeamHeader&) {}, {20, 20, 20}},
+      {"in the rotation", [](TeamHeader& h) { h.rotation[2] = 4; }, {50, 20, 20}},
+      {"in setup relief", [](TeamHeader& h) { h.setupRelief[7] = 4; }, {20, 50, 20}},
+      {"the closer", [](TeamHeader& h) { h.closer = 4; }, {20, 20, 50}},
+      {"an empty slot as closer", [](TeamHeader& h) { h.closer = 6; }, {20, 20, 20}},
+  };
+  for (const Case& c : cases) {
+    auto team = EmptyTeam();
+    TeamHeader& h = team->header;
+    std::fill(std::begin(h.rotation), std::end(h.rotation), 255);
+    std::fill(std::begin(h.longRelief), std::end(h.longRelief), 255);
+    std::fill(std::begin(h.setupRelief), std::end(h.setupRelief), 255);
+    h.closer = 255;
+    PutPlayer(*team, 4, starter);
+    c.place(h);
+    EXPECT_EQ((std::array<int, 3>{RatePitchingBarFirst(*team), RatePitchingBarSecond(*team), RatePitchingBarThird(*team)}),
+              c.bars)
+        << c.name;
+  }
 }
 
 TEST_F(TeamStrength, CollectPitcherCountsThirds) {
