@@ -1,5 +1,6 @@
 #include "main/screens/team/team_screens.h"
 
+#include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/roster_screens.h"
 #include "main/screens/team/strength_screens.h"
 
@@ -8,6 +9,7 @@ namespace vexo {
 void RegisterTeamScreens() {
   RegisterRosterScreens();
   RegisterStrengthScreens();
+  RegisterManagerProfileScreen();
 }
 
 }  // namespace vexo
