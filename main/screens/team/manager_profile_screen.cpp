@@ -182,8 +182,6 @@ uint32_t Click(uint32_t control) {
     RestoreWorkingTeam();
     DrawRows();
     PresentRequestFlag = true;
-  } else if (IsVerticalScrollCode(control)) {
-    return ApplyScroll(control);
   }
   return kKeepScreen;
 }

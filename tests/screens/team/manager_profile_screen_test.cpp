@@ -62,6 +62,17 @@ TEST_F(ManagerProfileTest, RestoreUndoesTheClicks) {
   EXPECT_EQ(RunAndLeaveAt(p + 80), before_);
 }
 
+// One step down the list: the first row shows the second tendency, the hidden first
+// keeps its value.
+TEST_F(ManagerProfileTest, ScrolledRowsStandForLaterTendencies) {
+  const uint32_t p = Script().Polls();
+  Click(p + 20, {546, 418});  // the scroll bar's down arrow
+  ClickCell(p + 40, 0);
+  std::vector<uint8_t> expected = before_;
+  expected[1] += 1;
+  EXPECT_EQ(RunAndLeaveAt(p + 60), expected);
+}
+
 TEST_F(ManagerProfileTest, DraggedKnobSetsTheValue) {
   const uint32_t p = Script().Polls() + 20;
   const int row = 2;
