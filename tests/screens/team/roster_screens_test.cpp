@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "main/data/roster.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
+#include "main/frontend/services.h"
 #include "main/ui/screen_runner.h"
 #include "screens/screen_fixture.h"
 
@@ -89,6 +91,28 @@ TEST_F(RosterScreensTest, NoExchangeWithinOnePartOrAfterRestore) {
     auto stored = Stored();
     EXPECT_EQ(std::vector<uint8_t>(stored->header.reserves, stored->header.reserves + 15), reserves) << c.name;
     EXPECT_EQ(Rows(kRoster), before) << c.name;
+  }
+}
+
+int cardSlot = -1;
+
+// A right click opens the card of the row's player; a card left through the menu takes
+// the screen with it, the team stored on the way.
+TEST_F(RosterScreensTest, RightClickOpensTheRowsPlayerCard) {
+  FrontendServiceTable().showPlayerCard = [](TeamRecord&, int slot) -> uint32_t {
+    cardSlot = slot;
+    return 0x24;
+  };
+  for (const ScreenCase* s : {&kRoster, &kStaff}) {
+    ASSERT_EQ(CopyTeamFromCache(0, *WorkingTeam), 1);
+    std::strcpy(WorkingTeam->header.teamName, "STORED");
+    cardSlot = -1;
+    const ScreenPoint p = ControlPoint({s->screen, 3});
+    const uint32_t poll = Script().Polls() + 20;
+    Script().At(poll).MoveTo(p.x, p.y).RightDown().At(poll + 2).RightUp();
+    EXPECT_EQ(RunScreen(s->screen), 0x24u);
+    EXPECT_EQ(cardSlot, Rows(*s)[3]) << s->screen;
+    EXPECT_STREQ(Stored()->header.teamName, "STORED");
   }
 }
 
