@@ -1,8 +1,11 @@
 #include "main/screens/team/team_screens.h"
 
+#include "main/screens/team/starting_defense_screen.h"
+
 namespace vexo {
 
 void RegisterTeamScreens() {
+  RegisterStartingDefenseScreen();
 }
 
 }  // namespace vexo
