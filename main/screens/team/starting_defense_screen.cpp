@@ -13,6 +13,7 @@
 #include "main/data/universe_files.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
+#include "main/screens/team/lineup_columns.h"
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
@@ -78,13 +79,6 @@ void UpdateDefenseDragRoles() {
     Roles[row] = Movable(RowPlayer(row)) ? kDragBoth : kDragNone;
 }
 
-void SetMenuMasks() {
-  SetManagerMenuMask(kAllEntries);
-  SetOptMenuMask(kAllEntries);
-  EnablePrintOption();
-  SetOptMenuMask(kOptNoHeadToHead);
-}
-
 void RebuildBench() { Bench = BuildBenchList(*WorkingTeam, Form()); }
 
 void DrawBar() { BenchRows().Draw(); }
@@ -96,7 +90,7 @@ void DrawControls(uint32_t last) {
 
 // The screen again: its picture restored (mode 1) or reloaded (2) or drawn over (0).
 void RebuildStartingDefenseScreen(int mode, bool reset) {
-  SetMenuMasks();
+  SetTeamScreenMenuMasks();
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreScreenPicture(kStartingDefenseScreen, mode, Picture());
   Selection = kNoControl;
@@ -228,36 +222,13 @@ uint32_t HandleEvent(uint32_t code) {
 
 std::span<char> Out(char* text) { return {text, kCellTextSize}; }
 
-const PlayerRecord& Shown(uint32_t player) { return ShownStatistics(*WorkingTeam, static_cast<uint8_t>(player)); }
-
-void NameText(uint32_t p, CellAttributes&, char* text) { FormatPlayerShortName(Shown(p), Out(text)); }
-void RestText(uint32_t p, CellAttributes&, char* text) {
-  FormatPitcherRestCode(WorkingTeam->historicalBlock().players[p], Out(text));
-}
-void PositionText(uint32_t p, CellAttributes&, char* text) { CopyPositionAbbreviation(Shown(p).position1, Out(text)); }
-void SecondPositionText(uint32_t p, CellAttributes&, char* text) {
-  CopyPositionAbbreviation(Shown(p).position2, Out(text));
-}
-void BatsText(uint32_t p, CellAttributes&, char* text) { CopyHandLetter(BatsSide(Shown(p)), Out(text)); }
-void AverageText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeBattingAverage(Shown(p), ShownPitcherHand()), 3, Out(text));
-}
-void FieldingText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 0), 3, Out(text));
-}
-void SecondFieldingText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 1), 3, Out(text));
-}
-void ArmText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(LowNibble(Shown(p).armRange), Out(text)); }
-void RangeText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(HighNibble(Shown(p).armRange), Out(text)); }
-
 using enum CellAlignment;
 constexpr ListColumn kColumns[] = {
-    {"NAME", 121, 139, kLeft, NameText},           {"DU", 261, 44, kCentre, RestText},
-    {"POS1", 306, 42, kCentre, PositionText},       {"POS2", 349, 43, kCentre, SecondPositionText},
-    {"B", 393, 22, kCentre, BatsText},             {"AVG", 416, 41, kCentre, AverageText},
-    {"FA1", 458, 43, kCentre, FieldingText},       {"FA2", 502, 42, kCentre, SecondFieldingText},
-    {"A", 545, 22, kRight, ArmText},             {"R", 568, 23, kRight, RangeText},
+    {"NAME", 121, 139, kLeft, PlayerNameText},     {"DU", 261, 44, kCentre, RestCodeText},
+    {"POS1", 306, 42, kCentre, PositionText},      {"POS2", 349, 43, kCentre, SecondPositionText},
+    {"B", 393, 22, kCentre, BattingHandText},      {"AVG", 416, 41, kCentre, BattingAverageText},
+    {"FA1", 458, 43, kCentre, FieldingAverageText}, {"FA2", 502, 42, kCentre, SecondFieldingAverageText},
+    {"A", 545, 22, kRight, ArmRatingText},         {"R", 568, 23, kRight, RangeRatingText},
 };
 
 void ButtonText(uint32_t control, CellAttributes& a, char* text) {
@@ -293,7 +264,7 @@ void LayOutStartingDefense(ScreenLayout& layout) {
 
 void StartingDefenseInit() {
   ShownPitcherHand();
-  SetMenuMasks();
+  SetTeamScreenMenuMasks();
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreCopy.Take();
   if (ShowsDh) LoadScreenImage(kDhPicture);  // the runner loaded the last picture listed

@@ -33,6 +33,13 @@ uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& co
   return code;
 }
 
+void SetTeamScreenMenuMasks() {
+  SetManagerMenuMask(kAllEntries);
+  SetOptMenuMask(kAllEntries);
+  EnablePrintOption();
+  SetOptMenuMask(kOptNoHeadToHead);
+}
+
 void MarkTeamCacheChanged() { TeamCache.changed = true; }
 
 uint32_t ChangeWorkingTeam(TeamRestoreCopy& copy, void (*redraw)()) {

@@ -35,6 +35,10 @@ class TeamRestoreCopy {
 // releases the copy; every code is returned as it came.
 uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& copy);
 
+// The menus of the line-up and staff screens: every Manager entry, every Opt entry but
+// head-to-head and the view shown, printing included.
+void SetTeamScreenMenuMasks();
+
 // An edit made: the cached teams are written when the team cache is saved.
 void MarkTeamCacheChanged();
 
