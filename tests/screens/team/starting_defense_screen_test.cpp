@@ -11,6 +11,7 @@
 #include "main/data/lineups.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
+#include "main/frontend/services.h"
 #include "main/platform/backend.h"
 #include "main/platform/printer.h"
 #include "main/screens/team/lineup_exchanges.h"
@@ -116,6 +117,23 @@ TEST_F(StartingDefenseTest, F5PrintsThePageToThePrinter) {
   EXPECT_NE(printer_.jobs[0].data.find(name), std::string::npos) << printer_.jobs[0].data;
   FormatPlayerShortName(original_.historicalBlock().players[BuildBenchList(original_, form_).At(0)], name);
   EXPECT_NE(printer_.jobs[0].data.find(name), std::string::npos) << "the first bench row";
+}
+
+// The card opens for the row's player; a menu choice made on the card leaves the screen
+// with the team stored.
+TEST_F(StartingDefenseTest, RightClickOpensTheCardOfThePositionsPlayer) {
+  static int shownSlot = -1;
+  shownSlot = -1;
+  FrontendServiceTable().showPlayerCard = [](TeamRecord&, int slot) -> uint32_t {
+    shownSlot = slot;
+    return 48;
+  };
+  Drag(20, 0, 5);
+  const ScreenPoint row = ControlPoint(Defense(0));
+  Script().At(40).MoveTo(row.x, row.y).RightDown().At(42).RightUp();
+  EXPECT_EQ(RunScreen(kStartingDefenseScreen), 48u);
+  EXPECT_EQ(shownSlot, PlayerAt(original_, 6)) << "the shortstop now catches";
+  EXPECT_EQ(PlayerAt(Cached(), 1), PlayerAt(original_, 6));
 }
 
 }  // namespace
