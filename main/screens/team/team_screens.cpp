@@ -3,6 +3,9 @@
 #include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/roster_screens.h"
 #include "main/screens/team/strength_screens.h"
+#include "main/screens/team/batting_order_screen.h"
+#include "main/screens/team/pitching_rotation_screen.h"
+#include "main/screens/team/starting_defense_screen.h"
 
 namespace vexo {
 
@@ -10,6 +13,9 @@ void RegisterTeamScreens() {
   RegisterRosterScreens();
   RegisterStrengthScreens();
   RegisterManagerProfileScreen();
+  RegisterStartingDefenseScreen();
+  RegisterBattingOrderScreen();
+  RegisterPitchingRotationScreen();
 }
 
 }  // namespace vexo

@@ -1,0 +1,61 @@
+#include "main/screens/team/team_edit_session.h"
+
+#include "main/data/lineups.h"
+#include "main/data/stats.h"
+#include "main/data/team_cache.h"
+#include "main/data/universe_files.h"
+#include "main/frontend/team_choosers.h"
+#include "main/ui/menus.h"
+#include "main/ui/screen_table.h"
+
+namespace vexo {
+
+uint32_t PitcherHandShown = 0;
+
+uint8_t ShownPitcherHand() {
+  if (PitcherHandShown > 1) PitcherHandShown = 0;
+  return static_cast<uint8_t>(PitcherHandShown);
+}
+
+LineupKind ShownLineupForm() { return LineupKindFor(TeamUsesDesignatedHitter(*WorkingTeam), ShownPitcherHand()); }
+
+void TeamRestoreCopy::Take() { copy_ = std::make_unique<TeamRecord>(*WorkingTeam); }
+
+void TeamRestoreCopy::Restore() const {
+  if (copy_ != nullptr) *WorkingTeam = *copy_;
+}
+
+uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& copy) {
+  if ((code & kKeepScreen) != 0) return code;
+  if (convertLineups) ConvertLineupsForDesignatedHitter(*WorkingTeam);
+  StoreTeamInCache(*WorkingTeam);
+  copy.Release();
+  return code;
+}
+
+void SetTeamScreenMenuMasks() {
+  SetManagerMenuMask(kAllEntries);
+  SetOptMenuMask(kAllEntries);
+  EnablePrintOption();
+  SetOptMenuMask(kOptNoHeadToHead);
+}
+
+void MarkTeamCacheChanged() { TeamCache.changed = true; }
+
+uint32_t ChangeWorkingTeam(TeamRestoreCopy& copy, void (*redraw)()) {
+  const uint32_t result = ChooseTeam("CHOOSE A TEAM");
+  if (result != kAccept && result != kKeepScreen) return result;
+  if (result == kAccept) copy.Take();
+  redraw();
+  return kKeepScreen;
+}
+
+const PlayerRecord& ShownStatistics(const TeamRecord& team, uint8_t slot) {
+  uint8_t block = kHistoricalBlock;
+  if (StatisticsView == 1) block = kSeasonBlock;
+  if (StatisticsView == 2 && CurrentUniverse != nullptr && CurrentUniverse->generalManagerMode == 1)
+    block = kCareerBlock;
+  return team.blocks[block].players[slot];
+}
+
+}  // namespace vexo
