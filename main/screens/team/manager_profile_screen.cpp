@@ -8,7 +8,7 @@
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"
-#include "main/screens/team/managed_team.h"
+#include "main/screens/team/team_edit_session.h"
 #include "main/screens/team/manager_tendencies.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
@@ -23,6 +23,9 @@
 
 namespace vexo {
 namespace {
+
+// The team as it was on entry or at the last team change, for RESTORE.
+TeamRestoreCopy restoreCopy;
 
 constexpr uint16_t kPicture = 59;  // "profile.cmp"
 constexpr int kRows = 4, kRowStep = 86;
@@ -107,7 +110,7 @@ void Rebuild(int mode, bool reset) {
 }
 
 void ProfileInit() {
-  TakeTeamRestoreCopy();
+  restoreCopy.Take();
   Rebuild(kRedrawOver, true);
 }
 
@@ -137,7 +140,7 @@ void ProfileCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) 
   }
   if (control == kProfileTitle) {
     a = CellAttributes{5, 6, 255, 1, 1};
-    CopyManagedTeamTitle(text);
+    CopyWorkingTeamTitle(text);
     return;
   }
   const int row = static_cast<int>(control / kProfileRowCells);
@@ -156,10 +159,7 @@ void ProfileCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) 
 }
 
 uint32_t ChangeTeam() {
-  const uint32_t result = ChangeManagedTeam();
-  if (result != kAccept) return result;
-  Rebuild(kRedrawReload, true);
-  return kKeepScreen;
+  return ChangeWorkingTeam(restoreCopy, [] { Rebuild(kRedrawReload, true); });
 }
 
 constexpr ScreenChrome kChrome{kManagerProfileScreen, [] { Rebuild(kRedrawReload, true); }, nullptr, nullptr,
@@ -179,7 +179,7 @@ uint32_t Click(uint32_t control) {
     Tendency(row) = control % kProfileRowCells == 0 ? RaiseTendency(Tendency(row)) : LowerTendency(Tendency(row));
     DrawRowWithKnob(row);
   } else if (control == kProfileRestoreButton) {
-    RestoreWorkingTeam();
+    restoreCopy.Restore();
     DrawRows();
     PresentRequestFlag = true;
   }
@@ -204,7 +204,7 @@ uint32_t HandleEvent(uint32_t code) {
 // Every way out stores the team first.
 uint32_t ProfileEvent(uint32_t code) {
   const uint32_t result = HandleEvent(code);
-  return (result & kKeepScreen) != 0 ? result : LeaveManagedTeam(result, false);
+  return LeaveTeamScreen(result, false, restoreCopy);
 }
 
 void LayOutProfile(ScreenLayout& layout) {

@@ -12,7 +12,7 @@
 #include "main/data/text.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
-#include "main/screens/team/managed_team.h"
+#include "main/screens/team/team_edit_session.h"
 #include "main/screens/team/roster_exchange.h"
 #include "main/ui/controls.h"
 #include "main/ui/drag_tracking.h"
@@ -27,6 +27,9 @@
 
 namespace vexo {
 namespace {
+
+// The team as it was on entry or at the last team change, for RESTORE.
+TeamRestoreCopy restoreCopy;
 
 constexpr uint32_t kPlayerRosterCode = 48, kPitchingStaffCode = 51;  // Manager menu codes
 
@@ -137,7 +140,7 @@ void Draw(int mode) {
 }
 
 void RosterInit() {
-  TakeTeamRestoreCopy();
+  restoreCopy.Take();
   Draw(kRedrawOver);
 }
 
@@ -148,7 +151,7 @@ void RosterCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* te
     std::strcpy(text, control == shown->OtherButton() ? shown->otherScreenLabel : "RESTORE");
   } else if (control == shown->Title()) {
     a = CellAttributes{5, 6, 255, 1, 1};
-    CopyManagedTeamTitle(text);
+    CopyWorkingTeamTitle(text);
   } else if (ShownPlayer(control) != nullptr) {
     FillColumnCell(shown->columns, cell, control, a, text);
   }
@@ -192,10 +195,7 @@ uint32_t PlayerCard(uint32_t) {
 }
 
 uint32_t ChangeTeam() {
-  const uint32_t result = ChangeManagedTeam();
-  if (result != kAccept) return result;
-  Draw(kRedrawReload);
-  return kKeepScreen;
+  return ChangeWorkingTeam(restoreCopy, [] { Draw(kRedrawReload); });
 }
 
 constexpr ScreenChrome kChrome{0, [] { Draw(kRedrawReload); }, [] { Draw(kRedrawRestore); },
@@ -220,7 +220,7 @@ uint32_t HandleEvent(uint32_t code) {
     if (CurrentControlIndex < shown->Rows()) return ClickRow(CurrentControlIndex);
     if (CurrentControlIndex == shown->OtherButton()) return shown->otherScreenCode;
     if (CurrentControlIndex == shown->RestoreButton()) {
-      RestoreWorkingTeam();
+      restoreCopy.Restore();
       Draw(kRedrawOver);
     }
     return kKeepScreen;
@@ -231,7 +231,7 @@ uint32_t HandleEvent(uint32_t code) {
 // Every way out stores the team first.
 uint32_t RosterEvent(uint32_t code) {
   const uint32_t result = HandleEvent(code);
-  return (result & kKeepScreen) != 0 ? result : LeaveManagedTeam(result, true);
+  return LeaveTeamScreen(result, true, restoreCopy);
 }
 
 void LayOut(ScreenLayout& layout, const RosterKind& kind) {

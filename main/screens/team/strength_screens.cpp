@@ -8,7 +8,7 @@
 #include "main/data/team_strength.h"
 #include "main/frontend/team_choosers.h"
 #include "main/platform/images.h"
-#include "main/screens/team/managed_team.h"
+#include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_chrome.h"
@@ -79,7 +79,7 @@ void Build(int mode) {
 void StrengthCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   if (control == kStrengthTitle) {
     a = CellAttributes{5, 6, 255, 1, 1};
-    CopyManagedTeamTitle(text);
+    CopyWorkingTeamTitle(text);
   } else if (shown->button != nullptr) {
     a = CellAttributes{0, 0, 255, 1, 1};
     std::strcpy(text, shown->button);

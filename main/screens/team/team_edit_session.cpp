@@ -3,6 +3,7 @@
 #include "main/data/lineups.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
+#include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/team_choosers.h"
 #include "main/ui/menus.h"
@@ -48,6 +49,11 @@ uint32_t ChangeWorkingTeam(TeamRestoreCopy& copy, void (*redraw)()) {
   if (result == kAccept) copy.Take();
   redraw();
   return kKeepScreen;
+}
+
+void CopyWorkingTeamTitle(char* text) {
+  CopyFieldToCell(WorkingTeam->header.teamName, text);
+  ToUpperCase(text);
 }
 
 const PlayerRecord& ShownStatistics(const TeamRecord& team, uint8_t slot) {

@@ -46,6 +46,9 @@ void MarkTeamCacheChanged();
 // redraw runs; a result that chose no team is returned (0x4000 after a redraw).
 uint32_t ChangeWorkingTeam(TeamRestoreCopy& copy, void (*redraw)());
 
+// The WorkingTeam's name in capitals, as a title cell shows it.
+void CopyWorkingTeamTitle(char* text);
+
 // The record a row shows for the statistics view: the simulated season, the career (in a
 // general-manager universe only) or the historical block.
 const PlayerRecord& ShownStatistics(const TeamRecord& team, uint8_t slot);
