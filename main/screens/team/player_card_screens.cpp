@@ -1,0 +1,23 @@
+#include "main/screens/team/player_card_screens.h"
+
+#include "main/frontend/services.h"
+#include "main/screens/team/player_selection.h"
+#include "main/screens/team/player_selection_screen.h"
+
+namespace vexo {
+namespace {
+
+uint32_t SelectPlayerService(int kind, TeamRecord& team, uint32_t* slot) {
+  const uint32_t result = SelectPlayerFromTeam(kind, team);
+  *slot = SelectedPlayerSlot;
+  return result;
+}
+
+}  // namespace
+
+void RegisterPlayerCardScreens() {
+  RegisterPlayerSelectionScreen();
+  FrontendServiceTable().selectPlayerFromTeam = SelectPlayerService;
+}
+
+}  // namespace vexo
