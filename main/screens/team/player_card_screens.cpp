@@ -2,6 +2,7 @@
 
 #include "main/frontend/services.h"
 #include "main/screens/team/player_selection.h"
+#include "main/screens/team/position_filter_screen.h"
 #include "main/screens/team/player_selection_screen.h"
 
 namespace vexo {
@@ -16,6 +17,7 @@ uint32_t SelectPlayerService(int kind, TeamRecord& team, uint32_t* slot) {
 }  // namespace
 
 void RegisterPlayerCardScreens() {
+  RegisterPositionFilterScreen();
   RegisterPlayerSelectionScreen();
   FrontendServiceTable().selectPlayerFromTeam = SelectPlayerService;
 }

@@ -90,7 +90,7 @@ uint32_t PlayerSelectionEvent(uint32_t code) {
 void LayOutPlayerSelection(ScreenLayout& layout) {
   layout.PopupPicture(kSelectPopup);
   for (uint32_t k = 0; k < kRows; ++k) layout.Box(162, 174 + 14 * static_cast<int>(k), 284, 13);
-  layout.Box(250, 116, 183, 13).Bare();
+  layout.Box(250, 116, 183, 13);
 }
 
 }  // namespace
