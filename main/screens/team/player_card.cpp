@@ -56,28 +56,28 @@ const std::vector<const char*> kSituationNames = {"APRIL", "MAY",  "JUNE", "JULY
 
 const std::array<CardPage, 7>& Pages() {
   static const std::array<CardPage, 7> pages = {{
-      {kBattingCardScreen, 72, 53, 46, 47, {256, kPitchingPage1, kFieldingPage}, 50, 257, 50, 0,
+      {kBattingCardScreen, 72, 53, 46, 47, {kAccept, kPitchingPage1, kFieldingPage}, 50, 257, 50, 0,
        {"AVG", "SLG", "OBP", "AVG L", "SLG L", "OBP L", "AVG R", "SLG R", "OBP R", "AB", "H", "2B", "3B", "HR", "SO",
         "BB", "AB L", "H L", "2B L", "3B L", "HR L", "SO L", "BB L", "AB R", "H R", "2B R", "3B R", "HR R", "SO R",
         "BB R", "SPEED", "POWER", "BUNT", "CONTACT"}},
-      {kBattingStatsCardScreen, 210, 49, 42, 43, {256, kPitchingPage1, kFieldingPage}, 46, 257, 47, 0,
+      {kBattingStatsCardScreen, 210, 49, 42, 43, {kAccept, kPitchingPage1, kFieldingPage}, 46, 257, 47, 0,
        {"APR", "MAY", "JUN", "JUL", "AUG", "SEP", "G", "R", "RBI", "SF", "SH", "IBB", "HBP", "SB", "CS", "GB", "GBP",
         "GBO", "FBP", "FBO", "PAB", "PH", "PHR", "GIDP", "LATE&CLOSE", "SCOR POS", "STREAK", "DAY/NIGHT",
         "HOME/AWAY", "TURF/GRASS"}},
-      {kBattingSituationsCardScreen, 211, 43, 12, 23, {256, kPitchingPage1, kFieldingPage}, 40, 257, 42, 26,
+      {kBattingSituationsCardScreen, 211, 43, 12, 23, {kAccept, kPitchingPage1, kFieldingPage}, 40, 257, 42, 26,
        {"", "AVG", "SLG", "OBP", "AB", "H", "2B", "3B", "HR", "SO", "BB"}},
-      {kPitchingCardScreen, 73, 61, 12, 55, {256, kBattingPage1, kFieldingPage}, 58, 260, 58, 0,
+      {kPitchingCardScreen, 73, 61, 12, 55, {kAccept, kBattingPage1, kFieldingPage}, 58, 260, 58, 0,
        {"", "ERA", "ER", "IP", "END", "PITCH 1", "PITCH 2", "PITCH 3", "PITCH 4", "QUAL 1", "QUAL 2", "QUAL 3",
         "QUAL 4", "AVG", "SLG", "OBP", "AVG L", "SLG L", "OBP L", "AVG R", "SLG R", "OBP R", "BF", "H", "2B", "3B",
         "HR", "SO", "BB", "BF L", "H L", "2B L", "3B L", "HR L", "SO L", "BB L", "BF R", "H R", "2B R", "3B R",
         "HR R", "SO R", "BB R"}},
-      {kPitchingStatsCardScreen, 213, 51, 12, 43, {256, kBattingPage1, kFieldingPage}, 46, 260, 47, 0,
+      {kPitchingStatsCardScreen, 213, 51, 12, 43, {kAccept, kBattingPage1, kFieldingPage}, 46, 260, 47, 0,
        {"", "G", "W", "L", "CG", "GS", "SHO", "SAVES", "R", "WP", "HB", "IDP", "IGB", "IGBP", "IGBO", "IFBP",
         "IFBO", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "LATE/CLOSE", "SCOR POS", "STREAK", "DAY/NIGHT",
         "HOME/AWAY", "TURF/GRASS", "PICKOFF", "HOLD", "", "", "", "", "", "", "VELOCITY", "CONTROL"}},
-      {kPitchingSituationsCardScreen, 214, 43, 12, 23, {256, kBattingPage1, kFieldingPage}, 40, 260, 42, 26,
+      {kPitchingSituationsCardScreen, 214, 43, 12, 23, {kAccept, kBattingPage1, kFieldingPage}, 40, 260, 42, 26,
        {"", "AVG", "SLG", "OBP", "BF", "H", "2B", "3B", "HR", "BB", "SO"}},
-      {kFieldingCardScreen, 74, 38, 12, 35, {256, kBattingPage1, kPitchingPage1}, 0, 0, 0, 0,
+      {kFieldingCardScreen, 74, 38, 12, 35, {kAccept, kBattingPage1, kPitchingPage1}, 0, 0, 0, 0,
        {"", "PO", "A", "E", "DP", "PB", "CS", "PO 1", "A 1", "E 1", "DP 1", "PB 1", "CS 1", "FPCT 1", "PO 2", "A 2",
         "E 2", "DP 2", "PB 2", "CS 2", "FPCT 2", "ARM", "RANGE"}},
   }};
@@ -147,16 +147,22 @@ void ViewChanged() {
   PresentScreenImage(0);
 }
 
-void CardCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
+const char* ButtonName(uint32_t code) {
+  switch (code) {
+    case kAccept: return "DONE";
+    case kBattingPage1: return "BATTING";
+    case kPitchingPage1: return "PITCHING";
+    default: return "FIELDING";
+  }
+}
+
+void CardPageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   const CardPage& page = *current;
   a = CellAttributes{kButtonFont, kButtonColour, 0, 1, 0};
   const std::span<char> out(text, kCellTextSize);
   if (IsButton(page, control)) {
-    constexpr const char* kNames[3] = {"DONE", "PITCHING", "FIELDING"};
-    const uint32_t k = control - page.firstButton;
-    const char* name = k == 0 ? "DONE" : page.buttonCodes[k] == kBattingPage1 ? "BATTING" : kNames[k];
     if (page.screen == kPitchingStatsCardScreen) a.fontSlot = 7;
-    CopyText(name, out);
+    CopyText(ButtonName(page.buttonCodes[control - page.firstButton]), out);
     return;
   }
   if (IsTab(page, control)) return;
@@ -167,7 +173,7 @@ void CardCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
     return;
   }
   const int situation = static_cast<int>(Situation(page));
-  const CardCell cell = vexo::CardCellText(page.screen, control, ShownPlayer(), situation);
+  const CardCell cell = CardCellText(page.screen, control, ShownPlayer(), situation);
   a = CellAttributes{cell.font, 0, 255, cell.alignment, cell.alignment};
   CopyText(cell.text.c_str(), out);
   ToUpperCase(text);
@@ -252,7 +258,7 @@ void RegisterPage() {
   const CardPage& page = Pages()[kIndex];
   DefineScreen(
       page.screen, [](ScreenLayout& layout) { LayOutPage(Pages()[kIndex], layout); }, [] { CardInit(Pages()[kIndex]); },
-      CardCellText, CardEvent);
+      CardPageCellText, CardEvent);
 }
 
 // Opens the page of `code` (257..263) and returns its result.
