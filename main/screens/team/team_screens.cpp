@@ -1,11 +1,12 @@
 #include "main/screens/team/team_screens.h"
 
-#include "main/screens/team/manager_profile_screen.h"
-#include "main/screens/team/roster_screens.h"
-#include "main/screens/team/strength_screens.h"
 #include "main/screens/team/batting_order_screen.h"
+#include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/pitching_rotation_screen.h"
+#include "main/screens/team/player_card_screens.h"
+#include "main/screens/team/roster_screens.h"
 #include "main/screens/team/starting_defense_screen.h"
+#include "main/screens/team/strength_screens.h"
 
 namespace vexo {
 
@@ -16,6 +17,7 @@ void RegisterTeamScreens() {
   RegisterStartingDefenseScreen();
   RegisterBattingOrderScreen();
   RegisterPitchingRotationScreen();
+  RegisterPlayerCardScreens();
 }
 
 }  // namespace vexo

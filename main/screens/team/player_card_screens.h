@@ -1,0 +1,12 @@
+// The player pop-ups that other screens open over themselves: the player card with its
+// seven pages, the player group filter (screen 38) and the select-a-player list (screen
+// 107).
+#pragma once
+
+namespace vexo {
+
+// Puts the pop-ups into the screen table and installs the player card and the player
+// selection into the front end's services.
+void RegisterPlayerCardScreens();
+
+}  // namespace vexo
