@@ -161,7 +161,7 @@ TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAt
 }
 
 TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
-  constexpr uint8_t kF5 = VK_F1 + 4, kF8 = VK_F1 + 7, kF10 = VK_F1 + 9;
+  constexpr uint8_t kF5 = VK_F1 + 4, kF8 = VK_F1 + 7, kF9 = VK_F1 + 8, kF10 = VK_F1 + 9;
   struct Case {
     const char* what;
     std::vector<uint8_t> keys;
@@ -169,7 +169,8 @@ TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
   };
   const Case cases[] = {
       {"the menu bar from the keyboard: League > Create Baseball Universe", {VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_RETURN}, 0x11},
-      {"the head-to-head key", {kF8}, 264},
+      {"the head-to-head and season-end keys are ignored", {kF8, kF9}, kStandingsCode},
+      {"an arrow key", {VK_DOWN}, kStandingsCode},
       {"a plain key is no menu code", {'A'}, kStandingsCode},
       {"help and print are not offered", {kF10, kF5}, kStandingsCode},
   };
