@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "main/frontend/application.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/league_screens.h"
+#include "main/season/box_archive.h"
+#include "main/data/random.h"
+#include "main/data/screen_numbers.h"
+#include "ui/drawn_text.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/watch_league_view.h"
@@ -298,6 +304,70 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     EXPECT_EQ(AreaDrawn(25, 104, 261, 26), c.league == 0) << "the first row holds a game";
     EXPECT_EQ(AreaDrawn(416, 134, 180, 40), c.league == 0) << "yesterday's games";
   }
+}
+
+// Day 0 holds a played game whose box score was kept; day 1's game is simulated while
+// the user looks at it from the league's results. The detour neither draws from the
+// generator nor touches the game in progress: the game ends as it does on a fresh
+// universe without it.
+class KeptBoxScoreTest : public SeasonProgressViewsTest {
+ protected:
+  // Plays day 1 with the league's results shown, opening the box score of day 0's game
+  // and leaving it with DONE when asked; returns day 1's game.
+  ScheduleEntry PlayDayOne(bool detour) {
+    ClearSchedule(*FirstLeague);
+    ScheduleEntry kept = Game(0, 0, 1, kPlayed);
+    kept.visitorRuns = 4, kept.homeRuns = 2, kept.visitorHits = 9, kept.homeHits = 6;
+    EXPECT_TRUE(InsertScheduleEntry(*FirstLeague, kept));
+    EXPECT_TRUE(InsertScheduleEntry(*FirstLeague, Game(1, 2, 3)));
+    KeepBoxScore(kept);
+    const std::string scoreLine = FieldString(FirstLeague->teamAbbreviations[1]) + " 2, " +
+                                  FieldString(FirstLeague->teamAbbreviations[0]) + " 4";
+    SeedRandom(77);
+    const uint32_t atTarget = PlayBallTo(2);
+    CurrentUniverse->currentDay.set(1);
+    const uint32_t start = atTarget - kAtTarget;
+    ClickControl(start + 40, {kWatchStandingsScreen, kWatchLeagueButton});
+    if (detour) {
+      ClickControl(start + 60, {kWatchLeagueScreen, kFirstResultRow});
+      ClickControl(start + 80, {kBoxScoreBattersScreen, 19});  // DONE
+    }
+    LeaveThroughTheMenu(atTarget);
+    ScopedTextRecorder drawn;
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    const bool shown = std::any_of(drawn.texts().begin(), drawn.texts().end(),
+                                   [&](const DrawnText& t) { return t.text == scoreLine; });
+    EXPECT_EQ(shown, detour);
+    const auto builds = std::count_if(drawnSteps.begin(), drawnSteps.end(), [](const DrawnStep& d) {
+      return d.view == kWatchLeagueScreen && d.flags == 2;
+    });
+    EXPECT_EQ(builds, detour ? 2 : 1) << "the view is rebuilt after the box score";
+    EXPECT_EQ(ListScrollStates[0].firstShown, 0u);
+    return FirstLeague->schedule[1];
+  }
+
+  static void KeepBoxScore(const ScheduleEntry& game) {
+    auto record = std::make_unique<GameRecord>();
+    std::memset(record.get(), 0, sizeof(GameRecord));
+    GameState& s = record->state;
+    std::memcpy(s.universeName, CurrentUniverse->universeFolder, sizeof s.universeName);
+    std::memcpy(s.homeTeamStem, FirstLeague->teamFileStems[game.home], sizeof s.homeTeamStem);
+    std::memcpy(s.visitorTeamStem, FirstLeague->teamFileStems[game.visitor], sizeof s.visitorTeamStem);
+    s.visitorCode = game.visitor, s.homeCode = game.home, s.gameOver = 1;
+    std::memcpy(s.runs, &game.visitorRuns, 6);
+    record->noteCategory.set(14);
+    ASSERT_TRUE(AppendGameToArchive(*record, 0));
+  }
+};
+
+TEST_F(KeptBoxScoreTest, OpensFromTheResultsAndTheGameUnderItEndsAsWithoutIt) {
+  const ScheduleEntry without = PlayDayOne(false);
+  // The same universe afresh: the first run's game changed its teams.
+  TearDown();
+  SetUp();
+  const ScheduleEntry with = PlayDayOne(true);
+  EXPECT_TRUE(IsPlayed(with));
+  EXPECT_EQ(std::memcmp(&without, &with, sizeof(ScheduleEntry)), 0) << "the same game either way";
 }
 
 TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledForTheDayLoop) {
