@@ -4,6 +4,7 @@
 #include "main/data/universe_queries.h"
 #include "main/platform/images.h"
 #include "main/platform/window.h"
+#include "main/screens/league/playoff_tree_views.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/season/season_hooks.h"
@@ -35,6 +36,8 @@ int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t*, uint8_t* viewB
   if (view == kSingleDivisionWatchStandingsScreen) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   if (view == kWatchStandingsScreen) return ShowWatchStandingsView(league, viewByte, flags);
   if (view == kWatchLeagueScreen) return ShowWatchLeagueView(league, viewByte, flags);
+  if (view == kFourTeamPlayoffTreeScreen) return ShowFourTeamPlayoffTreeView(league, viewByte, flags);
+  if (view == kTwoTeamPlayoffTreeScreen) return ShowTwoTeamPlayoffTreeView(league, viewByte, flags);
   if (IsSingleDivisionUniverse(*CurrentUniverse)) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   return ShowWatchStandingsView(league, viewByte, flags);
 }
@@ -71,6 +74,7 @@ void PressViewButton(uint32_t control) {
 void RegisterSeasonProgressViews() {
   RegisterWatchStandingsViews();
   RegisterWatchLeagueView();
+  RegisterPlayoffTreeViews();
   SeasonHookTable().showSeasonView = ShowProgressViewStep;
   SeasonHookTable().resetListScroll = ResetWatchLeagueList;
 }

@@ -17,8 +17,8 @@ namespace vexo {
 extern uint8_t WatchedLeague;
 extern uint8_t RequestedProgressView;
 
-// One step of view `view`. The watched team's calendar (32) and the playoff trees (36,
-// 37) are not built yet: they show the standings view of the universe.
+// One step of view `view`. The watched team's calendar (32) and the playoffs view (33)
+// are not built yet: they show the standings view of the universe.
 int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags);
 
 // The shape of every view step: make `screen` current when flags ask, poll once with
