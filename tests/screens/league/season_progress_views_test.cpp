@@ -370,6 +370,32 @@ TEST_F(KeptBoxScoreTest, OpensFromTheResultsAndTheGameUnderItEndsAsWithoutIt) {
   EXPECT_EQ(std::memcmp(&without, &with, sizeof(ScheduleEntry)), 0) << "the same game either way";
 }
 
+// In the postseason the tree of its seeds is the only view: four teams a league with
+// division series, two without. A click on it, a command key or an arrow changes nothing.
+TEST_F(SeasonProgressViewsTest, ThePostseasonShowsTheTreeOfItsSeeds) {
+  constexpr uint8_t kF8 = VK_F1 + 7, kF9 = VK_F1 + 8;
+  for (int seeds : {4, 2}) {
+    SCOPED_TRACE(seeds);
+    drawnSteps.clear();
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      std::memset(league->postseasonSlots, 255, sizeof league->postseasonSlots);
+      const uint8_t second = league == SecondLeague ? kSecondLeagueBit : 0;
+      const int first = seeds == 4 ? 0 : 4;
+      for (int k = 0; k < seeds; ++k) league->postseasonSlots[first + k] = static_cast<uint8_t>(second | k);
+    }
+    const uint32_t poll = PlayBallTo(0);
+    Click(poll, {320, 240});
+    Script().At(poll + 10).Key(kF8).At(poll + 14).Key(kF9).At(poll + 18).Key(VK_DOWN).At(poll + 22).Key('A');
+    LeaveThroughTheMenu(poll + 40);
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    EXPECT_TRUE(Script().ScriptDone());
+    const int tree = seeds == 4 ? kFourTeamPlayoffTreeScreen : kTwoTeamPlayoffTreeScreen;
+    ASSERT_FALSE(drawnSteps.empty());
+    EXPECT_EQ(drawnSteps.back().view, tree);
+    EXPECT_TRUE(CurrentScreenDescriptor == FindScreen(tree));
+  }
+}
+
 TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledForTheDayLoop) {
   struct Case {
     int screen;
