@@ -1,6 +1,7 @@
 #include "main/screens/league/league_screens.h"
 
 #include "main/screens/league/all_star_matchup_screen.h"
+#include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/championship_screen.h"
 #include "main/screens/league/league_schedule_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
@@ -22,6 +23,7 @@ void RegisterLeagueScreens() {
   RegisterPlayoffTeamsScreen();
   RegisterLeagueScheduleScreen();
   RegisterSeasonProgressViews();
+  RegisterBoxScoreScreens();
 }
 
 }  // namespace vexo

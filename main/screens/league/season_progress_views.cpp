@@ -4,6 +4,7 @@
 #include "main/data/universe_queries.h"
 #include "main/platform/images.h"
 #include "main/platform/window.h"
+#include "main/screens/league/playoff_tree_views.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/season/season_hooks.h"
@@ -20,13 +21,10 @@ uint8_t RequestedProgressView = kWatchStandingsScreen;
 
 namespace {
 
-// The Opt menu's commands (player info, the statistics views, print, team choice) and
-// help mean nothing while the season plays.
-constexpr ScreenChrome kChrome{.helpTopic = kNoHelp};
-
-// Command keys stop the loop like a menu choice; a plain key below them would be read
-// as a MenuCode by the main-menu loop, so it is ignored.
-bool IsCommandKey(uint32_t code) { return code >= kCommandPlayerInfo && code != kEventRightClick; }
+// A choice of the bar's first five menus; the Opt and Help menus give commands, which
+// mean nothing while the season plays.
+constexpr uint32_t kFirstNonMenuCode = 5 << 4;
+uint32_t MenuChoiceOrKeep(uint32_t result) { return result < kFirstNonMenuCode ? result : kKeepScreen; }
 
 // At the target day the day loop only polls the view; between the plate appearances of
 // the days before it a pause would slow the season down.
@@ -38,6 +36,8 @@ int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t*, uint8_t* viewB
   if (view == kSingleDivisionWatchStandingsScreen) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   if (view == kWatchStandingsScreen) return ShowWatchStandingsView(league, viewByte, flags);
   if (view == kWatchLeagueScreen) return ShowWatchLeagueView(league, viewByte, flags);
+  if (view == kFourTeamPlayoffTreeScreen) return ShowFourTeamPlayoffTreeView(league, viewByte, flags);
+  if (view == kTwoTeamPlayoffTreeScreen) return ShowTwoTeamPlayoffTreeView(league, viewByte, flags);
   if (IsSingleDivisionUniverse(*CurrentUniverse)) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   return ShowWatchStandingsView(league, viewByte, flags);
 }
@@ -49,25 +49,21 @@ uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)()) {
   return result;
 }
 
-uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)()) {
+uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)()) {
   const uint32_t code = PollScreenInput();
-  uint32_t result = kKeepScreen;
-  if (code == kEventEscape) {
-    result = OpenMenuBar(code);
-  } else if (code == kEventButtonHeld) {
-    if (HitTestMenuBar(ActiveMenuBar) != 0) {
-      result = OpenMenuBarOnAnyPress(code);
-    } else if (held != nullptr && held()) {
-      click(CurrentControlIndex);
-    }
-  } else if (code == kEventClick) {
-    click(CurrentControlIndex);
-  } else if (IsCommandKey(code)) {
-    result = code;
-  } else if (code == kEventNone && WaitingAtTargetDay()) {
-    IdleSleep();
+  if (code == kEventEscape) return MenuChoiceOrKeep(OpenMenuBar(code));
+  if (code == kEventButtonHeld) {
+    if (HitTestMenuBar(ActiveMenuBar) != 0) return MenuChoiceOrKeep(OpenMenuBarOnAnyPress(code));
+    return held != nullptr && held() ? click(CurrentControlIndex) : kKeepScreen;
   }
-  return SettleMenuResult(kChrome, result);
+  if (code == kEventClick) return click(CurrentControlIndex);
+  if (code == kEventNone && WaitingAtTargetDay()) IdleSleep();
+  return kKeepScreen;
+}
+
+uint32_t SettleNestedScreenResult(uint32_t result) {
+  const bool keeps = result == kAccept || (result >= kCommandPlayerInfo && result <= kCommandHelp);
+  return keeps ? kKeepScreen : result;
 }
 
 void PressViewButton(uint32_t control) {
@@ -78,6 +74,7 @@ void PressViewButton(uint32_t control) {
 void RegisterSeasonProgressViews() {
   RegisterWatchStandingsViews();
   RegisterWatchLeagueView();
+  RegisterPlayoffTreeViews();
   SeasonHookTable().showSeasonView = ShowProgressViewStep;
   SeasonHookTable().resetListScroll = ResetWatchLeagueList;
 }

@@ -17,8 +17,8 @@ namespace vexo {
 extern uint8_t WatchedLeague;
 extern uint8_t RequestedProgressView;
 
-// One step of view `view`. The watched team's calendar (32) and the playoff trees (36,
-// 37) are not built yet: they show the standings view of the universe.
+// One step of view `view`. The watched team's calendar (32) and the playoffs view (33)
+// are not built yet: they show the standings view of the universe.
 int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags);
 
 // The shape of every view step: make `screen` current when flags ask, poll once with
@@ -26,11 +26,16 @@ int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t
 // leaves nothing behind).
 uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)());
 
-// Polls one input of the current view. Esc and a press on the menu bar run it; a press
-// elsewhere goes to `held` when given, and counts as a click when it takes it (a scroll
-// bar); the view's own clicks go to `click` with CurrentControlIndex; nothing, right
-// clicks, the Opt menu's commands, help and plain keys keep the view.
-uint32_t PollProgressViewInput(void (*click)(uint32_t control), bool (*held)() = nullptr);
+// Polls one input of the current view. Esc and a press on the menu bar run it, and a
+// choice of its five menus is the step's result; a press elsewhere goes to `held` when
+// given, and counts as a click when it takes it (a scroll bar); the view's own clicks go
+// to `click` with CurrentControlIndex, which gives the step's result. Everything else
+// (nothing, right clicks, every key, the Opt commands and help) keeps the view.
+uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)() = nullptr);
+
+// What a step gives for the result of a screen the view ran itself (a box score, the
+// team chooser): DONE and the Opt commands keep the view, any other result ends it.
+uint32_t SettleNestedScreenResult(uint32_t result);
 
 // Draws a view's button pressed and presents, before its effect.
 void PressViewButton(uint32_t control);

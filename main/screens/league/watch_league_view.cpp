@@ -8,7 +8,10 @@
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
 #include "main/platform/images.h"
+#include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/season_progress_views.h"
+#include "main/season/box_archive.h"
+#include "main/season/day_loop.h"
 #include "main/season/schedule.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr uint16_t kWatchLeaguePicture = 34;  // "watchlg.cmp"
 constexpr uint8_t kAlignLeft = 0, kAlignCentre = 1;
 constexpr uint8_t kDefaultColour = 255;
+constexpr uint8_t kNotesArchive = 0;  // "special.b40", the season's kept box scores
 
 // The results list and its scroll bar.
 constexpr int kBarX = 299, kBarTop = 109, kBarBottom = 413;
@@ -112,10 +116,26 @@ void Scroll(uint32_t code) {
   PresentScreenImage(0);
 }
 
-// Box scores of the listed games are not kept yet: a row does nothing.
-void WatchLeagueClick(uint32_t control) {
-  if (IsScrollCode(control)) return Scroll(control);
-  if (control < kWatchLeagueTeamButton || control > kWatchStandingsButton) return;
+// The kept box score of the listed game; the view is built afresh at the next step,
+// since the pages covered it, and the list keeps its place.
+uint32_t OpenListedBoxScore(uint32_t row) {
+  const uint32_t index = ListState().firstShown + row;
+  if (!IsShownEntry(*ShownLeagueRecord, index)) return kKeepScreen;
+  const int kept = FindArchivedBoxScore(ShownLeagueRecord->schedule[index], kNotesArchive);
+  uint32_t result = kKeepScreen;
+  if (kept >= 0) result = SettleNestedScreenResult(ShowBoxScore(kNotesArchive, kept));
+  ForgetShownSeasonView();
+  return result;
+}
+
+uint32_t WatchLeagueClick(uint32_t control) {
+  if (IsScrollCode(control)) {
+    Scroll(control);
+    return kKeepScreen;
+  }
+  if (control >= kFirstResultRow && control < kFirstResultRow + kResultRows)
+    return OpenListedBoxScore(control - kFirstResultRow);
+  if (control < kWatchLeagueTeamButton || control > kWatchStandingsButton) return kKeepScreen;
   PressViewButton(control);
   if (control == kWatchLeagueTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchStandingsButton)
@@ -125,6 +145,7 @@ void WatchLeagueClick(uint32_t control) {
     WatchedLeague = WatchedLeague == 0 ? 1 : 0;
     ResetWatchLeagueList();
   }
+  return kKeepScreen;
 }
 
 bool OfferToScrollBar() { return ResultList().HitTest(); }

@@ -62,18 +62,21 @@ void RowText(int league, int division, uint32_t position, uint32_t cell, CellAtt
   FormatStandingsCell(*CurrentUniverse, league, team, position == 0, cell, a, std::span<char>(text, kCellTextSize));
 }
 
-void WatchStandingsClick(uint32_t control) {
-  if (control != kWatchLeagueButton && control != kWatchOtherLeagueButton && control != kWatchTeamButton) return;
+uint32_t WatchStandingsClick(uint32_t control) {
+  if (control != kWatchLeagueButton && control != kWatchOtherLeagueButton && control != kWatchTeamButton)
+    return kKeepScreen;
   PressViewButton(control);
   if (control == kWatchLeagueButton) RequestedProgressView = kWatchLeagueScreen;
   if (control == kWatchTeamButton) RequestedProgressView = kWatchTeamScreen;
   if (control == kWatchOtherLeagueButton) WatchedLeague = WatchedLeagueIndex() == 0 ? 1 : 0;
+  return kKeepScreen;
 }
 
-void SingleDivisionWatchStandingsClick(uint32_t control) {
-  if (control != kSingleDivisionWatchLeagueButton && control != kSingleDivisionWatchTeamButton) return;
+uint32_t SingleDivisionWatchStandingsClick(uint32_t control) {
+  if (control != kSingleDivisionWatchLeagueButton && control != kSingleDivisionWatchTeamButton) return kKeepScreen;
   PressViewButton(control);
   RequestedProgressView = control == kSingleDivisionWatchLeagueButton ? kWatchLeagueScreen : kWatchTeamScreen;
+  return kKeepScreen;
 }
 
 void LayOutDivisions(ScreenLayout& layout) {

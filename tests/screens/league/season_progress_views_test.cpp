@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@
 #include "main/frontend/application.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/league_screens.h"
+#include "main/season/box_archive.h"
+#include "main/data/random.h"
+#include "main/data/screen_numbers.h"
+#include "ui/drawn_text.h"
 #include "main/screens/league/play_league_games_screen.h"
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/watch_league_view.h"
@@ -161,7 +167,7 @@ TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAt
 }
 
 TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
-  constexpr uint8_t kF5 = VK_F1 + 4, kF8 = VK_F1 + 7, kF10 = VK_F1 + 9;
+  constexpr uint8_t kF5 = VK_F1 + 4, kF8 = VK_F1 + 7, kF9 = VK_F1 + 8, kF10 = VK_F1 + 9;
   struct Case {
     const char* what;
     std::vector<uint8_t> keys;
@@ -169,7 +175,8 @@ TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
   };
   const Case cases[] = {
       {"the menu bar from the keyboard: League > Create Baseball Universe", {VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_RETURN}, 0x11},
-      {"the head-to-head key", {kF8}, 264},
+      {"the head-to-head and season-end keys are ignored", {kF8, kF9}, kStandingsCode},
+      {"an arrow key", {VK_DOWN}, kStandingsCode},
       {"a plain key is no menu code", {'A'}, kStandingsCode},
       {"help and print are not offered", {kF10, kF5}, kStandingsCode},
   };
@@ -296,6 +303,96 @@ TEST_F(SeasonProgressViewsTest, TheResultsListScrollsAndSwitchesLeagueOrBackToTh
     EXPECT_EQ(Text(WatchLeagueCellText, kWatchLeagueDateBox), "APRIL 8");
     EXPECT_EQ(AreaDrawn(25, 104, 261, 26), c.league == 0) << "the first row holds a game";
     EXPECT_EQ(AreaDrawn(416, 134, 180, 40), c.league == 0) << "yesterday's games";
+  }
+}
+
+// Day 0 holds a played game whose box score was kept; day 1's game is simulated while
+// the user looks at it from the league's results. The detour neither draws from the
+// generator nor touches the game in progress: the game ends as it does on a fresh
+// universe without it.
+class KeptBoxScoreTest : public SeasonProgressViewsTest {
+ protected:
+  // Plays day 1 with the league's results shown, opening the box score of day 0's game
+  // and leaving it with DONE when asked; returns day 1's game.
+  ScheduleEntry PlayDayOne(bool detour) {
+    ClearSchedule(*FirstLeague);
+    ScheduleEntry kept = Game(0, 0, 1, kPlayed);
+    kept.visitorRuns = 4, kept.homeRuns = 2, kept.visitorHits = 9, kept.homeHits = 6;
+    EXPECT_TRUE(InsertScheduleEntry(*FirstLeague, kept));
+    EXPECT_TRUE(InsertScheduleEntry(*FirstLeague, Game(1, 2, 3)));
+    KeepBoxScore(kept);
+    const std::string scoreLine = FieldString(FirstLeague->teamAbbreviations[1]) + " 2, " +
+                                  FieldString(FirstLeague->teamAbbreviations[0]) + " 4";
+    SeedRandom(77);
+    const uint32_t atTarget = PlayBallTo(2);
+    CurrentUniverse->currentDay.set(1);
+    const uint32_t start = atTarget - kAtTarget;
+    ClickControl(start + 40, {kWatchStandingsScreen, kWatchLeagueButton});
+    if (detour) {
+      ClickControl(start + 60, {kWatchLeagueScreen, kFirstResultRow});
+      ClickControl(start + 80, {kBoxScoreBattersScreen, 19});  // DONE
+    }
+    LeaveThroughTheMenu(atTarget);
+    ScopedTextRecorder drawn;
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    const bool shown = std::any_of(drawn.texts().begin(), drawn.texts().end(),
+                                   [&](const DrawnText& t) { return t.text == scoreLine; });
+    EXPECT_EQ(shown, detour);
+    const auto builds = std::count_if(drawnSteps.begin(), drawnSteps.end(), [](const DrawnStep& d) {
+      return d.view == kWatchLeagueScreen && d.flags == 2;
+    });
+    EXPECT_EQ(builds, detour ? 2 : 1) << "the view is rebuilt after the box score";
+    EXPECT_EQ(ListScrollStates[0].firstShown, 0u);
+    return FirstLeague->schedule[1];
+  }
+
+  static void KeepBoxScore(const ScheduleEntry& game) {
+    auto record = std::make_unique<GameRecord>();
+    std::memset(record.get(), 0, sizeof(GameRecord));
+    GameState& s = record->state;
+    std::memcpy(s.universeName, CurrentUniverse->universeFolder, sizeof s.universeName);
+    std::memcpy(s.homeTeamStem, FirstLeague->teamFileStems[game.home], sizeof s.homeTeamStem);
+    std::memcpy(s.visitorTeamStem, FirstLeague->teamFileStems[game.visitor], sizeof s.visitorTeamStem);
+    s.visitorCode = game.visitor, s.homeCode = game.home, s.gameOver = 1;
+    std::memcpy(s.runs, &game.visitorRuns, 6);
+    record->noteCategory.set(14);
+    ASSERT_TRUE(AppendGameToArchive(*record, 0));
+  }
+};
+
+TEST_F(KeptBoxScoreTest, OpensFromTheResultsAndTheGameUnderItEndsAsWithoutIt) {
+  const ScheduleEntry without = PlayDayOne(false);
+  // The same universe afresh: the first run's game changed its teams.
+  TearDown();
+  SetUp();
+  const ScheduleEntry with = PlayDayOne(true);
+  EXPECT_TRUE(IsPlayed(with));
+  EXPECT_EQ(std::memcmp(&without, &with, sizeof(ScheduleEntry)), 0) << "the same game either way";
+}
+
+// In the postseason the tree of its seeds is the only view: four teams a league with
+// division series, two without. A click on it, a command key or an arrow changes nothing.
+TEST_F(SeasonProgressViewsTest, ThePostseasonShowsTheTreeOfItsSeeds) {
+  constexpr uint8_t kF8 = VK_F1 + 7, kF9 = VK_F1 + 8;
+  for (int seeds : {4, 2}) {
+    SCOPED_TRACE(seeds);
+    drawnSteps.clear();
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      std::memset(league->postseasonSlots, 255, sizeof league->postseasonSlots);
+      const uint8_t second = league == SecondLeague ? kSecondLeagueBit : 0;
+      const int first = seeds == 4 ? 0 : 4;
+      for (int k = 0; k < seeds; ++k) league->postseasonSlots[first + k] = static_cast<uint8_t>(second | k);
+    }
+    const uint32_t poll = PlayBallTo(0);
+    Click(poll, {320, 240});
+    Script().At(poll + 10).Key(kF8).At(poll + 14).Key(kF9).At(poll + 18).Key(VK_DOWN).At(poll + 22).Key('A');
+    LeaveThroughTheMenu(poll + 40);
+    EXPECT_EQ(RunCalendar(), kStandingsCode);
+    EXPECT_TRUE(Script().ScriptDone());
+    const int tree = seeds == 4 ? kFourTeamPlayoffTreeScreen : kTwoTeamPlayoffTreeScreen;
+    ASSERT_FALSE(drawnSteps.empty());
+    EXPECT_EQ(drawnSteps.back().view, tree);
+    EXPECT_TRUE(CurrentScreenDescriptor == FindScreen(tree));
   }
 }
 
