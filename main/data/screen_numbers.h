@@ -35,6 +35,8 @@ inline constexpr int kStatisticalLeadersScreen = 35;
 inline constexpr int kTwoTeamPlayoffTreeScreen = 36;
 inline constexpr int kFourTeamPlayoffTreeScreen = 37;
 inline constexpr int kPositionFilterScreen = 38;
+// A second slot of the position filter's descriptor, kept as the table has it; nothing opens it.
+inline constexpr int kPositionFilterTwinScreen = 116;
 inline constexpr int kCreateUniverseScreen = 39;
 inline constexpr int kDivisionalAlignmentScreen = 40;
 inline constexpr int kPlayoffTeamsScreen = 41;

@@ -64,8 +64,9 @@ void LayOutPositionFilter(ScreenLayout& layout) {
 }  // namespace
 
 void RegisterPositionFilterScreen() {
-  DefineScreen(kPositionFilterScreen, LayOutPositionFilter, PositionFilterInit, PositionFilterCellText,
-               PositionFilterEvent);
+  const ScreenDescriptor& filter = DefineScreen(kPositionFilterScreen, LayOutPositionFilter, PositionFilterInit,
+                                                PositionFilterCellText, PositionFilterEvent);
+  RegisterScreen(kPositionFilterTwinScreen, &filter, FindScreenArt(kPositionFilterScreen));
 }
 
 }  // namespace vexo

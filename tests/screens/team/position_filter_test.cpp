@@ -8,6 +8,7 @@
 
 #include "main/data/screen_numbers.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/screen_table.h"
 #include "screens/screen_fixture.h"
 #include "ui/drawn_text.h"
 
@@ -32,6 +33,13 @@ TEST_P(PositionFilterTest, AButtonReturnsItsGroup) {
     onButton = onButton || (t.text == c.name && t.y >= p.y - 9 && t.y < p.y + 8 && t.x > p.x - 60 && t.x < p.x);
   }
   EXPECT_TRUE(onButton) << c.name;
+}
+
+// The table keeps the filter in a second slot too, the same screen with the same art.
+TEST_F(ScreenAreaTest, PositionFilterHoldsItsTwinSlot) {
+  ASSERT_NE(FindScreen(kPositionFilterScreen), nullptr);
+  EXPECT_EQ(FindScreen(kPositionFilterTwinScreen), FindScreen(kPositionFilterScreen));
+  EXPECT_EQ(FindScreenArt(kPositionFilterTwinScreen), FindScreenArt(kPositionFilterScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, PositionFilterTest,
