@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "main/data/lineups.h"
@@ -220,15 +219,13 @@ void ButtonText(uint32_t control, CellAttributes& a, char* text) {
   static const char* const kTexts[] = {"STARTING DEFENSE", nullptr, "ADVISE", "RESTORE"};
   a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
   const char* fixed = kTexts[control - kOrderStartingDefense];
-  if (fixed == nullptr) fixed = ShownPitcherHand() == 1 ? "SEE VS LEFTIES" : "SEE VS RIGHTIES";
+  if (fixed == nullptr) fixed = HandSwitchCaption();
   CopyText(fixed, Out(text));
 }
 
 void TitleText(CellAttributes& a, char* text) {
   a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  const std::string title = FieldString(WorkingTeam->header.teamName) + (ShownPitcherHand() == 1 ? " =" : " <");
-  CopyText(title.c_str(), Out(text));
-  ToUpperCase(text);
+  CopyLineupTitle(text);
 }
 
 // The picture is shared with the pre-game batting order, whose panels and labels it

@@ -1,7 +1,6 @@
 #include "main/screens/team/starting_defense_screen.h"
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "main/data/lineups.h"
@@ -235,15 +234,13 @@ void ButtonText(uint32_t control, CellAttributes& a, char* text) {
   static const char* const kTexts[] = {"BATTING ORDER", nullptr, "ADVISE", "RESTORE"};
   a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
   const char* fixed = kTexts[control - kDefenseBattingOrder];
-  if (fixed == nullptr) fixed = ShownPitcherHand() == 1 ? "SEE VS LEFTIES" : "SEE VS RIGHTIES";
+  if (fixed == nullptr) fixed = HandSwitchCaption();
   CopyText(fixed, Out(text));
 }
 
 void TitleText(CellAttributes& a, char* text) {
   a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  const std::string title = FieldString(WorkingTeam->header.teamName) + (ShownPitcherHand() == 1 ? " =" : " <");
-  CopyText(title.c_str(), Out(text));
-  ToUpperCase(text);
+  CopyLineupTitle(text);
 }
 
 // --- Layout ---

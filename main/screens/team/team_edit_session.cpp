@@ -1,5 +1,8 @@
 #include "main/screens/team/team_edit_session.h"
 
+#include <span>
+#include <string>
+
 #include "main/data/lineups.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
@@ -55,6 +58,14 @@ void CopyWorkingTeamTitle(char* text) {
   CopyFieldToCell(WorkingTeam->header.teamName, text);
   ToUpperCase(text);
 }
+
+void CopyLineupTitle(char* text) {
+  const std::string title = FieldString(WorkingTeam->header.teamName) + (ShownPitcherHand() == 1 ? " =" : " <");
+  CopyText(title.c_str(), std::span<char>(text, kCellTextSize));
+  ToUpperCase(text);
+}
+
+const char* HandSwitchCaption() { return ShownPitcherHand() == 1 ? "SEE VS LEFTIES" : "SEE VS RIGHTIES"; }
 
 const PlayerRecord& ShownStatistics(const TeamRecord& team, uint8_t slot) {
   uint8_t block = kHistoricalBlock;

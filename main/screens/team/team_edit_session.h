@@ -48,6 +48,10 @@ uint32_t ChangeWorkingTeam(TeamRestoreCopy& copy, void (*redraw)());
 
 // The WorkingTeam's name in capitals, as a title cell shows it.
 void CopyWorkingTeamTitle(char* text);
+// The line-up screens' title: the name in capitals and the mark of the hand shown.
+void CopyLineupTitle(char* text);
+// The caption of the button that switches to the other hand's line-ups.
+const char* HandSwitchCaption();
 
 // The record a row shows for the statistics view: the simulated season, the career (in a
 // general-manager universe only) or the historical block.
