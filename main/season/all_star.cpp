@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "main/data/colour_presets.h"
 #include "main/data/lineups.h"
 #include "main/data/pitching_staff.h"
 #include "main/data/roster.h"
@@ -11,7 +12,6 @@
 #include "main/data/team_cache.h"
 #include "main/data/team_files.h"
 #include "main/data/universe_files.h"
-#include "main/season/season_hooks.h"
 
 namespace vexo {
 
@@ -107,12 +107,11 @@ void BuildAllStarTeams(uint8_t mode) {
   NameAfterLeague(visitors, visitorLeague, oddYear);
   SetText(home.header.fileStem, "allstar1", 8);
   SetText(visitors.header.fileStem, "allstar2", 8);
-  SeasonHooks& hooks = SeasonHookTable();
   for (TeamRecord* team : {&home, &visitors}) {
     SetText(team->header.stadiumStem, "FENWAY", 6);
     const int scheme = team->header.leagueIndex == 0 ? kFirstLeagueColours : kSecondLeagueColours;
-    hooks.applyColourPresetA(team->header, scheme);
-    hooks.applyColourPresetB(team->header, scheme);
+    ApplyColourPresetA(team->header, scheme);
+    ApplyColourPresetB(team->header, scheme);
     team->header.lastGameDay = CurrentUniverse->currentDay;
     std::memset(team->header.managerSettings, 50, sizeof team->header.managerSettings);
   }

@@ -13,7 +13,6 @@ constexpr int kAcceptCode = 256;
 
 void Nothing() {}
 void NoMenuMasks(bool) {}
-void KeepColours(TeamHeader&, int) {}
 int HandNothingOver(const ScheduleEntry&, int) { return kCancelCode; }
 int AcceptScreen(int) { return kAcceptCode; }
 
@@ -50,8 +49,6 @@ SeasonHooks DefaultSeasonHooks() {
   defaults.checkSeasonRecords = Nothing;
   defaults.updateGeneralManagerHistory = Nothing;
   defaults.pruneHallOfFame = Nothing;
-  defaults.applyColourPresetA = KeepColours;
-  defaults.applyColourPresetB = KeepColours;
   return defaults;
 }
 

@@ -8,7 +8,6 @@
 
 #include "main/data/league.h"
 #include "main/data/screen_numbers.h"
-#include "main/data/team.h"
 
 namespace vexo {
 
@@ -52,11 +51,6 @@ struct SeasonHooks {
   void (*checkSeasonRecords)();
   void (*updateGeneralManagerHistory)();
   void (*pruneHallOfFame)();
-
-  // Universe administration: copy preset colour scheme n into the header's first
-  // (A) or second (B) colour set. Default: the sets stay as they are.
-  void (*applyColourPresetA)(TeamHeader& team, int scheme);
-  void (*applyColourPresetB)(TeamHeader& team, int scheme);
 };
 
 // The table in use; owners assign their entries.
