@@ -20,10 +20,14 @@
 #include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/league_screens.h"
 #include "main/season/box_archive.h"
+#include "main/season/new_season.h"
+#include "main/season/schedule_builders.h"
+#include "main/season/season_queries.h"
 #include "main/data/random.h"
 #include "main/data/screen_numbers.h"
 #include "ui/drawn_text.h"
 #include "main/screens/league/play_league_games_screen.h"
+#include "main/screens/league/season_calendar.h"
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
@@ -36,6 +40,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
+#include "main/ui/videos.h"
 #include "main/ui/widget_art.h"
 #include "season/season_fixture.h"
 #include "screens/screen_fixture.h"
@@ -164,6 +169,50 @@ TEST_F(SeasonProgressViewsTest, PlayBallShowsTheStandingsAfterEveryDayAndWaitsAt
   EXPECT_LT(lastDay.clock, lastDay.poll / 10) << "no pause between the plate appearances";
   // A step gathers the window's messages twice (keys, then the mouse).
   EXPECT_GE(Script().Now() - lastDay.clock, (kAtTarget - lastDay.poll) / 2 - 10) << "a pause at every idle step at the target";
+}
+
+// The calendar's "end of regular season" plays every day up to the day after the last
+// regular day, the standings refreshed after each one; no all-star game is scheduled.
+// Each league is cut to one division of two teams who meet three times, so that no tie
+// for first place adds tie-break days.
+TEST_F(SeasonProgressViewsTest, EndOfRegularSeasonPlaysToThatDayWithTheStandingsUpdated) {
+  UniverseRecord& u = *CurrentUniverse;
+  u.lastRegularDay.set(3);
+  u.divisionSeriesDay.set(5);
+  u.championshipSeriesDay.set(12);
+  u.finalSeriesMark.set(20);
+  for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+    ClearSchedule(*league);
+    for (int t = 2; t < kTeamsPerLeague; ++t) std::memset(league->teamFileStems[t], 0, sizeof league->teamFileStems[t]);
+    const uint8_t second = league == SecondLeague ? kSecondLeagueBit : 0;
+    for (uint16_t day = 0; day < 3; ++day)
+      ASSERT_TRUE(InsertScheduleEntry(*league, Game(day, second | 0, second | 1)));
+    league->coveredPark[1] = 1;
+    league->divisionTeamCounts[0] = 2, league->divisionTeamCounts[1] = league->divisionTeamCounts[2] = 0;
+  }
+  for (uint8_t* sizes : {u.divisionSizes1, u.divisionSizes2}) sizes[0] = 2, sizes[1] = sizes[2] = 0;
+  u.currentDay.set(0);
+  u.targetDay.set(0);
+  const uint32_t start = Script().Polls();
+  ClickControl(start + 20, {kPlayLeagueGamesScreen, kFirstTargetButton + static_cast<uint32_t>(TargetPoint::kEndOfRegularSeason)});
+  ClickControl(start + 40, {kPlayLeagueGamesScreen, kPlayBallButton});
+  LeaveThroughTheMenu(start + kAtTarget);
+  EXPECT_EQ(RunCalendar(), kStandingsCode);
+  EXPECT_EQ(u.targetDay.get(), 4);
+  EXPECT_EQ(u.currentDay.get(), 4);
+  EXPECT_EQ(u.lastRegularDay.get(), 3) << "no tie-break days";
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(IsPlayed(FirstLeague->schedule[k]));
+  EXPECT_NE(FirstLeague->postseasonSlots[6], kEmptySlot) << "the regular season ended: its leader won the pennant";
+  ASSERT_GE(drawnSteps.size(), 4u) << "built at the first game, then refreshed after each day";
+  for (size_t k = 0; k + 1 < drawnSteps.size(); ++k) {
+    EXPECT_EQ(drawnSteps[k].view, kSingleDivisionWatchStandingsScreen);
+    EXPECT_EQ(drawnSteps[k].screen, kSingleDivisionWatchStandingsScreen);
+  }
+  EXPECT_EQ(drawnSteps.back().view, kTwoTeamPlayoffTreeScreen) << "the pennant winners are known at the target";
+  EXPECT_EQ(drawnSteps[1].date, "April 1");
+  int wins = 0;
+  for (uint32_t row : {0u, 1u}) wins += std::atoi(Text(SingleDivisionWatchStandingsCellText, row, kWinsColumn).c_str());
+  EXPECT_EQ(wins, 3) << "the last standings shown hold the three results";
 }
 
 TEST_F(SeasonProgressViewsTest, AtTheTargetOnlyCommandsEndTheWait) {
@@ -394,6 +443,36 @@ TEST_F(SeasonProgressViewsTest, ThePostseasonShowsTheTreeOfItsSeeds) {
     EXPECT_EQ(drawnSteps.back().view, tree);
     EXPECT_TRUE(CurrentScreenDescriptor == FindScreen(tree));
   }
+}
+
+// A postseason of one-game series, four seeds a league, played from the calendar: every
+// day of it shows the tree of the seeds, and the champion's screen follows the last game.
+TEST_F(SeasonProgressViewsTest, ThePostseasonPlaysThroughItsTreeToTheChampionship) {
+  RecordingVideoPlayer videos;
+  VideoPlayer* previous = SetVideoPlayer(&videos);
+  ClearPlayoffTeamsChoice();
+  for (uint8_t k = 0; k < 4; ++k) {
+    PlayoffTeamsChoice[0][k] = k;
+    PlayoffTeamsChoice[1][k] = static_cast<uint8_t>(kSecondLeagueBit | k);
+  }
+  StartNewSeasonChoices = NewSeasonChoices{kSeasonPlayoffsOnly};
+  StartNewSeasonChoices.divisionSeriesLength = 1;
+  StartNewSeasonChoices.championshipSeriesLength = 1;
+  StartNewSeasonChoices.finalSeriesLength = 1;
+  CurrentUniverse->seasonType = kSeasonPlayoffsOnly;
+  BuildSeasonSchedule(kSeasonPlayoffsOnly);
+  CurrentUniverse->targetDay.set(0xF000);
+  ClickControl(Script().Polls() + 20, {kPlayLeagueGamesScreen, kPlayBallButton});
+  LeaveThroughTheMenu(20000);  // long after the last game, on the champion's screen
+  EXPECT_EQ(RunCalendar(), kStandingsCode);
+  SetVideoPlayer(previous);
+  const uint8_t champion = FirstLeague->postseasonSlots[8];
+  ASSERT_NE(champion, kEmptySlot);
+  EXPECT_TRUE(champion == FirstLeague->postseasonSlots[6] || champion == SecondLeague->postseasonSlots[6]);
+  EXPECT_TRUE(CurrentScreenDescriptor == FindScreen(kWorldChampionshipScreen));
+  EXPECT_EQ(videos.requests.size(), 1u) << "the championship video";
+  ASSERT_GE(drawnSteps.size(), 4u) << "the division series, the championship series and the final";
+  for (const DrawnStep& s : drawnSteps) EXPECT_EQ(s.view, kFourTeamPlayoffTreeScreen);
 }
 
 TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledForTheDayLoop) {
