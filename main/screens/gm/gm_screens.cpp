@@ -1,0 +1,24 @@
+#include "main/screens/gm/gm_screens.h"
+
+#include "main/frontend/services.h"
+#include "main/gm/general_managers.h"
+#include "main/screens/gm/free_agent_screens.h"
+#include "main/screens/gm/gm_set_up_screen.h"
+#include "main/screens/gm/league_news_screen.h"
+#include "main/screens/gm/trade_offers_screen.h"
+#include "main/screens/gm/trades_screen.h"
+
+namespace vexo {
+
+void RegisterGmScreens() {
+  RegisterLeagueNewsScreen();
+  RegisterTradeOffersScreen();
+  RegisterFreeAgentScreens();
+  RegisterGmSetUpScreen();
+  RegisterTradesScreen();
+  FrontendServices& services = FrontendServiceTable();
+  services.listUserManagedTeams = ListUserManagedTeams;
+  services.resetAllGeneralManagers = ResetAllGeneralManagers;
+}
+
+}  // namespace vexo
