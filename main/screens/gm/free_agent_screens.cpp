@@ -109,6 +109,7 @@ uint8_t FreeAgentOfRow(uint32_t row) {
 bool RowHolds(uint32_t row) { return row < kFirstPoolRow ? TeamPlayerOfRow(row) != kNoPoolPlace : FreeAgentOfRow(row) != kNoPoolPlace; }
 
 const PlayerRecord* RowPlayer(uint32_t row) {
+  if (!Copies.Present()) return nullptr;
   if (row < kFirstPoolRow) {
     const uint8_t slot = TeamPlayerOfRow(row);
     return slot == kNoPoolPlace ? nullptr : &SelectStatsBlock(*Copies.working, StatisticsView)->players[slot];
@@ -247,6 +248,8 @@ uint32_t Leave(uint32_t code) {
   }
   Copies.Release();
   PoolBackup.reset();
+  RosterList.clear();
+  PoolList.clear();
   return code;
 }
 
