@@ -5,6 +5,8 @@
 #include "main/screens/gm/free_agent_screens.h"
 #include "main/screens/gm/gm_set_up_screen.h"
 #include "main/screens/gm/league_news_screen.h"
+#include "main/screens/gm/minors_screens.h"
+#include "main/screens/gm/scouting_report_screen.h"
 #include "main/screens/gm/trade_offers_screen.h"
 #include "main/screens/gm/trades_screen.h"
 
@@ -16,6 +18,8 @@ void RegisterGmScreens() {
   RegisterFreeAgentScreens();
   RegisterGmSetUpScreen();
   RegisterTradesScreen();
+  RegisterMinorsScreens();
+  RegisterScoutingReportScreen();
   FrontendServices& services = FrontendServiceTable();
   services.listUserManagedTeams = ListUserManagedTeams;
   services.resetAllGeneralManagers = ResetAllGeneralManagers;
