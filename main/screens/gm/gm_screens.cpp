@@ -8,6 +8,7 @@
 #include "main/screens/gm/gm_set_up_screen.h"
 #include "main/screens/gm/league_news_screen.h"
 #include "main/screens/gm/minors_screens.h"
+#include "main/screens/gm/scouting_emphasis_screen.h"
 #include "main/screens/gm/scouting_report_screen.h"
 #include "main/screens/gm/trade_offers_screen.h"
 #include "main/screens/gm/trades_screen.h"
@@ -26,6 +27,7 @@ void RegisterGmScreens() {
   RegisterGmReviewScreen();
   RegisterAwardsScreen();
   RegisterYearInReviewScreen();
+  RegisterScoutingEmphasisScreen();
   FrontendServices& services = FrontendServiceTable();
   services.listUserManagedTeams = ListUserManagedTeams;
   services.resetAllGeneralManagers = ResetAllGeneralManagers;
