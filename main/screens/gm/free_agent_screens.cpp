@@ -128,9 +128,10 @@ void LimitOptMenu() { SetOptMenuMasks({kOptNoHeadToHead}); }
 void Redraw(int mode) {
   LimitOptMenu();
   BuildLists();
-  if (RosterRows.firstShown + kFreeAgentTeamRows > std::max<size_t>(RosterList.size(), kFreeAgentTeamRows))
-    RosterRows.Rewind();
-  if (PoolRows.firstShown >= PoolRowCount()) PoolRows.Rewind();
+  // A list that shrank keeps its last page in view.
+  const uint32_t poolRows = PoolRowCount();
+  const uint32_t lastFirst = poolRows > kFreeAgentPoolRows ? poolRows - kFreeAgentPoolRows : 0;
+  PoolRows.firstShown = std::min(PoolRows.firstShown, lastFirst);
   Selection = kNoControl;
   CurrentControlIndex = kNoControl;
   RedrawScreen(Shown->screen, mode, Shown->picture, DrawBars);

@@ -338,7 +338,9 @@ void TradesCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* te
     const uint8_t slot = PlayerOfControl(control);
     if (slot == kNoRosterSlot) return;
     const TeamRecord& team = *Sides[SideOfControl(control)].team;
-    RowText(SelectStatsBlock(team, StatisticsView)->players[slot], cell, a, text);
+    // The career view shows careers only in a general-manager universe.
+    const uint8_t view = StatisticsView == 2 && !IsGeneralManagerUniverse() ? 0 : StatisticsView;
+    RowText(SelectStatsBlock(team, view)->players[slot], cell, a, text);
     return;
   }
   if (control == kTradeTeamNameA || control == kTradeTeamNameB) {
