@@ -130,11 +130,26 @@ TEST_F(TradeScreensTest, AnOfferOpenedFromItsSentenceIsAcceptedAndHeadsTheNews) 
 }
 
 TEST_F(TradeScreensTest, TheSharedListPositionIsKeptWithinTheEntries) {
+  for (int screen : {kLeagueNewsScreen, kTradeOffersScreen}) {
+    ListScrollStates[0].firstShown = 30;
+    LeaveByMenu();
+    EXPECT_EQ(RunScreen(screen), kLeaveCode);
+    EXPECT_EQ(ListScrollStates[0].firstShown, 0u) << screen;
+    EXPECT_EQ(CellText(screen, 0), "") << screen;
+  }
+  // With ten offers the list may start at the fourth.
+  const std::optional<TradeOffer> offer = EvenOffer();
+  ASSERT_TRUE(offer.has_value());
+  for (int i = 0; i < 10; ++i) {
+    TradeOffer another = *offer;
+    another.askedPlayers[0].set(i);
+    AddTradeOffer(*CurrentFranchise, another);
+  }
+  ASSERT_EQ(CountTradeOffers(*CurrentFranchise), 10);
   ListScrollStates[0].firstShown = 30;
   LeaveByMenu();
-  EXPECT_EQ(RunScreen(kLeagueNewsScreen), kLeaveCode);
-  EXPECT_EQ(ListScrollStates[0].firstShown, 0u);
-  EXPECT_EQ(CellText(kLeagueNewsScreen, 0), "");
+  EXPECT_EQ(RunScreen(kTradeOffersScreen), kLeaveCode);
+  EXPECT_EQ(ListScrollStates[0].firstShown, 3u);
 }
 
 TEST_F(TradeScreensTest, AClickOnAnEmptyOfferGroupKeepsTheScreen) {
