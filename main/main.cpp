@@ -16,7 +16,6 @@
 #include "main/data/minors.h"
 #include "main/gm/draft/fantasy_draft.h"
 #include "main/frontend/services.h"
-#include "main/gm/general_managers.h"
 #include "main/gm/install.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
@@ -67,8 +66,6 @@ int main(int argc, char** argv) {
     vexo::RegisterAllScreens();
     vexo::InstallFantasyDraft();
     vexo::InstallGeneralManager();
-    vexo::FrontendServiceTable().listUserManagedTeams = vexo::ListUserManagedTeams;
-    vexo::FrontendServiceTable().resetAllGeneralManagers = vexo::ResetAllGeneralManagers;
     vexo::FrontendServiceTable().buildWorkingTeamFromDraft = vexo::BuildWorkingTeamFromDraft;
     vexo::FrontendServiceTable().createBlankMinorsFile = vexo::CreateBlankMinorsFile;
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);

@@ -3,6 +3,7 @@
 #include "main/frontend/screens.h"
 #include "main/screens/admin/admin_screens.h"
 #include "main/screens/admin/import_screen.h"
+#include "main/screens/gm/gm_screens.h"
 #include "main/screens/league/league_screens.h"
 #include "main/screens/team/team_screens.h"
 #include "main/ui/dialogs.h"
@@ -16,6 +17,7 @@ void RegisterAllScreens() {
   RegisterFrontendScreens();
   RegisterLeagueScreens();
   RegisterTeamScreens();
+  RegisterGmScreens();
   RegisterAdminScreens();
   RegisterImportScreens();
 }

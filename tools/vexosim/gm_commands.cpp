@@ -17,6 +17,7 @@
 #include "main/base/le.h"
 #include "main/data/franchise.h"
 #include "main/data/gm_challenge.h"
+#include "main/data/minors.h"
 #include "main/data/player_generation.h"
 #include "main/data/roster.h"
 #include "main/data/team_cache.h"
@@ -69,6 +70,7 @@ int GmStart(long users) {
   }
   ResetAllGeneralManagers();
   ResetSeason();
+  CreateBlankMinorsFile();
   RederiveAllPlayers();
   MarkGmChallengeUniverse();
   ListUserManagedTeams();
