@@ -123,6 +123,30 @@ constexpr BlockIndex kRatingBlocks[] = {kCareerBlock, kSeasonBlock, kPlayingBloc
 
 }  // namespace
 
+std::vector<uint8_t> ListLoadedTeams() {
+  std::vector<uint8_t> teams;
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot)
+    if (CachedTeam(slot) != nullptr) teams.push_back(static_cast<uint8_t>(slot));
+  return teams;
+}
+
+std::vector<uint8_t> ListTeamPlayers(int teamSlot) {
+  std::vector<uint8_t> players;
+  const TeamRecord* team = CachedTeam(teamSlot);
+  if (team == nullptr) return players;
+  for (uint8_t slot = 0; slot < kPlayersPerBlock; ++slot)
+    if (IsSlotInUse(team->historicalBlock().players[slot])) players.push_back(slot);
+  return players;
+}
+
+std::string PickerPlayerText(const PlayerRecord& p) {
+  char position[8] = {};
+  CopyPositionAbbreviation(p.position1, position);
+  std::string text = FieldString(p.firstName) + " " + FieldString(p.lastName) + ", " + position;
+  ToUpperCase(text.data());
+  return text;
+}
+
 int ValidateEditedPlayer(const PlayerRecord& p) {
   if (!HasLastName(p)) return Fail("", "Players must have last names.", "");
   if (TooManyExtraBaseHits(p.doubles, p.triples, p.homeRuns, p.hits, kVsLeft)) return FailHits("", "LEFTIES");

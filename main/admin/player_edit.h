@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/data/player.h"
 #include "main/data/team.h"
@@ -15,6 +16,13 @@ namespace vexo {
 
 inline constexpr uint8_t kNoEditorTeam = 255;
 inline constexpr uint16_t kLastPortrait = 727;
+
+// The picker's lists: the TeamCache slots that hold a team, in slot order, and the
+// player slots of a team whose historical last name is not empty.
+std::vector<uint8_t> ListLoadedTeams();
+std::vector<uint8_t> ListTeamPlayers(int teamSlot);
+// A player's row of the picker: "FIRST LAST, POS", upper-cased.
+std::string PickerPlayerText(const PlayerRecord& player);
 
 // 1 when the player passes the whole-season checks, else the first failure's notice is
 // shown and 0.
