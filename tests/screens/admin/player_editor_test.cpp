@@ -1,0 +1,159 @@
+// The player editor on the stock universe: typing into its number fields, the controls of
+// the picker and the seven pages, and a whole edit from the picker through a refused DONE
+// and its correction to the team's file written when the editor is left.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "main/admin/player_edit.h"
+#include "main/data/screen_numbers.h"
+#include "main/data/team_cache.h"
+#include "main/frontend/services.h"
+#include "main/screens/admin/editor_page.h"
+#include "main/screens/admin/player_editor.h"
+#include "main/screens/team/player_card.h"
+#include "main/ui/screen_table.h"
+#include "screens/admin/admin_screen_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+TEST(PlayerEditorEntryTest, DigitsReplaceTheValueWithinTheFieldsLimits) {
+  struct Case {
+    const char* what;
+    EditField field;
+    std::string keys;
+    uint32_t stored;
+    std::string buffer;  // what the entry holds afterwards
+  };
+  const EditField speed{"speed", 0, EditPart::kWhole, 2, 12};
+  const EditField portrait{"portraitNumber", 0, EditPart::kWhole, 3, 0, EditRule::kPortrait};
+  const Case cases[] = {
+      {"speed 1, 5", speed, "15", 12, "15"},
+      {"then one backspace", speed, "15\b", 1, "1"},
+      {"a second backspace leaves the last value", speed, "15\b\b", 1, ""},
+      {"a third digit is not taken", speed, "123", 12, "12"},
+      {"portrait 8", portrait, "8", 8, "8"},
+      {"portrait 80", portrait, "80", 80, "80"},
+      {"portrait 800 starts the entry again", portrait, "800", 0, ""},
+      {"and the next digit is a new entry", portrait, "8005", 5, "5"},
+      {"letters are not digits", portrait, "A", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerRecord p{};
+    p.portraitNumber.set(3);
+    char buffer[10] = {};
+    for (char key : c.keys) TypeIntoNumberField(p, c.field, buffer, static_cast<unsigned char>(key));
+    EXPECT_EQ(EditFieldValue(p, c.field), c.stored);
+    EXPECT_EQ(std::string(buffer), c.buffer);
+  }
+}
+
+TEST(PlayerEditorScreensTest, ThePickerAndEachPageHaveTheirControls) {
+  RegisterPlayerEditorScreens();
+  const std::pair<int, uint32_t> screens[] = {{kPlayerPickerScreen, 32},          {kEditBattingScreen, 57},
+                                              {kEditBattingStatsScreen, 53},      {kEditBattingSituationsScreen, 44},
+                                              {kEditPitchingScreen, 65},          {kEditPitchingStatsScreen, 55},
+                                              {kEditPitchingSituationsScreen, 44}, {kEditFieldingScreen, 39}};
+  for (const auto& [screen, controls] : screens) {
+    SCOPED_TRACE(screen);
+    const ScreenDescriptor* descriptor = FindScreen(screen);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_EQ(CountControls(descriptor->controls), controls);
+  }
+  EXPECT_EQ(FrontendServiceTable().runPlayerEditor, &RunPlayerEditor);
+}
+
+class PlayerEditorTest : public AdminScreenTest {
+ protected:
+  static constexpr uint32_t kFirstPlayerRow = 16;
+  // Batting page 1: doubles against left-handers, speed, DONE.
+  static constexpr uint32_t kDoublesLeft = 33, kSpeed = 22, kDone = 47;
+
+  // The second listed team and its first player who is not a pitcher, with his row.
+  void ChooseBatter() {
+    const std::vector<uint8_t> teams = ListLoadedTeams();
+    ASSERT_GE(teams.size(), 2u);
+    teamSlot_ = teams[1];
+    const std::vector<uint8_t> players = ListTeamPlayers(teamSlot_);
+    for (uint32_t row = 0; row < players.size() && row < 16; ++row) {
+      if (!IsPitcher(CachedTeam(teamSlot_)->historicalBlock().players[players[row]])) {
+        player_ = players[row];
+        playerRow_ = row;
+        return;
+      }
+    }
+    FAIL() << "no batter among the first rows";
+  }
+
+  static std::unique_ptr<TeamRecord> TeamFile(int slot) {
+    auto team = std::make_unique<TeamRecord>();
+    const std::optional<std::string> path = TeamFileOfSlot(slot);
+    EXPECT_TRUE(path && ReadRecordFile(*path, *team)) << (path ? *path : "no file");
+    return team;
+  }
+
+  bool Noticed(const std::string& line) const {
+    for (const auto& call : ui_.calls)
+      if (call.kind == RecordingUiServices::Kind::kNotice && call.lines[1] == line) return true;
+    return false;
+  }
+
+  uint8_t teamSlot_ = 0, player_ = 0;
+  uint32_t playerRow_ = 0;
+};
+
+TEST_F(PlayerEditorTest, AnEditRefusedThenCorrectedIsWrittenToTheTeamFileInAllFiveBlocks) {
+  ChooseBatter();
+  const std::unique_ptr<TeamRecord> before = TeamFile(teamSlot_);
+  ASSERT_GT(before->historicalBlock().players[player_].hits.words[0].get(), 0) << "a fixture with hits to keep";
+
+  ClickOn(kPlayerPickerScreen, 1);
+  ClickOn(kPlayerPickerScreen, kFirstPlayerRow + playerRow_);
+  ClickOn(kEditBattingScreen, kDoublesLeft);
+  Type({'9', '9', '9', '9'});
+  ClickOn(kEditBattingScreen, kDone);
+  ClickOn(kEditBattingScreen, kDoublesLeft);
+  Type({'0'});
+  ClickOn(kEditBattingScreen, kSpeed);
+  Type({'7'});
+  ClickOn(kEditBattingScreen, kDone);
+  LeaveThroughMenuBar();  // on the picker, opened again for the next player
+
+  EXPECT_EQ(FrontendServiceTable().runPlayerEditor(), kLeagueCreateUniverse);
+  EXPECT_TRUE(Noticed("NUMBER OF HITS VERSUS LEFTIES."));
+  ASSERT_FALSE(ui_.calls.empty());
+  EXPECT_EQ(ui_.calls[0].kind, RecordingUiServices::Kind::kYesNo) << "the recalculation question first";
+
+  const std::unique_ptr<TeamRecord> after = TeamFile(teamSlot_);
+  for (const BlockIndex b : {kHistoricalBlock, kPlayingBlock}) {
+    SCOPED_TRACE(b);
+    const PlayerRecord& p = after->blocks[b].players[player_];
+    EXPECT_EQ(p.doubles.words[0].get(), 0) << "the whole record";
+    EXPECT_EQ(p.speedPower & 0x0F, 7);
+    EXPECT_EQ(p.hits.words[0].get(), before->historicalBlock().players[player_].hits.words[0].get());
+  }
+  for (const BlockIndex b : {kSeasonBlock, kCareerBlock, kBaselineBlock}) {
+    SCOPED_TRACE(b);
+    const PlayerRecord& p = after->blocks[b].players[player_];
+    EXPECT_EQ(p.speedPower & 0x0F, 7) << "the ratings";
+    EXPECT_EQ(p.doubles.words[0].get(), before->blocks[b].players[player_].doubles.words[0].get())
+        << "its own statistics";
+  }
+  EXPECT_EQ(PlayerPageTeam, nullptr) << "the copies are given back";
+}
+
+TEST_F(PlayerEditorTest, LeavingThePickerBeforeAnyChoiceWritesNothing) {
+  ChooseBatter();
+  const std::vector<unsigned char> file = FileBytes(*TeamFileOfSlot(teamSlot_));
+  LeaveThroughMenuBar();
+  EXPECT_EQ(FrontendServiceTable().runPlayerEditor(), kLeagueCreateUniverse);
+  EXPECT_TRUE(ui_.calls.empty()) << "no question, no saving";
+  EXPECT_FALSE(TeamCache.changed);
+  EXPECT_EQ(FileBytes(*TeamFileOfSlot(teamSlot_)), file);
+}
+
+}  // namespace
+}  // namespace vexo::testing
