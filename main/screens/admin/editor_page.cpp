@@ -251,6 +251,7 @@ void TypeInto(uint32_t control, const EditorCell& c, uint32_t key) {
   if (c.kind == CellKind::kText) {
     const RecordField* f = FindRecordField(kPlayerFields, c.field.name);
     char* name = reinterpret_cast<char*>(&Player()) + f->offset;
+    name[f->width - 1] = '\0';  // a name that fills its field is cut, never read past it
     changed = ApplyKeyToTextField(name, key, c.field.digits) != 0;
   } else {
     changed = TypeIntoNumberField(Player(), FieldOf(c), NumberEntryBuffer, key);
@@ -304,15 +305,13 @@ uint32_t Tab(uint32_t control, const EditorCell& c) {
 uint32_t ControlEvent(uint32_t control, uint32_t code) {
   const EditorCell& c = PageCell(*current, control);
   const uint32_t key = code & 0xFF;
+  Activate(control);
   switch (c.kind) {
     case CellKind::kText:
     case CellKind::kNumber:
-      if (!Open(c)) return kKeepScreen;
-      Activate(control);
-      TypeInto(control, c, key);
+      if (Open(c)) TypeInto(control, c, key);
       return kKeepScreen;
     case CellKind::kStep:
-      Activate(control);
       Step(control, c);
       return kKeepScreen;
     case CellKind::kButton: return code == kEventClick ? Button(control, c) : kKeepScreen;

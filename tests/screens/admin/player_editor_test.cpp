@@ -13,6 +13,7 @@
 #include "main/screens/admin/editor_page.h"
 #include "main/screens/admin/player_editor.h"
 #include "main/screens/team/player_card.h"
+#include "main/ui/screen_runner.h"
 #include "main/ui/screen_table.h"
 #include "screens/admin/admin_screen_fixture.h"
 
@@ -101,9 +102,107 @@ class PlayerEditorTest : public AdminScreenTest {
     return false;
   }
 
+  // The player of the first listed team's first row, made a pitcher in the cache.
+  void ChoosePitcher() {
+    teamSlot_ = ListLoadedTeams()[0];
+    player_ = ListTeamPlayers(teamSlot_)[0];
+    playerRow_ = 0;
+    CachedTeam(teamSlot_)->historicalBlock().players[player_].position1 = kPitcher;
+  }
+
+  // A cell of a page as it was drawn last.
+  static std::string CellText(int screen, uint32_t control) {
+    CellAttributes a{};
+    char text[kCellTextSize] = {};
+    FindScreen(screen)->cellText(control, 0, a, text);
+    return text;
+  }
+
   uint8_t teamSlot_ = 0, player_ = 0;
   uint32_t playerRow_ = 0;
 };
+
+// The pages run on their own over a working copy of a pitcher.
+class EditorPagesTest : public PlayerEditorTest {
+ protected:
+  void SetUp() override {
+    PlayerEditorTest::SetUp();
+    ChoosePitcher();
+    CopyTeamFromCache(teamSlot_, team_);
+    PlayerPageTeam = &team_;
+    PlayerPageIndex = player_;
+    saved_ = team_.historicalBlock().players[player_];
+    saved_.pitchTypes[0] = static_cast<uint8_t>(kChangeup << 4 | kFastball);
+    saved_.portraitNumber.set(727);
+    edited_ = saved_;
+    EditedPlayer = &edited_;
+    SavedPlayer = &saved_;
+  }
+  void TearDown() override {
+    PlayerPageTeam = nullptr;
+    EditedPlayer = SavedPlayer = nullptr;
+    PlayerEditorTest::TearDown();
+  }
+
+  TeamRecord team_{};
+  PlayerRecord edited_{}, saved_{};
+};
+
+TEST_F(EditorPagesTest, StepsOnThePitchingPagesAndRestoreBringsEveryFieldBack) {
+  ClickOn(kEditPitchingScreen, 0);   // the portrait
+  ClickOn(kEditPitchingScreen, 18);  // pitch 2, a changeup
+  ClickOn(kEditPitchingScreen, 11);  // a pitcher's position does not step
+  ClickOn(kEditPitchingScreen, 8);   // bats
+  ClickOn(kEditPitchingScreen, 63);  // the tab of pitching page 2
+  EXPECT_EQ(RunEditorPage(kEditPitchingPage), kEditPitchingStatsPage);
+  EXPECT_EQ(edited_.portraitNumber.get(), 0) << "after 727 comes 0";
+  EXPECT_EQ(PitchTypeOf(edited_, 1), kSlider);
+  EXPECT_EQ(CellText(kEditPitchingScreen, 18), "SLIDER");
+  EXPECT_EQ(edited_.position1, kPitcher);
+  EXPECT_EQ(BatsSide(edited_), (BatsSide(saved_) + 1) % 3);
+
+  ClickOn(kEditPitchingStatsScreen, 53);  // velocity
+  Type({'1', '5'});
+  ClickOn(kEditPitchingStatsScreen, 48);  // the second mode button
+  ClickOn(kEditPitchingStatsScreen, 29);  // April
+  ClickOn(kEditPitchingStatsScreen, 46);  // RESTORE
+  EXPECT_EQ(RunEditorPage(kEditPitchingStatsPage), kEditPitchingStatsPage) << "the page again";
+  EXPECT_EQ(std::memcmp(&edited_, &saved_, sizeof saved_), 0);
+}
+
+TEST_F(EditorPagesTest, ASituationEntryIsCappedAndTheSituationsPageStartsOnTheFirst) {
+  EditPitchingSituation = 5;
+  ClickOn(kEditPitchingSituationsScreen, 27 + 3);  // situation 3
+  ClickOn(kEditPitchingSituationsScreen, 17);      // its hits
+  Type({'3', '0', '0'});
+  ClickOn(kEditPitchingSituationsScreen, 42);  // the tab of pitching page 2
+  EXPECT_EQ(RunEditorPage(kEditPitchingSituationsPage), kEditPitchingStatsPage);
+  EXPECT_EQ(edited_.situationHitsAllowed[3], 255);
+  EXPECT_EQ(edited_.situationHitsAllowed[0], saved_.situationHitsAllowed[0]) << "started on situation 0";
+  EXPECT_EQ(CellText(kEditPitchingSituationsScreen, 17), "255");
+}
+
+TEST_F(EditorPagesTest, TheCatcherCountsOpenOnlyAtTheCatchersPosition) {
+  edited_.position1 = kCatcher;
+  edited_.position2 = kFirstBase;
+  ClickOn(kEditFieldingScreen, 30);  // passed balls at the second position
+  Type({'4'});
+  ClickOn(kEditFieldingScreen, 23);  // passed balls at the first
+  Type({'7'});
+  ClickOn(kEditFieldingScreen, 36);  // EDIT BATTING
+  EXPECT_EQ(RunEditorPage(kEditFieldingPage), kEditBattingPage);
+  EXPECT_EQ(edited_.passedBalls.get(), 7);
+  EXPECT_EQ(CellText(kEditFieldingScreen, 30), "-");
+}
+
+TEST_F(EditorPagesTest, APitcherIsEditedFromPitchingPageOne) {
+  EditedPlayer = SavedPlayer = nullptr;
+  PlayerPageTeam = nullptr;
+  ClickOn(kPlayerPickerScreen, kFirstPlayerRow + playerRow_);
+  LeaveThroughMenuBar();
+  EXPECT_EQ(FrontendServiceTable().runPlayerEditor(), kLeagueCreateUniverse);
+  EXPECT_EQ(CurrentScreenDescriptor, FindScreen(kEditPitchingScreen));
+}
 
 TEST_F(PlayerEditorTest, AnEditRefusedThenCorrectedIsWrittenToTheTeamFileInAllFiveBlocks) {
   ChooseBatter();
