@@ -335,9 +335,10 @@ uint32_t ControlEvent(uint32_t control, uint32_t code) {
   return kKeepScreen;
 }
 
-// Columns of value cells below the portrait, the situation labels to their right.
+// Columns of value cells below the portrait, left of the situation labels where the page
+// has them.
 struct ValueGrid {
-  int left, width, columns, rows;
+  int left, width, rows;
 };
 constexpr int kValuesTop = 226, kRowPitch = 15, kCellHeight = 13, kBoxWidth = 80;
 
@@ -482,7 +483,7 @@ void LayOutEditorPage(const EditorPage& page, ScreenLayout& layout) {
     values += c.kind == CellKind::kShow || c.kind == CellKind::kSum || c.kind == CellKind::kNumber ||
               c.kind == CellKind::kStep;
   const int columns = static_cast<int>(page.columns);
-  const ValueGrid grid{10, ((situations ? 470 : 630) - 10) / columns, columns, (values + columns - 1) / columns};
+  const ValueGrid grid{10, ((situations ? 470 : 630) - 10) / columns, (values + columns - 1) / columns};
   int value = 0, button = 0, mode = 0, tab = 0, situation = 0;
   for (const EditorCell& c : page.cells) {
     switch (c.kind) {
