@@ -182,6 +182,23 @@ TEST_F(EditorPagesTest, ASituationEntryIsCappedAndTheSituationsPageStartsOnTheFi
   EXPECT_EQ(CellText(kEditPitchingSituationsScreen, 17), "255");
 }
 
+TEST_F(EditorPagesTest, DoneOnTheBattingSituationsPageChecksTheShownLineOnly) {
+  edited_.doubles.words[0].set(static_cast<uint16_t>(edited_.hits.words[0].get() + 1));  // a whole-season fault
+  edited_.situationHits[0] = 1;
+  edited_.situationDoubles[0] = 2, edited_.situationTriples[0] = 0, edited_.situationHomeRuns[0] = 0;
+  ClickOn(kEditBattingSituationsScreen, 23);  // DONE: the line of situation 0 is refused
+  EXPECT_EQ(RunEditorPage(kEditBattingSituationsPage), kEditBattingSituationsPage);
+  EXPECT_TRUE(Noticed("NUMBER OF HITS VERSUS LEFTIES."));
+  EXPECT_FALSE(TeamCache.changed);
+
+  edited_.situationDoubles[0] = 1;
+  ClickOn(kEditBattingSituationsScreen, 23);
+  LeaveThroughMenuBar();  // on the picker for the next player
+  EXPECT_EQ(RunEditorPage(kEditBattingSituationsPage), kLeagueCreateUniverse);
+  EXPECT_TRUE(TeamCache.changed);
+  EXPECT_EQ(CachedTeam(teamSlot_)->historicalBlock().players[player_].situationDoubles[0], 1);
+}
+
 TEST_F(EditorPagesTest, TheCatcherCountsOpenOnlyAtTheCatchersPosition) {
   edited_.position1 = kCatcher;
   edited_.position2 = kFirstBase;
