@@ -5,6 +5,7 @@
 #include "main/screens/admin/divisional_alignment_screen.h"
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
+#include "main/screens/admin/player_editor.h"
 #include "main/screens/admin/single_division_alignment_screen.h"
 #include "main/screens/admin/universe_selection_screen.h"
 
@@ -18,6 +19,7 @@ void RegisterAdminScreens() {
   RegisterEditUniverseScreen();
   RegisterLeagueNamesScreen();
   RegisterUniverseSelectionScreen();
+  RegisterPlayerEditorScreens();
 }
 
 }  // namespace vexo

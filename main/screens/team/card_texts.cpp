@@ -262,6 +262,13 @@ CardCell Fielding(uint32_t cell, const PlayerRecord& p) {
 
 }  // namespace
 
+const char* CardSituationName(int s) {
+  static constexpr const char* kNames[kCardSituations] = {"APRIL", "MAY",      "JUNE", "JULY", "AUGUST",
+                                                          "SEPTEMBER", "LATE&CLOSE", "SCOR POS", "HOME", "TURF",
+                                                          "DAY",   "AWAY",     "GRASS", "NIGHT"};
+  return s >= 0 && s < kCardSituations ? kNames[s] : "";
+}
+
 SituationLine BattingSituationLine(const PlayerRecord& p, int s) {
   if (s < kFirstDerivedSituation) return StoredBattingLine(p, s);
   const SituationLine whole{p.atBats.get(kBothSplits),   p.hits.get(kBothSplits),  p.doubles.get(kBothSplits),

@@ -14,6 +14,9 @@ namespace vexo {
 // 10 (home, surface, day game), floored at 0 where a stored line outgrew the whole.
 inline constexpr int kCardSituations = 14;
 
+// The words of situation 0..13 ("APRIL" .. "NIGHT"); empty past them.
+const char* CardSituationName(int situation);
+
 // One line in a situation: for a batter at-bats, for a pitcher batters faced.
 struct SituationLine {
   uint32_t chances = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;

@@ -51,9 +51,6 @@ struct CardPage {
   std::vector<const char*> labels;
 };
 
-const std::vector<const char*> kSituationNames = {"APRIL", "MAY",  "JUNE", "JULY", "AUGUST", "SEPTEMBER", "LATE&CLOSE",
-                                                  "SCOR POS", "HOME", "TURF", "DAY", "AWAY", "GRASS", "NIGHT"};
-
 const std::array<CardPage, 7>& Pages() {
   static const std::array<CardPage, 7> pages = {{
       {kBattingCardScreen, 72, 53, 46, 47, {kAccept, kPitchingPage1, kFieldingPage}, 50, 257, 50, 0,
@@ -169,7 +166,7 @@ void CardPageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text)
   if (IsSituation(page, control)) {
     a.fontSlot = 7;
     a.colour = 0;
-    CopyText(kSituationNames[control - page.firstSituation], out);
+    CopyText(CardSituationName(static_cast<int>(control - page.firstSituation)), out);
     return;
   }
   const int situation = static_cast<int>(Situation(page));
