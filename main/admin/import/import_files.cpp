@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main/admin/import/older_edition.h"
 #include "main/admin/import/text_layout.h"
 #include "main/base/file_status.h"
 #include "main/base/paths.h"
@@ -60,8 +61,12 @@ ImportOutcome NotImportable(std::string_view path) {
 std::array<ImportFunction, kImportClasses>& ImportTable() {
   static std::array<ImportFunction, kImportClasses> table = [] {
     std::array<ImportFunction, kImportClasses> t{};
+    t[kUniverse1996File] = ImportUniverse35;
+    t[kTeam1996File] = ImportTeam35;
     t[kTeamTextFile] = ImportTeamText;
     t[kUniverseTextFile] = ImportUniverseText;
+    t[kTeam30File] = ImportTeam30;
+    t[kUniverse30File] = ImportUniverse30;
     return t;
   }();
   return table;
