@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main/admin/import/old_records.h"
 #include "main/admin/import/older_edition.h"
 #include "main/admin/import/text_layout.h"
 #include "main/base/file_status.h"
@@ -63,6 +64,8 @@ std::array<ImportFunction, kImportClasses>& ImportTable() {
     std::array<ImportFunction, kImportClasses> t{};
     t[kUniverse1996File] = ImportUniverse35;
     t[kTeam1996File] = ImportTeam35;
+    t[kOldTeamRecord] = ImportOldTeamRecord;
+    t[kOldUniverse] = ImportOldUniverse;
     t[kTeamTextFile] = ImportTeamText;
     t[kUniverseTextFile] = ImportUniverseText;
     t[kTeam30File] = ImportTeam30;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <memory>
+
+#include "main/admin/import/old_records.h"
 #include "main/data/league.h"
 #include "main/data/team.h"
 
@@ -100,6 +104,56 @@ inline Bytes Universe30(const std::string& name, const std::vector<std::string>&
   for (ScheduleEntry& e : empty.schedule) e.day.set(kEmptyScheduleDay);
   std::memcpy(&b[29578], &empty, sizeof empty);
   return b;
+}
+
+// An old team record of `players` players, the first five pitchers, lists naming them.
+inline std::unique_ptr<OldTeam> MakeOldTeam(const std::string& name, int players = 25) {
+  auto team = std::make_unique<OldTeam>();
+  std::memcpy(team->name, name.data(), std::min<std::size_t>(name.size(), 16));
+  std::memcpy(team->abbreviation, name.data(), 3);
+  std::memset(team->rotation, 255, sizeof team->rotation);
+  std::memset(team->battingOrders, 255, sizeof team->battingOrders);
+  std::memset(team->fieldPositions, 255, sizeof team->fieldPositions);
+  std::memset(team->benches, 255, sizeof team->benches);
+  std::memset(team->reserves, 255, sizeof team->reserves);
+  for (int k = 0; k < 5; ++k) team->rotation[k] = static_cast<uint8_t>(k);
+  for (int form = 0; form < kLineupKinds; ++form)
+    for (int k = 0; k < 9; ++k) {
+      team->battingOrders[form][k] = static_cast<uint8_t>(5 + k);
+      team->fieldPositions[form][k] = static_cast<uint8_t>(k + 1);
+    }
+  for (int k = 0; k < 15; ++k) team->managerBlock[8 + k] = 30;
+  for (int i = 0; i < players; ++i) {
+    OldPlayer& p = team->players[i];
+    const std::string last = "Old" + std::to_string(i);
+    std::memcpy(p.lastName, last.data(), last.size());
+    std::memcpy(p.firstName, "Bo", 2);
+    p.age = 30;
+    p.seasonYear = 123;  // 1993
+    p.games = 100;
+    const bool pitcher = i < 5;
+    p.positions = pitcher ? 0 : static_cast<uint8_t>(i % 8 + 1);
+    p.handedSpeed = 0x52;
+    p.atBats[0].set(150);
+    p.atBats[1].set(350);
+    p.hits[1].set(120);
+    p.homeRuns[0] = 4;
+    p.homeRuns[1] = 9;
+    p.runsBattedIn = 7;
+    p.sacrifices = 7;
+    p.strikeouts[1].set(60);
+    p.battedBallShares[0].set(500);
+    p.battedBallShares[1].set(400);
+    p.battedBallShares[3].set(250);
+    if (pitcher) {
+      p.innings.set(1500);
+      p.battersFaced[1].set(600);
+      p.hitsAllowed[1].set(140);
+      p.strikeoutsPitched[1].set(100);
+      p.pitchEndurance = 0x87;
+    }
+  }
+  return team;
 }
 
 }  // namespace vexo::testing
