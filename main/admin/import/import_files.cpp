@@ -8,6 +8,7 @@
 
 #include "main/admin/import/old_records.h"
 #include "main/admin/import/older_edition.h"
+#include "main/admin/import/provider_import.h"
 #include "main/admin/import/text_layout.h"
 #include "main/base/file_status.h"
 #include "main/base/paths.h"
@@ -66,6 +67,7 @@ std::array<ImportFunction, kImportClasses>& ImportTable() {
     t[kTeam1996File] = ImportTeam35;
     t[kOldTeamRecord] = ImportOldTeamRecord;
     t[kOldUniverse] = ImportOldUniverse;
+    t[kProviderFile] = ImportProviderStats;
     t[kTeamTextFile] = ImportTeamText;
     t[kUniverseTextFile] = ImportUniverseText;
     t[kTeam30File] = ImportTeam30;
