@@ -10,6 +10,7 @@
 #include "main/admin/import/text_export.h"
 #include "main/base/paths.h"
 #include "main/base/save_transaction.h"
+#include "main/data/random.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "tools/vexosim/season_commands.h"
@@ -19,7 +20,7 @@ namespace {
 
 int Usage() {
   std::fputs("usage: vexosim export-team CODE FILE [--season]\n       vexosim export-universe FILE [--season]\n"
-             "       vexosim import PATH\n",
+             "       vexosim import [--class 2|3|4] PATH\n",
              stderr);
   return 2;
 }
@@ -69,11 +70,19 @@ int ExportUniverse(const char* file, int choice) {
   return Written(written, stem);
 }
 
-int Import(const char* path) {
+bool IsTeamClass(uint8_t importClass) {
+  return importClass == kTeam1996File || importClass == kOldTeamRecord || importClass == kTeamTextFile ||
+         importClass == kTeam30File;
+}
+
+// Imports the file as its class says, or as the given class: the old team records, the
+// old universes and the provider files, which the classifier gives to no file.
+int Import(const char* path, uint8_t importClass) {
   // A single team goes into the loaded universe; a universe needs none loaded.
-  const bool team = ClassifyImportFile(path) != kUniverseTextFile;
+  const bool team = IsTeamClass(importClass);
   if (team && !LoadWorkingUniverse()) return 1;
-  const ImportOutcome outcome = ImportFile(path);
+  const ImportFunction import = ImportOfClass(importClass);
+  const ImportOutcome outcome = import != nullptr ? import(path) : ImportFile(path);
   if (team) FreeWorkingUniverse();
   if (!outcome.imported) {
     std::fprintf(stderr, "vexosim: %s / %s / %s\n", outcome.notice[0].c_str(), outcome.notice[1].c_str(),
@@ -82,6 +91,15 @@ int Import(const char* path) {
   }
   for (const std::string& file : outcome.written) std::printf("wrote %s\n", file.c_str());
   return 0;
+}
+
+int Import(int argc, char** argv) {
+  if (argc == 3) return Import(argv[2], ClassifyImportFile(argv[2]));
+  if (argc != 5 || std::strcmp(argv[2], "--class") != 0) return Usage();
+  const std::string_view chosen = argv[3];
+  if (chosen != "2" && chosen != "3" && chosen != "4") return Usage();
+  SeedRandomFromTime();
+  return Import(argv[4], static_cast<uint8_t>(chosen[0] - '0'));
 }
 
 // The statistics choice of an optional last "--season"; -1 for another word.
@@ -100,7 +118,7 @@ bool IsTextCommand(const char* command) {
 
 int RunTextCommand(int argc, char** argv) {
   const std::string_view command = argv[1];
-  if (command == "import") return argc == 3 ? Import(argv[2]) : Usage();
+  if (command == "import") return Import(argc, argv);
   if (command == "export-team") {
     const int choice = ChoiceOf(argc, argv, 4);
     return choice < 0 ? Usage() : ExportTeam(argv[2], argv[3], choice);

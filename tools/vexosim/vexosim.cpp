@@ -52,7 +52,7 @@ int Usage() {
              "       vexosim games N [--seed S]\n       vexosim gm-seasons N [--users K] [--seed S]\n"
              "       vexosim draft [--seed S] [--stop-after-round R] [--resume] [--name NAME]\n"
              "       vexosim export-team CODE FILE [--season]\n       vexosim export-universe FILE [--season]\n"
-             "       vexosim import PATH\n", stderr);
+             "       vexosim import [--class 2|3|4] PATH\n", stderr);
   return 2;
 }
 

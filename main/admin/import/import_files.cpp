@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main/admin/import/old_records.h"
+#include "main/admin/import/older_edition.h"
+#include "main/admin/import/provider_import.h"
 #include "main/admin/import/text_layout.h"
 #include "main/base/file_status.h"
 #include "main/base/paths.h"
@@ -60,8 +63,15 @@ ImportOutcome NotImportable(std::string_view path) {
 std::array<ImportFunction, kImportClasses>& ImportTable() {
   static std::array<ImportFunction, kImportClasses> table = [] {
     std::array<ImportFunction, kImportClasses> t{};
+    t[kUniverse1996File] = ImportUniverse35;
+    t[kTeam1996File] = ImportTeam35;
+    t[kOldTeamRecord] = ImportOldTeamRecord;
+    t[kOldUniverse] = ImportOldUniverse;
+    t[kProviderFile] = ImportProviderStats;
     t[kTeamTextFile] = ImportTeamText;
     t[kUniverseTextFile] = ImportUniverseText;
+    t[kTeam30File] = ImportTeam30;
+    t[kUniverse30File] = ImportUniverse30;
     return t;
   }();
   return table;

@@ -312,33 +312,6 @@ std::unique_ptr<TeamRecord> ReadTeamBlock(LineReader& in, bool single) {
   return team;
 }
 
-// The stem a team file keeps: 1 to 8 letters or digits.
-bool IsKeptStem(std::string_view stem) {
-  return !stem.empty() && stem.size() <= 8 &&
-         std::all_of(stem.begin(), stem.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-bool StemTaken(const std::vector<std::string>& stems, std::string_view stem) {
-  return std::any_of(stems.begin(), stems.end(), [stem](const std::string& s) { return EqualIgnoringCase(s, stem); });
-}
-
-// Every team keeps its own stem unless it is unfit or an earlier team has it; those
-// take the smallest numbers no team of the file uses.
-std::vector<std::string> ChooseStems(const std::vector<std::unique_ptr<TeamRecord>>& teams) {
-  std::vector<std::string> wanted, chosen;
-  for (const auto& team : teams) wanted.push_back(FieldString(team->header.fileStem));
-  for (const std::string& stem : wanted) {
-    if (IsKeptStem(stem) && !StemTaken(chosen, stem)) {
-      chosen.push_back(stem);
-      continue;
-    }
-    int n = 0;
-    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n))) ++n;
-    chosen.push_back(std::to_string(n));
-  }
-  return chosen;
-}
-
 // The name slot of the league's j-th team: its division's block of ten.
 int NameSlot(int j, const uint8_t (&sizes)[kDivisions]) {
   if (j < sizes[0]) return j;
@@ -412,6 +385,32 @@ std::string ImportNoticeName(std::string_view path) {
 
 namespace {
 
+bool StemTaken(const std::vector<std::string>& stems, std::string_view stem) {
+  return std::any_of(stems.begin(), stems.end(), [stem](const std::string& s) { return EqualIgnoringCase(s, stem); });
+}
+
+}  // namespace
+
+bool IsKeptStem(std::string_view stem) {
+  return !stem.empty() && stem.size() <= 8 &&
+         std::all_of(stem.begin(), stem.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams) {
+  std::vector<std::string> wanted, chosen;
+  for (const auto& team : teams) wanted.push_back(FieldString(team->header.fileStem));
+  for (const std::string& stem : wanted) {
+    if (IsKeptStem(stem) && !StemTaken(chosen, stem)) {
+      chosen.push_back(stem);
+      continue;
+    }
+    int n = 0;
+    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n))) ++n;
+    chosen.push_back(std::to_string(n));
+  }
+  return chosen;
+}
+
 ImportOutcome Refusal(std::string_view path, std::string line2, std::string line3) {
   ImportOutcome outcome;
   outcome.notice[0] = "CANNOT IMPORT " + ImportNoticeName(path);
@@ -420,10 +419,18 @@ ImportOutcome Refusal(std::string_view path, std::string line2, std::string line
   return outcome;
 }
 
+ImportOutcome WriteFailure(std::string_view path, const FileFailure& failure) {
+  std::string reason = DescribeFileFailure(failure);
+  for (char& c : reason) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return Refusal(path, "A FILE COULD NOT BE WRITTEN:", reason.substr(0, 40));
+}
+
+namespace {
+
 ImportOutcome Refusal(std::string_view path, const TextRefusal& r) {
   std::string where = r.line > 0 ? "LINE " + std::to_string(r.line) : "";
   if (r.column > 0) where += ", FIELD " + std::to_string(r.column);
-  return Refusal(path, where, r.reason);
+  return vexo::Refusal(path, where, r.reason);
 }
 
 std::optional<std::string> ReadImportText(std::string_view path) {
@@ -434,11 +441,6 @@ std::optional<std::string> ReadImportText(std::string_view path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-ImportOutcome WriteFailure(std::string_view path, const FileFailure& failure) {
-  std::string reason = DescribeFileFailure(failure);
-  for (char& c : reason) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Refusal(path, "A FILE COULD NOT BE WRITTEN:", reason.substr(0, 40));
-}
 
 }  // namespace
 
@@ -465,7 +467,7 @@ ParsedUniverse ParseUniverseText(std::string_view text) {
     ReadLeagueLine(in, universe->firstLeague, universe->divisionSizes1);
     ReadLeagueLine(in, universe->secondLeague, universe->divisionSizes2);
     for (int i = 0; i < teams; ++i) parsed.teams.push_back(ReadTeamBlock(in, false));
-    const std::vector<std::string> stems = ChooseStems(parsed.teams);
+    const std::vector<std::string> stems = ChooseTeamFileStems(parsed.teams);
     for (int i = 0; i < teams; ++i) PlaceTeam(*universe, *parsed.teams[i], i, stems[i]);
     universe->statsYear.set(1994);
     universe->generalManagerMode = 0;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/base/save_transaction.h"
 #include "main/data/league.h"
 #include "main/data/team.h"
 
@@ -57,6 +58,18 @@ struct ImportOutcome {
 
 // The file's name as a notice shows it: capitals, cut short.
 std::string ImportNoticeName(std::string_view path);
+
+// The notice of an import that wrote nothing: "CANNOT IMPORT" and the file's name,
+// then the two lines that say why.
+ImportOutcome Refusal(std::string_view path, std::string line2, std::string line3);
+// The notice of a write that failed, naming the file and the system's reason.
+ImportOutcome WriteFailure(std::string_view path, const FileFailure& failure);
+
+// A stem a team file keeps: 1 to 8 letters or digits.
+bool IsKeptStem(std::string_view stem);
+// Every team keeps its own stem unless it is unfit or an earlier team has it; those
+// take the smallest numbers no team of the list uses.
+std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams);
 
 // Imports a team file into the loaded universe's folder under a free stem; the loaded
 // universe, its leagues and the cache are left as they are.
