@@ -3,6 +3,7 @@
 #include "main/frontend/screens.h"
 #include "main/screens/admin/admin_screens.h"
 #include "main/screens/admin/import_screen.h"
+#include "main/screens/draft/draft_screens.h"
 #include "main/screens/league/league_screens.h"
 #include "main/screens/team/team_screens.h"
 #include "main/ui/dialogs.h"
@@ -18,6 +19,7 @@ void RegisterAllScreens() {
   RegisterTeamScreens();
   RegisterAdminScreens();
   RegisterImportScreens();
+  RegisterDraftScreens();
 }
 
 }  // namespace vexo
