@@ -37,6 +37,7 @@ bool Drafting() { return CurrentSystemRecord != nullptr && CurrentSystemRecord->
 // The draft's Manager screens edit a team the draft builds; leaving one puts its
 // header back into the team's block, where the drafted league is made from.
 void StoreDraftTeam(const TeamRecord&) { StoreDraftTeamHeader(); }
+TeamStoreStep PreviousTeamStore = nullptr;
 
 void SetHomeMenuMasks() {
   SetDraftManagerMenuMask(kNoEntries);
@@ -92,18 +93,29 @@ int ShowComputerPick() { return static_cast<int>(ShowDraftPickPopup(kComputerPic
 uint32_t RunFantasyDraft() { return RunDraftDriver(); }
 
 uint32_t RunDraftDriver() {
+  BeginDraft();
+  return EndDraft(RunDraftMenus(kKeepScreen));
+}
+
+void BeginDraft() {
   AllocateDraftBuffers();
   ResetDraftState();
   CurrentSystemRecord->handOverCode = kHandOverDraft;
   SelectMenuBar(kDraftBar);
-  const TeamStoreStep teamStore = SetTeamStoreStep(StoreDraftTeam);
-  uint32_t code = kKeepScreen;
+  PreviousTeamStore = SetTeamStoreStep(StoreDraftTeam);
+}
+
+uint32_t RunDraftMenus(uint32_t code) {
   while (Drafting()) {
     SetHomeMenuMasks();
     if ((code & kKeepScreen) != 0) code = RunRulesScreen();
     code = CarryOut(code);
   }
-  SetTeamStoreStep(teamStore);
+  return code;
+}
+
+uint32_t EndDraft(uint32_t code) {
+  SetTeamStoreStep(PreviousTeamStore);
   FreeDraftBuffers();
   ReadTeamsAgain();
   return code;

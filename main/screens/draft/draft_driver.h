@@ -13,6 +13,13 @@ uint32_t RunFantasyDraft();
 // cache is then read again from the files.
 uint32_t RunDraftDriver();
 
+// The driver's three stages: the draft set up afresh for the loaded universe with the
+// hand-over code 6 and the draft bar; the rules screen and the menu groups until the
+// hand-over code changes; the draft's memory freed and the teams read again.
+void BeginDraft();
+uint32_t RunDraftMenus(uint32_t code);
+uint32_t EndDraft(uint32_t code);
+
 // The menu groups of the draft bar, by entry; each returns the driver's next code.
 uint32_t DraftSetupMenu(uint32_t entry);
 uint32_t DraftMenu(uint32_t entry);
