@@ -373,6 +373,11 @@ void DrawDraftBoard() {
   SwitchScreen(kDraftDayScreen, 2);
 }
 
+void RefreshDraftBoard() {
+  SetCurrentScreen(kDraftDayScreen);
+  for (uint32_t c = 0; c < kFirstCount + kCounts; ++c) DrawControl(c);
+}
+
 int RunDraftBoardTurn() { return static_cast<int>(RunScreen(kDraftDayScreen)); }
 
 void RegisterDraftBoardScreen() {

@@ -29,6 +29,10 @@ int32_t CountBoardPlayers();
 // its top first.
 void DrawDraftPoolScrollBar(bool inPlace);
 
+// The board's team, cap, pick and counts and its rows again, over the board as it
+// stands (under a computer pick's pop-up).
+void RefreshDraftBoard();
+
 void RegisterDraftBoardScreen();
 
 }  // namespace vexo

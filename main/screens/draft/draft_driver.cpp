@@ -15,6 +15,7 @@
 #include "main/platform/window.h"
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
+#include "main/screens/draft/draft_board_screen.h"
 #include "main/screens/draft/draft_screens.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/help.h"
@@ -86,7 +87,9 @@ std::optional<UniverseNameBuffers> AskNames() {
 
 int SaveLeague() { return SaveDraftedLeague(AskNames); }
 
-int ShowComputerPick() { return static_cast<int>(ShowDraftPickPopup(kComputerPickShown)); }
+int ShowComputerPick() {
+  RefreshDraftBoard();
+  return static_cast<int>(ShowDraftPickPopup(kComputerPickShown)); }
 
 }  // namespace
 
