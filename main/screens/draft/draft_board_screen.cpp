@@ -339,19 +339,21 @@ void LayOutBoard(ScreenLayout& layout) {
   std::vector<uint16_t> separators(std::begin(kPoolColumnX) + 1, std::end(kPoolColumnX));
   for (int k = 0; k < static_cast<int>(kBoardRows); ++k)
     layout.Row(kPoolColumnX[0], kRowsTop + kRowStep * k, kPoolRowRight - kPoolColumnX[0], separators);
-  layout.LabelUpTo(108, 59, "TEAM").Box(115, 50, 220, 18);
+  layout.LabelUpTo(108, 59, "TEAM").Box(115, 50, 150, 18);
   layout.LabelUpTo(108, 83, "CAP LEFT").Box(115, 74, 90, 18);
-  layout.LabelUpTo(278, 83, "PICK").Box(285, 74, 50, 18);
+  layout.LabelUpTo(108, 107, "PICK").Box(115, 98, 50, 18);
   for (int i = 0; i < static_cast<int>(kCounts); ++i)
     layout.Label(40 + 46 * i, 142, kCountNames[i]).Box(20 + 46 * i, 152, 40, 18);
   for (int i = 0; i < 10; ++i) {
     const int right = i + 1 < 10 ? kPoolColumnX[i + 1] - 1 : kPoolRowRight;
     layout.Box(kPoolColumnX[i], 188, right - kPoolColumnX[i], 14);
   }
-  layout.Button(360, 50, 85).Button(452, 50, 85);
-  for (int y : {74, 98}) layout.Button(360, y, 85).Button(452, y, 85).Button(544, y, 85);
+  constexpr int kButtonX[3] = {272, 394, 516}, kButtonWidth = 120;
+  layout.Button(kButtonX[0], 50, kButtonWidth).Button(kButtonX[1], 50, kButtonWidth);
+  for (int y : {74, 98})
+    for (int x : kButtonX) layout.Button(x, y, kButtonWidth);
   layout.Box(634, 470, 4, 4).Bare();
-  layout.Button(544, 50, 85);
+  layout.Button(kButtonX[2], 50, kButtonWidth);
 }
 
 }  // namespace

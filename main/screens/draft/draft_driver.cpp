@@ -7,6 +7,7 @@
 #include "main/data/screen_numbers.h"
 #include "main/data/system.h"
 #include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/gm/draft/draft_day.h"
 #include "main/gm/draft/draft_menus.h"
@@ -93,7 +94,16 @@ int ShowComputerPick() {
 
 }  // namespace
 
-uint32_t RunFantasyDraft() { return RunDraftDriver(); }
+uint32_t RunFantasyDraft() {
+  // The draft ends by reading the teams again from their files: edits not yet written
+  // would be lost with it, so they are written first, and the draft does not start
+  // while they cannot be.
+  if (SaveTeamCache() == TeamCacheSave::kFailed) {
+    Ui().ShowNoticeBox("THE CHANGED TEAMS CANNOT BE SAVED.", "THE DRAFT CANNOT START.", "", 1);
+    return kKeepScreen;
+  }
+  return RunDraftDriver();
+}
 
 uint32_t RunDraftDriver() {
   BeginDraft();

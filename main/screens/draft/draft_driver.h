@@ -7,7 +7,8 @@
 
 namespace vexo {
 
-// The front end's entry: the driver's last code.
+// The front end's entry: the driver's last code. Changed teams are written first, since
+// the draft ends by reading the teams again from their files.
 uint32_t RunFantasyDraft();
 // Runs the draft until Exit Draft (hand-over code 1) or Exit To System (8); the team
 // cache is then read again from the files.

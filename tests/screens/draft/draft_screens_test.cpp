@@ -171,6 +171,21 @@ TEST_F(DraftScreenTest, ExitDraftUnderWayAsksAndTheTeamsAreReadAgainFromTheirFil
   }
 }
 
+TEST_F(DraftScreenTest, TeamsChangedBeforeTheDraftAreWrittenAndKeptAcrossIt) {
+  EndDraft(0);
+  CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+  CachedTeam(0)->header.managerSettings[0] = static_cast<uint8_t>(CachedTeam(0)->header.managerSettings[0] + 3);
+  const uint8_t edited = CachedTeam(0)->header.managerSettings[0];
+  TeamCache.changed = true;
+  Menu(0, 2);  // Exit Draft from the rules
+  RunFantasyDraft();
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
+  EXPECT_EQ(CachedTeam(0)->header.managerSettings[0], edited);
+  auto file = std::make_unique<TeamRecord>();
+  ASSERT_TRUE(ReadRecordFile(*TeamFileOfSlot(0), *file));
+  EXPECT_EQ(file->header.managerSettings[0], edited);
+}
+
 TEST_F(DraftScreenTest, ManagerScreensLeftDuringTheDraftStoreIntoTheDraftBlockOnly) {
   const auto rows = DraftOfThree();
   CopyTeamFromCache(0, *WorkingTeam);
