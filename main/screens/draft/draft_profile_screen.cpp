@@ -70,7 +70,8 @@ void ProfileInit() {
 
 void ProfileCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   a = CellAttributes{4, 6, 255, 0, 0};
-  if (!DraftWorkspace) return;
+  const bool percentage = control >= kProfileFirstPercent && control <= kProfileTotal;
+  if (!DraftWorkspace && percentage) return;
   if (control >= kProfilePresetNames && control < kProfilePresetNames + 6) {
     const uint32_t preset = control - kProfilePresetNames;
     std::snprintf(text, kCellTextSize, "%s", preset < kPresetProfiles ? PresetProfileTable[preset].name : "CUSTOM");

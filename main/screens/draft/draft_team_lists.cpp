@@ -153,10 +153,10 @@ void ReleaseTeamListsCopy() { stateCopy.reset(); }
 
 void LayOutTeamLists(ScreenLayout& layout, const TeamListsKind& kind) {
   layout.Background(kind.picture);
-  const int nameX[2] = {120, 412};
+  const int nameX[2] = {126, 418};
   for (int list = 0; list < 2; ++list)
     for (int k = 0; k < static_cast<int>(kTeamListRows); ++k)
-      layout.Box(nameX[list], kFirstTickY - 9 + kRowStep * k, 150, 18);
+      layout.Box(nameX[list], kFirstTickY - 9 + kRowStep * k, 146, 18);
   layout.Box(50, 62, 225, 18).Box(342, 62, 225, 18);
   layout.Button(250, 451, 139);
   for (int list = 0; list < 2; ++list)

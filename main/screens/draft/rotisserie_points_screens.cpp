@@ -94,8 +94,7 @@ void StartList(const PointsKind& kind) {
 
 void PointsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   a = CellAttributes{7, 0, 255, 1, 1};
-  if (!DraftWorkspace) return;
-  if (const PlayerRecord* p = RowPlayer(control)) {
+  if (const PlayerRecord* p = DraftWorkspace ? RowPlayer(control) : nullptr) {
     PoolRowCell(*p, shown->pitchers ? std::span<const PoolField>(kPitcherRowFields)
                                     : std::span<const PoolField>(kBatterRowFields),
                 cell, a, text);

@@ -17,6 +17,8 @@
 #include "main/screens/draft/draft_bid_popups.h"
 #include "main/screens/draft/draft_board_screen.h"
 #include "main/screens/draft/draft_pick_popups.h"
+#include "main/screens/draft/draft_profile_screen.h"
+#include "main/gm/draft/draft_profiles.h"
 #include "main/screens/draft/draft_rules_screen.h"
 #include "main/screens/draft/draft_team_lists.h"
 #include "main/screens/team/team_edit_session.h"
@@ -169,6 +171,22 @@ TEST_F(DraftScreenTest, ExitDraftUnderWayAsksAndTheTeamsAreReadAgainFromTheirFil
     ASSERT_TRUE(ReadRecordFile(*TeamFileOfSlot(slot), *file));
     EXPECT_EQ(std::memcmp(cached, file.get(), sizeof(TeamRecord)), 0) << "slot " << slot;
   }
+}
+
+TEST_F(DraftScreenTest, ACustomPercentageTakesTypedDigitsAndTheProfileTotals100Again) {
+  ProfileRowShown = DraftOfThree()[1];
+  DraftTeamBlock& block = DraftWorkspace->blocks[ProfileRowShown];
+  ApplyDraftProfilePreset(block, kCustomProfile);
+  DraftTeamBlock expected = block;
+  expected.header.draftSettings[kStartersWeight] = 100;
+  NormalizeDraftProfile(expected);
+  ClickOn(kGeneralManagerProfileScreen, kProfileFirstPercent + kStartersWeight);
+  Type({'1', '5', '0', VK_RETURN});
+  Menu(2, 0);
+  EXPECT_EQ(RunScreen(kGeneralManagerProfileScreen), kDraftDayCode);
+  EXPECT_EQ(DraftProfileTotal(block), 100);
+  EXPECT_EQ(std::memcmp(block.header.draftSettings, expected.header.draftSettings, kDraftProfileItems), 0);
+  EXPECT_EQ(block.header.draftSettings[kProfilePresetByte], kCustomProfile);
 }
 
 TEST_F(DraftScreenTest, TeamsChangedBeforeTheDraftAreWrittenAndKeptAcrossIt) {
