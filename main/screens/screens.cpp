@@ -4,6 +4,7 @@
 #include "main/screens/admin/admin_screens.h"
 #include "main/screens/admin/import_screen.h"
 #include "main/screens/gm/gm_screens.h"
+#include "main/screens/draft/draft_screens.h"
 #include "main/screens/league/league_screens.h"
 #include "main/screens/team/team_screens.h"
 #include "main/ui/dialogs.h"
@@ -20,6 +21,7 @@ void RegisterAllScreens() {
   RegisterGmScreens();
   RegisterAdminScreens();
   RegisterImportScreens();
+  RegisterDraftScreens();
 }
 
 }  // namespace vexo

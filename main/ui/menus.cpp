@@ -230,6 +230,8 @@ void SetSeasonMenuMask(uint16_t mask) { SetMask(Menus[kSeasonMenu], mask); }
 void SetGmOptionsMenuMask(uint16_t mask) { SetMask(Menus[kGmOptionsMenu], mask); }
 void SetHelpMenuMask(uint16_t mask) { SetMask(Menus[kHelpMenu], mask); }
 void SetManagerMenuMask(uint16_t mask) { SetMask(Menus[kManagerMenu], mask); }
+void SetDraftManagerMenuMask(uint16_t mask) { SetMask(Menus[kDraftManagerMenu], mask); }
+void SetDraftOptMenuMask(uint16_t mask) { SetMask(Menus[kDraftOptMenu], mask); }
 
 void SelectMenuBar(int bar) {
   if (bar < kNormalBar || bar > kDraftBar) return;

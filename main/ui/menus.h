@@ -82,6 +82,9 @@ void SetSeasonMenuMask(uint16_t mask);
 void SetGmOptionsMenuMask(uint16_t mask);
 void SetHelpMenuMask(uint16_t mask);
 void SetManagerMenuMask(uint16_t mask);
+// The draft bar's Manager and Opt menus, alike.
+void SetDraftManagerMenuMask(uint16_t mask);
+void SetDraftOptMenuMask(uint16_t mask);
 
 // Copies bar 0, 1 or 2 into ActiveMenuBar and sets the masks of that bar's universe
 // kind (0 and 1); other numbers do nothing.

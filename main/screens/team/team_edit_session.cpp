@@ -16,6 +16,20 @@ namespace vexo {
 
 uint32_t PitcherHandShown = 0;
 
+namespace {
+
+void StoreInTeamCache(const TeamRecord& team) { StoreTeamInCache(team); }
+
+TeamStoreStep StoreStep = StoreInTeamCache;
+
+}  // namespace
+
+TeamStoreStep SetTeamStoreStep(TeamStoreStep step) {
+  const TeamStoreStep previous = StoreStep;
+  StoreStep = step != nullptr ? step : StoreInTeamCache;
+  return previous;
+}
+
 uint8_t ShownPitcherHand() {
   if (PitcherHandShown > 1) PitcherHandShown = 0;
   return static_cast<uint8_t>(PitcherHandShown);
@@ -32,7 +46,7 @@ void TeamRestoreCopy::Restore() const {
 uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& copy) {
   if ((code & kKeepScreen) != 0) return code;
   if (convertLineups) ConvertLineupsForDesignatedHitter(*WorkingTeam);
-  StoreTeamInCache(*WorkingTeam);
+  StoreStep(*WorkingTeam);
   copy.Release();
   return code;
 }

@@ -30,10 +30,16 @@ class TeamRestoreCopy {
   std::unique_ptr<TeamRecord> copy_;
 };
 
-// A leaving code (no 0x4000 bit) first stores the WorkingTeam in the team cache (after
-// rewriting its other designated-hitter line-ups from the shown ones when asked) and
-// releases the copy; every code is returned as it came.
+// A leaving code (no 0x4000 bit) first stores the WorkingTeam through the store step
+// (after rewriting its other designated-hitter line-ups from the shown ones when asked)
+// and releases the copy; every code is returned as it came.
 uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& copy);
+
+// Where a left team screen puts the WorkingTeam: the team cache, unless a fantasy draft
+// has put its own step in place (its teams live in the draft, not in the cache).
+using TeamStoreStep = void (*)(const TeamRecord& team);
+// Installs the step (nullptr: the team cache again); returns the one in place before.
+TeamStoreStep SetTeamStoreStep(TeamStoreStep step);
 
 // The menus of the line-up and staff screens: every Manager entry, every Opt entry but
 // head-to-head and the view shown, printing included.

@@ -1,0 +1,18 @@
+// The bid pop-ups (screens 119 for a batter, 120 for a pitcher) and the contest they
+// run: other user-managed teams challenge the player on the block, computer-managed
+// teams raise the bid up to their limits, and the highest bidder buys him.
+#pragma once
+
+#include <cstdint>
+
+namespace vexo {
+
+// Controls of screen 119; those of 120 are one less from the bidding team's name on.
+inline constexpr uint32_t kBatterBidAmount = 16;
+inline constexpr uint32_t kBatterBidYes = 18;
+inline constexpr uint32_t kPitcherBidAmount = 15;
+inline constexpr uint32_t kPitcherBidYes = 17;
+
+void RegisterDraftBidPopups();
+
+}  // namespace vexo
