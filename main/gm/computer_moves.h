@@ -32,7 +32,8 @@ struct TradePartner {
 using TradePartnerList = std::array<TradePartner, kTradePartners>;
 
 // The position code 0..8 whose best player is worth least, pitcher on ties; the table
-// is left filled. Players of codes 9..15 are not filed.
+// is left filled. Players of codes 9..15 are not filed, nor empty roster slots: read as
+// records they would be pitchers worth 10, and a proposal would offer or ask for nobody.
 uint8_t FindWeakestPosition(const TeamRecord& team, PositionTable& table);
 uint8_t FindWeakestPosition(const TeamRecord& team);
 
@@ -40,7 +41,8 @@ uint8_t FindWeakestPosition(const TeamRecord& team);
 TradeBaitList BuildTradeBaitList(const PositionTable& table);
 
 // Players of the position on the other loaded teams worth within 5 of the best bait,
-// highest first (empty places first). The proposing team never trades with itself.
+// highest first (empty places first); an empty roster slot is no player. The proposing
+// team never trades with itself.
 TradePartnerList FindTradePartners(uint8_t position, const TradeBaitList& bait, int proposingSlot);
 
 // One proposal of the computer team in the cache slot.

@@ -57,6 +57,33 @@ TEST_F(ComputerMovesTest, WeakestPositionIsPitcherOnTiesAndNeverAnEmptyRow) {
   EXPECT_EQ(FindWeakestPosition(weakCatchers), kCatcher);
 }
 
+// An empty roster slot holds no pitcher: it is neither filed, nor offered as bait, nor
+// asked for as a partner (the pitchers here, without innings, are worth 10 as an empty
+// record would be).
+TEST_F(ComputerMovesTest, EmptyRosterSlotsAreNeitherFiledNorTraded) {
+  const TeamRecord& own = AddTeam(0, "Tigers", 16, 3);
+  AddTeam(30, "Lions", 16, 3);
+  PositionTable table;
+  FindWeakestPosition(own, table);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(table[kPitcher][k].slot, 16 + k);
+  EXPECT_EQ(table[kPitcher][3].slot, kNoRosterSlot);
+  EXPECT_EQ(table[kPitcher][3].worth, kNoWorth);
+  PositionTable pitchers{};
+  pitchers[kPitcher] = table[kPitcher];
+  pitchers[kPitcher][0].worth = pitchers[kPitcher][1].worth = 75;
+  pitchers[kPitcher][2].worth = 65;  // asks for pitcher pairs 3 and 4, which are empty
+  for (const SlotWorth& place : BuildTradeBaitList(pitchers)) EXPECT_EQ(place.slot, kNoRosterSlot);
+  TradeBaitList bait{};
+  bait[0] = {16, 10};
+  const TradePartnerList partners = FindTradePartners(kPitcher, bait, 0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(partners[i].team, -1);
+  for (int i = 2; i < kTradePartners; ++i) {
+    EXPECT_EQ(partners[i].team, 30);
+    EXPECT_GE(partners[i].player.slot, 16);
+    EXPECT_LE(partners[i].player.slot, 18);
+  }
+}
+
 TEST_F(ComputerMovesTest, BaitTakesTheListedPitchersBestFirst) {
   PositionTable table;
   const uint8_t worths[kPositionPairs] = {75, 70, 62, 58, 52, 40, 255, 255, 255, 255, 255, 255};

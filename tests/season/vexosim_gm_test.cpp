@@ -2,9 +2,11 @@
 // general managers act while it plays, and the franchise data it leaves keep every rule.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "season/vexosim_fixture.h"
 
@@ -16,6 +18,12 @@ std::string OutputText() {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+int TradeOfferCount(const std::string& report) {
+  constexpr std::string_view kLabel = "trade offers: ";
+  const std::size_t at = report.find(kLabel);
+  return at == std::string::npos ? -1 : std::atoi(report.c_str() + at + kLabel.size());
 }
 
 TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
@@ -34,6 +42,10 @@ TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
   EXPECT_NE(report.find("worth norms: computed"), std::string::npos) << report;
   EXPECT_NE(report.find("news entries: 40\n"), std::string::npos) << report;
   EXPECT_NE(report.find(" SIGNED "), std::string::npos) << report;
+  // Players of every position hit alike, so a computer manager finds players worth his
+  // bait at his weakest position, and some of them play for the user-managed teams.
+  EXPECT_GE(TradeOfferCount(report), 1) << report;
+  EXPECT_NE(report.find(" OFFERS "), std::string::npos) << report;
 }
 
 }  // namespace

@@ -249,5 +249,23 @@ TEST_F(StockUniverseTest, LeagueHitsLikeALivelyLeague) {
   EXPECT_NEAR(allowed.OnBase() + allowed.Slugging(), regulars.OnBase() + regulars.Slugging(), 0.040);
 }
 
+// Fielders hit alike at every position, as in a real league, where what a position asks
+// shows in the glove: the computer general managers, who judge batters by their bats,
+// find players worth their offers at any position.
+TEST_F(StockUniverseTest, FieldersHitAlikeAtEveryPosition) {
+  BattingTotals fielders, byPosition[kDesignatedHitter];
+  ForEachTeam([&](TeamRecord& team, int, int) {
+    for (int i = 0; i < kPlayersPerBlock; ++i) {
+      const PlayerRecord& p = team.historicalBlock().players[i];
+      if (!IsSlotInUse(p) || p.position1 == kPitcher || p.position1 >= kDesignatedHitter) continue;
+      fielders.AddBatting(p);
+      byPosition[p.position1].AddBatting(p);
+    }
+  });
+  const double league = fielders.OnBase() + fielders.Slugging();
+  for (int position = kCatcher; position < kDesignatedHitter; ++position)
+    EXPECT_NEAR(byPosition[position].OnBase() + byPosition[position].Slugging(), league, 0.04) << position;
+}
+
 }  // namespace
 }  // namespace vexo::testing

@@ -1,11 +1,16 @@
 #include "tools/mkdataroot/rosters.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
+#include <numeric>
+#include <utility>
 
 #include "main/data/league_averages.h"
 #include "main/data/player_generation.h"
 #include "main/data/projection.h"
+#include "main/data/random.h"
 #include "main/data/season_generation.h"
 #include "main/data/stats.h"
 #include "tools/mkdataroot/portraits.h"
@@ -26,7 +31,10 @@ constexpr PitcherRole kPitcherRoles[kStockPitchers] = {kStarter,  kStarter,  kSt
                                                        kStarter,  kReliever, kReliever, kReliever,
                                                        kReliever, kReliever, kCloser};
 constexpr int kRoleTries = 200;
+constexpr int kFirstFieldPosition = 1, kFieldPositions = 8;  // generator kinds 1..8
 constexpr int kRegulars = 9;  // the first batters: every field position and a designated hitter
+static_assert(kRegulars == kFieldPositions + 1 && kStockBatters - kRegulars <= kFieldPositions,
+              "the regulars' fielders and the bench each take the bats of distinct field positions");
 // Players drawn for one slot, the best of them kept.
 constexpr int kRegularCandidates = 10, kBenchCandidates = 8, kPitcherCandidates = 8;
 
@@ -52,6 +60,34 @@ PlayerRecord MakeSeason(PlayerRecord profile) {
   return season;
 }
 
+// The generator gives each position its own bat: a shortstop's profile hits far fewer
+// home runs than a left fielder's. A real league's fielders differ most in the glove,
+// while a good bat turns up at any position. So a team's fielders take the bats of the
+// field positions in a shuffled order (the league's hitting stays what the generator's
+// profiles add up to), and a designated hitter, kept for his bat alone, his own.
+using BatPositions = std::array<uint8_t, kFieldPositions>;
+
+BatPositions ShuffledFieldPositions() {
+  BatPositions bats;
+  std::iota(bats.begin(), bats.end(), kFirstFieldPosition);
+  for (int i = kFieldPositions - 1; i > 0; --i) std::swap(bats[i], bats[RandomBelow(i + 1)]);
+  return bats;
+}
+
+// A fielder of the kind with the batting profile of a player drawn for the bat position.
+PlayerRecord DrawBatterProfile(uint8_t kind, uint8_t batPosition) {
+  PlayerRecord fielder = DrawProfile(kind, 1, 10);
+  if (kind == kGenerateDesignatedHitter) return fielder;
+  PlayerRecord hitter{};
+  GeneratePlayer(hitter, batPosition);
+  for (auto item : {&PlayerRecord::atBats, &PlayerRecord::hits, &PlayerRecord::doubles, &PlayerRecord::triples,
+                    &PlayerRecord::homeRuns, &PlayerRecord::walks, &PlayerRecord::strikeouts})
+    fielder.*item = hitter.*item;
+  constexpr uint8_t kBatsBits = 3 << 1;  // a profile is made for its side of the plate
+  fielder.handedness = static_cast<uint8_t>((fielder.handedness & ~kBatsBits) | (hitter.handedness & kBatsBits));
+  return fielder;
+}
+
 // How a batter's season rates as a hitter: getting on base and hitting for extra bases.
 uint32_t HittingValue(const PlayerRecord& p) {
   return ComputeOnBaseAverage(p, kBothSplits) + ComputeIsolatedPower(p, kBothSplits);
@@ -60,10 +96,10 @@ uint32_t HittingValue(const PlayerRecord& p) {
 // A batter of an established league: the best hitter of `candidates` drawn for the slot.
 // One draw is the level of a free agent or a call-up, the pool the generator serves; a
 // league's players are picked from it, its regulars more strictly than its bench.
-PlayerRecord PickBatter(uint8_t kind, int candidates) {
-  PlayerRecord best = MakeSeason(DrawProfile(kind, 1, 10));
+PlayerRecord PickBatter(uint8_t kind, uint8_t batPosition, int candidates) {
+  PlayerRecord best = MakeSeason(DrawBatterProfile(kind, batPosition));
   for (int k = 1; k < candidates; ++k) {
-    PlayerRecord candidate = MakeSeason(DrawProfile(kind, 1, 10));
+    PlayerRecord candidate = MakeSeason(DrawBatterProfile(kind, batPosition));
     if (HittingValue(candidate) > HittingValue(best)) best = candidate;
   }
   return best;
@@ -108,11 +144,15 @@ void PlacePlayer(TeamRecord& team, int slot, PlayerRecord season) {
 }  // namespace
 
 void FillStockRoster(TeamRecord& team) {
-  int slot = 0;
-  for (uint8_t kind : kBatterKinds) {
-    PlacePlayer(team, slot, PickBatter(kind, slot < kRegulars ? kRegularCandidates : kBenchCandidates));
-    ++slot;
+  const BatPositions regularBats = ShuffledFieldPositions(), benchBats = ShuffledFieldPositions();
+  for (int slot = 0; slot < kStockBatters; ++slot) {
+    const bool regular = slot < kRegulars;
+    const uint8_t bat = slot < kFieldPositions ? regularBats[slot]
+                        : regular              ? kGenerateDesignatedHitter
+                                               : benchBats[slot - kRegulars];
+    PlacePlayer(team, slot, PickBatter(kBatterKinds[slot], bat, regular ? kRegularCandidates : kBenchCandidates));
   }
+  int slot = kStockBatters;
   const uint32_t hitting = RegularsHitting(team);
   for (const PitcherRole& role : kPitcherRoles) PlacePlayer(team, slot++, PickPitcher(role, hitting));
 }

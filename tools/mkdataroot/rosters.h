@@ -13,10 +13,11 @@ constexpr int kStockPitchers = 11;
 // Fills roster slots 0..26 of the team: batters first, then five starters, five
 // relievers and a closer. Each is the pick of several drawn players: a batter the best
 // hitter of his draws (the regulars, slots 0..8, picked more strictly than the bench),
-// a pitcher the one whose opponents' line comes nearest the regulars' hitting. Block 0
-// is the generated season, blocks 2 and 4 copies of it, block 1 empty but for block
-// 0's identity and ratings, block 3 the rating baseline. The name lists must be open.
-// Draws from RandomBelow.
+// each draw a fielder of his position with the bat of a field position the team's
+// shuffle gives him; a pitcher the one whose opponents' line comes nearest the
+// regulars' hitting. Block 0 is the generated season, blocks 2 and 4 copies of it,
+// block 1 empty but for block 0's identity and ratings, block 3 the rating baseline.
+// The name lists must be open. Draws from RandomBelow.
 void FillStockRoster(TeamRecord& team);
 
 }  // namespace vexo::mkdataroot
