@@ -64,6 +64,31 @@ class OpenReadFile {
   std::optional<std::vector<uint8_t>> bytes_;
 };
 
+// The first bytes of a regular file, up to a limit, mapped read-only: a large file
+// looked up in scattered small pieces costs only the pages touched, with no copy. The
+// file layer replaces files by rename, never rewriting one in place, so the mapping keeps
+// the contents the file had when opened. A write bound to the next save is served from
+// its bytes in memory.
+class MappedReadFile {
+ public:
+  MappedReadFile(std::string_view path, uint64_t limit);
+  ~MappedReadFile();
+  MappedReadFile(const MappedReadFile&) = delete;
+  MappedReadFile& operator=(const MappedReadFile&) = delete;
+
+  bool ok() const { return ok_; }
+  // The bytes mapped: the file's size or the limit, whichever is smaller.
+  uint64_t size() const { return size_; }
+  const uint8_t* data() const { return data_; }
+
+ private:
+  bool ok_ = false;
+  const uint8_t* data_ = nullptr;
+  uint64_t size_ = 0;
+  void* mapping_ = nullptr;
+  std::vector<uint8_t> bytes_;
+};
+
 // True when the path names an existing regular file.
 bool FileExists(std::string_view path);
 

@@ -1,10 +1,7 @@
 #include "main/sim/head_to_head.h"
 
-#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "main/data/data_root.h"
 #include "main/base/record_file.h"
@@ -21,32 +18,12 @@ constexpr uint64_t kRowBytes = 6144;
 constexpr uint32_t kColumns = 768;
 // Rows past 65,534 have no player index.
 constexpr uint64_t kIndexedRows = 65535;
-constexpr uint64_t kRowsPerChunk = 16;
 
-// The file stays open and is read in chunks of rows, each once, when a game first looks
-// a cell of it up (at every line-up change and pitching move): no read per cell, a few
-// dozen reads a season, and no more memory than the chunks the games touch, whatever
-// the file's size. The file is never written while the program runs.
-std::unique_ptr<OpenReadFile> head_to_head_file;
-struct HeadToHeadChunk {
-  bool read = false;
-  std::vector<uint8_t> bytes;  // as far as the file holds them
-};
-std::vector<HeadToHeadChunk> head_to_head_chunks;
-
-// The chunk of rows a batter's row lies in; nullptr past the file's end.
-const HeadToHeadChunk* ChunkOfRow(uint32_t batterIndex) {
-  const uint64_t chunkIndex = batterIndex / kRowsPerChunk;
-  if (chunkIndex >= head_to_head_chunks.size()) return nullptr;
-  HeadToHeadChunk& chunk = head_to_head_chunks[chunkIndex];
-  if (!chunk.read) {
-    chunk.read = true;
-    const uint64_t offset = chunkIndex * kRowsPerChunk * kRowBytes;
-    chunk.bytes.resize(static_cast<std::size_t>(std::min(kRowsPerChunk * kRowBytes, head_to_head_file->size() - offset)));
-    if (!head_to_head_file->ReadAt(offset, chunk.bytes.data(), chunk.bytes.size())) chunk.bytes.clear();
-  }
-  return &chunk;
-}
+// The file is mapped, not read: a season looks up a few cells in each of a thousand
+// rows, so copying the rows would cost far more than the pages the look-ups touch, and
+// a file of any size costs only those pages. The file is never written while the
+// program runs.
+std::unique_ptr<MappedReadFile> head_to_head_file;
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
 
@@ -57,30 +34,23 @@ uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t
 bool OpenHeadToHeadFile() {
   CloseHeadToHeadFile();
   for (const std::string& path : {std::string(kHeadToHeadPath), GetDataRootPath() + kHeadToHeadPath}) {
-    head_to_head_file = std::make_unique<OpenReadFile>(path);
-    if (!head_to_head_file->ok()) continue;
-    const uint64_t rows = std::min(kIndexedRows, (head_to_head_file->size() + kRowBytes - 1) / kRowBytes);
-    head_to_head_chunks.resize(static_cast<std::size_t>((rows + kRowsPerChunk - 1) / kRowsPerChunk));
-    return true;
+    head_to_head_file = std::make_unique<MappedReadFile>(path, kIndexedRows * kRowBytes);
+    if (head_to_head_file->ok()) return true;
   }
   head_to_head_file.reset();
   return false;
 }
 
-void CloseHeadToHeadFile() {
-  head_to_head_file.reset();
-  head_to_head_chunks.clear();
-}
+void CloseHeadToHeadFile() { head_to_head_file.reset(); }
 
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
   HeadToHeadCell cell{};
   if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
   const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
   if (column >= kColumns) return cell;
-  const HeadToHeadChunk* chunk = ChunkOfRow(batterIndex);
-  const uint64_t offset = batterIndex % kRowsPerChunk * kRowBytes + column * 8ull;
-  if (!chunk || offset + 8 > chunk->bytes.size()) return cell;  // a row or cell cut off by the file's end
-  const uint8_t* bytes = chunk->bytes.data() + offset;
+  const uint64_t offset = batterIndex * kRowBytes + column * 8ull;
+  if (offset + 8 > head_to_head_file->size()) return cell;  // a row or cell cut off by the file's end
+  const uint8_t* bytes = head_to_head_file->data() + offset;
   cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   cell.hits = bytes[2];
   cell.doubles = bytes[3];

@@ -21,9 +21,9 @@ struct HeadToHeadCell {
 
 inline constexpr uint32_t kNoHeadToHeadIndex = 0xFFFF;
 
-// Opens the file in the working folder, else under the data root; rows are read as the
-// games first need them. Without either the game goes on and every cell reads as zero.
-// True when opened.
+// Opens the file in the working folder, else under the data root; it is mapped, so only
+// the pages the games look cells up in are ever read. Without either the game goes on
+// and every cell reads as zero. True when opened.
 bool OpenHeadToHeadFile();
 void CloseHeadToHeadFile();
 

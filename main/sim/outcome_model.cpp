@@ -251,36 +251,6 @@ uint32_t EstimatePitcherBattingRates(const PlayerRecord& batter, int hand, uint3
   return counts[kStrikeout] + counts[kWalk] + counts[kDouble] + counts[kTriple];
 }
 
-// Rates that depend only on the player, the game and the situation flags are
-// worked out once per game: the pitcher's factor rows before fatigue, and the
-// batter's rates before the pitcher's factors (with head-to-head data, for the
-// head-to-head cache entry they were worked out from, which changes with the
-// pitcher). The tables are indexed by side, roster slot, a 0..3 key and the flag
-// bits; an entry belongs to the game whose number it carries, so forgetting them
-// all is a matter of counting on.
-struct RateMemo {
-  uint32_t game = 0;
-  uint32_t rates[7];
-  le16 headToHead[7];
-};
-using RateMemoTable = RateMemo[2][kPlayersPerBlock][4][3];
-RateMemoTable pitcher_memo;
-RateMemoTable batter_memo;
-uint32_t memo_game = 1;
-
-uint8_t FlagBits(SituationFlags flags) {
-  return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
-}
-
-// The entry of a playing copy of the side; nullptr for any other record, whose
-// rates are then worked out each time.
-RateMemo* MemoEntry(RateMemoTable& memo, const PlayerRecord& player, int side, int key, uint8_t flagBits) {
-  const PlayerRecord* first = SideTeam(side).playingBlock().players;
-  const uintptr_t offset = reinterpret_cast<uintptr_t>(&player) - reinterpret_cast<uintptr_t>(first);
-  if (offset >= kPlayersPerBlock * sizeof(PlayerRecord) || offset % sizeof(PlayerRecord) != 0) return nullptr;
-  return &memo[side][offset / sizeof(PlayerRecord)][key][flagBits];
-}
-
 void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batterSide, SituationFlags flags,
                        uint32_t out[7]) {
   const uint32_t faced = pitcher.battersFaced.get(batterSide);
@@ -315,23 +285,44 @@ void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batter
   }
 }
 
-// The batter's rates of outcomes 0..6 before the pitcher's factors.
-void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], uint32_t e, uint32_t total,
-                        SituationFlags flags, uint32_t out[7]) {
-  const bool away = CurrentGame->state.battingSide == 0;
+// The batter's rates of outcomes 0..6 against the hand with the head-to-head bend, before
+// the situations and the pitcher's factors, and his appearances against both hands.
+struct BatterBaseRates {
+  uint32_t rates[7];
+  uint32_t total;
+};
+
+void ComputeBatterBaseRates(const PlayerRecord& batter, int hand, BatterBaseRates& out) {
+  uint32_t e = CountPlateAppearances(batter, hand);
+  out.total = CountPlateAppearances(batter, kBothSplits);
+  uint32_t counts[7];
+  CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
+           batter.walks.get(hand), batter.strikeouts.get(hand), counts);
+  if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
   const bool headToHead = CurrentUniverse->headToHeadOn == 1;
-  const bool ratingPath = UsesRatingPath(batter);
-  const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
-  RatingFactors factors;
-  if (ratingPath) factors = BatterRatingFactors(batter, flags);
   const HeadToHeadLine line = headToHead ? CurrentHeadToHeadLine(e) : HeadToHeadLine{};
   for (int i = 0; i < 7; ++i) {
     uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
     if (r == 0) r = i == kStrikeout ? 10 : 1;
     if (headToHead && i < 6) r = ApplyHeadToHead(i, r, line);
+    out.rates[i] = r;
+  }
+}
+
+// The base rates carried through the situations of the plate appearance: the batter's
+// rates before the pitcher's factors.
+void ApplyBatterSituations(const PlayerRecord& batter, const BatterBaseRates& base, SituationFlags flags,
+                           uint32_t out[7]) {
+  const bool away = CurrentGame->state.battingSide == 0;
+  const bool ratingPath = UsesRatingPath(batter);
+  const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
+  RatingFactors factors;
+  if (ratingPath) factors = BatterRatingFactors(batter, flags);
+  for (int i = 0; i < 7; ++i) {
+    uint32_t r = base.rates[i];
     if (situationalPath) {
       r = AdjustBySituations(
-          r, total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
+          r, base.total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
           [&](int j) { return BatterSituationOutcome(batter, i, j, away); });
     } else {
       r = factors.Apply(r, i);
@@ -340,15 +331,70 @@ void ComputeBatterRates(const PlayerRecord& batter, const uint32_t counts[7], ui
   }
 }
 
-// The batter's rates of outcomes 0..6 against the hand, before the pitcher's factors.
-void ComputeBatterRatesAgainst(const PlayerRecord& batter, int hand, SituationFlags flags, uint32_t out[7]) {
-  uint32_t e = CountPlateAppearances(batter, hand);
-  const uint32_t total = CountPlateAppearances(batter, kBothSplits);
-  uint32_t counts[7];
-  CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
-           batter.walks.get(hand), batter.strikeouts.get(hand), counts);
-  if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
-  ComputeBatterRates(batter, counts, e, total, flags, out);
+// Rates that depend only on the player, the game and the situation flags are
+// worked out once per game: the pitcher's factor rows before fatigue, and the
+// batter's rates before the pitcher's factors, in two steps: his base rates (with
+// head-to-head data, for the head-to-head cache entry they were worked out from, which
+// changes with the pitcher), then those carried through each set of situation flags.
+// The tables are indexed by side, roster slot, a 0..3 key and the flag bits; an entry
+// belongs to the game whose number it carries, so forgetting them all is a matter of
+// counting on. A batter's flag entry names the working-out of base rates it came from.
+struct RateMemo {
+  uint32_t game = 0;
+  uint32_t rates[7];
+};
+struct BatterBaseMemo {
+  uint32_t game = 0;
+  uint32_t stamp = 0;
+  le16 headToHead[7];
+  BatterBaseRates base;
+};
+struct BatterRateMemo {
+  uint32_t baseStamp = 0;
+  uint32_t rates[7];
+};
+RateMemo pitcher_memo[2][kPlayersPerBlock][4][3];
+BatterBaseMemo batter_base_memo[2][kPlayersPerBlock][4];
+BatterRateMemo batter_memo[2][kPlayersPerBlock][4][3];
+uint32_t memo_game = 1;
+uint32_t base_stamp = 0;
+
+// A stamp for a new working-out of base rates. When the stamps run out and start again,
+// no flag entry keeps one it could be mistaken by.
+uint32_t NextBaseStamp() {
+  if (++base_stamp == 0) {
+    std::memset(batter_memo, 0, sizeof batter_memo);
+    base_stamp = 1;
+  }
+  return base_stamp;
+}
+
+uint8_t FlagBits(SituationFlags flags) {
+  return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
+}
+
+// The roster slot of a playing copy of the side; -1 for any other record, whose rates
+// are then worked out each time.
+int PlayingSlotOf(const PlayerRecord& player, int side) {
+  const PlayerRecord* first = SideTeam(side).playingBlock().players;
+  const uintptr_t offset = reinterpret_cast<uintptr_t>(&player) - reinterpret_cast<uintptr_t>(first);
+  if (offset >= kPlayersPerBlock * sizeof(PlayerRecord) || offset % sizeof(PlayerRecord) != 0) return -1;
+  return static_cast<int>(offset / sizeof(PlayerRecord));
+}
+
+// The batter's base rates for the key, worked out again in a new game or when his
+// head-to-head cache entry has changed.
+const BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int hand, int key) {
+  BatterBaseMemo& memo = batter_base_memo[side][slot][key];
+  const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
+  const bool sameHeadToHead = !headToHead || std::memcmp(memo.headToHead, headToHead, sizeof memo.headToHead) == 0;
+  if (memo.game != memo_game || !sameHeadToHead) {
+    ComputeBatterBaseRates(batter, hand, memo.base);
+    memo.game = memo_game;
+    memo.stamp = NextBaseStamp();
+    if (headToHead) std::memcpy(memo.headToHead, headToHead, sizeof memo.headToHead);
+  }
+  return memo;
 }
 
 }  // namespace
@@ -383,15 +429,16 @@ void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, i
   const SituationFlags flags = CurrentSituationFlags();
   const uint8_t flagBits = UsesSituationalPath(pitcher) && !UsesRatingPath(pitcher) ? FlagBits(flags) : 0;
   uint32_t rates[7];
-  RateMemo* memo = MemoEntry(pitcher_memo, pitcher, fieldingSide, fieldingSide * 2 + batterSide, flagBits);
-  if (!memo) {
+  const int slot = PlayingSlotOf(pitcher, fieldingSide);
+  if (slot < 0) {
     ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, rates);
   } else {
-    if (memo->game != memo_game) {
-      ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo->rates);
-      memo->game = memo_game;
+    RateMemo& memo = pitcher_memo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
+    if (memo.game != memo_game) {
+      ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
+      memo.game = memo_game;
     }
-    std::copy(memo->rates, memo->rates + 7, rates);
+    std::copy(memo.rates, memo.rates + 7, rates);
   }
   for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(rates[i]));
 }
@@ -422,18 +469,20 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   const SituationFlags flags = CurrentSituationFlags();
   const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
   uint32_t rates[7];
-  RateMemo* memo = MemoEntry(batter_memo, batter, state.battingSide, hand * 2 + side, FlagBits(flags));
-  const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
-  if (!memo) {
-    ComputeBatterRatesAgainst(batter, hand, flags, rates);
+  const int slot = PlayingSlotOf(batter, state.battingSide);
+  if (slot < 0) {
+    BatterBaseRates base;
+    ComputeBatterBaseRates(batter, hand, base);
+    ApplyBatterSituations(batter, base, flags, rates);
   } else {
-    const bool sameHeadToHead = !headToHead || std::memcmp(memo->headToHead, headToHead, sizeof memo->headToHead) == 0;
-    if (memo->game != memo_game || !sameHeadToHead) {
-      ComputeBatterRatesAgainst(batter, hand, flags, memo->rates);
-      memo->game = memo_game;
-      if (headToHead) std::memcpy(memo->headToHead, headToHead, sizeof memo->headToHead);
+    const int key = hand * 2 + side;
+    const BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
+    BatterRateMemo& memo = batter_memo[state.battingSide][slot][key][FlagBits(flags)];
+    if (memo.baseStamp != base.stamp) {
+      ApplyBatterSituations(batter, base.base, flags, memo.rates);
+      memo.baseStamp = base.stamp;
     }
-    std::copy(memo->rates, memo->rates + 7, rates);
+    std::copy(memo.rates, memo.rates + 7, rates);
   }
   uint32_t running = 0;
   for (int i = 0; i < 7; ++i) {

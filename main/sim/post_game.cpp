@@ -79,32 +79,27 @@ static_assert(CounterArrayOffset(42) == offsetof(SideBlock, battersFaced));
 static_assert(CounterArrayOffset(49) == offsetof(SideBlock, situationBattersFaced));
 static_assert(CounterArrayOffset(56) == offsetof(SideBlock, intentionalWalksIssued));
 static_assert(CounterArrayOffset(std::size(kCounterWidths)) == sizeof(SideBlock));
-static_assert(kPlayersPerBlock % 8 == 0);
 
-// ORs n bytes into acc, eight at a time (every counter array is a whole number of words
-// long and starts on a word of the block).
-void OrWords(uint8_t* acc, const uint8_t* bytes, std::size_t n) {
-  for (std::size_t i = 0; i < n; i += 8) {
-    uint64_t a, b;
-    std::memcpy(&a, acc + i, 8);
-    std::memcpy(&b, bytes + i, 8);
-    a |= b;
-    std::memcpy(acc + i, &a, 8);
-  }
+// ORs an array's bytes into acc: a byte loop of fixed length, which the compiler turns
+// into whole vectors.
+template <std::size_t N>
+void OrBytes(uint8_t (&acc)[N], const uint8_t* bytes) {
+  for (std::size_t i = 0; i < N; ++i) acc[i] |= bytes[i];
 }
 
 // The slots (bit k for slot k) that any counter of the side names. Most of a roster
 // stays out of a game: its counters are zero and add nothing. The arrays of each width
-// are ORed together a word at a time, so that the block is read once, instead of
+// are ORed together a vector at a time, so that the block is read once, instead of
 // adding every counter of every slot.
 uint64_t SlotsWithCounters(const SideBlock& side) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(&side);
-  alignas(8) uint8_t single[kPlayersPerBlock] = {}, pair[kPlayersPerBlock * 2] = {}, group[kPlayersPerBlock * 11] = {};
+  uint8_t single[kPlayersPerBlock] = {}, pair[kPlayersPerBlock * 2] = {}, group[kPlayersPerBlock * 11] = {};
   std::size_t offset = kPlayersPerBlock;
   for (uint8_t width : kCounterWidths) {
-    const std::size_t n = kPlayersPerBlock * std::size_t{width};
-    OrWords(width == 1 ? single : width == 2 ? pair : group, bytes + offset, n);
-    offset += n;
+    if (width == 1) OrBytes(single, bytes + offset);
+    else if (width == 2) OrBytes(pair, bytes + offset);
+    else OrBytes(group, bytes + offset);
+    offset += kPlayersPerBlock * std::size_t{width};
   }
   uint64_t slots = 0;
   for (int k = 0; k < kPlayersPerBlock; ++k) {

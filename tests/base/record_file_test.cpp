@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "data/temp_folder.h"
+#include "main/base/save_transaction.h"
 
 namespace vexo {
 namespace {
@@ -120,6 +121,33 @@ TEST(RecordFileTest, RenameAndDeleteFollowThePathLayer) {
   EXPECT_TRUE(FileExists("B.M40"));
   EXPECT_TRUE(DeleteFile("B.m40"));
   EXPECT_FALSE(FileExists("b.m40"));
+}
+
+// A mapped file shows its bytes up to the limit, through the path layer and the writes
+// waiting for the next save; anything but a regular file is not opened.
+TEST(MappedReadFileTest, MapsTheFileUpToTheLimit) {
+  TempWorkingFolder folder;
+  Put("Big.40", "0123456789");
+  Put("empty.40", "");
+  fs::create_directory("folder.40");
+  const auto view = [](const MappedReadFile& file) {
+    return std::string(reinterpret_cast<const char*>(file.data()), static_cast<std::size_t>(file.size()));
+  };
+  EXPECT_EQ(view(MappedReadFile("big.40", 100)), "0123456789");
+  EXPECT_EQ(view(MappedReadFile("BIG.40", 4)), "0123");
+  const MappedReadFile empty("empty.40", 100);
+  EXPECT_TRUE(empty.ok());
+  EXPECT_EQ(empty.size(), 0u);
+  for (const char* refused : {"missing.40", "folder.40"}) {
+    const MappedReadFile file(refused, 100);
+    EXPECT_FALSE(file.ok()) << refused;
+    EXPECT_EQ(file.size(), 0u) << refused;
+  }
+  ASSERT_TRUE(WriteRecordFileAtNextSave("big.40", "waiting", 7));
+  EXPECT_EQ(view(MappedReadFile("big.40", 4)), "wait");
+  SaveTransaction save;
+  EXPECT_TRUE(save.Commit());
+  EXPECT_EQ(Contents("Big.40"), "waiting");
 }
 
 }  // namespace

@@ -147,9 +147,10 @@ void ClearDraftedStandings(LeagueRecord& league) {
     league.teamStreaks[t].set(0);
     league.homeWins[t] = league.roadWins[t] = league.homeLosses[t] = league.roadLosses[t] = 0;
     league.teamGamesBehind[t].set(0);
-    (&league.divisionOrders[0][0])[t] = 255;
     league.teamRecentResults[t].set(kNoResultsYet);
   }
+  static_assert(sizeof league.divisionOrders == kTeamsPerLeague);
+  std::memset(league.divisionOrders, 255, sizeof league.divisionOrders);
   std::memset(league.postseasonSlots, 255, sizeof league.postseasonSlots);
   std::memset(league.seriesWins, 0, sizeof league.seriesWins);
   std::memset(league.seriesLosses, 0, sizeof league.seriesLosses);
