@@ -9,6 +9,7 @@
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
+#include "main/screens/league/team_schedule_screen.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/season/season_hooks.h"
 
@@ -24,6 +25,7 @@ void RegisterLeagueScreens() {
   RegisterLeagueScheduleScreen();
   RegisterSeasonProgressViews();
   RegisterBoxScoreScreens();
+  RegisterTeamScheduleScreen();
 }
 
 }  // namespace vexo
