@@ -1,7 +1,9 @@
 #include "main/screens/league/league_screens.h"
 
 #include "main/screens/league/all_star_matchup_screen.h"
+#include "main/screens/league/box_score_archive_screen.h"
 #include "main/screens/league/box_score_screens.h"
+#include "main/screens/league/games_of_note_screen.h"
 #include "main/screens/league/championship_screen.h"
 #include "main/screens/league/league_schedule_screen.h"
 #include "main/screens/league/play_league_games_screen.h"
@@ -26,6 +28,8 @@ void RegisterLeagueScreens() {
   RegisterSeasonProgressViews();
   RegisterBoxScoreScreens();
   RegisterTeamScheduleScreen();
+  RegisterGamesOfNoteScreen();
+  RegisterBoxScoreArchiveScreen();
 }
 
 }  // namespace vexo
