@@ -1,5 +1,7 @@
 #include "main/screens/league/league_screens.h"
 
+#include "main/frontend/services.h"
+
 #include "main/screens/league/all_star_matchup_screen.h"
 #include "main/screens/league/box_score_archive_screen.h"
 #include "main/screens/league/box_score_screens.h"
@@ -11,6 +13,7 @@
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
+#include "main/screens/league/statistical_leaders_screen.h"
 #include "main/screens/league/team_schedule_screen.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/season/season_hooks.h"
@@ -30,6 +33,8 @@ void RegisterLeagueScreens() {
   RegisterTeamScheduleScreen();
   RegisterGamesOfNoteScreen();
   RegisterBoxScoreArchiveScreen();
+  RegisterStatisticalLeadersScreen();
+  FrontendServiceTable().runLeadersScreens = RunLeadersScreens;
 }
 
 }  // namespace vexo
