@@ -12,6 +12,7 @@
 #include "main/screens/league/playoff_teams_screen.h"
 #include "main/screens/league/season_progress_views.h"
 #include "main/screens/league/standings_screen.h"
+#include "main/screens/league/situational_leaders_screen.h"
 #include "main/screens/league/start_new_season_screen.h"
 #include "main/screens/league/statistical_leaders_screen.h"
 #include "main/screens/league/team_schedule_screen.h"
@@ -34,6 +35,7 @@ void RegisterLeagueScreens() {
   RegisterGamesOfNoteScreen();
   RegisterBoxScoreArchiveScreen();
   RegisterStatisticalLeadersScreen();
+  RegisterSituationalLeadersScreen();
   FrontendServiceTable().runLeadersScreens = RunLeadersScreens;
 }
 
