@@ -20,6 +20,7 @@
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
+#include "main/ui/widget_drawing.h"
 
 namespace vexo {
 
@@ -151,8 +152,9 @@ void DrawOwn() {
                                                                     : kAllPlayers);
   DrawFramedButtonHighlighted(Leaders.kind == kLeaderPitching ? kPitching : kBatting);
   DrawFramedButtonHighlighted(Leaders.season == 0 ? kHistSeason : kSimSeason);
-  for (uint32_t k = 0; k < kSituations; ++k)
-    if (kChoices[k].situation == SituationIndex) DrawControlHighlighted(kFirstSituation + k);
+  // The chosen situation under a wash that keeps its name, which the picture carries.
+  for (const SituationChoice& c : kChoices)
+    if (c.situation == SituationIndex) BlendRect(c.place.left, c.place.top, c.place.width, 15, 255, 205, 60, 110);
 }
 
 std::string ButtonText(uint32_t control) {
@@ -276,9 +278,10 @@ void LayOutSituations(ScreenLayout& layout) {
   for (int k = 0; k < static_cast<int>(kLeaderRows); ++k)
     layout.Row(175, 92 + 14 * k, 422, {210, 333, 367, 395, 424, 453, 482, 511, 540, 569});
   for (int k = 0; k < static_cast<int>(kLeaderHeaders); ++k) layout.Button(396 + 29 * k, 74, 26, 2, 15);
-  for (const Place& b : kButtons) layout.Button(b.left, b.top, b.width, 2, 15);
+  // Wider than the 90 pixels of the old art, for the framed buttons' wider font.
+  for (const Place& b : kButtons) layout.Button(b.left, b.top, b.width + 10, 2, 15);
   for (const SituationChoice& c : kChoices) {
-    layout.Box(c.place.left, c.place.top, c.place.width, 15, 0xFFFF, 87).Bare();
+    layout.Box(c.place.left, c.place.top, c.place.width, 15).Bare();
     layout.LabelFrom(c.place.left + 4, c.place.top + 7, c.name);
   }
   layout.Label(360, 60, "SITUATIONAL LEADERS");

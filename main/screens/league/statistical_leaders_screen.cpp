@@ -267,7 +267,9 @@ void LayOutLeaders(ScreenLayout& layout) {
   for (int k = 0; k < static_cast<int>(kLeaderRows); ++k)
     layout.Row(23, 94 + 14 * k, 577, {49, 197, 245, 286, 331, 376, 421, 466, 511, 556});
   for (int k = 0; k < static_cast<int>(kLeaderHeaders); ++k) layout.Button(287 + 45 * k, 77, 42, 2, 15);
-  for (const ButtonPlace& b : kButtons) layout.Button(b.left, b.top, 90, 2, 15);
+  // Wider than the 90 pixels of the old art: the framed buttons' font runs wider, and
+  // the columns leave room up to the next one (the last to the screen's edge).
+  for (const ButtonPlace& b : kButtons) layout.Button(b.left, b.top, b.left == 521 ? 110 : 100, 2, 15);
   layout.Label(160, 60, "STATISTICAL LEADERS");
 }
 
