@@ -134,8 +134,6 @@ void LayOutGamesOfNote(ScreenLayout& layout) {
 
 }  // namespace
 
-int GamesOfNoteByte(uint32_t box) { return box < kGamesOfNoteBoxes ? kBoxBytes[box] : -1; }
-
 void DrawGamesOfNoteMarks() {
   RestoreRect(30, 92, 384 - 30, 436 - 92);
   for (uint32_t k = 0; k < kGamesOfNoteBoxes; ++k) {

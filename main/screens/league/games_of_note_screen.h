@@ -19,9 +19,6 @@ inline constexpr uint32_t kGamesOfNoteSeeBoxScores = 29;
 inline constexpr uint32_t kGamesOfNoteControlCount = 30;
 inline constexpr uint32_t kReopenGamesOfNote = 0x26;  // Season > Games of Note
 
-// The system record byte (64..77) a tick box or its label stands for.
-int GamesOfNoteByte(uint32_t box);
-
 void GamesOfNoteInit();
 void GamesOfNoteCellText(uint32_t control, uint32_t cell, CellAttributes& attributes, char* text);
 uint32_t GamesOfNoteEvent(uint32_t code);

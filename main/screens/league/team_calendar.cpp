@@ -4,11 +4,11 @@
 #include "main/data/team.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
-#include "main/platform/pixels.h"
 #include "main/screens/league/calendar_markers.h"
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
+#include "main/ui/widget_drawing.h"
 
 namespace vexo {
 namespace {
@@ -37,16 +37,9 @@ int TeamCalendarCellTop(int cell) { return kTop + kPitchY * (cell / 7); }
 int TeamCalendarMonthTop(int month) { return kMonthTop + kMonthPitch * (month - 3); }
 
 void TintAwayDayCell(int cell, int alpha, int dayOfMonth) {
-  AlphaBlitDescriptor tint;
-  tint.x1 = kTeamCalendarCellWidth;
-  tint.y1 = kTeamCalendarCellHeight;
-  tint.destinationX = TeamCalendarCellLeft(cell);
-  tint.destinationY = TeamCalendarCellTop(cell);
-  tint.colour = PackRgbColour(110, 65, 85);
-  tint.alpha = alpha;
-  tint.destination = ScreenImage;
-  AlphaBlit(tint);
-  DrawLine(std::to_string(dayOfMonth), tint.destinationX + 3, tint.destinationY);
+  const int x = TeamCalendarCellLeft(cell), y = TeamCalendarCellTop(cell);
+  BlendRect(x, y, kTeamCalendarCellWidth, kTeamCalendarCellHeight, 110, 65, 85, alpha);
+  DrawLine(std::to_string(dayOfMonth), x + 3, y);
 }
 
 std::string TeamAbbreviationOfCode(uint8_t code) {
