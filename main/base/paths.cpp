@@ -183,6 +183,15 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Names as a user reads a listing: without regard to case, twins that differ only in
+// case in byte order.
+bool NameOrder(const std::string& a, const std::string& b) {
+  const auto lower = [](unsigned char c) { return LowerAscii(static_cast<char>(c)); };
+  const bool less = std::ranges::lexicographical_compare(a, b, {}, lower, lower);
+  const bool greater = std::ranges::lexicographical_compare(b, a, {}, lower, lower);
+  return less || (!greater && a < b);
+}
+
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
   return MatchFrom(pattern, name);
@@ -197,6 +206,7 @@ std::vector<std::string> FindFileNames(std::string_view pattern) {
   if (hostFolder.empty() && !folder.empty()) return names;
   for (std::string& name : ListFolder(hostFolder))
     if (!name.starts_with('.') && MatchesWildcard(wildcard, name)) names.push_back(std::move(name));
+  std::ranges::sort(names, NameOrder);
   return names;
 }
 

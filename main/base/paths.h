@@ -45,7 +45,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
 // Every entry (file or folder) of the folder named by the pattern's leading components
-// whose name matches its last component, sorted. "." and ".." and hidden entries
+// whose name matches its last component, sorted without regard to case (names that
+// differ only in case in byte order). "." and ".." and hidden entries
 // (among them unfinished temporary files of the record writer) are never listed.
 std::vector<std::string> FindFileNames(std::string_view pattern);
 

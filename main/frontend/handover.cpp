@@ -24,13 +24,6 @@ constexpr uint32_t kFirstTabCode = 300;
 constexpr uint32_t kLastTabCode = 306;
 constexpr uint32_t kTabToPage = 170;
 
-void CopyPlayBallOptions(GameRecord& game) {
-  game.state.playBallOptions[0] = PlayBallOptions.remoteGameFlag;
-  game.state.playBallOptions[1] = PlayBallOptions.remoteChoice;
-  game.state.playBallOptions[2] = PlayBallOptions.remoteSetsUpGame;
-  game.state.playBallOptions[3] = PlayBallOptions.remoteSubChoice;
-}
-
 enum class PreGameEnd { kHandedOver, kNotWritten, kLeft };
 
 // Options, line-ups and PLAY BALL on a prepared CurrentGame. When the set-up was left,
@@ -81,6 +74,13 @@ uint32_t RunGameOptionPages() {
     page = result - kTabToPage;
   } while (result >= kFirstTabCode && result <= kLastTabCode);
   return result;
+}
+
+void CopyPlayBallOptions(GameRecord& game) {
+  game.state.playBallOptions[0] = PlayBallOptions.remoteGameFlag;
+  game.state.playBallOptions[1] = PlayBallOptions.remoteChoice;
+  game.state.playBallOptions[2] = PlayBallOptions.remoteSetsUpGame;
+  game.state.playBallOptions[3] = PlayBallOptions.remoteSubChoice;
 }
 
 bool WriteGameHandoverFile() {

@@ -7,6 +7,7 @@
 
 #include "main/data/league.h"
 #include "main/data/screen_numbers.h"
+#include "main/sim/game_record.h"
 
 namespace vexo {
 
@@ -28,6 +29,9 @@ uint32_t HandOverRemoteGame();
 // The option pages 130..136, moved between by their tabs, until a page leaves with
 // anything but a tab code; returns that code.
 uint32_t RunGameOptionPages();
+
+// The run's four Play Ball option bytes into the game's last four bytes.
+void CopyPlayBallOptions(GameRecord& game);
 
 // Writes CurrentGame to "game.40" (a temporary file renamed over it). When it cannot be
 // written a notice says so and the hand-over code stays as it was; true when written

@@ -18,6 +18,7 @@
 #include "main/data/universe_queries.h"
 #include "main/frontend/exit_save.h"
 #include "main/frontend/handover.h"
+#include "main/frontend/load_saved_game_screen.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
 #include "main/frontend/team_choosers.h"
@@ -82,7 +83,6 @@ uint32_t RunForUserTeam() {
 
 uint32_t ShowMainMenuAgain() { return kShowMainMenu; }
 uint32_t ExhibitionGame() { return HandOverExhibitionGame(); }
-uint32_t LoadSavedGame() { return FrontendServiceTable().runLoadSavedGame(); }
 
 uint32_t FantasyDraft() {
   int teams = 0;
@@ -170,7 +170,7 @@ constexpr MenuUniverse kGm = MenuUniverse::kGeneralManager;
 
 constexpr MenuCommand kMenuCommands[] = {
     {0x00, kAny, "Exhibition Game", -1, ExhibitionGame},
-    {0x01, kAny, "Load Saved Game", -1, LoadSavedGame},
+    {0x01, kAny, "Load Saved Game", -1, RunLoadSavedGame},
     {0x02, kAny, "Fantasy Draft", -1, FantasyDraft},
     {0x03, kAny, "GM Challenge", -1, StartGmChallenge},
     {0x04, kAny, "Credits", -1, PlayCreditsVideo},

@@ -11,6 +11,8 @@ void RegisterFrontendScreens() {
   RegisterHeadToHeadScreen();
   RegisterGameLineupScreens();
   RegisterGamePitchersScreen();
+  RegisterLoadSavedGameScreen();
+  RegisterFeatureVideosScreen();
 }
 
 }  // namespace vexo

@@ -1,6 +1,7 @@
 // The front end's screens in the screen table: the main menu, the team choosers, the
 // pre-game option pages, the line-up exchange with its batting, defense and pitching
-// screens, the head-to-head screen and the remote game screen.
+// screens, the head-to-head screen, the remote game screen, the saved games and the
+// feature videos.
 #pragma once
 
 #include "main/ui/screen_layout.h"
@@ -19,5 +20,7 @@ void RegisterRemoteGameScreen();
 void RegisterHeadToHeadScreen();
 void RegisterGameLineupScreens();
 void RegisterGamePitchersScreen();
+void RegisterLoadSavedGameScreen();
+void RegisterFeatureVideosScreen();
 
 }  // namespace vexo

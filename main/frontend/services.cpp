@@ -35,7 +35,6 @@ FrontendServices DefaultFrontendServices() {
   s.showPlayerCard = CardClosed;
   s.selectPlayerFromTeam = NobodySelected;
   s.pickUniverse = NoUniversePicked;
-  s.runLoadSavedGame = MainMenuAgain;
   s.runFantasyDraft = MainMenuAgain;
   s.runMinorsScreen = MainMenuAgain;
   s.runStandingsScreen = StandingsNotShown;

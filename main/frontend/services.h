@@ -22,7 +22,6 @@ struct FrontendServices {
   uint32_t (*pickUniverse)(char* folder, char* display, uint8_t* source);
 
   // Functions started from the menus; each returns a LeavingCode. Default 0x4000.
-  uint32_t (*runLoadSavedGame)();
   uint32_t (*runFantasyDraft)();
   uint32_t (*runMinorsScreen)();
   uint32_t (*runStandingsScreen)(uint8_t* league);

@@ -131,6 +131,12 @@ TEST(FileSearchTest, ListsMatchingNamesInOrderThenReportsTheEnd) {
   EXPECT_EQ(FindFirstFileName("missing\\*.*", name), 1);
 }
 
+TEST(FileSearchTest, ListsWithoutRegardToCaseAndTwinsInByteOrder) {
+  TempWorkingFolder folder;
+  for (const char* name : {"u/beta", "u/Alpha", "u/GAMMA", "u/alpha2", "u/_x", "u/Zed", "u/zed"}) Touch(name);
+  EXPECT_EQ(FindFileNames("u\\*"), (std::vector<std::string>{"_x", "Alpha", "alpha2", "beta", "GAMMA", "Zed", "zed"}));
+}
+
 TEST(FolderTest, CreatesLowerCaseAndFindsAnyCase) {
   TempWorkingFolder folder;
   ASSERT_TRUE(CreateFolder("Teams40"));

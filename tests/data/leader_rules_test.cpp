@@ -42,5 +42,41 @@ TEST(LeaderQualification, NeedsPlateAppearancesOrInningsPerTeamGame) {
   EXPECT_FALSE(QualifiesForLeaders(*u, batter, kHistoricalSeason));
 }
 
+TEST(LeaderQualification, TeamGamesFollowTheSeasonKindAndTheStatisticsShown) {
+  auto u = std::make_unique<UniverseRecord>();
+  u->statsYear.set(1994);
+  u->firstDay.set(0);
+  u->lastRegularDay.set(160);
+  for (uint8_t& size : u->firstLeague.divisionTeamCounts) size = 0;
+  u->firstLeague.divisionTeamCounts[0] = 14;
+  struct Case {
+    const char* what;
+    uint8_t seasonType, gamesPerTeam;
+    uint16_t today;
+    int season;
+    uint16_t plateAppearances;  // the fewest that qualify: 3.1 a team game
+  };
+  const Case cases[] = {
+      {"a finished 162-game season", 0, 162, 170, kSimulatedSeason, 502},
+      {"no length set: 162", 0, 0, 170, kSimulatedSeason, 502},
+      {"a quarter of the season played", 0, 162, 40, kSimulatedSeason, 124},
+      {"round robin: 14 teams meeting 12 times", kSeasonRoundRobin, 12, 170, kSimulatedSeason, 260},
+      {"the career counts a whole season", 0, 162, 40, 2, 502},
+      {"the historical year 1994", 0, 162, 40, kHistoricalSeason, 353},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    u->seasonType = c.seasonType;
+    u->gamesPerTeam = c.gamesPerTeam;
+    u->currentDay.set(c.today);
+    PlayerRecord batter = NamedPlayer("A", 6);
+    batter.teamCode = 3;
+    SetPair(batter.atBats, 0, c.plateAppearances);
+    EXPECT_TRUE(QualifiesForLeaders(*u, batter, c.season));
+    SetPair(batter.atBats, 0, static_cast<uint16_t>(c.plateAppearances - 1));
+    EXPECT_FALSE(QualifiesForLeaders(*u, batter, c.season));
+  }
+}
+
 }  // namespace
 }  // namespace vexo::testing

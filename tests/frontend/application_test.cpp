@@ -145,11 +145,11 @@ TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
   std::vector<uint8_t> freshStart(142, 0);
   PutBytes(folder_.path() / "system.40", freshStart.data(), freshStart.size());
   PressThroughIntroPictures();
-  ChooseMainEntry(40, 1);  // Load Saved Game notes whether the music was started
+  ChooseMainEntry(40, 2);  // Fantasy Draft notes whether the music was started
   ChooseMainEntry(100, 7);
   {
     ScopedFrontendServices services;
-    FrontendServiceTable().runLoadSavedGame = NoteMusicOnMenuBuild;
+    FrontendServiceTable().runFantasyDraft = NoteMusicOnMenuBuild;
     EXPECT_EQ(Run(), 8);
   }
   SetVideoPlayer(previous);

@@ -64,8 +64,20 @@ bool IsAllStarGame(const ScheduleEntry& entry) {
 
 int CountRotationStarters(const TeamRecord& team) {
   int n = 0;
-  while (n < kRotationSlots && team.header.rotation[n] < kPlayersPerBlock) ++n;
+  for (int s = 0; s < kRotationSlots; ++s)
+    if (team.header.rotation[s] < kPlayersPerBlock) ++n;
   return n;
+}
+
+uint8_t RotationStarterSlot(const TeamRecord& team, int k) {
+  const int n = CountRotationStarters(team);
+  if (n == 0) return kNoTeamSlot;
+  int wanted = k % n;
+  for (int s = 0; s < kRotationSlots; ++s) {
+    const uint8_t slot = team.header.rotation[s];
+    if (slot < kPlayersPerBlock && wanted-- == 0) return slot;
+  }
+  return kNoTeamSlot;
 }
 
 uint8_t CountTeamGamesBefore(const ScheduleEntry& entry, uint8_t code) {
@@ -82,11 +94,11 @@ uint8_t CountTeamGamesBefore(const ScheduleEntry& entry, uint8_t code) {
 
 std::optional<ProbableStarter> FindProbableStarter(const LeagueRecord& league, const ScheduleEntry& entry,
                                                    const TeamRecord& team, uint8_t code) {
-  const int n = CountRotationStarters(team);
-  if (n == 0) return {};
   uint8_t k = static_cast<uint8_t>(CountTeamGamesBefore(entry, code) + team.header.nextStarter);
   if (ClassifyDoubleheaderGame(league, entry) == kNightOfDoubleheader) ++k;
-  const PlayerRecord& pitcher = team.blocks[0].players[team.header.rotation[k % n]];
+  const uint8_t slot = RotationStarterSlot(team, k);
+  if (slot == kNoTeamSlot) return {};
+  const PlayerRecord& pitcher = team.blocks[0].players[slot];
   ProbableStarter starter;
   char text[64] = {};
   FormatPlayerShortName(pitcher, text);
@@ -122,7 +134,7 @@ ScheduleRow DescribeScheduleGame(const LeagueRecord& league, const ScheduleEntry
   return row;
 }
 
-bool ToggleFeaturedGame(ScheduleEntry& entry) {
+bool FlipFeaturedMark(ScheduleEntry& entry) {
   if (IsPlayed(entry) || IsAllStarGame(entry)) return false;
   entry.flags ^= kFeaturedGame;
   return true;

@@ -19,9 +19,12 @@ uint32_t CountGamesOnDay(const LeagueRecord& league, uint16_t day);
 
 bool IsAllStarGame(const ScheduleEntry& entry);
 
-// The rotation slots in use, from the first up to the first empty one (0..5), so that
-// every slot counted names a player.
+// The rotation slots in use (0..5), wherever they stand: a gap left by a pitcher taken
+// out of the rotation hides none of those after it.
 int CountRotationStarters(const TeamRecord& team);
+// The player slot of the k-th used rotation entry, counted around the used entries
+// (k mod CountRotationStarters); 255 when the rotation is empty.
+uint8_t RotationStarterSlot(const TeamRecord& team, int k);
 // The games of the team (its full TeamCode) in both leagues' schedules on days before
 // the entry's, played or not, counted in 8 bits.
 uint8_t CountTeamGamesBefore(const ScheduleEntry& entry, uint8_t code);
@@ -32,7 +35,7 @@ struct ProbableStarter {
 };
 // The rotation pitcher expected to start the league's entry for the side of that team:
 // its games before plus the team's rotation offset, one more for the night game of a
-// doubleheader, around the rotation. Nothing when the rotation is empty.
+// doubleheader, around the used rotation entries. Nothing when the rotation is empty.
 std::optional<ProbableStarter> FindProbableStarter(const LeagueRecord& league, const ScheduleEntry& entry,
                                                    const TeamRecord& team, uint8_t code);
 
@@ -52,8 +55,8 @@ using TeamFileReader = bool (*)(std::string_view stem, TeamRecord& destination);
 // `read` by the stem its league gives.
 ScheduleRow DescribeScheduleGame(const LeagueRecord& league, const ScheduleEntry& entry, TeamFileReader read);
 
-// Flips the featured mark of an unplayed game other than the all-star game; false (the
-// entry unchanged) for the others.
-bool ToggleFeaturedGame(ScheduleEntry& entry);
+// Flips the featured mark of one listed entry when it is an unplayed game other than the
+// all-star game; false (the entry unchanged) for the others.
+bool FlipFeaturedMark(ScheduleEntry& entry);
 
 }  // namespace vexo

@@ -10,9 +10,11 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
+#include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/league_schedule.h"
 #include "main/screens/league/calendar_markers.h"
 #include "main/screens/league/season_calendar.h"
+#include "main/season/box_archive.h"
 #include "main/season/schedule.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -36,6 +38,7 @@ uint32_t LeagueScheduleFirstShown = 0;
 namespace {
 
 constexpr uint16_t kSchedulePicture = 2;  // "leaguesc.cmp"
+constexpr uint8_t kNotesArchive = 0;      // "special.b40", the season's kept box scores
 
 // The calendar.
 constexpr int kCellsLeft = 62, kCellsTop = 110, kCellPitchX = 25, kCellPitchY = 24;
@@ -142,6 +145,17 @@ void RedrawAndPresent(bool resetList, int kind) {
   PresentRequestFlag = true;
 }
 
+// The kept box score of a played game; back from its pages the screen is built afresh
+// (they replaced the picture), any other way out of them leaves the screen too.
+uint32_t OpenKeptBoxScore(const ScheduleEntry& entry) {
+  const int kept = FindArchivedBoxScore(entry, kNotesArchive);
+  if (kept < 0) return kKeepScreen;
+  const uint32_t result = ShowBoxScore(kNotesArchive, kept);
+  if (result != kAccept) return result;
+  RedrawAndPresent(true, 2);
+  return kKeepScreen;
+}
+
 uint32_t ChooseDay(uint32_t cell) {
   const CalendarMonthGrid grid = ShownGrid();
   const int day = grid.DayInCell(static_cast<int>(cell));
@@ -246,9 +260,10 @@ uint32_t ClickLeagueScheduleGame(uint16_t day, uint32_t row) {
   if (row >= LeagueScheduleGameCount) return kKeepScreen;
   const int index = FirstScheduleIndexOfDay(ShownLeague(), day) + static_cast<int>(row);
   if (index >= kScheduleEntries) return kKeepScreen;
-  // A played game would open its archived box score; without the box-score pages in the
-  // screen table it stays, as a screen that is not there does.
-  if (!ToggleFeaturedGame(ShownLeagueForWriting().schedule[index])) return kKeepScreen;
+  ScheduleEntry& entry = ShownLeagueForWriting().schedule[index];
+  if (IsAllStarGame(entry)) return kKeepScreen;
+  if (IsPlayed(entry)) return OpenKeptBoxScore(entry);
+  if (!FlipFeaturedMark(entry)) return kKeepScreen;
   RedrawLeagueSchedule(false, 1);
   PresentScreenImage(0);
   return kKeepScreen;

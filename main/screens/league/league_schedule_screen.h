@@ -1,8 +1,9 @@
 // The league schedule (screen 1, "Season" > "League Schedule"): a month calendar picks a
 // day, and the day's games of one league are listed eight rows at a time with a scroll
 // bar: day or night, the featured mark, the teams, and the runs, hits and errors of a
-// played game or the probable starters of the others. A click on an unplayed game marks
-// it featured or takes the mark away; OTHER LEAGUE switches leagues.
+// played game or the probable starters of the others. A click on a played game opens its
+// kept box score; a click on an unplayed game marks it featured or takes the mark away;
+// OTHER LEAGUE switches leagues.
 #pragma once
 
 #include <cstdint>

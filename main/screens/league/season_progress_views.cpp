@@ -7,6 +7,7 @@
 #include "main/screens/league/playoff_tree_views.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
+#include "main/screens/league/watch_team_view.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
@@ -38,6 +39,7 @@ int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t*, uint8_t* viewB
   if (view == kWatchLeagueScreen) return ShowWatchLeagueView(league, viewByte, flags);
   if (view == kFourTeamPlayoffTreeScreen) return ShowFourTeamPlayoffTreeView(league, viewByte, flags);
   if (view == kTwoTeamPlayoffTreeScreen) return ShowTwoTeamPlayoffTreeView(league, viewByte, flags);
+  if (view == kWatchTeamScreen) return ShowWatchTeamView(viewByte, flags);
   if (IsSingleDivisionUniverse(*CurrentUniverse)) return ShowSingleDivisionWatchStandingsView(viewByte, flags);
   return ShowWatchStandingsView(league, viewByte, flags);
 }
@@ -49,11 +51,15 @@ uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)()) {
   return result;
 }
 
-uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)()) {
+uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)(), uint32_t (*changeTeam)()) {
   const uint32_t code = PollScreenInput();
-  if (code == kEventEscape) return MenuChoiceOrKeep(OpenMenuBar(code));
+  const auto settle = [changeTeam](uint32_t result) {
+    return result == kCommandSelectTeam && changeTeam != nullptr ? changeTeam() : MenuChoiceOrKeep(result);
+  };
+  if (code == kCommandSelectTeam) return settle(code);
+  if (code == kEventEscape) return settle(OpenMenuBar(code));
   if (code == kEventButtonHeld) {
-    if (HitTestMenuBar(ActiveMenuBar) != 0) return MenuChoiceOrKeep(OpenMenuBarOnAnyPress(code));
+    if (HitTestMenuBar(ActiveMenuBar) != 0) return settle(OpenMenuBarOnAnyPress(code));
     return held != nullptr && held() ? click(CurrentControlIndex) : kKeepScreen;
   }
   if (code == kEventClick) return click(CurrentControlIndex);
@@ -75,6 +81,7 @@ void RegisterSeasonProgressViews() {
   RegisterWatchStandingsViews();
   RegisterWatchLeagueView();
   RegisterPlayoffTreeViews();
+  RegisterWatchTeamView();
   SeasonHookTable().showSeasonView = ShowProgressViewStep;
   SeasonHookTable().resetListScroll = ResetWatchLeagueList;
 }

@@ -17,8 +17,8 @@ namespace vexo {
 extern uint8_t WatchedLeague;
 extern uint8_t RequestedProgressView;
 
-// One step of view `view`. The watched team's calendar (32) and the playoffs view (33)
-// are not built yet: they show the standings view of the universe.
+// One step of view `view`. The playoffs view (33) is not built yet: it shows the
+// standings view of the universe.
 int ShowProgressViewStep(uint8_t view, uint8_t* league, uint8_t* choice, uint8_t* viewByte, int flags);
 
 // The shape of every view step: make `screen` current when flags ask, poll once with
@@ -29,9 +29,12 @@ uint32_t RunProgressViewStep(int screen, int flags, uint32_t (*poll)());
 // Polls one input of the current view. Esc and a press on the menu bar run it, and a
 // choice of its five menus is the step's result; a press elsewhere goes to `held` when
 // given, and counts as a click when it takes it (a scroll bar); the view's own clicks go
-// to `click` with CurrentControlIndex, which gives the step's result. Everything else
-// (nothing, right clicks, every key, the Opt commands and help) keeps the view.
-uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)() = nullptr);
+// to `click` with CurrentControlIndex, which gives the step's result. A view that lets
+// the user pick another team gives `changeTeam`, which takes F6 and the menu's "Select
+// New Team(s)" and gives the step's result. Everything else (nothing, right clicks,
+// every other key, the other Opt commands and help) keeps the view.
+uint32_t PollProgressViewInput(uint32_t (*click)(uint32_t control), bool (*held)() = nullptr,
+                               uint32_t (*changeTeam)() = nullptr);
 
 // What a step gives for the result of a screen the view ran itself (a box score, the
 // team chooser): DONE and the Opt commands keep the view, any other result ends it.

@@ -112,14 +112,14 @@ TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
 
 TEST_F(LeagueScheduleTest, FeaturedMarkTogglesOnlyOnUnplayedLeagueGames) {
   ScheduleEntry open = Game(3, 0, 1);
-  EXPECT_TRUE(ToggleFeaturedGame(open));
+  EXPECT_TRUE(FlipFeaturedMark(open));
   EXPECT_TRUE(Featured(open));
-  EXPECT_TRUE(ToggleFeaturedGame(open));
+  EXPECT_TRUE(FlipFeaturedMark(open));
   EXPECT_FALSE(Featured(open));
   for (ScheduleEntry fixed : {Game(3, 0, 1, kPlayed), Game(3, 0, 1, kPlayed | kFeaturedGame),
                               Game(3, kAllStarTeamCode2, kAllStarTeamCode1), Game(3, kAllStarTeamCode1, kAllStarTeamCode2)}) {
     const uint8_t flags = fixed.flags;
-    EXPECT_FALSE(ToggleFeaturedGame(fixed));
+    EXPECT_FALSE(FlipFeaturedMark(fixed));
     EXPECT_EQ(fixed.flags, flags);
   }
 }
@@ -182,7 +182,8 @@ TEST_F(LeagueScheduleTest, ProbableStarterFollowsTheRotation) {
       {"around a four-man rotation", {10, 11, 12, 13, 255}, 3, -1, 11},
       {"day game of a doubleheader", {10, 11, 12, 13, 14}, 0, 2, 12},
       {"night game: the next pitcher", {10, 11, 12, 13, 14}, 0, 3, 13},
-      {"counted up to the first empty slot", {10, 255, 12, 13, 14}, 1, -1, 10},
+      {"around the used entries past a gap", {10, 255, 12, 13, 14}, 1, -1, 14},
+      {"a gap hides nobody after it", {255, 11, 255, 13, 14}, 0, -1, 14},
       {"empty rotation", {255, 255, 255, 255, 255}, 0, -1, -1},
   };
   ASSERT_TRUE(FirstLeague->schedule[3].flags & kNightGame);

@@ -31,6 +31,7 @@
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
+#include "main/frontend/session.h"
 #include "main/season/schedule.h"
 #include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
@@ -80,7 +81,7 @@ int ShownWins() {
 }
 
 int CurrentScreenNumber() {
-  for (int screen : {kWatchStandingsScreen, kSingleDivisionWatchStandingsScreen, kWatchLeagueScreen})
+  for (int screen : {kWatchStandingsScreen, kSingleDivisionWatchStandingsScreen, kWatchLeagueScreen, kWatchTeamScreen})
     if (CurrentScreenDescriptor == FindScreen(screen)) return screen;
   return -1;
 }
@@ -266,8 +267,9 @@ TEST_F(SeasonProgressViewsTest, ButtonsSwitchTheLeagueOrAskForAnotherView) {
   const Case cases[] = {
       {"WATCH LEAGUE", kWatchLeagueButton, kWatchLeagueScreen, 0, kWatchLeagueScreen},
       {"OTHER LEAGUE", kWatchOtherLeagueButton, kWatchStandingsScreen, 1, kWatchStandingsScreen},
-      {"WATCH TEAM: not built yet, the standings stay", kWatchTeamButton, kWatchTeamScreen, 0, kWatchStandingsScreen},
+      {"WATCH TEAM", kWatchTeamButton, kWatchTeamScreen, 0, kWatchTeamScreen},
   };
+  TeamSelectionList[0] = 2;  // a watched team: the view needs no chooser
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     drawnSteps.clear();
