@@ -5,6 +5,7 @@
 #include "main/screens/team/pitching_rotation_screen.h"
 #include "main/screens/team/player_card_screens.h"
 #include "main/screens/team/roster_screens.h"
+#include "main/screens/team/stadium_selection_screen.h"
 #include "main/screens/team/starting_defense_screen.h"
 #include "main/screens/team/strength_screens.h"
 
@@ -18,6 +19,7 @@ void RegisterTeamScreens() {
   RegisterBattingOrderScreen();
   RegisterPitchingRotationScreen();
   RegisterPlayerCardScreens();
+  RegisterStadiumSelectionScreen();
 }
 
 }  // namespace vexo
