@@ -1,8 +1,11 @@
 #include "main/screens/admin/admin_screens.h"
 
 #include "main/screens/admin/add_remove_teams_screen.h"
+#include "main/screens/admin/assign_stadiums_screen.h"
 #include "main/screens/admin/create_universe_screen.h"
 #include "main/screens/admin/divisional_alignment_screen.h"
+#include "main/screens/admin/edit_team_colors_screen.h"
+#include "main/screens/admin/edit_team_names_screen.h"
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
 #include "main/screens/admin/single_division_alignment_screen.h"
@@ -18,6 +21,9 @@ void RegisterAdminScreens() {
   RegisterEditUniverseScreen();
   RegisterLeagueNamesScreen();
   RegisterUniverseSelectionScreen();
+  RegisterEditTeamNamesScreen();
+  RegisterEditTeamColorsScreen();
+  RegisterAssignStadiumsScreen();
 }
 
 }  // namespace vexo
