@@ -9,6 +9,7 @@
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
 #include "main/screens/admin/single_division_alignment_screen.h"
+#include "main/screens/admin/team_builder_screens.h"
 #include "main/screens/admin/universe_selection_screen.h"
 
 namespace vexo {
@@ -24,6 +25,7 @@ void RegisterAdminScreens() {
   RegisterEditTeamNamesScreen();
   RegisterEditTeamColorsScreen();
   RegisterAssignStadiumsScreen();
+  RegisterTeamBuilderScreens();
 }
 
 }  // namespace vexo

@@ -4,6 +4,7 @@
 #include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/pitching_rotation_screen.h"
 #include "main/screens/team/player_card_screens.h"
+#include "main/screens/team/roster_editor_screens.h"
 #include "main/screens/team/roster_screens.h"
 #include "main/screens/team/stadium_selection_screen.h"
 #include "main/screens/team/starting_defense_screen.h"
@@ -20,6 +21,7 @@ void RegisterTeamScreens() {
   RegisterPitchingRotationScreen();
   RegisterPlayerCardScreens();
   RegisterStadiumSelectionScreen();
+  RegisterRosterEditorScreens();
 }
 
 }  // namespace vexo
