@@ -29,8 +29,8 @@ namespace {
 
 constexpr uint16_t kBatterViewPicture = 69;   // "editcolo.cmp"
 constexpr uint16_t kPitcherViewPicture = 78;  // "editcol2.cmp"
-constexpr uint32_t kBoxA = 0, kBoxB = 1, kFirstSwatchA = 2, kFirstSwatchB = 22, kFirstRow = 42, kRows = 12;
-constexpr uint32_t kTeamName = 54, kRestore = 55, kViewButton = 56, kControlCount = 57;
+constexpr uint32_t kFirstSwatchA = 2, kFirstSwatchB = 22, kFirstRow = 42, kRows = 12;
+constexpr uint32_t kTeamName = 54, kRestore = 55, kViewButton = 56;
 constexpr int kSwatchLeft = 42, kSwatchPitch = 28, kSwatchTopA = 360, kSwatchTopB = 409, kSwatchWidth = 24,
               kSwatchHeight = 18, kColourBoxSize = 24;
 // Utilities > "Edit Team Colors": the help leaves with it, so the screen starts afresh.

@@ -23,7 +23,7 @@ namespace vexo {
 namespace {
 
 constexpr uint16_t kEditNamePicture = 64;  // "editname.cmp"
-constexpr uint32_t kRows = 24, kSelectedName = 24, kNameField = 25, kTownField = 26, kAbbreviationField = 27;
+constexpr uint32_t kRows = 24, kSelectedName = 24, kNameField = 25, kAbbreviationField = 27;
 constexpr uint32_t kCancel = 28, kDone = 29, kControlCount = 30;
 constexpr std::size_t kFieldLengths[3] = {14, 14, 3};
 constexpr uint8_t kButtonColour = 82;
