@@ -1,6 +1,7 @@
 #include "main/admin/stadium_assignment.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "main/base/paths.h"
@@ -45,6 +46,21 @@ StadiumList ListStadiumFiles() {
     return x < y;
   });
   if (list.size() > kStadiumListSize) list.resize(kStadiumListSize);
+  return list;
+}
+
+StadiumList ListOlderStadiumFiles() {
+  StadiumList list;
+  const std::string folder = GetDataRootPath() + "sdms35\\";
+  for (const std::string& file : FindFileNames(folder + "*.cfg")) {
+    if (list.size() == kOlderStadiumListSize) break;
+    const std::string stem = file.substr(0, file.size() - 4);
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder + file);
+    if (!IsValidFileName(stem) || !bytes || bytes->size() < sizeof(StadiumRecord)) continue;
+    StadiumRecord park{};
+    std::memcpy(&park, bytes->data(), sizeof park);
+    list.push_back({FieldString(park.parkName), stem});
+  }
   return list;
 }
 

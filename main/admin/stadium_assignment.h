@@ -25,6 +25,13 @@ using StadiumList = std::vector<StadiumListEntry>;
 // not a park record.
 StadiumList ListStadiumFiles();
 
+inline constexpr std::size_t kOlderStadiumListSize = 28;
+
+// The older editions' parks "sdms35\*.cfg" of the data root, in the order the folder
+// lists them, at most 28: each file's display name (from its first 1,063 bytes) and
+// stem. Files shorter than a park record and unfit stems are passed over.
+StadiumList ListOlderStadiumFiles();
+
 // The season value of the word table (A, 0..100) and of the byte table (B, 0..110):
 // the mean of April to September, on the scale of one month's entry.
 uint8_t AverageStadiumClimateA(const StadiumRecord& park);

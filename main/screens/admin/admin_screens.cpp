@@ -9,6 +9,7 @@
 #include "main/screens/admin/edit_universe_screen.h"
 #include "main/screens/admin/league_names_screen.h"
 #include "main/screens/admin/single_division_alignment_screen.h"
+#include "main/screens/admin/stadium_list_screen.h"
 #include "main/screens/admin/team_builder_screens.h"
 #include "main/screens/admin/universe_selection_screen.h"
 
@@ -26,6 +27,7 @@ void RegisterAdminScreens() {
   RegisterEditTeamColorsScreen();
   RegisterAssignStadiumsScreen();
   RegisterTeamBuilderScreens();
+  RegisterStadiumListScreen();
 }
 
 }  // namespace vexo

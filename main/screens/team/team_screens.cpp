@@ -7,6 +7,7 @@
 #include "main/screens/team/roster_editor_screens.h"
 #include "main/screens/team/roster_screens.h"
 #include "main/screens/team/stadium_selection_screen.h"
+#include "main/screens/team/stadium_viewer_screen.h"
 #include "main/screens/team/starting_defense_screen.h"
 #include "main/screens/team/strength_screens.h"
 
@@ -22,6 +23,7 @@ void RegisterTeamScreens() {
   RegisterPlayerCardScreens();
   RegisterStadiumSelectionScreen();
   RegisterRosterEditorScreens();
+  RegisterStadiumViewerScreen();
 }
 
 }  // namespace vexo
