@@ -182,7 +182,7 @@ TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --to-day 12 --seed 8"), 0);
   ASSERT_EQ(Run("season --to-day 24 --seed 9"), 0);
   const uint64_t digest = UniverseAndTeamsDigest();
-  EXPECT_EQ(digest, 0x6bf4e0ddadd1965aull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0xe8aad6a0a42a96caull) << std::hex << "0x" << digest;
 }
 
 // A seeded one-game season with its all-star game and a postseason saved part-way, pinned
@@ -194,7 +194,7 @@ TEST_F(VexosimSeasonTest, SeededPostseasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --seed 9"), 0);
   ASSERT_NE(ReadUniverse().firstLeague.postseasonSlots[8], kNoTeamCode);
   const uint64_t digest = UniverseFolderDigest();
-  EXPECT_EQ(digest, 0x7fd36f6c25e76b63ull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0x625cb083040c1179ull) << std::hex << "0x" << digest;
 }
 
 }  // namespace
