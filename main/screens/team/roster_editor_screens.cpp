@@ -12,6 +12,7 @@
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/frontend/services.h"
+#include "main/frontend/team_choosers.h"
 #include "main/screens/team/roster_source_screen.h"
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_layout.h"
@@ -27,13 +28,14 @@ constexpr uint16_t kAddPitchersPicture = 99;  // "addpit.cmp"
 std::unique_ptr<TeamRecord> Backup;
 
 uint32_t RestoreTeam();
+uint32_t SelectNewTeam();
 
 constexpr RosterSourceForm kAddBatters{kAddBattersScreen, kAddBattersPicture, false, false, 25, 326, 278, 604, 114,
                                        {175, 206, 239, 266}, {474, 506, 539, 564}, "PITCHING STAFF", "RESTORE",
-                                       RestoreTeam};
+                                       RestoreTeam, SelectNewTeam};
 constexpr RosterSourceForm kAddPitchers{kAddPitchersScreen, kAddPitchersPicture, true, false, 25, 326, 278, 605, 114,
                                         {175, 206, 236, 266}, {477, 506, 540, 564}, "BATTING STAFF", "RESTORE",
-                                        RestoreTeam};
+                                        RestoreTeam, SelectNewTeam};
 
 const RosterSourceForm& RunningForm() { return SameScreen(FindScreen(kAddPitchersScreen)) ? kAddPitchers : kAddBatters; }
 
@@ -43,21 +45,50 @@ uint32_t RestoreTeam() {
   return kKeepScreen;
 }
 
+void SetMinimums() {
+  RosterSources.minimumBatters = std::min<int>(kBuilderMinimumBatters, CountRosterBatters(*WorkingTeam));
+  RosterSources.minimumPitchers = std::min<int>(kBuilderMinimumPitchers, CountRosterPitchers(*WorkingTeam));
+}
+
+// Stores the team when it passes the roster check; false when refused.
+bool SaveTeam() {
+  if (ValidateAndFinishTeam(*WorkingTeam, 0) == 0) return false;
+  TeamCache.changed = true;
+  StoreTeamInCache(*WorkingTeam);
+  WriteTeamFile(*WorkingTeam);
+  return true;
+}
+
+bool AskSaveQuestion() {
+  return Ui().ShowYesNoBox("DO YOU WISH TO SAVE THE CURRENT", "TEAM AS IT NOW EXISTS?", "", 0) == kYesAnswer;
+}
+
+// Select New Team(s): the team is saved (when it passes the check) or put back, and
+// another team chosen is edited from its own state on.
+uint32_t SelectNewTeam() {
+  if (!AskSaveQuestion()) *WorkingTeam = *Backup;
+  else if (!SaveTeam()) {
+    RedrawRosterSourceScreen(RunningForm(), kRedrawRestore, false);
+    return kKeepScreen;
+  }
+  const uint32_t chosen = ChooseTeam("CHOOSE A TEAM");
+  SetMinimums();
+  if (chosen != kAccept) return chosen;
+  *Backup = *WorkingTeam;
+  RedrawRosterSourceScreen(RunningForm(), kRedrawReload, false);
+  return kKeepScreen;
+}
+
 bool TeamChanged() { return Backup && std::memcmp(WorkingTeam, Backup.get(), sizeof(TeamRecord)) != 0; }
 
 // Yes stores a team that passes the roster check (256 runs the batters' screen again
 // when it does not); no puts the team back as it was.
 uint32_t AskToSave(uint32_t code) {
-  const int answer = Ui().ShowYesNoBox("DO YOU WISH TO SAVE THE CURRENT", "TEAM AS IT NOW EXISTS?", "", 0);
-  if (answer != kYesAnswer) {
+  if (!AskSaveQuestion()) {
     *WorkingTeam = *Backup;
     return code;
   }
-  if (ValidateAndFinishTeam(*WorkingTeam, 0) == 0) return kAccept;
-  TeamCache.changed = true;
-  StoreTeamInCache(*WorkingTeam);
-  WriteTeamFile(*WorkingTeam);
-  return code;
+  return SaveTeam() ? code : kAccept;
 }
 
 void AddBattersInit() { RosterSourceInit(kAddBatters); }
@@ -77,8 +108,7 @@ uint32_t RunRosterEditor() {
   if (WorkingTeam == nullptr) return kKeepScreen;
   RosterSources.Reset();
   Backup = std::make_unique<TeamRecord>(*WorkingTeam);
-  RosterSources.minimumBatters = std::min<int>(kBuilderMinimumBatters, CountRosterBatters(*WorkingTeam));
-  RosterSources.minimumPitchers = std::min<int>(kBuilderMinimumPitchers, CountRosterPitchers(*WorkingTeam));
+  SetMinimums();
   RosterSourceTeam = WorkingTeam;
   uint32_t code = kAccept;
   while (code == kAccept) {

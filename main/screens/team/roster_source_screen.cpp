@@ -213,7 +213,7 @@ ScreenChrome Chrome(const RosterSourceForm& form) {
   ScreenChrome chrome{form.screen, RedrawRunning, RestoreRunning};
   chrome.viewChanged = RestoreRunning;
   chrome.playerCard = CardOfSelection;
-  chrome.changeTeam = IgnoreTeamChange;
+  chrome.changeTeam = form.changeTeam != nullptr ? form.changeTeam : IgnoreTeamChange;
   return chrome;
 }
 

@@ -22,6 +22,8 @@ struct RosterSourceForm {
   const char* finishLabel = "";       // DONE or RESTORE
   // The finishing button: a LeavingCode (0x4000 stays).
   uint32_t (*finish)() = nullptr;
+  // Select New Team(s) (262); null ignores it.
+  uint32_t (*changeTeam)() = nullptr;
 };
 
 inline constexpr uint32_t kSourceRows = 24;

@@ -3,6 +3,7 @@
 // stadium assignment; players added to the user's team and the save question.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "main/admin/stadium_assignment.h"
@@ -130,6 +131,21 @@ TEST_F(TeamEditingScreensTest, PlayersAddedAreSavedOnTheAnswerYes) {
   auto file = std::make_unique<TeamRecord>();
   ASSERT_TRUE(ReadTeamFile(FieldString(cached.header.fileStem), *file));
   EXPECT_EQ(CountRosterBatters(*file), batters + 1);
+}
+
+TEST_F(TeamEditingScreensTest, SelectNewTeamAnsweredNoPutsTheTeamBackBeforeTheChooser) {
+  ASSERT_EQ(CopyTeamFromCache(FirstCachedSlot(), *WorkingTeam), 1);
+  const auto before = std::make_unique<TeamRecord>(*WorkingTeam);
+  Drag({kAddBattersScreen, 24 + 2}, {kAddBattersScreen, 23});
+  Type({VK_F1 + 5});  // F6, Select New Team(s)
+  LeaveThroughMenuBar();  // from the team chooser
+  ui_.yesNoAnswers.push_back(kNoAnswer);
+  EXPECT_EQ(FrontendServiceTable().runRosterEditor(), kLeagueCreateUniverse);
+  int questions = 0;
+  for (const auto& call : ui_.calls) questions += call.lines[0] == "DO YOU WISH TO SAVE THE CURRENT";
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(CountRosterBatters(*WorkingTeam), CountRosterBatters(*before));
+  EXPECT_EQ(std::memcmp(WorkingTeam->blocks, before->blocks, sizeof before->blocks), 0);
 }
 
 TEST_F(TeamEditingScreensTest, LeavingTheAddPlayersScreensWithoutAnEditAsksNothing) {
