@@ -18,6 +18,8 @@ inline constexpr int kGameDefenseScreen = 10;
 inline constexpr int kPlayLeagueGamesScreen = 11;
 inline constexpr int kYesNoBoxScreen = 12;
 inline constexpr int kStartNewSeasonScreen = 14;
+// The panorama viewer of the older editions' parks; only its tests open it.
+inline constexpr int kStadiumViewerScreen = 15;
 inline constexpr int kGamesOfNoteScreen = 17;
 inline constexpr int kBoxScoreBattersScreen = 19;
 inline constexpr int kBoxScorePitchersScreen = 20;
@@ -77,6 +79,8 @@ inline constexpr int kSingleDivisionTeamSelectionScreen = 79;
 inline constexpr int kSingleDivisionWatchStandingsScreen = 80;
 inline constexpr int kSingleDivisionTwoTeamSelectionScreen = 81;
 inline constexpr int kSingleDivisionAlignmentScreen = 82;
+// The older editions' park list that the panorama viewer opens.
+inline constexpr int kStadiumListScreen = 88;
 inline constexpr int kEditBattingScreen = 92;
 inline constexpr int kEditBattingStatsScreen = 93;
 inline constexpr int kEditBattingSituationsScreen = 94;

@@ -410,9 +410,8 @@ constexpr ScreenChrome kChrome{.redraw = [] { RedrawPage(2); }, .helpTopic = kOp
 uint32_t SelectStadium(const OptionPage& page) {
   DrawControlHighlighted(page.stadium);
   PresentScreenImage(0);
-  uint32_t result = RunScreen(kStadiumSelectionScreen);
-  // Until the stadium screen is in the table it acts as if it was left with DONE.
-  if (result == kAccept || result == kKeepScreen) return kFirstTabCode + static_cast<uint32_t>(page.screen - 130);
+  const uint32_t result = RunScreen(kStadiumSelectionScreen);
+  if (result == kAccept) return kFirstTabCode + static_cast<uint32_t>(page.screen - 130);
   return result;
 }
 

@@ -13,6 +13,8 @@
 
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
+#include "main/admin/stadium_assignment.h"
+#include "main/data/screen_numbers.h"
 #include "main/frontend/application.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
@@ -168,6 +170,24 @@ TEST_F(ApplicationTest, ExhibitionGameIsHandedOverWithExitCodeThree) {
   EXPECT_EQ(game[20852], 11);
   EXPECT_EQ(game[20858], 2);
   for (int i = 22850; i < 22854; ++i) EXPECT_EQ(game[i], 0);
+  EXPECT_EQ(SystemFile()[98], 3);
+}
+
+TEST_F(ApplicationTest, AParkChosenOnTheOptionPagesIsNamedInTheHandedOverGame) {
+  Click(40, kExhibitionGameButton);
+  Click(80, ChooserTeam(0));
+  Click(100, ChooserTeam(1));
+  Click(140, kOptionPagesSelectStadium);
+  Click(180, {kStadiumSelectionScreen, 14});  // the third park listed
+  Click(220, {kStadiumSelectionScreen, 34});  // DONE
+  Click(260, kOptionPagesDone);
+  Click(300, kLineupPlayBall);
+  EXPECT_EQ(Run(), 3);
+  const StadiumList parks = ListStadiumFiles();
+  ASSERT_GT(parks.size(), 2u);
+  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  ASSERT_EQ(game.size(), kGameRecordSize);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&game[20902])), parks[2].stem);
   EXPECT_EQ(SystemFile()[98], 3);
 }
 

@@ -258,7 +258,8 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
   }
   counting[0].init = [] { ++pageBuilds[0]; realInit[0](); };
   counting[5].init = [] { ++pageBuilds[5]; realInit[5](); };
-  Click(20, 395, 456);  // Select Stadium: no stadium screen yet, so page 130 is built again
+  Click(20, 395, 456);  // Select Stadium
+  Click(40, 320, 457);  // its DONE: page 130 is built again
   Click(60, 10 + 50, 296 + 20);  // tab 5: the view page
   Click(100, 229 + 5, 168 + 5);  // view choice 3
   Click(140, 200, 456);  // Done

@@ -24,6 +24,7 @@ inline constexpr ScreenControl kExhibitionGameButton{kMainMenuScreen, 0};
 // The teams of the chooser's first division, in team order.
 inline constexpr ScreenControl ChooserTeam(uint32_t team) { return {kTwoTeamChooserScreen, team}; }
 inline constexpr ScreenControl kOptionPagesDone{kFirstOptionPage, 29};
+inline constexpr ScreenControl kOptionPagesSelectStadium{kFirstOptionPage, 30};
 inline constexpr ScreenControl kLineupPlayBall{kLineupExchangeScreen, 20};
 
 inline constexpr ScreenControl kNextFeaturedGameButton{

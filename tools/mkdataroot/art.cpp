@@ -7,6 +7,7 @@
 #include "tools/mkdataroot/music.h"
 #include "tools/mkdataroot/output.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
+#include "tools/mkdataroot/uniform_art.h"
 #include "tools/mkdataroot/videos.h"
 #include "tools/mkdataroot/widget_art.h"
 
@@ -27,7 +28,7 @@ bool WriteArtAndMedia(const std::string& folder) {
   const bool pictures = WriteWidgetArt(folder) && WriteFixedPictures(folder) && WriteScreenBackgrounds(folder);
   FreeFonts();
   return pictures && WriteHelpText(folder) && WriteAnnouncerFiles(folder) && WriteMusic(folder) &&
-         WriteVideos(folder);
+         WriteVideos(folder) && WriteUniformArt(folder);
 }
 
 }  // namespace vexo::mkdataroot

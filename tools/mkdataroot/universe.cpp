@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "main/data/colour_presets.h"
 #include "main/data/league_averages.h"
 #include "main/data/lineups.h"
 #include "main/data/name_lists.h"
@@ -144,11 +145,10 @@ void SetUpLeague(LeagueRecord& league, int index) {
   SetTypicalAverages(league);
 }
 
+// Colour sets are always whole schemes of the preset table; neighbouring teams differ.
 void SetColours(TeamHeader& header, int team) {
-  for (std::size_t i = 0; i < sizeof header.colourSet1; ++i)
-    header.colourSet1[i] = static_cast<uint8_t>((team * 53 + i * 97) % 256);
-  for (std::size_t i = 0; i < sizeof header.colourSet2; ++i)
-    header.colourSet2[i] = static_cast<uint8_t>((team * 71 + i * 37) % 256);
+  ApplyColourPresetA(header, team % kColourSchemeCount);
+  ApplyColourPresetB(header, (team * 7 + 3) % kColourSchemeCount);
 }
 
 // Empty roster lists for the line-up builder to fill; the positions of each line-up

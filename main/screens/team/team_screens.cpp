@@ -4,7 +4,10 @@
 #include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/pitching_rotation_screen.h"
 #include "main/screens/team/player_card_screens.h"
+#include "main/screens/team/roster_editor_screens.h"
 #include "main/screens/team/roster_screens.h"
+#include "main/screens/team/stadium_selection_screen.h"
+#include "main/screens/team/stadium_viewer_screen.h"
 #include "main/screens/team/starting_defense_screen.h"
 #include "main/screens/team/strength_screens.h"
 
@@ -18,6 +21,9 @@ void RegisterTeamScreens() {
   RegisterBattingOrderScreen();
   RegisterPitchingRotationScreen();
   RegisterPlayerCardScreens();
+  RegisterStadiumSelectionScreen();
+  RegisterRosterEditorScreens();
+  RegisterStadiumViewerScreen();
 }
 
 }  // namespace vexo
