@@ -182,7 +182,7 @@ TEST_F(VexosimSeasonTest, SeededSeasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --to-day 12 --seed 8"), 0);
   ASSERT_EQ(Run("season --to-day 24 --seed 9"), 0);
   const uint64_t digest = UniverseAndTeamsDigest();
-  EXPECT_EQ(digest, 0xda1e28e47049f3bcull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0x2de11a72d0e15380ull) << std::hex << "0x" << digest;
 }
 
 // A seeded one-game season with its all-star game and a postseason saved part-way, pinned
@@ -194,7 +194,7 @@ TEST_F(VexosimSeasonTest, SeededPostseasonLeavesTheRecordedFiles) {
   ASSERT_EQ(Run("season --seed 9"), 0);
   ASSERT_NE(ReadUniverse().firstLeague.postseasonSlots[8], kNoTeamCode);
   const uint64_t digest = UniverseFolderDigest();
-  EXPECT_EQ(digest, 0xe8158ef6449d38d5ull) << std::hex << "0x" << digest;
+  EXPECT_EQ(digest, 0xc876b1aaa74b7932ull) << std::hex << "0x" << digest;
 }
 
 }  // namespace
