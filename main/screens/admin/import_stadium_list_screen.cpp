@@ -1,6 +1,7 @@
 #include "main/screens/admin/import_stadium_list_screen.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/admin/import/stadium_import.h"

@@ -1,5 +1,6 @@
 #include "main/screens/admin/stadium_list_screen.h"
 
+#include <utility>
 #include <vector>
 
 #include "main/admin/stadium_assignment.h"

@@ -4,9 +4,11 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frontend/frontend_fixture.h"
 #include "main/admin/import/disc_prompts.h"
