@@ -81,6 +81,8 @@ inline constexpr int kSingleDivisionTwoTeamSelectionScreen = 81;
 inline constexpr int kSingleDivisionAlignmentScreen = 82;
 // The older editions' park list that the panorama viewer opens.
 inline constexpr int kStadiumListScreen = 88;
+// The other product's ballparks that the older stadium import offers.
+inline constexpr int kImportStadiumListScreen = 89;
 inline constexpr int kEditBattingScreen = 92;
 inline constexpr int kEditBattingStatsScreen = 93;
 inline constexpr int kEditBattingSituationsScreen = 94;

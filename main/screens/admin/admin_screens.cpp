@@ -7,6 +7,7 @@
 #include "main/screens/admin/edit_team_colors_screen.h"
 #include "main/screens/admin/edit_team_names_screen.h"
 #include "main/screens/admin/edit_universe_screen.h"
+#include "main/screens/admin/import_stadium_list_screen.h"
 #include "main/screens/admin/league_names_screen.h"
 #include "main/screens/admin/player_editor.h"
 #include "main/screens/admin/single_division_alignment_screen.h"
@@ -30,6 +31,7 @@ void RegisterAdminScreens() {
   RegisterAssignStadiumsScreen();
   RegisterTeamBuilderScreens();
   RegisterStadiumListScreen();
+  RegisterImportStadiumListScreen();
 }
 
 }  // namespace vexo
