@@ -297,6 +297,30 @@ TEST_F(GeneratedLeagueTest, SeasonBalancesAndOutcomesLieInTheModelsBand) {
   ASSERT_TRUE(ReadRaw(folder_ / "teams40" / "gen" / "f0.t40", *team));
   const TeamHeader& h = team->header;
   EXPECT_EQ(h.homeWins + h.roadWins + h.homeLosses + h.roadLosses, kGamesPerTeam);
+
+  // The games already in the standings count towards the season's 162 a team.
+  constexpr int kGamesLeft = (162 - kGamesPerTeam) * kTestTeams / 2;
+  EXPECT_EQ(WEXITSTATUS(Run("games " + std::to_string(kGamesLeft + 1) + " --seed 9", folder_)), 1);
+  EXPECT_NE(ReadAll(folder_ / "out.txt").find(std::to_string(kGamesLeft) + " more games can be played"),
+            std::string::npos)
+      << ReadAll(folder_ / "out.txt");
+}
+
+// Games past a season's length would wear every regular down game after game, on
+// days only a postseason has: a count that takes a team past 162 games is refused
+// before anything is played or written.
+TEST_F(GeneratedLeagueTest, RefusesMoreGamesThanASeasonHas) {
+  const fs::path universe = folder_ / "teams40" / "gen" / "gen.m40";
+  const fs::path teamFile = folder_ / "teams40" / "gen" / "f0.t40";
+  const std::string universeBefore = ReadAll(universe), teamBefore = ReadAll(teamFile);
+  constexpr int kSeasonGames = 162 * kTestTeams / 2;
+  EXPECT_EQ(WEXITSTATUS(Run("games " + std::to_string(kSeasonGames + 1) + " --seed 9", folder_)), 1);
+  const std::string report = ReadAll(folder_ / "out.txt");
+  EXPECT_NE(report.find("at most 162 games a team: " + std::to_string(kSeasonGames) + " more"), std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("per team-game"), std::string::npos) << report;
+  EXPECT_EQ(ReadAll(universe), universeBefore);
+  EXPECT_EQ(ReadAll(teamFile), teamBefore);
 }
 
 // The stock universe of the build's data root.

@@ -108,6 +108,34 @@ std::vector<std::vector<Pairing>> BuildRounds(const std::vector<int>& slots) {
   return rounds;
 }
 
+// No season type schedules more games a team. Past them the season statistics outgrow
+// every regular's historical season, so the workload rules of the game set-up wear the
+// regulars down game after game, and the days run on into those only a postseason has.
+constexpr int kMostGamesOfASeason = 162;
+
+// How many games the rounds can still play before a team would pass a season's games,
+// counting those already in its standings.
+long GamesLeftInSeason(const std::vector<std::vector<Pairing>>& rounds) {
+  int played[kTeamCacheSlots] = {};
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+    if (const TeamRecord* team = CachedTeam(slot)) {
+      const TeamHeader& h = team->header;
+      played[slot] = h.homeWins + h.roadWins + h.homeLosses + h.roadLosses;
+    }
+  }
+  long games = 0;
+  for (std::size_t r = 0;; r = (r + 1) % rounds.size()) {
+    for (const Pairing& pairing : rounds[r]) {
+      if (played[pairing.home] >= kMostGamesOfASeason || played[pairing.visitors] >= kMostGamesOfASeason) {
+        return games;
+      }
+      ++played[pairing.home];
+      ++played[pairing.visitors];
+      ++games;
+    }
+  }
+}
+
 void PlayRegularSeasonGame(const Pairing& pairing, Totals& totals) {
   StartComputerGame({CodeOfSlot(pairing.home), CodeOfSlot(pairing.visitors), kRegularSeasonGame,
                      static_cast<uint8_t>(totals.games % 2)});
@@ -310,12 +338,20 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
     FreeUniverse();
     return 1;
   }
+  const std::vector<std::vector<Pairing>> rounds = BuildRounds(slots);
+  const long left = GamesLeftInSeason(rounds);
+  if (games > left) {
+    std::fprintf(stderr, "vexosim: a season has at most %d games a team: %ld more games can be played\n",
+                 kMostGamesOfASeason, left);
+    FreeTeamCache();
+    FreeUniverse();
+    return 1;
+  }
   LoadStadiumConfigs();
   OpenHeadToHeadFile();
   if (seed) SeedRandom(*seed);
   else SeedRandomFromTime();
 
-  const std::vector<std::vector<Pairing>> rounds = BuildRounds(slots);
   Totals totals;
   OutcomeTally tally;
   ActiveOutcomeObserver = &tally;

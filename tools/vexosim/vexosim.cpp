@@ -9,7 +9,8 @@
 //                                           codes (decimal), write "game.40" and print it
 //   vexosim games N [--seed S]              play N regular-season games between all teams,
 //                                           keep them in the season statistics and print
-//                                           the league totals
+//                                           the league totals; no team passes a season's
+//                                           162 games
 //   vexosim new-season, season              see season_commands.cpp
 //   vexosim gm-start, gm-report             see gm_commands.cpp
 //   vexosim draft                           see draft_command.cpp
