@@ -8,7 +8,6 @@
 #include "main/base/file_status.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
-#include "main/base/save_transaction.h"
 #include "main/data/lineups.h"
 #include "main/data/team_files.h"
 #include "main/data/universe_files.h"
@@ -96,22 +95,7 @@ ImportOutcome WriteImportedUniverse(std::string_view path, UniverseRecord& unive
   MatchLeagueShortNames(universe, teams);
   const std::optional<std::string> folder = MakeImportFolder(wantedFolder);
   if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
-  SetNameField(universe.universeFolder, *folder);
-  const std::string prefix = "teams40\\" + *folder + "\\";
-  ImportOutcome outcome;
-  SaveTransaction save;
-  for (const auto& team : teams) {
-    outcome.written.push_back(prefix + FieldString(team->header.fileStem) + ".t40");
-    WriteRecordFile(outcome.written.back(), *team);
-  }
-  outcome.written.push_back(prefix + *folder + ".m40");
-  WriteUniverseRecord(universe);
-  if (!save.Commit()) {
-    RemoveFolder("teams40\\" + *folder);
-    return WriteFailure(path, save.failure());
-  }
-  outcome.imported = true;
-  return outcome;
+  return WriteUniverseIntoFolder(path, universe, teams, *folder);
 }
 
 }  // namespace vexo

@@ -502,22 +502,24 @@ ImportOutcome ImportUniverseText(std::string_view path) {
   if (parsed.refusal) return Refusal(path, *parsed.refusal);
   const std::optional<std::string> folder = MakeNextUniverseFolder();
   if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
-  UniverseRecord& universe = *parsed.universe;
-  SetNameField(universe.universeFolder, *folder);
-  const std::string prefix = "teams40\\" + *folder + "\\";
+  return WriteUniverseIntoFolder(path, *parsed.universe, parsed.teams, *folder);
+}
+
+ImportOutcome WriteUniverseIntoFolder(std::string_view path, UniverseRecord& universe,
+                                      const std::vector<std::unique_ptr<TeamRecord>>& teams, const std::string& folder) {
+  SetNameField(universe.universeFolder, folder);
+  const std::string prefix = "teams40\\" + folder + "\\";
   ImportOutcome outcome;
-  {
-    SaveTransaction save;
-    for (const auto& team : parsed.teams) {
-      outcome.written.push_back(prefix + FieldString(team->header.fileStem) + ".t40");
-      WriteRecordFile(outcome.written.back(), *team);
-    }
-    outcome.written.push_back(prefix + *folder + ".m40");
-    WriteUniverseRecord(universe);
-    if (!save.Commit()) {
-      RemoveFolder("teams40\\" + *folder);
-      return WriteFailure(path, save.failure());
-    }
+  SaveTransaction save;
+  for (const auto& team : teams) {
+    outcome.written.push_back(prefix + FieldString(team->header.fileStem) + ".t40");
+    WriteRecordFile(outcome.written.back(), *team);
+  }
+  outcome.written.push_back(prefix + folder + ".m40");
+  WriteUniverseRecord(universe);
+  if (!save.Commit()) {
+    RemoveFolder("teams40\\" + folder);
+    return WriteFailure(path, save.failure());
   }
   outcome.imported = true;
   return outcome;

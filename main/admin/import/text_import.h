@@ -70,6 +70,10 @@ bool IsKeptStem(std::string_view stem);
 // Every team keeps its own stem unless it is unfit or an earlier team has it; those
 // take the smallest numbers no team of the list uses.
 std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams);
+// Writes the universe, named after its new folder, and its teams under their stems into
+// that folder as one save; a failed save removes the folder again.
+ImportOutcome WriteUniverseIntoFolder(std::string_view path, UniverseRecord& universe,
+                                      const std::vector<std::unique_ptr<TeamRecord>>& teams, const std::string& folder);
 
 // Imports a team file into the loaded universe's folder under a free stem; the loaded
 // universe, its leagues and the cache are left as they are.
