@@ -9,16 +9,6 @@
 namespace vexo {
 namespace {
 
-// DONE, the two other sides, RESTORE; then the three mode buttons.
-void AddButtonsAndModes(EditorPage& page, uint32_t other1, uint32_t other2) {
-  for (uint32_t code : {kAccept, other1, other2, page.code}) page.cells.push_back(ButtonCell(code));
-  for (uint32_t mode = 0; mode < 3; ++mode) page.cells.push_back(ModeCell(mode));
-}
-
-void AddTabs(EditorPage& page, uint32_t first) {
-  for (uint32_t code = first; code < first + 3; ++code) page.cells.push_back(TabCell(code));
-}
-
 const EditorPage& Page() {
   static const EditorPage page = [] {
     EditorPage p{kEditPitchingScreen, 203, kEditPitchingPage, kPitchingCardScreen, 3, {}};

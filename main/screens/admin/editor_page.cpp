@@ -413,6 +413,15 @@ EditorCell TabCell(uint32_t code) {
   return c;
 }
 
+void AddButtonsAndModes(EditorPage& page, uint32_t other1, uint32_t other2) {
+  for (uint32_t code : {kAccept, other1, other2, page.code}) page.cells.push_back(ButtonCell(code));
+  for (uint32_t mode = 0; mode < 3; ++mode) page.cells.push_back(ModeCell(mode));
+}
+
+void AddTabs(EditorPage& page, uint32_t first) {
+  for (uint32_t code = first; code < first + 3; ++code) page.cells.push_back(TabCell(code));
+}
+
 EditorCell SituationCell(uint32_t situation) {
   EditorCell c = Cell(CellKind::kSituation);
   c.value = situation;

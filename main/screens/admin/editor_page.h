@@ -64,6 +64,11 @@ struct EditorPage {
   std::vector<EditorCell> cells;  // controls 13 on
 };
 
+// The four buttons a batting or pitching page ends with (DONE, the two other sides,
+// RESTORE), then its three mode buttons; and the three tabs of one side.
+void AddButtonsAndModes(EditorPage& page, uint32_t other1, uint32_t other2);
+void AddTabs(EditorPage& page, uint32_t first);
+
 // The cell of control `control` of the page (controls 0..12 are the identity cells).
 const EditorCell& PageCell(const EditorPage& page, uint32_t control);
 uint32_t PageControlCount(const EditorPage& page);
