@@ -116,7 +116,7 @@ void AssignStadiumsCellText(uint32_t control, uint32_t, CellAttributes& a, char*
   if (control < kParkPanelControls) {
     const ParkPanelValues values{IntegerDistance(park.windX, park.windY), DirectionCode(park.windX, park.windY),
                                  AverageStadiumClimateA(park), AverageStadiumClimateB(park),
-                                 static_cast<int16_t>(park.defaultCrowd.get())};
+                                 park.defaultCrowd.get()};
     ParkPanelText(control, park, values, out);
   } else if (control >= kFirstTeamRow && control < kFirstParkRow) {
     a.colour = 0;
