@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct SoundDevice {
 };
 SoundDevice device;
 SDL_AudioDeviceID queueDevice = 0;
+// Set by the first open that fails: the run goes on silent and no device is asked for
+// again, so the sound library's complaints and the notice come once, not at every video.
+bool soundOff = false;
 
 class DeviceLock {
  public:
@@ -138,10 +142,19 @@ bool SupportedFormat(const SoundFormat& format) {
          format.samplesPerSecond >= 1000 && format.samplesPerSecond <= 192000;
 }
 
+void TurnSoundOff() {
+  soundOff = true;
+  std::fprintf(stderr, "sound is off for this run: %s\n", SDL_GetError());
+}
+
 // A device in the primary format (SDL converts for the hardware); a callback mixes,
 // without one the device plays what is queued. 0 when there is none.
 SDL_AudioDeviceID OpenPrimaryFormatDevice(SDL_AudioCallback callback) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  if (soundOff) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    TurnSoundOff();
+    return 0;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(kPrimarySoundFormat.samplesPerSecond);
   wanted.format = AUDIO_S16LSB;
@@ -151,6 +164,7 @@ SDL_AudioDeviceID OpenPrimaryFormatDevice(SDL_AudioCallback callback) {
   SDL_AudioSpec obtained{};
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (id == 0) {
+    TurnSoundOff();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }

@@ -40,7 +40,9 @@ class SoundBuffer {
 };
 
 // Opens the sound device (the sound subsystem's default). Always 1: without a device
-// the program runs without sound.
+// the program runs without sound. The first open that fails (this one or the video's
+// queue) turns sound off for the rest of the run, said once on standard error; no
+// device is asked for after it.
 int InitDirectSound();
 // Closes the device. Buffers must be gone (the music stopped) before.
 void ReleaseDirectSound();

@@ -384,17 +384,37 @@ TEST_F(MusicDeviceTest, BufferOfAnotherFormatIsPlayedConverted) {
   EXPECT_EQ(loud % 2, 0u) << "both channels";
 }
 
-TEST(SoundDeviceTest, WithoutADeviceTheProgramRunsSilent) {
-  std::string driver = std::getenv("SDL_AUDIODRIVER");
+// What a run without a sound device got wrong, as bits of the exit code of the process
+// it ran in (the off state lasts for the run, so it gets a process of its own).
+enum SilentRunFault {
+  kInitFailed = 1, kDeviceReady = 2, kMusicEnabled = 4, kBufferMade = 8, kQueueOpened = 16, kDeviceOpenedAgain = 32,
+};
+
+// The start-up open finds no device; then a video's queue and the open after the video
+// find a working driver, which must not be asked.
+[[noreturn]] void RunWithoutDeviceThenPlayAVideo() {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SoundEnabled = 0;
-  EXPECT_EQ(InitDirectSound(), 1);
-  EXPECT_FALSE(SoundDeviceReady());
+  int faults = InitDirectSound() == 1 ? 0 : kInitFailed;
+  if (SoundDeviceReady()) faults |= kDeviceReady;
   EnableMusicIfSoundReady();
-  EXPECT_EQ(SoundEnabled, 0u);
-  EXPECT_EQ(CreateSoundBuffer(kPrimarySoundFormat, 4096), nullptr);
+  if (SoundEnabled != 0) faults |= kMusicEnabled;
+  if (CreateSoundBuffer(kPrimarySoundFormat, 4096) != nullptr) faults |= kBufferMade;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   ReleaseDirectSound();
-  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  if (OpenSoundQueue()) faults |= kQueueOpened;
+  CloseSoundQueue();
+  InitDirectSound();
+  if (SoundDeviceReady()) faults |= kDeviceOpenedAgain;
+  ReleaseDirectSound();
+  std::exit(faults);
+}
+
+TEST(SoundDeviceDeathTest, WithoutADeviceTheProgramRunsSilentAndSaysSoOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Standard error holds the one line and nothing after it.
+  EXPECT_EXIT(RunWithoutDeviceThenPlayAVideo(), ::testing::ExitedWithCode(0),
+              "^sound is off for this run: [^\n]*\n$");
 }
 
 }  // namespace
