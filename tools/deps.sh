@@ -6,7 +6,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcups2-dev cups-client libfreetype-dev fonts-dejavu-core libpng-dev libstb-dev libstorm-dev
-  xvfb xauth x11-apps imagemagick ffmpeg
+  xvfb xauth x11-apps libxtst-dev imagemagick ffmpeg
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -112,6 +112,7 @@ class SdlBackend : public PlatformBackend {
  private:
   bool CreateRenderer();
   void DestroyRenderer();
+  void TakePointerFromDesktop();
   void ShowTexture();
   void Translate(const SDL_Event& event, MessageQueue& queue);
 
@@ -124,10 +125,11 @@ class SdlBackend : public PlatformBackend {
   int width_ = 0, height_ = 0;
   bool presented_ = false;  // the texture holds a frame
   bool lost_ = false;
-  // The pointer in window coordinates. SDL learns it only from motion events, so a
-  // click before the pointer first moves over a new window would be hit-tested at
-  // (0, 0); the position is taken from the desktop at creation and from every button
-  // event as well.
+  // The pointer in the image's own units. Once the renderer has the image's logical
+  // size, SDL gives every mouse event in those units. SDL learns the pointer only from
+  // motion events, so a click before the pointer first moves over a new window would
+  // be hit-tested at (0, 0); the position is taken from the desktop once the display
+  // exists and from every button event as well.
   int pointerX_ = 0, pointerY_ = 0;
 };
 
@@ -160,11 +162,6 @@ bool SdlBackend::CreateWindow(const char* title, bool fullScreen) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;
   }
-  int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
-  SDL_GetGlobalMouseState(&globalX, &globalY);
-  SDL_GetWindowPosition(window_, &windowX, &windowY);
-  pointerX_ = globalX - windowX;
-  pointerY_ = globalY - windowY;
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -198,7 +195,20 @@ bool SdlBackend::InitDisplay(int width, int height) {
     DestroyRenderer();
     return false;
   }
+  TakePointerFromDesktop();
   return true;
+}
+
+// The desktop gives the pointer in screen pixels; the window's scaling turns them
+// into the image's units.
+void SdlBackend::TakePointerFromDesktop() {
+  int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+  SDL_GetGlobalMouseState(&globalX, &globalY);
+  SDL_GetWindowPosition(window_, &windowX, &windowY);
+  float imageX = 0, imageY = 0;
+  SDL_RenderWindowToLogical(renderer_, globalX - windowX, globalY - windowY, &imageX, &imageY);
+  pointerX_ = static_cast<int>(std::floor(imageX));
+  pointerY_ = static_cast<int>(std::floor(imageY));
 }
 
 void SdlBackend::ReleaseDisplay() { DestroyRenderer(); }
@@ -282,21 +292,17 @@ void SdlBackend::GatherMessages(MessageQueue& queue) {
   while (SDL_PollEvent(&event)) Translate(event, queue);
 }
 
-PointerPosition SdlBackend::CursorPosition() {
-  int x = pointerX_, y = pointerY_;
-  if (!renderer_) return {x, y};
-  float imageX = 0, imageY = 0;
-  SDL_RenderWindowToLogical(renderer_, x, y, &imageX, &imageY);
-  return {static_cast<int>(std::floor(imageX)), static_cast<int>(std::floor(imageY))};
-}
+PointerPosition SdlBackend::CursorPosition() { return {pointerX_, pointerY_}; }
 
 void SdlBackend::MoveCursor(int x, int y) {
   if (!window_) return;
+  // The middle of the image pixel, so that the motion the warp causes comes back as
+  // the same pixel whatever the scale.
   int windowX = x, windowY = y;
-  if (renderer_) SDL_RenderLogicalToWindow(renderer_, float(x), float(y), &windowX, &windowY);
+  if (renderer_) SDL_RenderLogicalToWindow(renderer_, x + 0.5f, y + 0.5f, &windowX, &windowY);
   SDL_WarpMouseInWindow(window_, windowX, windowY);
-  pointerX_ = windowX;
-  pointerY_ = windowY;
+  pointerX_ = x;
+  pointerY_ = y;
 }
 
 void SdlBackend::SetCursorShape(int shape) {

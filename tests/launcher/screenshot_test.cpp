@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "launcher/x_session.h"
 #include "platform/child_process.h"
 
 namespace vexo {
@@ -26,22 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BuiltProgram;
+using testing::Bytes;
+using testing::ChildrenOf;
+using testing::DataRoot;
+using testing::EndedWithTheTest;
+using testing::Eventually;
+using testing::ExpandColours;
 using testing::IsOnPath;
+using testing::kGuardMilliseconds;
+using testing::ReadBytes;
 using testing::RunChild;
 using testing::StartChild;
 using testing::TemporaryFolder;
-using testing::WaitForChild;
-using testing::WaitForFile;
-using Bytes = std::vector<uint8_t>;
 
 constexpr int kWidth = 640, kHeight = 480;
-
-Bytes ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string DataRoot() { return (fs::path(VEXO_BUILD_DIR) / "dataroot").string(); }
 
 // The generated data root without the intro's pictures and logo videos, as links, so
 // that main comes to its main menu at once.
@@ -72,18 +71,6 @@ Bytes Screenshot(const std::string& display, const std::vector<std::string>& wha
   return ReadBytes(rgb);
 }
 
-// 16-bit 5-6-5 pixels widened to 8 bits per channel.
-Bytes ExpandColours(const Bytes& frame) {
-  Bytes rgb;
-  for (size_t i = 0; i + 1 < frame.size(); i += 2) {
-    unsigned p = frame[i] | frame[i + 1] << 8;
-    rgb.push_back(static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31));
-    rgb.push_back(static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63));
-    rgb.push_back(static_cast<uint8_t>((p & 31) * 255 / 31));
-  }
-  return rgb;
-}
-
 // Channels may differ by one through the renderer's rounding.
 bool SamePicture(const Bytes& a, const Bytes& b) {
   if (a.size() != b.size() || a.empty()) return false;
@@ -98,19 +85,6 @@ size_t CountNavy(const Bytes& rgb) {
   return navy;
 }
 
-// How long a step may take before the test gives up on a broken run.
-constexpr int kGuardMilliseconds = 120000;
-
-// Repeats the attempt every 100 ms until it succeeds or the time is up.
-template <typename Attempt>
-bool Eventually(int milliseconds, Attempt attempt) {
-  for (int waited = 0; waited <= milliseconds; waited += 100) {
-    if (attempt()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
-
 // The main menu as main presents it, from a scripted run whose intro is skipped.
 Bytes ScriptedMainMenu(const fs::path& work, const fs::path& dataRoot) {
   std::ofstream(work / "menu.script") << "5 key 27\n";
@@ -120,44 +94,6 @@ Bytes ScriptedMainMenu(const fs::path& work, const fs::path& dataRoot) {
            work, 60000);
   return ExpandColours(ReadBytes(work / "menu.raw"));
 }
-
-// The processes whose parent is the given one.
-std::vector<pid_t> ChildrenOf(pid_t parent) {
-  std::vector<pid_t> children;
-  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(text.substr(close + 2));
-    char state;
-    pid_t ppid = 0;
-    if (fields >> state >> ppid && ppid == parent) children.push_back(std::stoi(name));
-  }
-  return children;
-}
-
-// Ends a started process and its children when the test ends, however it ends, so that
-// nothing outlives it.
-class EndedWithTheTest {
- public:
-  explicit EndedWithTheTest(pid_t process) : process_(process) {}
-  ~EndedWithTheTest() {
-    if (process_ <= 0) return;
-    for (pid_t child : ChildrenOf(process_)) kill(child, SIGKILL);
-    kill(process_, SIGTERM);
-    WaitForChild(process_, kGuardMilliseconds);
-  }
-  // Its exit code once it ended by itself (-1 when it had to be ended).
-  int WaitForExit() { return WaitForChild(std::exchange(process_, 0), kGuardMilliseconds); }
-  EndedWithTheTest(const EndedWithTheTest&) = delete;
-  EndedWithTheTest& operator=(const EndedWithTheTest&) = delete;
-
- private:
-  pid_t process_;
-};
 
 TEST(LauncherScreenshot, BackdropThenMainMenu) {
   for (const char* tool : {"Xvfb", "xwd", "convert"}) {
@@ -176,16 +112,9 @@ TEST(LauncherScreenshot, BackdropThenMainMenu) {
   fs::permissions(work.path() / "main", fs::perms::owner_all);
   const std::string path = BuiltProgram("tools/krell").string() + ":" + std::getenv("PATH");
 
-  // The virtual screen takes a display number that is free (many may run at once) and
-  // names it in display.txt.
-  const pid_t server = StartChild(
-      {"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>display.txt"}, {}, work.path());
-  EndedWithTheTest serverGuard(server);
-  std::string number;
-  ASSERT_TRUE(Eventually(kGuardMilliseconds, [&] {
-    return static_cast<bool>(std::ifstream(work.path() / "display.txt") >> number);
-  })) << "the virtual screen did not start";
-  const std::string display = ":" + number;
+  const testing::VirtualScreen screen(work.path(), "640x480x24");
+  const std::string& display = screen.display();
+  ASSERT_FALSE(display.empty()) << "the virtual screen did not start";
   const pid_t launcher = StartChild(
       {BuiltProgram("launcher/launcher").string()},
       {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"PATH", path}, {"VEXO4_DATA_ROOT", root.path().string()},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "main/ui/menu_bar.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_table.h"
 
@@ -45,6 +46,17 @@ ScreenPoint ControlPoint(ScreenControl c) {
   const std::optional<ScreenPoint> point = FindPoint(*screen, c.control);
   if (!point) ADD_FAILURE() << "control " << c.control << " of screen " << c.screen << " cannot be clicked";
   return point.value_or(ScreenPoint{-1, -1});
+}
+
+ScreenPoint MenuTitlePoint(uint32_t menu) {
+  const MenuRecord& record = Menus[menu];
+  return {static_cast<int>(record.titleX + record.titleWidth / 2), kMenuBarHeight / 2};
+}
+
+ScreenPoint MenuEntryPoint(uint32_t menu, uint32_t entry) {
+  constexpr int kInsideTheBox = 20;
+  return {static_cast<int>(Menus[menu].pullDownX) + kInsideTheBox,
+          kMenuBarHeight + kPullDownRowHeight * static_cast<int>(entry) + kPullDownRowHeight / 2};
 }
 
 void ClickControl(ScriptedBackend& script, uint32_t poll, ScreenControl control) {

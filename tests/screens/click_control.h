@@ -28,6 +28,12 @@ struct ScreenPoint {
 // (-1, -1).
 ScreenPoint ControlPoint(ScreenControl control);
 
+// Where a press opens a pull-down of the menu bar: the middle of the menu's title.
+ScreenPoint MenuTitlePoint(uint32_t menu);
+// A point of an entry of the menu's pull-down: the middle of its row, a little inside
+// the box's left edge (which holds also where the box is moved in from the right edge).
+ScreenPoint MenuEntryPoint(uint32_t menu, uint32_t entry);
+
 // A left click on the control: pressed at the poll, released two polls later.
 void ClickControl(ScriptedBackend& script, uint32_t poll, ScreenControl control);
 // The same click as lines of an input script (the scripted backend's text form), for a

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "main/data/screen_numbers.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/menu_loop.h"
 #include "main/screens/league/play_league_games_screen.h"
@@ -21,6 +22,9 @@ inline constexpr int kRemoteGameScreen = 137;
 inline constexpr ScreenControl kHelpDone{kHelpScreen, 19};
 
 inline constexpr ScreenControl kExhibitionGameButton{kMainMenuScreen, 0};
+inline constexpr ScreenControl kFeatureVideosButton{kMainMenuScreen, 5};
+// Utilities > "Assign Stadiums": the last shown row of the stadium list on the right.
+inline constexpr ScreenControl kAssignStadiumsLastParkRow{kAssignStadiumsScreen, 27};
 // The teams of the chooser's first division, in team order.
 inline constexpr ScreenControl ChooserTeam(uint32_t team) { return {kTwoTeamChooserScreen, team}; }
 inline constexpr ScreenControl kOptionPagesDone{kFirstOptionPage, 29};
