@@ -143,6 +143,11 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::CreateWindow(const char* title, bool fullScreen) {
+  // A press that gives the window the focus is a click like any other: the window
+  // system moves the focus on a press (a window manager's click to focus, or the
+  // launcher bringing the window back), and SDL would otherwise drop such a press,
+  // so the player's first click on the window did nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;

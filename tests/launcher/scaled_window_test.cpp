@@ -192,5 +192,19 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ScaledWindowTest,
                          ::testing::Values(Desktop{"twice_the_size", 1280, 960}, Desktop{"wide_letterboxed", 1366, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window manager gives the window the focus on the press that the player makes on it
+// (click to focus), just as the launcher brings it forward: the press that comes with
+// the focus is a click like any other, also the first one on the main menu.
+TEST_F(RealWindowTest, APressThatBringsTheFocusClicks) {
+  const std::vector<Step> steps = PlayThrough();
+  const std::vector<Bytes> expected = ScriptedFrames(std::vector<Step>{steps[0]}, scratch_.path());
+  RealWindow window(Desktop{"image_size", kImageWidth, kImageHeight}, scratch_.path());
+  ASSERT_TRUE(window.StartShowing(expected[0])) << "no main menu";
+  window.PointAt(steps[0].point);
+  window.input().RefocusWindow(kMainWindowTitle);
+  window.input().Click();
+  EXPECT_TRUE(window.Presents(expected[1])) << "the press that came with the focus was lost";
+}
+
 }  // namespace
 }  // namespace vexo
