@@ -436,21 +436,19 @@ bool StemTaken(const std::vector<std::string>& stems, std::string_view stem) {
 
 }  // namespace
 
-bool IsKeptStem(std::string_view stem) {
-  return !stem.empty() && stem.size() <= 8 &&
-         std::all_of(stem.begin(), stem.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams) {
+std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams,
+                                             const std::vector<std::string>& reserved) {
   std::vector<std::string> wanted, chosen;
   for (const auto& team : teams) wanted.push_back(FieldString(team->header.fileStem));
   for (const std::string& stem : wanted) {
-    if (IsKeptStem(stem) && !StemTaken(chosen, stem)) {
+    if (IsValidFileName(stem) && !StemTaken(chosen, stem)) {
       chosen.push_back(stem);
       continue;
     }
     int n = 0;
-    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n))) ++n;
+    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n)) ||
+           StemTaken(reserved, std::to_string(n)))
+      ++n;
     chosen.push_back(std::to_string(n));
   }
   return chosen;
