@@ -34,8 +34,10 @@ void MendRoleLists(TeamRecord& team);
 void MatchLeagueShortNames(UniverseRecord& universe, const ImportedTeams& teams);
 
 // The stem entry of the loaded universe that a single binary team takes: the first that
-// holds no team (FindFreeStemEntry). Looked for before the file is read; when there is
-// none, `refusal` holds the notice that the team pool is full.
+// holds no team (FindFreeStemEntry), which is an empty entry or one naming no team file:
+// the stock universes have no empty entry but many that name files they do not have.
+// Looked for before the file is read; when there is none, `refusal` holds the notice
+// that the team pool is full.
 struct SingleTeamEntry {
   int index = -1;
   ImportOutcome refusal;
