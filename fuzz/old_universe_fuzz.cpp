@@ -1,10 +1,11 @@
 // Reads arbitrary bytes as an earlier edition's universe file with a team file beside
 // it and imports them: whatever the bytes, the import writes a universe that reads back
-// or writes nothing.
+// and whose leagues name only team files it wrote, or writes nothing.
 #include <filesystem>
 
 #include "fuzz/fuzz_files.h"
 #include "main/admin/import/older_edition.h"
+#include "main/base/record_file.h"
 #include "main/data/universe_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (outcome.imported) {
     UniverseRecord record;
     if (!ReadUniverseFileAt(outcome.written.back(), record)) __builtin_trap();
+    const std::string& file = outcome.written.back();
+    const std::string folder = file.substr(0, file.rfind('\\') + 1);
+    for (const LeagueRecord* league : {&record.firstLeague, &record.secondLeague})
+      for (const auto& stem : league->teamFileStems)
+        if (stem[0] != 0 && !FileExists(folder + FieldString(stem) + ".t40")) __builtin_trap();
   } else if (std::filesystem::exists("teams40") && !std::filesystem::is_empty("teams40")) {
     __builtin_trap();
   }

@@ -29,7 +29,13 @@ int FailHits(const char* who, const char* side) {
               kImpossible);
 }
 
-bool HasLastName(const PlayerRecord& p) { return p.lastName[0] != 0; }
+// The name checks both DONE checks start with. A last name led by a blank would end the
+// batting table of a text export at that player, so it is refused like a missing one.
+int CheckLastName(const PlayerRecord& p) {
+  if (p.lastName[0] == 0) return Fail("", "Players must have last names.", "");
+  if (p.lastName[0] == ' ') return Fail("", "Last names must not begin with a blank.", "");
+  return 1;
+}
 
 // Extra-base hits against one hand exceed the hits (a batter's or a pitcher's counts).
 bool TooManyExtraBaseHits(const SplitPair& doubles, const SplitPair& triples, const SplitPair& homeRuns,
@@ -148,7 +154,7 @@ std::string PickerPlayerText(const PlayerRecord& p) {
 }
 
 int ValidateEditedPlayer(const PlayerRecord& p) {
-  if (!HasLastName(p)) return Fail("", "Players must have last names.", "");
+  if (CheckLastName(p) == 0) return 0;
   if (TooManyExtraBaseHits(p.doubles, p.triples, p.homeRuns, p.hits, kVsLeft)) return FailHits("", "LEFTIES");
   if (TooManyExtraBaseHits(p.doubles, p.triples, p.homeRuns, p.hits, kVsRight)) return FailHits("", "RIGHTIES");
   for (const int split : {kVsLeft, kVsRight}) {
@@ -171,7 +177,7 @@ int ValidateEditedPlayer(const PlayerRecord& p) {
 }
 
 int ValidateSituationLine(const PlayerRecord& p, int situation) {
-  if (!HasLastName(p)) return Fail("", "Players must have last names.", "");
+  if (CheckLastName(p) == 0) return 0;
   const int s = std::clamp(situation, 0, kSituationCount - 1);
   if (uint32_t{p.situationDoubles[s]} + p.situationHomeRuns[s] + p.situationTriples[s] > p.situationHits[s])
     return FailHits("", "LEFTIES");

@@ -57,13 +57,17 @@ bool WriteTeamSnapshot(const TeamRecord& team, int n) {
   return path && WriteRecordFileAtNextSave(*path, team);
 }
 
-std::string FindFreeTeamFileStem(const UniverseRecord& universe) {
+bool IsFreeTeamFileStem(const UniverseRecord& universe, std::string_view stem) {
   const std::optional<std::string> folder = NameFromField(universe.universeFolder);
+  const bool named = std::any_of(std::begin(universe.teamStems), std::end(universe.teamStems),
+                                 [&](const char(&entry)[9]) { return EqualIgnoringCase(FieldString(entry), stem); });
+  return !named && !(folder && FileExists("teams40\\" + *folder + "\\" + std::string(stem) + ".t40"));
+}
+
+std::string FindFreeTeamFileStem(const UniverseRecord& universe) {
   for (int n = 0;; ++n) {
     const std::string stem = std::to_string(n);
-    const bool named = std::any_of(std::begin(universe.teamStems), std::end(universe.teamStems),
-                                   [&](const char(&entry)[9]) { return EqualIgnoringCase(FieldString(entry), stem); });
-    if (!named && !(folder && FileExists("teams40\\" + *folder + "\\" + stem + ".t40"))) return stem;
+    if (IsFreeTeamFileStem(universe, stem)) return stem;
   }
 }
 

@@ -28,9 +28,10 @@ bool WriteTeamFileAs(const TeamRecord& team, std::string_view stem);
 bool ReadTeamSnapshot(std::string_view stem, TeamRecord& destination, int n);
 bool WriteTeamSnapshot(const TeamRecord& team, int n);
 
-// The smallest decimal stem ("0", "1", ...) that none of the universe's stem entries
-// names (in any letter case) and whose team file does not exist in the universe's
-// own folder.
+// True when none of the universe's stem entries names the stem (in any letter case) and
+// its team file does not exist in the universe's own folder.
+bool IsFreeTeamFileStem(const UniverseRecord& universe, std::string_view stem);
+// The smallest decimal stem ("0", "1", ...) that is free.
 std::string FindFreeTeamFileStem(const UniverseRecord& universe);
 
 // Writes an all-star team for the action program: "teams40\allstar1.t40" when which

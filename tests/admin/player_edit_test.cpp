@@ -35,6 +35,9 @@ struct CheckCase {
 TEST(PlayerEditChecksTest, EachWholeSeasonCheckPassesAtEqualityAndFailsOneAbove) {
   const CheckCase cases[] = {
       {"no last name", [](PlayerRecord& p) { p.lastName[0] = 0; }, 0, "Players must have last names."},
+      {"last name led by a blank", [](PlayerRecord& p) { std::strcpy(p.lastName, " KANE"); }, 0,
+       "Last names must not begin with a blank."},
+      {"blank inside the last name", [](PlayerRecord& p) { std::strcpy(p.lastName, "DE LA ROSA"); }, 1, ""},
       {"hits L = extra-base hits",
        [](PlayerRecord& p) {
          p.atBats.words[0].set(20), p.hits.words[0].set(10), p.doubles.words[0].set(4), p.triples.words[0].set(3),
@@ -127,6 +130,9 @@ TEST(PlayerEditChecksTest, TheSituationCheckLooksAtTheShownLineOnly) {
   p.lastName[0] = 0;
   EXPECT_EQ(ValidateSituationLine(p, 3), 0);
   EXPECT_EQ(ui.calls.back().lines[1], "Players must have last names.");
+  std::strcpy(p.lastName, " KANE");
+  EXPECT_EQ(ValidateSituationLine(p, 3), 0);
+  EXPECT_EQ(ui.calls.back().lines[1], "Last names must not begin with a blank.");
 }
 
 TEST(PlayerEditFieldsTest, EntriesAreStoredByTheirFieldsRules) {

@@ -40,24 +40,29 @@ bool HasImportExtension(std::string_view name) {
                      [name](std::string_view e) { return EqualIgnoringCase(Extension(name), e); });
 }
 
+// A universe file by its title line; a team file by its team line's warning, which the
+// import then reads through, naming the line where a damaged or cut file goes wrong.
 uint8_t ClassifyText(std::string_view path) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return kOtherFile;
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (text.substr(0, text.find('\n')).find(kUniverseTitleMark) != std::string_view::npos) return kUniverseTextFile;
-  const bool headers = text.find(kTeamLineWarning) != std::string_view::npos &&
-                       text.find("Name\tTeam\tYear\tPos 1\t") != std::string_view::npos &&
-                       text.find("Name\tTeam\tThrows\tW\t") != std::string_view::npos &&
-                       text.find(kFieldingHeader) != std::string_view::npos;
-  return headers ? kTeamTextFile : kOtherFile;
+  if (text.find(kTeamLineWarning) != std::string_view::npos) return kTeamTextFile;
+  return kOtherFile;
 }
 
+// Why no import takes the file, as far as its name and size tell.
 ImportOutcome NotImportable(std::string_view path) {
-  ImportOutcome outcome;
-  outcome.notice[0] = "CANNOT IMPORT " + ImportNoticeName(path);
-  outcome.notice[1] = "THIS KIND OF FILE";
-  outcome.notice[2] = "CANNOT BE IMPORTED.";
-  return outcome;
+  const FileStatus status = InspectFile(path);
+  const std::string_view extension = Extension(path);
+  if (status.kind == FileKind::kRegular && status.size == 0) return Refusal(path, "THE FILE IS EMPTY", "");
+  if (status.kind == FileKind::kRegular && EqualIgnoringCase(extension, ".txt"))
+    return Refusal(path, "IT HOLDS NO TEAM LINE WARNING", "AND NO UNIVERSE TITLE LINE");
+  for (const SizedKind& kind : kSizedKinds)
+    if (status.kind == FileKind::kRegular && EqualIgnoringCase(extension, kind.extension))
+      return Refusal(path, "IT HAS " + std::to_string(status.size) + " BYTES: A " + ImportNoticeName(kind.extension),
+                     "FILE HAS EXACTLY " + std::to_string(kind.size) + ".");
+  return Refusal(path, "THIS KIND OF FILE", "CANNOT BE IMPORTED.");
 }
 
 std::array<ImportFunction, kImportClasses>& ImportTable() {

@@ -19,7 +19,7 @@ enum ImportClass : uint8_t {
   kOldTeamRecord = 2,     // never given to a file
   kOldUniverse = 3,       // never given to a file
   kProviderFile = 4,      // never given to a file
-  kTeamTextFile = 5,      // .txt holding the team line's warning and the three table headers
+  kTeamTextFile = 5,      // .txt holding the team line's warning
   kUniverseTextFile = 6,  // .txt whose first line holds the universe title's words
   kTeam30File = 7,        // .t30, 47,743 bytes
   kUniverse30File = 8,    // .m30, 58,512 bytes

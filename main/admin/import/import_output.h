@@ -33,15 +33,28 @@ void MendRoleLists(TeamRecord& team);
 // whose stem the league names in slot t (empty when no team has that stem).
 void MatchLeagueShortNames(UniverseRecord& universe, const ImportedTeams& teams);
 
-// A single team: code 255 everywhere, the smallest free stem of the loaded universe
-// (neither in its table of prepared stems nor a file of its folder), written to its
-// folder. The team is in no league until it is added to one.
-ImportOutcome WriteImportedTeam(std::string_view path, TeamRecord& team);
+// The stem entry of the loaded universe that a single binary team takes: the first that
+// holds no team (FindFreeStemEntry), which is an empty entry or one naming no team file:
+// the stock universes have no empty entry but many that name files they do not have.
+// Looked for before the file is read; when there is none, `refusal` holds the notice
+// that the team pool is full.
+struct SingleTeamEntry {
+  int index = -1;
+  ImportOutcome refusal;
+};
+SingleTeamEntry FindSingleTeamEntry(std::string_view path);
 
-// A universe: into the folder of the wanted name when it is 1 to 8 letters or digits
-// and no folder has it, else into the next numbered folder; each team under its own
-// stem unless that is unfit or taken by an earlier team. Refused, writing nothing,
-// when no folder is free.
+// A single team into that entry: code 255 everywhere, the stem the decimal number of the
+// entry (the smallest free number when a file or another entry has that name already),
+// in the team and in the entry. The team file and the universe with its new entry are
+// written as one save; the team is in no league until it is added to one.
+ImportOutcome WriteImportedTeam(std::string_view path, TeamRecord& team, int entry);
+
+// A universe: into the folder of the wanted name when it is a fit file name and no folder
+// has it, else into the next numbered folder; each team under its own stem unless that is
+// unfit or taken by an earlier team. An unfit stem is replaced in every table that names
+// it. Refused, writing nothing, when a league names a stem that no team has (the team
+// would be missing at the next load) or no folder is free.
 ImportOutcome WriteImportedUniverse(std::string_view path, UniverseRecord& universe, ImportedTeams& teams,
                                     std::string_view wantedFolder);
 

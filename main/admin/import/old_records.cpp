@@ -115,7 +115,7 @@ ImportedTeams ReadUniverseTeams(std::string_view path, const UniverseRecord& u, 
   ImportedTeams teams;
   for (const auto& entry : u.teamStems) {
     const std::string stem = FieldString(entry);
-    if (stem.empty() || !IsKeptStem(stem)) continue;
+    if (stem.empty()) continue;
     std::unique_ptr<OldTeam> old;
     std::error_code error;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
@@ -129,6 +129,8 @@ ImportedTeams ReadUniverseTeams(std::string_view path, const UniverseRecord& u, 
 }
 
 ImportOutcome ImportOldTeam(std::string_view path, OldVariant variant) {
+  const SingleTeamEntry entry = FindSingleTeamEntry(path);
+  if (entry.index < 0) return entry.refusal;
   const std::unique_ptr<OldTeam> old = ReadOldTeam(path);
   if (!old) return Refusal(path, "", "THE FILE CANNOT BE READ");
   const std::unique_ptr<TeamRecord> team = ConvertOldTeam(*old, kNoTeamCode, variant);
@@ -136,7 +138,7 @@ ImportOutcome ImportOldTeam(std::string_view path, OldVariant variant) {
     p.statsYear.set(1994);
     p.portraitNumber.set(0);
   }
-  return WriteImportedTeam(path, *team);
+  return WriteImportedTeam(path, *team, entry.index);
 }
 
 ImportOutcome WriteOldUniverse(std::string_view path, std::unique_ptr<UniverseRecord> u, const char (&name)[8],

@@ -232,10 +232,12 @@ std::string OlderUniverseName(std::span<const uint8_t> file, Edition edition) {
 namespace {
 
 ImportOutcome ImportOlderTeam(std::string_view path, Edition edition) {
+  const SingleTeamEntry entry = FindSingleTeamEntry(path);
+  if (entry.index < 0) return entry.refusal;
   const auto bytes = ReadImportFile(path, edition == Edition::kThird ? kTeam30Size : kTeam35Size);
   if (!bytes) return Refusal(path, "", "THE FILE CANNOT BE READ");
   const std::unique_ptr<TeamRecord> team = ConvertOlderTeam(*bytes, edition, kNoTeamCode);
-  return WriteImportedTeam(path, *team);
+  return WriteImportedTeam(path, *team, entry.index);
 }
 
 // The edition's team files in the folder of the universe file, in name order.

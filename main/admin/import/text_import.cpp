@@ -63,6 +63,11 @@ class Fields {
   void Require(std::size_t count) const {
     if (fields_.size() < count) Refuse(number_, static_cast<int>(fields_.size()) + 1, "A FIELD IS MISSING");
   }
+  // A row or role line holds exactly its values: one more would shift every value behind it.
+  void RequireExactly(std::size_t count) const {
+    Require(count);
+    if (fields_.size() > count) Refuse(number_, static_cast<int>(count) + 1, "A FIELD TOO MANY");
+  }
   const std::string& Text(std::size_t i) const { return fields_[i]; }
   // A word field: blanks around it dropped, cut to the width of its record field.
   std::string Word(std::size_t i, std::size_t width) const { return Trimmed(fields_[i]).substr(0, width - 1); }
@@ -83,7 +88,7 @@ class Fields {
 // The lines of the file, each without its line end.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) {
+  explicit LineReader(std::string_view text) : lastLineCut_(!text.empty() && !text.ends_with('\n')) {
     while (!text.empty()) {
       const std::size_t end = text.find('\n');
       std::string_view line = text.substr(0, end);
@@ -93,13 +98,17 @@ class LineReader {
     }
   }
 
-  bool AtEnd() const { return next_ >= lines_.size(); }
-  std::string_view Peek() const { return lines_[next_]; }
+  bool AtEnd(std::size_t ahead = 0) const { return next_ + ahead >= lines_.size(); }
+  std::string_view Peek(std::size_t ahead = 0) const { return lines_[next_ + ahead]; }
   int PeekNumber() const { return static_cast<int>(next_) + 1; }
+  // The next line. A last line without its line end is where a cut file stops: its
+  // last value may be cut short.
   Fields Take(std::string_view what) {
     if (AtEnd()) Refuse(static_cast<int>(lines_.size()), 0, std::string("FILE ENDS BEFORE ") + std::string(what));
     ++next_;
-    return Fields(lines_[next_ - 1], static_cast<int>(next_));
+    Fields fields(lines_[next_ - 1], static_cast<int>(next_));
+    if (lastLineCut_ && AtEnd()) Refuse(fields.line(), static_cast<int>(fields.size()), "THE FILE ENDS INSIDE THIS LINE");
+    return fields;
   }
   void SkipEmptyLines() {
     while (!AtEnd() && IsEmpty(Peek())) ++next_;
@@ -107,6 +116,7 @@ class LineReader {
   static bool IsEmpty(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
  private:
+  bool lastLineCut_;
   std::vector<std::string_view> lines_;
   std::size_t next_ = 0;
 };
@@ -153,6 +163,27 @@ bool EndsTable(const LineReader& in) {
   if (in.AtEnd()) return true;
   const std::string_view line = in.Peek();
   return line.empty() || line.front() == ' ' || NameOf(Fields(line, 0).Text(0)).last.empty();
+}
+
+// A line that carries a player: a name and values behind it.
+bool IsPlayerRow(std::string_view line) {
+  const Fields fields(line, 0);
+  return fields.size() > 2 && !Trimmed(fields.Text(0)).empty();
+}
+
+// A table holds at most 40 rows and ends at an empty line, a row led by a blank or a row
+// without a last name. A player row behind that end and before the next table's heading
+// would be lost without a word: the file is refused at the line that ended the table.
+void RefuseRowsBehindTableEnd(const LineReader& in, bool nextHeadingAnyCase) {
+  for (std::size_t k = 0; !in.AtEnd(k); ++k) {
+    if (EqualsWord(Fields(in.Peek(k), 0).Text(0), "Name", nextHeadingAnyCase)) return;
+    if (!IsPlayerRow(in.Peek(k))) continue;
+    const std::string_view end = in.Peek();
+    if (LineReader::IsEmpty(end)) Refuse(in.PeekNumber(), 0, "AN EMPTY LINE INSIDE THE TABLE");
+    if (end.front() == ' ') Refuse(in.PeekNumber(), 1, "THE ROW BEGINS WITH A BLANK");
+    if (NameOf(Fields(end, 0).Text(0)).last.empty()) Refuse(in.PeekNumber(), 1, "THE ROW HAS NO LAST NAME");
+    Refuse(in.PeekNumber(), 0, "MORE THAN 40 ROWS");
+  }
 }
 
 constexpr uint32_t kLastPlayerIndex = 1919;
@@ -203,7 +234,7 @@ void StoreColumn(const TextColumn& c, const Fields& row, std::size_t i, PlayerRe
 
 // Reads one row into the player, storing the columns that are read back.
 void StoreRow(std::span<const TextColumn> columns, const Fields& row, PlayerRecord& p, std::string& teamName) {
-  row.Require(columns.size());
+  row.RequireExactly(columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].readBack) StoreColumn(columns[i], row, i, p, teamName);
 }
@@ -220,7 +251,7 @@ uint8_t RoleValueLimit(RoleValues values) { return values == RoleValues::kWeight
 void ReadRoleLines(LineReader& in, TeamHeader& h) {
   for (const RoleLine& role : kRoleLines) {
     const Fields line = in.Take("THE ROLE LINES");
-    line.Require(1u + role.count);
+    line.RequireExactly(1u + role.count);
     const RecordField& field = TeamHeaderField(role.field);
     for (int k = 0; k < role.count; ++k) {
       const uint64_t value = line.Number(1u + k, 255);
@@ -283,25 +314,39 @@ std::unique_ptr<TeamRecord> ReadTeamBlock(LineReader& in, bool single) {
 
   FindTableHeader(in, "BATTING TABLE", BattingColumns().size(), false);
   int rows = 0;
+  int battingLines[kPlayersPerBlock] = {};
   for (; rows < kPlayersPerBlock && !EndsTable(in); ++rows) {
     PlayerRecord& p = work->players[rows];
+    battingLines[rows] = in.PeekNumber();
     StoreRow(BattingColumns(), in.Take("THE ROW"), p, teamName);
     p.battedBallData = 1;
   }
+  RefuseRowsBehindTableEnd(in, true);
   const std::span<PlayerRecord> players(work->players, static_cast<std::size_t>(rows));
 
   FindTableHeader(in, "PITCHING TABLE", PitchingColumns().size(), true);
+  bool pitched[kPlayersPerBlock] = {};
   for (int k = 0; k < kPlayersPerBlock && !EndsTable(in); ++k) {
     const Fields row = in.Take("THE ROW");
-    row.Require(PitchingColumns().size());
-    if (PlayerRecord* p = FindByName(players, NameOf(row.Text(0)))) StoreRow(PitchingColumns(), row, *p, teamName);
+    row.RequireExactly(PitchingColumns().size());
+    if (PlayerRecord* p = FindByName(players, NameOf(row.Text(0)))) {
+      StoreRow(PitchingColumns(), row, *p, teamName);
+      pitched[p - players.data()] = true;
+    }
+  }
+  RefuseRowsBehindTableEnd(in, false);
+  // Every row of a name goes to the first player of that name.
+  for (int k = 0; k < rows; ++k) {
+    const PlayerRecord& p = players[k];
+    const PlayerRecord& first = *FindByName(players, {FieldString(p.lastName), FieldString(p.firstName)});
+    if (IsPitcher(p) && !pitched[&first - players.data()]) Refuse(battingLines[k], 1, "THE PITCHER HAS NO PITCHING ROW");
   }
 
   FindTableHeader(in, "FIELDING TABLE", 25, false);
   int fielded = 0;
   for (; fielded < rows && !EndsTable(in); ++fielded) {
     const Fields row = in.Take("THE ROW");
-    row.Require(FieldingColumns().size());
+    row.RequireExactly(FieldingColumns().size());
     if (PlayerRecord* p = FindByName(players, NameOf(row.Text(0)))) StoreRow(FieldingColumns(), row, *p, teamName);
   }
   // The last table of a block is where a cut-off file ends: a missing row is lost data.
@@ -391,21 +436,19 @@ bool StemTaken(const std::vector<std::string>& stems, std::string_view stem) {
 
 }  // namespace
 
-bool IsKeptStem(std::string_view stem) {
-  return !stem.empty() && stem.size() <= 8 &&
-         std::all_of(stem.begin(), stem.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams) {
+std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams,
+                                             const std::vector<std::string>& reserved) {
   std::vector<std::string> wanted, chosen;
   for (const auto& team : teams) wanted.push_back(FieldString(team->header.fileStem));
   for (const std::string& stem : wanted) {
-    if (IsKeptStem(stem) && !StemTaken(chosen, stem)) {
+    if (IsValidFileName(stem) && !StemTaken(chosen, stem)) {
       chosen.push_back(stem);
       continue;
     }
     int n = 0;
-    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n))) ++n;
+    while (StemTaken(wanted, std::to_string(n)) || StemTaken(chosen, std::to_string(n)) ||
+           StemTaken(reserved, std::to_string(n)))
+      ++n;
     chosen.push_back(std::to_string(n));
   }
   return chosen;

@@ -65,11 +65,10 @@ ImportOutcome Refusal(std::string_view path, std::string line2, std::string line
 // The notice of a write that failed, naming the file and the system's reason.
 ImportOutcome WriteFailure(std::string_view path, const FileFailure& failure);
 
-// A stem a team file keeps: 1 to 8 letters or digits.
-bool IsKeptStem(std::string_view stem);
-// Every team keeps its own stem unless it is unfit or an earlier team has it; those
-// take the smallest numbers no team of the list uses.
-std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams);
+// Every team keeps its own stem unless it is no fit file name or an earlier team has it;
+// those take the smallest numbers that no team of the list and no reserved name uses.
+std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams,
+                                             const std::vector<std::string>& reserved = {});
 // Writes the universe, named after its new folder, and its teams under their stems into
 // that folder as one save; a failed save removes the folder again.
 ImportOutcome WriteUniverseIntoFolder(std::string_view path, UniverseRecord& universe,

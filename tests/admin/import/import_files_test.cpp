@@ -33,6 +33,7 @@ class ImportFilesTest : public ::testing::Test {
     WriteFile("universe.txt", std::string(kUniverseTitleLine) + "\r\nX\r\n");
     WriteFile("Team.TXT", TeamText());
     WriteFile("notes.txt", "a shopping list\r\n");
+    WriteFile("cut.txt", TeamText().substr(0, TeamText().find("\r\n")));
     WriteFile("old.T35", std::string(84944, '\0'));
     WriteFile("small.t35", std::string(100, '\0'));
     WriteFile("league.m30", std::string(58512, '\0'));
@@ -54,6 +55,7 @@ TEST_F(ImportFilesTest, ClassifiesFilesByExtensionInAnyCaseSizeAndLines) {
     uint8_t importClass;
   } const cases[] = {
       {"universe.txt", kUniverseTextFile}, {"Team.TXT", kTeamTextFile}, {"notes.txt", kOtherFile},
+      {"cut.txt", kTeamTextFile},
       {"old.T35", kTeam1996File},          {"small.t35", kOtherFile},   {"league.m30", kUniverse30File},
       {"big.M35", kUniverse1996File},      {"club.t30", kTeam30File},   {"picture.bmp", kOtherFile},
       {"x.txt", kNoFile},                  {"missing.txt", kNoFile},    {"", kNoFile},
@@ -67,21 +69,21 @@ TEST_F(ImportFilesTest, ListsFoldersByTypeAndImportableFilesAndOpensFoldersInPla
   list.Start(root_);
   std::vector<std::string> shown;
   for (const ImportEntry& e : list.entries()) shown.push_back(e.path.substr(root_.size()));
-  const std::vector<std::string> expected = {"Team.TXT", "big.M35",  "club.t30",  "empty/",       "league.m30",
-                                             "notes.txt", "old.T35", "small.t35", "sub.old/",     "universe.txt",
-                                             "x.txt/"};
+  const std::vector<std::string> expected = {"Team.TXT", "big.M35",  "club.t30",  "cut.txt",   "empty/",
+                                             "league.m30", "notes.txt", "old.T35", "small.t35", "sub.old/",
+                                             "universe.txt", "x.txt/"};
   EXPECT_EQ(shown, expected);
 
-  const std::size_t sub = 8;
+  const std::size_t sub = 9;
   ASSERT_TRUE(list.entries()[sub].folder());
   list.Open(sub);
   EXPECT_EQ(list.entries()[sub].path, root_ + "sub.old/inner.txt");
   EXPECT_EQ(list.entries()[sub].importClass, kUniverseTextFile);
   EXPECT_EQ(list.entries().size(), expected.size());
 
-  EXPECT_TRUE(list.Open(3));  // the empty folder goes away
+  EXPECT_TRUE(list.Open(4));  // the empty folder goes away
   EXPECT_EQ(list.entries().size(), expected.size() - 1);
-  EXPECT_EQ(list.entries()[3].path, root_ + "league.m30");
+  EXPECT_EQ(list.entries()[4].path, root_ + "league.m30");
 }
 
 TEST_F(ImportFilesTest, CutsAListingAtItsLimit) {
@@ -108,6 +110,22 @@ TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
   EXPECT_FALSE(none.imported);
   EXPECT_EQ(none.notice[0], "CANNOT IMPORT OLD.T35");
   EXPECT_EQ(ImportFile(root_ + "x.txt").notice[2], "CANNOT BE IMPORTED.");
+  WriteFile("empty.txt", "");
+  struct Case {
+    const char* name;
+    std::string line2, line3;
+  } const cases[] = {
+      {"empty.txt", "THE FILE IS EMPTY", ""},
+      {"notes.txt", "IT HOLDS NO TEAM LINE WARNING", "AND NO UNIVERSE TITLE LINE"},
+      {"small.t35", "IT HAS 100 BYTES: A .T35", "FILE HAS EXACTLY 84944."},
+      {"picture.bmp", "THIS KIND OF FILE", "CANNOT BE IMPORTED."},
+  };
+  for (const Case& c : cases) {
+    const ImportOutcome refused = ImportFile(root_ + c.name);
+    EXPECT_FALSE(refused.imported);
+    EXPECT_EQ(refused.notice[1], c.line2) << c.name;
+    EXPECT_EQ(refused.notice[2], c.line3) << c.name;
+  }
   const ImportFunction before = ImportOfClass(kTeam1996File);
   SetImportOfClass(kTeam1996File, TakenAsImported);
   EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);

@@ -1,8 +1,10 @@
-// The old team records and their universes: a converted player, a single team under a
-// free stem, a universe with its ".V20" teams in both variants, and the files that
-// import nothing.
+// The old team records and their universes: a converted player, a single team in the
+// universe's first free stem entry, a universe with its ".V20" teams in both variants,
+// and the files that import nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +13,7 @@
 #include "admin/import/old_files.h"
 #include "main/admin/import/import_files.h"
 #include "main/admin/import/old_records.h"
+#include "main/admin/team_admin.h"
 #include "main/base/record_file.h"
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -80,9 +83,10 @@ TEST_F(OldRecordsTest, OldPlayerBecomesAFinishedPresentPlayer) {
   }
 }
 
-TEST_F(OldRecordsTest, SingleOldTeamTakesAFreeStemCode255AndTheManagersOpposites) {
+TEST_F(OldRecordsTest, SingleOldTeamTakesTheFirstFreeStemEntryCode255AndTheManagersOpposites) {
   WriteBytes("old/team.rec", RecordAsBytes(*MakeOldTeam("GULLS")));
-  const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
+  const int entry = FindFreeStemEntry();
+  const std::string stem = std::to_string(entry);
   const ImportOutcome outcome = ImportOfClass(kOldTeamRecord)("old/team.rec");
   ASSERT_TRUE(outcome.imported) << outcome.notice[2];
   const TeamRecord team = ReadTeam(outcome.written.at(0));
@@ -97,9 +101,13 @@ TEST_F(OldRecordsTest, SingleOldTeamTakesAFreeStemCode255AndTheManagersOpposites
   for (const PlayerBlock& block : team.blocks)
     for (const PlayerRecord& p : block.players) EXPECT_EQ(p.teamCode, 255);
 
-  ASSERT_TRUE(ImportOldTeamRecordB("old/team.rec").imported);
-  const std::string second = FindFreeTeamFileStem(*CurrentUniverse);
-  EXPECT_NE(second, stem);
+  EXPECT_EQ(FieldString(CurrentUniverse->teamStems[entry]), stem);
+  const std::vector<UniverseTeamEntry> listed = ListUniverseTeamFiles();
+  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const UniverseTeamEntry& e) { return e.stem == stem; }));
+
+  const ImportOutcome second = ImportOldTeamRecordB("old/team.rec");
+  ASSERT_TRUE(second.imported);
+  EXPECT_NE(second.written.at(0), outcome.written.at(0));
 }
 
 // A universe of three teams: two named by the first league, one by the second, and a
@@ -148,6 +156,22 @@ TEST_F(OldRecordsTest, OldUniverseTakesItsTeamsBesideItWithTheirLeagueCodes) {
   EXPECT_TRUE(fs::exists("teams40/0/0.m40"));
 }
 
+TEST_F(OldRecordsTest, OldUniverseKeepsAStemWithAnUnderscoreThatItsLeagueNames) {
+  OldUniverse old = MakeOldUniverse("OLDLG");
+  std::memcpy(old.stems[0], "red_sox", 7);
+  std::memcpy(old.leagues[0].stems[0], "red_sox", 7);
+  WriteBytes("old/league.u20", RecordAsBytes(old));
+  for (const char* stem : {"red_sox", "hawks", "crows"})
+    WriteBytes(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
+  const ImportOutcome outcome = ImportOldUniverse("old/league.u20");
+  ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
+  EXPECT_EQ(ReadTeam("teams40\\oldlg\\red_sox.t40").header.teamCode, 0);
+  UniverseRecord u{};
+  ASSERT_TRUE(ReadRecordFile("teams40\\oldlg\\oldlg.m40", u));
+  EXPECT_EQ(FieldString(u.teamStems[0]), "red_sox");
+  EXPECT_EQ(FieldString(u.firstLeague.teamFileStems[0]), "red_sox");
+}
+
 TEST_F(OldRecordsTest, VariantBKeepsTheStemsInPlaceAndLeaguesOfSixteen) {
   OldUniverseB old{};
   std::memcpy(old.displayName, "LEAGUEB", 7);
@@ -183,6 +207,8 @@ TEST_F(OldRecordsTest, DamagedFilesAndAFullFolderListImportNothing) {
   EXPECT_TRUE(Tree() == before);
 
   WriteBytes("old/league.u20", RecordAsBytes(MakeOldUniverse("CLASSIC")));
+  for (const char* stem : {"gulls", "hawks", "crows"})
+    WriteBytes(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
   for (int n = 0; n <= 254; ++n) fs::create_directory("teams40/" + std::to_string(n));
   before = Tree();
   const ImportOutcome outcome = ImportOldUniverse("old/league.u20");

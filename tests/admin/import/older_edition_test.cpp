@@ -1,8 +1,11 @@
 // The earlier editions' teams and universes: what a converted player and team hold,
 // where a single team and a universe are written, and that a file of the wrong size
-// or with unsound lists never writes what it should not.
+// or with unsound lists, or a universe whose league names a team it lacks, never writes
+// what it should not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +15,7 @@
 #include "main/admin/import/import_files.h"
 #include "main/admin/import/import_output.h"
 #include "main/admin/import/older_edition.h"
+#include "main/admin/team_admin.h"
 #include "main/base/record_file.h"
 #include "main/data/team_cache.h"
 #include "main/data/team_files.h"
@@ -97,31 +101,77 @@ TEST_F(OlderEditionTest, UnsoundRoleListsAreBuiltAfreshWhateverTheYear) {
   EXPECT_EQ(ConvertOlderTeam(sound, Edition::kThird, 3)->header.battingOrders[0][0], 5);
 }
 
-TEST_F(OlderEditionTest, SingleTeamTakesTheSmallestFreeStemAndCode255Everywhere) {
+TEST_F(OlderEditionTest, SingleTeamTakesTheFirstFreeStemEntryAndShowsInTheUniversesTeamList) {
   WriteBytes("old/club.T30", Team30("GULLS", "gulls", 7));
-  const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
+  const int entry = FindFreeStemEntry();
+  ASSERT_GE(entry, 0);
+  const std::string stem = std::to_string(entry);
   const auto before = Tree();
   ASSERT_EQ(ClassifyImportFile("old/club.T30"), kTeam30File);
   const ImportOutcome outcome = ImportFile("old/club.T30");
   ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
-  ASSERT_EQ(outcome.written.size(), 1u);
-  EXPECT_EQ(outcome.written[0], "teams40\\CLASSIC\\" + stem + ".t40");
+  EXPECT_EQ(outcome.written, (std::vector<std::string>{"teams40\\CLASSIC\\" + stem + ".t40", "teams40\\CLASSIC\\CLASSIC.m40"}));
   const TeamRecord team = ReadTeam(outcome.written[0]);
   EXPECT_EQ(FieldString(team.header.fileStem), stem);
   EXPECT_EQ(team.header.teamCode, 255);
   EXPECT_EQ(team.header.leagueIndex, 255);
   for (const PlayerBlock& block : team.blocks)
     for (const PlayerRecord& p : block.players) EXPECT_EQ(p.teamCode, 255);
+  UniverseRecord u{};
+  ASSERT_TRUE(ReadRecordFile("teams40/classic/classic.m40", u));
+  EXPECT_EQ(FieldString(u.teamStems[entry]), stem);
+  EXPECT_EQ(FieldString(CurrentUniverse->teamStems[entry]), stem);
+  const std::vector<UniverseTeamEntry> listed = ListUniverseTeamFiles();
+  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const UniverseTeamEntry& e) {
+    return e.name == "GULLS" && e.stem == stem && e.stemIndex == entry;
+  }));
+  // Nothing else changed: the team file is new, the universe's files hold the entry.
   auto after = Tree();
   after.erase(fs::current_path().string() + "/teams40/classic/" + stem + ".t40");
-  EXPECT_EQ(after.size(), before.size());
-  EXPECT_TRUE(after == before);
+  auto was = before;
+  for (const char* file : {"classic.m40", "classic.c40"}) {
+    after.erase(fs::current_path().string() + "/teams40/classic/" + file);
+    was.erase(fs::current_path().string() + "/teams40/classic/" + file);
+  }
+  EXPECT_TRUE(after == was);
 }
 
-TEST_F(OlderEditionTest, Edition1996TeamKeepsItsPlayersUnderAFreeStem) {
+TEST_F(OlderEditionTest, TheEntrysNumberGivesWayToAFileOfThatName) {
+  const int entry = FindFreeStemEntry();
+  ASSERT_GE(entry, 0);
+  const std::string orphan = "teams40/classic/" + std::to_string(entry) + ".t40";
+  WriteBytes(orphan, Bytes(10, 1));
+  const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
+  WriteBytes("old/club.T30", Team30("GULLS", "gulls", 7));
+  const ImportOutcome outcome = ImportFile("old/club.T30");
+  ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
+  EXPECT_EQ(FieldString(CurrentUniverse->teamStems[entry]), stem);
+  EXPECT_EQ(FieldString(ReadTeam(outcome.written.at(0)).header.fileStem), stem);
+  EXPECT_EQ(FileBytes(orphan), std::vector<unsigned char>(10, 1));
+}
+
+TEST_F(OlderEditionTest, AFullTeamPoolRefusesASingleTeamBeforeItIsRead) {
+  for (int k = 0; k < kUniverseTeamStems; ++k) {
+    const std::string stem = "t" + std::to_string(k);
+    std::memset(CurrentUniverse->teamStems[k], 0, sizeof CurrentUniverse->teamStems[k]);
+    std::memcpy(CurrentUniverse->teamStems[k], stem.data(), stem.size());
+    WriteBytes("teams40/classic/" + stem + ".t40", Bytes(1, 0));
+  }
+  const auto before = Tree();
+  for (const auto& import : {ImportTeam30, ImportTeam35}) {
+    const ImportOutcome outcome = import("old/missing.t30");  // the pool is looked at first
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.notice[0], "THERE ISN'T ANY SPACE");
+    EXPECT_EQ(outcome.notice[1], "AVAILABLE IN THE CURRENT TEAM");
+    EXPECT_EQ(outcome.notice[2], "POOL FOR ANOTHER TEAM.");
+  }
+  EXPECT_TRUE(Tree() == before);
+}
+
+TEST_F(OlderEditionTest, Edition1996TeamKeepsItsPlayersUnderItsEntrysStem) {
   TeamRecord source = *CachedTeam(0);
   WriteBytes("old/one.t35", RecordAsBytes(source));
-  const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
+  const std::string stem = std::to_string(FindFreeStemEntry());
   ASSERT_EQ(ClassifyImportFile("old/one.t35"), kTeam1996File);
   const ImportOutcome outcome = ImportFile("old/one.t35");
   ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
@@ -171,6 +221,61 @@ TEST_F(OlderEditionTest, UnfitUniverseNamesAndRepeatedStemsAreReplaced) {
   EXPECT_TRUE(fs::exists("teams40/0/gulls.t40"));
   EXPECT_EQ(FieldString(ReadTeam("teams40/0/0.t40").header.teamName), "GULLS TOO");
   EXPECT_EQ(FieldString(ReadTeam("teams40/0/1.t40").header.teamName), "DOTS");
+}
+
+TEST_F(OlderEditionTest, StemsWithUnderscoresAndHyphensAreKeptAndUnfitOnesReplacedInEveryTable) {
+  WriteBytes("old/league.m30", Universe30("OLDLG", {"red_sox", "white-sx", "my club"}));
+  WriteBytes("old/a.t30", Team30("RED SOX", "red_sox", 0));
+  WriteBytes("old/b.t30", Team30("WHITE SOX", "white-sx", 1));
+  WriteBytes("old/c.t30", Team30("MY CLUB", "my club", 2));
+  const ImportOutcome outcome = ImportFile("old/league.m30");
+  ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
+  UniverseRecord u{};
+  ASSERT_TRUE(ReadRecordFile("teams40/oldlg/oldlg.m40", u));
+  const char* stems[] = {"red_sox", "white-sx", "0"};
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(FieldString(u.teamStems[t]), stems[t]);
+    EXPECT_EQ(FieldString(u.firstLeague.teamFileStems[t]), stems[t]);
+    EXPECT_EQ(FieldString(ReadTeam("teams40/oldlg/" + std::string(stems[t]) + ".t40").header.fileStem), stems[t]);
+  }
+}
+
+// Files of the right size that the readers would refuse once imported: a league naming a
+// team that no team file beside it has.
+TEST_F(OlderEditionTest, JunkOfTheRightSizeIsRefusedWithTheTeamItsLeagueCannotFind) {
+  Bytes junk30(kUniverse30Size), junk35(kUniverse35Size);
+  uint32_t x = 12345;
+  for (Bytes* b : {&junk30, &junk35})
+    for (uint8_t& byte : *b) byte = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 16);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, Bytes>> files;
+    std::string line2, line3;
+  } const cases[] = {
+      {"junk third-edition universe", {{"u.m30", junk30}}, "ITS LEAGUE NAMES THE TEAM ", ""},
+      {"junk 1996 universe", {{"u.M35", junk35}}, "ITS LEAGUE NAMES THE TEAM ", ""},
+      {"junk team beside a universe",
+       {{"u.m30", Universe30("OLDLG", {"gulls"})}, {"gulls.t30", Bytes(kTeam30Size, 0x41)}},
+       "ITS LEAGUE NAMES THE TEAM GULLS", "BUT NO TEAM FILE HAS THAT STEM"},
+      {"a league team without its file",
+       {{"u.m30", Universe30("OLDLG", {"gulls", "lost"})}, {"gulls.t30", Team30("GULLS", "gulls", 0)}},
+       "ITS LEAGUE NAMES THE TEAM LOST", "BUT NO TEAM FILE HAS THAT STEM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("old");
+    fs::create_directory("old");
+    for (const auto& [name, bytes] : c.files) WriteBytes("old/" + name, bytes);
+    const auto before = Tree();
+    const ImportOutcome outcome = ImportFile("old/" + c.files[0].first);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.notice[0], "CANNOT IMPORT " + ImportNoticeName(c.files[0].first));
+    EXPECT_TRUE(outcome.notice[1].starts_with(c.line2)) << outcome.notice[1];
+    if (!c.line3.empty()) {
+      EXPECT_EQ(outcome.notice[2], c.line3);
+    }
+    EXPECT_TRUE(Tree() == before);
+  }
 }
 
 TEST_F(OlderEditionTest, FilesOfTheWrongSizeImportNothing) {

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "main/admin/import/import_files.h"
 #include "main/admin/import/text_export.h"
 #include "main/admin/import/text_import.h"
 #include "main/admin/import/text_layout.h"
@@ -47,6 +49,13 @@ std::string Edited(const std::string& text, std::size_t line, std::size_t field,
   const std::size_t end = target.find('\t', start);
   target.replace(start, end == std::string::npos ? std::string::npos : end - start, value);
   return Joined(lines, lines.size());
+}
+
+// The position behind the line's n-th TAB.
+std::size_t AfterTabs(const std::string& line, std::size_t n) {
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < n; ++k) at = line.find('\t', at) + 1;
+  return at;
 }
 
 std::size_t LineStarting(const std::string& text, const std::string& start, std::size_t from = 0) {
@@ -232,8 +241,96 @@ TEST_F(TextImportTest, RefusesAFileCutAnywhereBeforeItsLastRow) {
   const std::string single = FormatTeamText(*CachedTeam(0), kHistoricalStatistics);
   const std::vector<std::string> teamLines = Lines(single);
   const std::size_t rowLine = LineStarting(single, "Name\tTeam\tYear\tPos 1") + 2;
-  EXPECT_EQ(ParseTeamText(Joined(teamLines, rowLine) + teamLines[rowLine].substr(0, 40)).refusal->reason,
+  EXPECT_EQ(ParseTeamText(Joined(teamLines, rowLine) + teamLines[rowLine].substr(0, 40) + "\r\n").refusal->reason,
             "A FIELD IS MISSING");
+}
+
+// A team file whose rows would be dropped, shifted or cut without a word: each is refused
+// at its line and field, and the folder stays as it was. A second batting row of a
+// pitcher's name shares the first one's pitching row and is taken.
+TEST_F(TextImportTest, RefusesRowsThatWouldBeLostShiftedOrCutAtTheirLine) {
+  const std::string text = FormatTeamText(*CachedTeam(0), kHistoricalStatistics);
+  const std::vector<std::string> lines = Lines(text);
+  const std::size_t firstRow = LineStarting(text, "Name\tTeam\tYear\tPos 1") + 2;
+  std::size_t rows = 0;
+  while (!lines[firstRow + rows].empty()) ++rows;
+  ASSERT_LT(rows, 40u);
+  const std::size_t pitchingRow = LineStarting(text, "Name\tTeam\tThrows") + 2;
+  const std::string pitcher = lines[pitchingRow].substr(0, lines[pitchingRow].find('\t'));
+  const std::size_t pitcherRow = LineStarting(text, pitcher + "\t", firstRow);
+  const std::size_t fieldingRow = LineStarting(text, pitcher + "\t", LineStarting(text, "Name\tTeam\tYear \tPos"));
+  std::size_t lastRow = lines.size() - 1;
+  while (lines[lastRow].empty()) --lastRow;
+  const std::size_t fields = std::count(lines[lastRow].begin(), lines[lastRow].end(), '\t') + 1;
+
+  using Edit = std::function<std::vector<std::string>(std::vector<std::string>)>;
+  const auto insert = [](std::size_t at, std::vector<std::string> added) {
+    return [=](std::vector<std::string> l) {
+      l.insert(l.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+      return l;
+    };
+  };
+  struct Case {
+    const char* what;
+    Edit edit;
+    std::size_t line;  // 0-based; the file is taken when the reason is empty
+    int field;
+    std::string reason;
+    bool cut = false;  // the file ends without its last line end
+  } const cases[] = {
+      {"last name led by a blank", [&](auto l) { l[firstRow + 3].insert(0, " "); return l; }, firstRow + 3, 1,
+       "THE ROW BEGINS WITH A BLANK"},
+      {"row without a last name", [&](auto l) { l[firstRow + 3].erase(0, l[firstRow + 3].find(',')); return l; },
+       firstRow + 3, 1, "THE ROW HAS NO LAST NAME"},
+      {"empty line between rows", insert(firstRow + 3, {""}), firstRow + 3, 0, "AN EMPTY LINE INSIDE THE TABLE"},
+      {"extra value before Late&Close", [&](auto l) { l[firstRow + 1].insert(AfterTabs(l[firstRow + 1], 59), "5\t"); return l; },
+       firstRow + 1, 67, "A FIELD TOO MANY"},
+      {"extra value in a pitching row", [&](auto l) { l[pitchingRow] += "\t7"; return l; }, pitchingRow, 65,
+       "A FIELD TOO MANY"},
+      {"extra value in a role line", [&](auto l) { l[1] += "3\t"; return l; }, 1, 7, "A FIELD TOO MANY"},
+      {"a 41st player row", insert(firstRow + rows, std::vector<std::string>(41 - rows, lines[firstRow + 1])),
+       firstRow + 40, 0, "MORE THAN 40 ROWS"},
+      {"a pitcher without his pitching row",
+       [&](auto l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(pitchingRow)); return l; }, pitcherRow, 1,
+       "THE PITCHER HAS NO PITCHING ROW"},
+      {"the file cut inside its last value (12 cut to 1)",
+       [&](auto l) { l.resize(lastRow + 1); l.back().resize(AfterTabs(l.back(), fields - 1)); l.back() += "1"; return l; },
+       lastRow, static_cast<int>(fields), "THE FILE ENDS INSIDE THIS LINE", true},
+      {"a pitcher's name twice",
+       [&](auto l) {
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(fieldingRow), lines[fieldingRow]);
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(firstRow + rows), lines[pitcherRow]);
+         return l;
+       },
+       0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string edited = Joined(c.edit(lines), lines.size() + 41);
+    if (c.cut) edited.resize(edited.size() - 2);
+    ASSERT_TRUE(WriteRecordFile("team.txt", edited.data(), edited.size()));
+    const auto before = Tree();
+    const ImportOutcome outcome = ImportTeamText("team.txt");
+    if (c.reason.empty()) {
+      EXPECT_TRUE(outcome.imported) << outcome.notice[1] << " " << outcome.notice[2];
+      continue;
+    }
+    EXPECT_FALSE(outcome.imported);
+    const std::string where = "LINE " + std::to_string(c.line + 1) + (c.field > 0 ? ", FIELD " + std::to_string(c.field) : "");
+    EXPECT_EQ(outcome.notice[1], where);
+    EXPECT_EQ(outcome.notice[2], c.reason);
+    EXPECT_TRUE(Tree() == before);
+  }
+}
+
+TEST_F(TextImportTest, ACutTeamFileIsRefusedAtTheLineWhereItStops) {
+  const std::string text = FormatTeamText(*CachedTeam(0), kHistoricalStatistics);
+  const std::string cut = text.substr(0, text.find("Name\tTeam\tThrows"));
+  ASSERT_TRUE(WriteRecordFile("cut.txt", cut.data(), cut.size()));
+  const ImportOutcome outcome = ImportFile("cut.txt");
+  EXPECT_FALSE(outcome.imported);
+  EXPECT_EQ(outcome.notice[1], "LINE " + std::to_string(std::count(cut.begin(), cut.end(), '\n')));
+  EXPECT_EQ(outcome.notice[2], "FILE ENDS BEFORE PITCHING TABLE");
 }
 
 TEST_F(TextImportTest, KeepsOrClearsThePlayerIndexByTheTablesRule) {

@@ -61,22 +61,31 @@ class VexosimOlderTest : public ::testing::Test {
     fs::current_path("work");
     ASSERT_EQ(Vexosim("setup CLASSIC"), 0) << Output();
     fs::create_directory("old");
-    // A team file of stem 0 already there: the next single team takes 1.
-    fs::copy_file("teams40/classic/" + fs::directory_iterator("teams40/classic")->path().filename().string(), "teams40/classic/0.t40");
   }
   void TearDown() override { fs::current_path(folder_.path()); }
 
+  // A single team written under the stem of the universe's stem entry that took it, the
+  // universe's files changed with that entry and nothing else.
   static void ExpectSingleTeam(const std::set<std::string>& added) {
-    EXPECT_EQ(added, (std::set<std::string>{"teams40/classic/1.t40"}));
+    std::set<std::string> teams, others;
+    for (const std::string& path : added) (path.ends_with(".t40") ? teams : others).insert(path);
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_TRUE(others == std::set<std::string>{"teams40/classic/classic.m40"} ||
+                others == (std::set<std::string>{"teams40/classic/classic.c40", "teams40/classic/classic.m40"}));
+    const std::string stem = fs::path(*teams.begin()).stem().string();
     TeamRecord team{};
-    ASSERT_TRUE(ReadRecordFile("teams40/classic/1.t40", team));
+    ASSERT_TRUE(ReadRecordFile(*teams.begin(), team));
+    EXPECT_EQ(FieldString(team.header.fileStem), stem);
     EXPECT_EQ(team.header.teamCode, 255);
     for (const PlayerBlock& block : team.blocks)
       for (const PlayerRecord& p : block.players) ASSERT_EQ(p.teamCode, 255);
+    UniverseRecord universe{};
+    ASSERT_TRUE(ReadRecordFile("teams40/classic/classic.m40", universe));
+    EXPECT_EQ(FieldString(universe.teamStems[std::stoi(stem)]), stem);
   }
 };
 
-TEST_F(VexosimOlderTest, EachOlderTeamFormatBecomesTeamOneOfTheLoadedUniverse) {
+TEST_F(VexosimOlderTest, EachOlderTeamFormatTakesAStemEntryOfTheLoadedUniverse) {
   const Bytes team30 = Team30("GULLS", "gulls", 4);
   const Bytes team35 = RecordAsBytes(*ConvertOlderTeam(team30, Edition::kThird, 4));
   const std::vector<std::pair<std::string, std::string>> files = {
@@ -88,9 +97,7 @@ TEST_F(VexosimOlderTest, EachOlderTeamFormatBecomesTeamOneOfTheLoadedUniverse) {
   for (const auto& [file, option] : files) {
     const auto before = Tree();
     ASSERT_EQ(Vexosim("import " + option + file), 0) << file << Output();
-    EXPECT_NE(Output().find("1.t40"), std::string::npos) << Output();
     ExpectSingleTeam(Added(before));
-    fs::remove("teams40/classic/1.t40");
   }
 }
 
@@ -128,6 +135,18 @@ TEST_F(VexosimOlderTest, EachOlderUniverseFormatWritesItsFolderAndNothingElse) {
   ASSERT_EQ(Vexosim("select 0"), 0) << Output();
 }
 
+TEST_F(VexosimOlderTest, OlderUniverseNamingRedSoxPlaysASeason) {
+  WriteBytes("old/league.m30", Universe30("OLDLG", {"red_sox", "hawks"}));
+  WriteBytes("old/red_sox.t30", Team30("RED SOX", "red_sox", 0));
+  WriteBytes("old/hawks.t30", Team30("HAWKS", "hawks", 1));
+  ASSERT_EQ(Vexosim("import old/league.m30"), 0) << Output();
+  EXPECT_NE(Output().find("red_sox.t40"), std::string::npos) << Output();
+  ASSERT_EQ(Vexosim("select OLDLG"), 0) << Output();
+  ASSERT_EQ(Vexosim("new-season --seed 3"), 0) << Output();
+  ASSERT_EQ(Vexosim("season --seed 3"), 0) << Output();
+  EXPECT_NE(Output().find("champion: "), std::string::npos) << Output();
+}
+
 TEST_F(VexosimOlderTest, ProviderSeasonBecomesAUniverseThatPlaysToAChampion) {
   std::ofstream("season.txt", std::ios::binary) << ProviderSeason();
   ASSERT_EQ(Vexosim("import --class 4 season.txt"), 0) << Output();
@@ -152,11 +171,14 @@ TEST_F(VexosimOlderTest, DamagedFilesOfEveryFormatWriteNothing) {
   WriteBytes("old/d.M35", Bytes(58521, 0));
   WriteBytes("old/e.rec", cut(RecordAsBytes(*MakeOldTeam("GULLS"))));
   WriteBytes("old/f.unv", Bytes(59770, 0));
+  WriteBytes("old/h.M30", Bytes(kUniverse30Size, 0x5A));  // the right size, junk
+  WriteBytes("old/i.m35", Bytes(kUniverse35Size, 0x5A));
   const std::string season = ProviderSeason();
   std::ofstream("old/g.txt", std::ios::binary) << season.substr(0, season.size() - 100);
   const auto before = Tree();
   for (const char* command : {"import old/a.T30", "import old/b.t35", "import old/c.m30", "import old/d.M35",
-                              "import --class 2 old/e.rec", "import --class 3 old/f.unv", "import --class 4 old/g.txt"})
+                              "import --class 2 old/e.rec", "import --class 3 old/f.unv", "import --class 4 old/g.txt",
+                              "import old/h.M30", "import old/i.m35"})
     EXPECT_EQ(Vexosim(command), 1) << command << Output();
   EXPECT_TRUE(Tree() == before);
 }
