@@ -39,11 +39,11 @@ int Mirror(int n) { return 13 - Rating(n); }
 
 uint32_t Scale(uint32_t rate, uint32_t factor) { return (rate * factor + 500) / 1000; }
 
-// Applies F to the hit-like outcomes and 2000 - F to the strikeout ("for"), or
-// the other way round.
-uint32_t ApplyFactor(uint32_t rate, int outcome, uint32_t factor, bool hitsTimesFactor) {
+// F for the hit-like outcomes and 2000 - F for the strikeout ("for"), or the other
+// way round.
+uint32_t FactorFor(int outcome, uint32_t factor, bool hitsTimesFactor) {
   const bool strikeout = outcome == kStrikeout;
-  return Scale(rate, strikeout == hitsTimesFactor ? 2000 - factor : factor);
+  return strikeout == hitsTimesFactor ? 2000 - factor : factor;
 }
 
 uint32_t FloorSub(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
@@ -190,9 +190,17 @@ struct RatingFactors {
     hitsTimesFactor[count] = forHits;
     ++count;
   }
-  uint32_t Apply(uint32_t rate, int outcome) const {
-    for (int i = 0; i < count; ++i) rate = ApplyFactor(rate, outcome, factor[i], hitsTimesFactor[i]);
-    return rate;
+  // The rates of outcomes 0..6 side by side, in eight lanes, so that the compiler works
+  // each factor out for all of them at once.
+  void Apply(uint32_t rates[7]) const {
+    uint32_t lanes[8] = {};
+    std::copy(rates, rates + 7, lanes);
+    for (int k = 0; k < count; ++k) {
+      uint32_t perLane[8];
+      for (int i = 0; i < 8; ++i) perLane[i] = FactorFor(i, factor[k], hitsTimesFactor[k]);
+      for (int i = 0; i < 8; ++i) lanes[i] = Scale(lanes[i], perLane[i]);
+    }
+    std::copy(lanes, lanes + 7, rates);
   }
 };
 
@@ -290,13 +298,14 @@ void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batter
   uint32_t counts[7];
   CountsOf(pitcher.hitsAllowed.get(d), pitcher.doublesAllowed.get(d), pitcher.triplesAllowed.get(d),
            pitcher.homeRunsAllowed.get(d), pitcher.walksAllowed.get(d), pitcher.strikeoutsPitched.get(d), counts);
+  uint32_t rates[7];
   for (int i = 0; i < 7; ++i) {
-    uint32_t w = (counts[i] * 1000 + faced / 2) / faced;
-    if (situationalPath) {
-      w = AdjustBySituations(w, i, flags, terms);
-    } else {
-      w = factors.Apply(w, i);
-    }
+    rates[i] = (counts[i] * 1000 + faced / 2) / faced;
+    if (situationalPath) rates[i] = AdjustBySituations(rates[i], i, flags, terms);
+  }
+  if (!situationalPath) factors.Apply(rates);
+  for (int i = 0; i < 7; ++i) {
+    const uint32_t w = rates[i];
     const uint32_t league = averages.rates[hand][d][i].get();
     uint32_t factor = league == 0 ? w * 10000 : (w * 10000 + league / 2) / league;
     // The word holds 16 bits; a larger factor is kept at its ceiling, not wrapped.
@@ -352,8 +361,8 @@ void ApplyBatterSituations(const PlayerRecord& batter, const BatterBaseRates& ba
                            SituationFlags flags, uint32_t out[7]) {
   RatingFactors factors;
   if (UsesRatingPath(batter)) factors = BatterRatingFactors(batter, flags);
-  for (int i = 0; i < 7; ++i)
-    out[i] = base.situational ? AdjustBySituations(bent[i], i, flags, base.terms) : factors.Apply(bent[i], i);
+  for (int i = 0; i < 7; ++i) out[i] = base.situational ? AdjustBySituations(bent[i], i, flags, base.terms) : bent[i];
+  if (!base.situational) factors.Apply(out);
 }
 
 // Rates that depend only on the player, the game and the situation flags are
