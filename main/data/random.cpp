@@ -43,6 +43,19 @@ int CountEvenDraws(int n) {
   return even;
 }
 
+// The next raw value reduced by d >= 1. A raw value is below 32,768, so the
+// remainder is worked out in 32 bits: a 64-bit division costs several times more.
+int64_t NextRandomValueModulo(int64_t d) {
+  const int32_t raw = NextRandomValue();
+  return d > 32767 ? raw : static_cast<uint32_t>(raw) % static_cast<uint32_t>(d);
+}
+
+// n / d for n >= 0 and d >= 1, in 32 bits when both fit.
+int64_t NonNegativeQuotient(int64_t n, int64_t d) {
+  if (n <= UINT32_MAX && d <= UINT32_MAX) return static_cast<uint32_t>(n) / static_cast<uint32_t>(d);
+  return n / d;
+}
+
 }  // namespace
 
 void SeedRandomFromTime() {
@@ -62,14 +75,14 @@ int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
 
   // Four raw values, reduced by divisors that add up to span + 1: a bell around middle.
   int64_t x = a;
-  x += NextRandomValue() % ((span + 2) / 4);
-  x += NextRandomValue() % ((span + 3) / 4);
-  x += NextRandomValue() % ((span + 1) / 4);
-  x += NextRandomValue() % ((span + 4) / 4);
+  x += NextRandomValueModulo((span + 2) / 4);
+  x += NextRandomValueModulo((span + 3) / 4);
+  x += NextRandomValueModulo((span + 1) / 4);
+  x += NextRandomValueModulo((span + 4) / 4);
 
   // Pull x toward the end nearer the mode, about 0.9 of the distance per step,
   // at each of n draws that comes out even.
-  const int64_t q = (m - a) * 1000 / (span / 2);
+  const int64_t q = NonNegativeQuotient((m - a) * 1000, span / 2);
   if (m <= middle) {
     for (int k = CountEvenDraws(CountShrinkSteps(q, 20)); k > 0; --k) x = a + (4 * (x - a) + 4) / 5;
   } else {

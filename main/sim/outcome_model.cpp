@@ -39,11 +39,11 @@ int Mirror(int n) { return 13 - Rating(n); }
 
 uint32_t Scale(uint32_t rate, uint32_t factor) { return (rate * factor + 500) / 1000; }
 
-// Applies F to the hit-like outcomes and 2000 - F to the strikeout ("for"), or
-// the other way round.
-uint32_t ApplyFactor(uint32_t rate, int outcome, uint32_t factor, bool hitsTimesFactor) {
+// F for the hit-like outcomes and 2000 - F for the strikeout ("for"), or the other
+// way round.
+uint32_t FactorFor(int outcome, uint32_t factor, bool hitsTimesFactor) {
   const bool strikeout = outcome == kStrikeout;
-  return Scale(rate, strikeout == hitsTimesFactor ? 2000 - factor : factor);
+  return strikeout == hitsTimesFactor ? 2000 - factor : factor;
 }
 
 uint32_t FloorSub(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
@@ -125,20 +125,38 @@ uint32_t PitcherSituationOutcome(const PlayerRecord& p, int outcome, int j, bool
                       Complement(p.strikeoutsPitched.get(kBothSplits), p.situationStrikeoutsPitched[j]));
 }
 
-// The situational adjustment shared by batters and pitchers.
+// A player's figures in each situation that do not depend on the rate they adjust:
+// for each situation with at least five appearances, the weight of those appearances
+// among all of his (per thousand) and his rate of each outcome in it (at least 1).
+struct SituationTerms {
+  bool counted[kSituationCount];
+  int64_t weight[kSituationCount];
+  uint32_t rates[kSituationCount][7];
+};
+
+// denominator(j): the appearances in situation j; count(i, j): those of outcome i.
 template <typename Denominator, typename Count>
-uint32_t AdjustBySituations(uint32_t rate, uint32_t total, SituationFlags flags, Denominator denominator,
-                            Count count) {
+void WorkOutSituationTerms(uint32_t total, Denominator denominator, Count count, SituationTerms& out) {
+  for (int j = 0; j < kSituationCount; ++j) {
+    const uint32_t m = denominator(j);
+    out.counted[j] = m >= 5;
+    if (!out.counted[j]) continue;
+    out.weight[j] = RatioPerThousand(m, total);
+    for (int i = 0; i < 7; ++i) {
+      const uint32_t q = count(i, j) * 1000 / m;
+      out.rates[j][i] = q == 0 ? 1 : q;
+    }
+  }
+}
+
+// The situational adjustment of the rate of an outcome, shared by batters and pitchers.
+uint32_t AdjustBySituations(uint32_t rate, int outcome, SituationFlags flags, const SituationTerms& terms) {
   const int period = SeasonPeriodOfGameDate();
   uint32_t v = rate;
   for (int j = 0; j < kSituationCount; ++j) {
-    if (!SituationApplies(j, period, flags)) continue;
-    const uint32_t m = denominator(j);
-    if (m < 5) continue;
-    uint32_t q = count(j) * 1000 / m;
-    if (q == 0) q = 1;
-    const int64_t t = RatioPerThousand(q, rate);
-    const int64_t a = ((t - 1000) * RatioPerThousand(m, total) + 500) / 1000;
+    if (!terms.counted[j] || !SituationApplies(j, period, flags)) continue;
+    const int64_t t = RatioPerThousand(terms.rates[j][outcome], rate);
+    const int64_t a = ((t - 1000) * terms.weight[j] + 500) / 1000;
     v = Scale(v, static_cast<uint32_t>(std::clamp<int64_t>(1000 + a, 900, 1100)));
   }
   return v;
@@ -172,9 +190,17 @@ struct RatingFactors {
     hitsTimesFactor[count] = forHits;
     ++count;
   }
-  uint32_t Apply(uint32_t rate, int outcome) const {
-    for (int i = 0; i < count; ++i) rate = ApplyFactor(rate, outcome, factor[i], hitsTimesFactor[i]);
-    return rate;
+  // The rates of outcomes 0..6 side by side, in eight lanes, so that the compiler works
+  // each factor out for all of them at once.
+  void Apply(uint32_t rates[7]) const {
+    uint32_t lanes[8] = {};
+    std::copy(rates, rates + 7, lanes);
+    for (int k = 0; k < count; ++k) {
+      uint32_t perLane[8];
+      for (int i = 0; i < 8; ++i) perLane[i] = FactorFor(i, factor[k], hitsTimesFactor[k]);
+      for (int i = 0; i < 8; ++i) lanes[i] = Scale(lanes[i], perLane[i]);
+    }
+    std::copy(lanes, lanes + 7, rates);
   }
 };
 
@@ -260,23 +286,26 @@ void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batter
   const bool ratingPath = UsesRatingPath(pitcher);
   const bool situationalPath = !ratingPath && UsesSituationalPath(pitcher);
   RatingFactors factors;
+  SituationTerms terms;
   if (ratingPath) factors = PitcherRatingFactors(pitcher);
   else if (!situationalPath) factors.Add(kHomeFieldFactors[fieldingSide], false);
+  else
+    WorkOutSituationTerms(
+        CountPitcherBattersFaced(pitcher, kBothSplits), [&](int j) { return PitcherSituationFaced(pitcher, j, away); },
+        [&](int i, int j) { return PitcherSituationOutcome(pitcher, i, j, away); }, terms);
   const LeagueAverages& averages = FieldingLeague().leagueAverages;
   const int hand = ThrowsHand(*CurrentPitcher);
   uint32_t counts[7];
   CountsOf(pitcher.hitsAllowed.get(d), pitcher.doublesAllowed.get(d), pitcher.triplesAllowed.get(d),
            pitcher.homeRunsAllowed.get(d), pitcher.walksAllowed.get(d), pitcher.strikeoutsPitched.get(d), counts);
+  uint32_t rates[7];
   for (int i = 0; i < 7; ++i) {
-    uint32_t w = (counts[i] * 1000 + faced / 2) / faced;
-    if (situationalPath) {
-      w = AdjustBySituations(
-          w, CountPitcherBattersFaced(pitcher, kBothSplits), flags,
-          [&](int j) { return PitcherSituationFaced(pitcher, j, away); },
-          [&](int j) { return PitcherSituationOutcome(pitcher, i, j, away); });
-    } else {
-      w = factors.Apply(w, i);
-    }
+    rates[i] = (counts[i] * 1000 + faced / 2) / faced;
+    if (situationalPath) rates[i] = AdjustBySituations(rates[i], i, flags, terms);
+  }
+  if (!situationalPath) factors.Apply(rates);
+  for (int i = 0; i < 7; ++i) {
+    const uint32_t w = rates[i];
     const uint32_t league = averages.rates[hand][d][i].get();
     uint32_t factor = league == 0 ? w * 10000 : (w * 10000 + league / 2) / league;
     // The word holds 16 bits; a larger factor is kept at its ceiling, not wrapped.
@@ -285,89 +314,87 @@ void ComputePitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batter
   }
 }
 
-// The batter's rates of outcomes 0..6 against the hand with the head-to-head bend, before
-// the situations and the pitcher's factors, and his appearances against both hands.
+// The batter's figures against a hand that hold for a whole game: his own rates of
+// outcomes 0..6, before the head-to-head bend, the situations and the pitcher's factors;
+// the appearances against the hand they come from (with those a batting pitcher's
+// estimate adds); and, on the situational path, his situation terms.
 struct BatterBaseRates {
   uint32_t rates[7];
-  uint32_t total;
+  uint32_t appearances;
+  bool situational;
+  SituationTerms terms;
 };
 
 void ComputeBatterBaseRates(const PlayerRecord& batter, int hand, BatterBaseRates& out) {
   uint32_t e = CountPlateAppearances(batter, hand);
-  out.total = CountPlateAppearances(batter, kBothSplits);
   uint32_t counts[7];
   CountsOf(batter.hits.get(hand), batter.doubles.get(hand), batter.triples.get(hand), batter.homeRuns.get(hand),
            batter.walks.get(hand), batter.strikeouts.get(hand), counts);
   if (IsPitcher(batter) && batter.strikeouts.get(hand) == 0) e += EstimatePitcherBattingRates(batter, hand, counts);
-  const bool headToHead = CurrentUniverse->headToHeadOn == 1;
-  const HeadToHeadLine line = headToHead ? CurrentHeadToHeadLine(e) : HeadToHeadLine{};
+  out.appearances = e;
   for (int i = 0; i < 7; ++i) {
     uint32_t r = e == 0 ? counts[i] * 1000 : (counts[i] * 1000 + e / 2) / e;
     if (r == 0) r = i == kStrikeout ? 10 : 1;
-    if (headToHead && i < 6) r = ApplyHeadToHead(i, r, line);
     out.rates[i] = r;
   }
+  out.situational = !UsesRatingPath(batter) && UsesSituationalPath(batter);
+  if (!out.situational) return;
+  const bool away = CurrentGame->state.battingSide == 0;
+  WorkOutSituationTerms(
+      CountPlateAppearances(batter, kBothSplits), [&](int j) { return BatterSituationAppearances(batter, j, away); },
+      [&](int i, int j) { return BatterSituationOutcome(batter, i, j, away); }, out.terms);
 }
 
-// The base rates carried through the situations of the plate appearance: the batter's
+// The batter's rates with the head-to-head bend against the current pitcher, when the
+// universe keeps head-to-head data.
+void BendByHeadToHead(const BatterBaseRates& own, uint32_t out[7]) {
+  std::copy(own.rates, own.rates + 7, out);
+  if (CurrentUniverse->headToHeadOn != 1) return;
+  const HeadToHeadLine line = CurrentHeadToHeadLine(own.appearances);
+  if (line.m < 5) return;
+  for (int i = 0; i < 6; ++i) out[i] = ApplyHeadToHead(i, out[i], line);
+}
+
+// The bent rates carried through the situations of the plate appearance: the batter's
 // rates before the pitcher's factors.
-void ApplyBatterSituations(const PlayerRecord& batter, const BatterBaseRates& base, SituationFlags flags,
-                           uint32_t out[7]) {
-  const bool away = CurrentGame->state.battingSide == 0;
-  const bool ratingPath = UsesRatingPath(batter);
-  const bool situationalPath = !ratingPath && UsesSituationalPath(batter);
+void ApplyBatterSituations(const PlayerRecord& batter, const BatterBaseRates& base, const uint32_t bent[7],
+                           SituationFlags flags, uint32_t out[7]) {
   RatingFactors factors;
-  if (ratingPath) factors = BatterRatingFactors(batter, flags);
-  for (int i = 0; i < 7; ++i) {
-    uint32_t r = base.rates[i];
-    if (situationalPath) {
-      r = AdjustBySituations(
-          r, base.total, flags, [&](int j) { return BatterSituationAppearances(batter, j, away); },
-          [&](int j) { return BatterSituationOutcome(batter, i, j, away); });
-    } else {
-      r = factors.Apply(r, i);
-    }
-    out[i] = r;
-  }
+  if (UsesRatingPath(batter)) factors = BatterRatingFactors(batter, flags);
+  for (int i = 0; i < 7; ++i) out[i] = base.situational ? AdjustBySituations(bent[i], i, flags, base.terms) : bent[i];
+  if (!base.situational) factors.Apply(out);
 }
 
 // Rates that depend only on the player, the game and the situation flags are
 // worked out once per game: the pitcher's factor rows before fatigue, and the
-// batter's rates before the pitcher's factors, in two steps: his base rates (with
-// head-to-head data, for the head-to-head cache entry they were worked out from, which
-// changes with the pitcher), then those carried through each set of situation flags.
+// batter's rates before the pitcher's factors, in three steps: his base rates and
+// situation terms; those rates bent by the head-to-head line against the current
+// pitcher, kept with the line they were bent by; and the bent rates carried through
+// each set of situation flags, kept with the bent rates they came from. A new pitcher
+// therefore costs a bend, and the situations only when the bend changed the rates.
 // The tables are indexed by side, roster slot, a 0..3 key and the flag bits; an entry
 // belongs to the game whose number it carries, so forgetting them all is a matter of
-// counting on. A batter's flag entry names the working-out of base rates it came from.
+// counting on.
 struct RateMemo {
   uint32_t game = 0;
   uint32_t rates[7];
 };
 struct BatterBaseMemo {
   uint32_t game = 0;
-  uint32_t stamp = 0;
-  le16 headToHead[7];
   BatterBaseRates base;
+  bool bent = false;
+  le16 headToHead[7];
+  uint32_t bentRates[7];
 };
 struct BatterRateMemo {
-  uint32_t baseStamp = 0;
+  uint32_t game = 0;
+  uint32_t bent[7];
   uint32_t rates[7];
 };
 RateMemo pitcher_memo[2][kPlayersPerBlock][4][3];
 BatterBaseMemo batter_base_memo[2][kPlayersPerBlock][4];
 BatterRateMemo batter_memo[2][kPlayersPerBlock][4][3];
 uint32_t memo_game = 1;
-uint32_t base_stamp = 0;
-
-// A stamp for a new working-out of base rates. When the stamps run out and start again,
-// no flag entry keeps one it could be mistaken by.
-uint32_t NextBaseStamp() {
-  if (++base_stamp == 0) {
-    std::memset(batter_memo, 0, sizeof batter_memo);
-    base_stamp = 1;
-  }
-  return base_stamp;
-}
 
 uint8_t FlagBits(SituationFlags flags) {
   return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
@@ -382,19 +409,26 @@ int PlayingSlotOf(const PlayerRecord& player, int side) {
   return static_cast<int>(offset / sizeof(PlayerRecord));
 }
 
-// The batter's base rates for the key, worked out again in a new game or when his
-// head-to-head cache entry has changed.
-const BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int hand, int key) {
+// The batter's base rates for the key, worked out again in a new game.
+BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int hand, int key) {
   BatterBaseMemo& memo = batter_base_memo[side][slot][key];
-  const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
-  const bool sameHeadToHead = !headToHead || std::memcmp(memo.headToHead, headToHead, sizeof memo.headToHead) == 0;
-  if (memo.game != memo_game || !sameHeadToHead) {
+  if (memo.game != memo_game) {
     ComputeBatterBaseRates(batter, hand, memo.base);
     memo.game = memo_game;
-    memo.stamp = NextBaseStamp();
-    if (headToHead) std::memcpy(memo.headToHead, headToHead, sizeof memo.headToHead);
+    memo.bent = false;
   }
   return memo;
+}
+
+// The memo's base rates bent against the current pitcher, bent again when his
+// head-to-head line differs from the one they were bent by.
+const uint32_t* BentRatesOf(BatterBaseMemo& memo) {
+  const le16* line = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
+  if (memo.bent && (!line || std::memcmp(memo.headToHead, line, sizeof memo.headToHead) == 0)) return memo.bentRates;
+  BendByHeadToHead(memo.base, memo.bentRates);
+  memo.bent = true;
+  if (line) std::memcpy(memo.headToHead, line, sizeof memo.headToHead);
+  return memo.bentRates;
 }
 
 }  // namespace
@@ -473,14 +507,18 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   if (slot < 0) {
     BatterBaseRates base;
     ComputeBatterBaseRates(batter, hand, base);
-    ApplyBatterSituations(batter, base, flags, rates);
+    uint32_t bent[7];
+    BendByHeadToHead(base, bent);
+    ApplyBatterSituations(batter, base, bent, flags, rates);
   } else {
     const int key = hand * 2 + side;
-    const BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
+    BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
+    const uint32_t* bent = BentRatesOf(base);
     BatterRateMemo& memo = batter_memo[state.battingSide][slot][key][FlagBits(flags)];
-    if (memo.baseStamp != base.stamp) {
-      ApplyBatterSituations(batter, base.base, flags, memo.rates);
-      memo.baseStamp = base.stamp;
+    if (memo.game != memo_game || !std::equal(bent, bent + 7, memo.bent)) {
+      ApplyBatterSituations(batter, base.base, bent, flags, memo.rates);
+      std::copy(bent, bent + 7, memo.bent);
+      memo.game = memo_game;
     }
     std::copy(memo.rates, memo.rates + 7, rates);
   }

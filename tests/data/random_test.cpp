@@ -73,6 +73,12 @@ TEST(RandomTriangular, KnownSequencesAndDrawCounts) {
             (std::vector<int32_t>{-15, -15, -14, -16, -17}));
   EXPECT_EQ(DrawFromSeed(7, 8, [] { return RandomTriangular(1, 3, 6); }),
             (std::vector<int32_t>{3, 2, 2, 3, 2, 2, 3, 4}));
+  // Ranges so wide that a raw value is below each divisor, and that the mode's place
+  // needs more than 32 bits.
+  EXPECT_EQ(DrawFromSeed(3, 4, [] { return RandomTriangular(0, 5000, 100000); }),
+            (std::vector<int32_t>{344, 532, 653, 527}));
+  EXPECT_EQ(DrawFromSeed(3, 4, [] { return RandomTriangular(10, 2000000000, 2100000000); }),
+            (std::vector<int32_t>{1874514493, 2007641380, 1874514650, 1818143845}));
 
   // Mode at the middle: four raw values and no pulls.
   SeedRandom(5);
