@@ -12,12 +12,17 @@
 namespace vexo {
 
 AppendFile::AppendFile(std::string_view path, bool journaled) : journaled_(journaled), hostPath_(HostPath(path)) {
+  // A journaled file made here is journaled before it exists, so that a start after a
+  // kill removes it rather than leave it empty.
+  struct stat st;
+  if (journaled_ && ::lstat(hostPath_.c_str(), &st) != 0 && errno == ENOENT &&
+      !staging::JournalAppend(hostPath_, std::nullopt))
+    return;
   fd_ = ::open(hostPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     staging::NoteFailure(hostPath_, errno);
     return;
   }
-  struct stat st;
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     staging::NoteFailure(hostPath_, EINVAL);
     ::close(fd_);

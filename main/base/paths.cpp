@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
+
+#include "main/base/file_staging.h"
 
 namespace vexo {
 namespace {
@@ -226,11 +229,15 @@ bool FolderExists(std::string_view path) {
   return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A folder that cannot be made counts as a failed write, so that the refusal can say
+// which folder and why.
 bool CreateFolder(std::string_view path) {
   std::string host = HostPath(path);
-  ::mkdir(host.c_str(), 0755);
+  const int error = ::mkdir(host.c_str(), 0755) == 0 ? 0 : errno;
   struct stat st;
-  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  staging::NoteFailure(host, error != 0 && error != EEXIST ? error : ENOTDIR);
+  return false;
 }
 
 bool RemoveFolder(std::string_view path) {

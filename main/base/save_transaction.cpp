@@ -237,15 +237,17 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
   return text;
 }
 
-// Cuts an archive appended to after its last commit back to the length its journal keeps.
+// Cuts an archive appended to after its last commit back to the length its journal keeps,
+// or removes it when it was made since (an empty journal).
 void CutBackToJournal(const std::string& journal) {
   std::optional<std::string> bytes = ReadSmallFile(journal, sizeof(le32) * 2);
   const std::string archive = TargetOfOwnFile(journal, staging::kAppendPrefix);
+  struct stat st;
+  if (bytes && bytes->empty() && ::lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(archive.c_str());
   if (bytes && bytes->size() == sizeof(le32)) {
     le32 length;
     std::memcpy(&length, bytes->data(), sizeof length);
     int fd = ::open(archive.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat st;
     if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > static_cast<off_t>(length.get()))
       (void)::ftruncate(fd, length.get());
     if (fd >= 0) ::close(fd);
@@ -296,16 +298,17 @@ std::optional<ReadSource> ReadFrom(const std::string& target) {
   return ReadSource{target, nullptr};
 }
 
-bool JournalAppend(const std::string& target, uint64_t committedLength) {
+bool JournalAppend(const std::string& target, std::optional<uint64_t> committedLength) {
   const std::string journal = OwnFileBeside(target, kAppendPrefix);
   if (journals.contains(journal)) return true;
-  if (committedLength > UINT32_MAX) {
+  if (committedLength && *committedLength > UINT32_MAX) {
     NoteFailure(target, EFBIG);
     return false;
   }
+  // An empty journal: the archive was not there at the last commit.
   le32 length;
-  length.set(static_cast<uint32_t>(committedLength));
-  if (!ReplaceFile(journal, &length, sizeof length)) return false;
+  length.set(static_cast<uint32_t>(committedLength.value_or(0)));
+  if (!ReplaceFile(journal, &length, committedLength ? sizeof length : 0)) return false;
   journals.insert(journal);
   return true;
 }

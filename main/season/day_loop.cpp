@@ -32,8 +32,6 @@ namespace {
 constexpr int kGoOnCode = 0x4000;
 constexpr int kAllStarGameDue = 39;
 constexpr int kChampionKnown = 256;
-// The loop stops without a command: the season cannot go on as it stands.
-constexpr int kSeasonStopped = 257;
 
 uint8_t shownView = 255, shownLeague = 255, shownChoice = 255;
 // Games played, moved by rain or handed over in the current pass of the loop.

@@ -13,9 +13,13 @@ namespace vexo {
 // Chance per thousand of a rain-out by month (0 = January).
 extern const uint16_t RainOutChanceByMonth[12];
 
+// The loop stops without a command: a notice said that the season cannot go on as it
+// stands (a team that cannot be loaded, a damaged schedule, a season already over).
+inline constexpr int kSeasonStopped = 257;
+
 // Returns the command that stopped the loop: a view's command, 39 when the all-star
-// game is due, a hand-over's code, or the championship screen's code once the
-// champion is known. Never 0x4000.
+// game is due, a hand-over's code, the championship screen's code once the champion
+// is known, or kSeasonStopped. Never 0x4000.
 int PlaySeasonDays();
 // The current day's unplayed games of one league; 0x4000 when all were handled.
 int PlayLeagueDay(LeagueRecord& league, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view);

@@ -258,5 +258,29 @@ TEST(AppendFileTest, AJournaledAppendWithoutACommitIsCutBackAtStart) {
   EXPECT_EQ(Snapshot(), (Folder{{"special.b40", "0123"}}));
 }
 
+// An archive that a season's first game of note made is gone after a kill before the
+// save, not left empty; an empty archive that was saved stays.
+TEST(AppendFileTest, AJournaledArchiveMadeSinceTheLastCommitIsRemovedAtStart) {
+  TempWorkingFolder folder;
+  Put("alltime.box", "");
+  for (const char* archive : {"special.b40", "alltime.box"}) {
+    AppendFile file(archive, true);
+    ASSERT_TRUE(file.Append("01", 2)) << archive;
+  }
+  RecoverWorkingFolder();
+  EXPECT_EQ(Snapshot(), (Folder{{"alltime.box", ""}}));
+
+  {
+    AppendFile file("special.b40", true);
+    ASSERT_TRUE(file.Append("01", 2));
+  }
+  {
+    SaveTransaction save;
+    ASSERT_TRUE(save.Commit());
+  }
+  RecoverWorkingFolder();
+  EXPECT_EQ(Snapshot(), (Folder{{"alltime.box", ""}, {"special.b40", "01"}}));
+}
+
 }  // namespace
 }  // namespace vexo

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/admin/import/old_converters.h"
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "tools/mkdataroot/records_set.h"
 
@@ -30,7 +31,11 @@ std::string Folder(std::string path) {
 
 int Done(int written, int expected) {
   std::printf("wrote %d of %d files\n", written, expected);
-  return written == expected ? 0 : 1;
+  if (written == expected) return 0;
+  // The file layer keeps the last write that failed: which file and why.
+  const vexo::FileFailure& failure = vexo::LastFileFailure();
+  if (!failure.path.empty()) std::fprintf(stderr, "oldconvert: cannot write %s\n", vexo::DescribeFileFailure(failure).c_str());
+  return 1;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   loads "draft.sav" and goes on. The loaded universe itself is not saved.
 #include "tools/vexosim/draft_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "main/gm/draft/draft_save.h"
 #include "main/gm/draft/draft_state.h"
 #include "main/gm/draft/drafted_league.h"
+#include "tools/vexosim/arguments.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
@@ -58,36 +60,46 @@ int NameAsks = 0;
 
 int Usage() {
   std::fputs("usage: vexosim draft [--seed S] [--stop-after-round R] [--resume] [--name NAME]\n", stderr);
-  return 2;
+  return kBadArguments;
 }
 
-bool ParseWhole(const char* text, unsigned long& value) {
-  char* end = nullptr;
-  value = std::strtoul(text, &end, 10);
-  return *text != '\0' && *text != '-' && *end == '\0';
+// A display name as the league's name form takes one, within the field's length:
+// capitals, digits and blanks, "_" and "-", not led by a blank.
+bool IsDisplayName(std::string_view name) {
+  const auto fits = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_' || c == '-';
+  };
+  return !name.empty() && name.size() <= static_cast<std::size_t>(UniverseNameFieldLength(0)) && name[0] != ' ' &&
+         std::all_of(name.begin(), name.end(), fits);
 }
 
-bool ParseOptions(int argc, char** argv, DraftOptions& options) {
+// The exit code of a refused command line: the usage, or a message for a bad value.
+std::optional<int> ParseOptions(int argc, char** argv, DraftOptions& options) {
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
-    unsigned long value = 0;
     if (option == "--resume") {
       options.resume = true;
-    } else if (i + 1 >= argc) {
-      return false;
-    } else if (option == "--seed" && ParseWhole(argv[i + 1], value)) {
-      options.seed = static_cast<uint32_t>(value);
-      ++i;
-    } else if (option == "--stop-after-round" && ParseWhole(argv[i + 1], value) && value >= 1) {
-      options.stopAfterRound = static_cast<long>(value);
-      ++i;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage();
+    const char* value = argv[++i];
+    if (option == "--seed") {
+      options.seed = ParseSeedArgument(value);
+      if (!options.seed) return kBadArguments;
+    } else if (option == "--stop-after-round") {
+      const std::optional<uint64_t> round = ParseNumberArgument(option, value, 1, kMaxDraftRounds);
+      if (!round) return kBadArguments;
+      options.stopAfterRound = static_cast<long>(*round);
     } else if (option == "--name") {
-      options.name = argv[++i];
+      if (!IsDisplayName(value))
+        return RefuseArguments("--name takes 1 to " + std::to_string(UniverseNameFieldLength(0)) +
+                               " capitals, digits, blanks, \"_\" or \"-\", led by no blank");
+      options.name = value;
     } else {
-      return false;
+      return Usage();
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 bool KeepDrafting() {
@@ -160,7 +172,7 @@ int RunDraft() {
 bool IsDraftCommand(const char* command) { return std::strcmp(command, "draft") == 0; }
 
 int RunDraftCommand(int argc, char** argv) {
-  if (!ParseOptions(argc, argv, Options)) return Usage();
+  if (const std::optional<int> refused = ParseOptions(argc, argv, Options)) return *refused;
   return RunDraft();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "main/gm/news.h"
 #include "main/gm/trade_offers.h"
 #include "main/season/season_reset.h"
+#include "tools/vexosim/arguments.h"
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 
@@ -47,12 +49,19 @@ class GmCommandUi : public NullUiServices {
 };
 
 int Usage() {
-  std::fputs("usage: vexosim gm-start [--users K]\n       vexosim gm-report [--check]\n", stderr);
-  return 2;
+  std::fputs("usage: vexosim gm-start [--users K]\n", stderr);
+  return kBadArguments;
+}
+
+int CountLoadedTeams() {
+  int teams = 0;
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot) teams += CachedTeam(slot) != nullptr ? 1 : 0;
+  return teams;
 }
 
 int GmStart(long users) {
   if (!LoadWorkingUniverse()) return 1;
+  if (!UsersFitUniverse(users)) return kBadArguments;
   GmCommandUi ui;
   ScopedUiServices scoped(ui);
   if (CurrentUniverse->generalManagerMode == 1) {
@@ -226,6 +235,17 @@ int GmReport(bool checkRules) {
 
 }  // namespace
 
+std::optional<uint64_t> ParseUsersArgument(const char* text) {
+  return ParseNumberArgument("--users", text, 1, kTeamCacheSlots);
+}
+
+bool UsersFitUniverse(long users) {
+  const int teams = CountLoadedTeams();
+  if (users <= teams) return true;
+  RefuseArguments("--users " + std::to_string(users) + ": the universe has " + std::to_string(teams) + " teams");
+  return false;
+}
+
 bool IsGmCommand(const char* command) {
   return std::strcmp(command, "gm-start") == 0 || std::strcmp(command, "gm-report") == 0;
 }
@@ -234,13 +254,13 @@ int RunGmCommand(int argc, char** argv) {
   if (std::strcmp(argv[1], "gm-report") == 0) {
     if (argc == 2) return GmReport(false);
     if (argc == 3 && std::strcmp(argv[2], "--check") == 0) return GmReport(true);
-    return Usage();
+    return RefuseArguments("gm-report takes no \"" + std::string(argv[argc - 1]) + "\"\nusage: vexosim gm-report [--check]");
   }
   long users = 0;
   if (argc == 4 && std::strcmp(argv[2], "--users") == 0) {
-    char* end = nullptr;
-    users = std::strtol(argv[3], &end, 10);
-    if (*argv[3] == '\0' || *end != '\0' || users < 0) return Usage();
+    const std::optional<uint64_t> chosen = ParseUsersArgument(argv[3]);
+    if (!chosen) return kBadArguments;
+    users = static_cast<long>(*chosen);
   } else if (argc != 2) {
     return Usage();
   }

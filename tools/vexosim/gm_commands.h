@@ -3,7 +3,15 @@
 // and checked.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace vexo {
+
+// "--users K": 1 .. 60 user-managed teams, with a message when out of range.
+std::optional<uint64_t> ParseUsersArgument(const char* text);
+// Whether the loaded universe has that many teams; says why not.
+bool UsersFitUniverse(long users);
 
 // True for the commands this file runs.
 bool IsGmCommand(const char* command);

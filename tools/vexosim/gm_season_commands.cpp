@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@
 #include "main/season/new_season.h"
 #include "main/season/season_hooks.h"
 #include "main/season/season_reset.h"
+#include "tools/vexosim/arguments.h"
+#include "tools/vexosim/gm_commands.h"
+#include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
@@ -37,25 +41,33 @@ struct Options {
   long seasons = 0, users = 0, seed = -1;
 };
 
-bool ParseCount(const char* text, long& value) {
-  char* end = nullptr;
-  value = std::strtol(text, &end, 10);
-  return *text != '\0' && *end == '\0' && value >= 0;
-}
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc < 3 || !ParseCount(argv[2], options.seasons) || options.seasons == 0) return false;
-  for (int i = 3; i < argc; i += 2) {
-    const std::string_view option = argv[i];
-    long* target = option == "--users" ? &options.users : option == "--seed" ? &options.seed : nullptr;
-    if (!target || i + 1 >= argc || !ParseCount(argv[i + 1], *target)) return false;
-  }
-  return true;
-}
+constexpr uint64_t kMostSeasons = 999;
 
 int Usage() {
   std::fputs("usage: vexosim gm-seasons N [--users K] [--seed S]\n", stderr);
-  return 2;
+  return kBadArguments;
+}
+
+// The exit code of a refused command line: the usage, or a message for a value out of range.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  if (argc < 3) return Usage();
+  const std::optional<uint64_t> seasons = ParseNumberArgument("N", argv[2], 1, kMostSeasons);
+  if (!seasons) return kBadArguments;
+  options.seasons = static_cast<long>(*seasons);
+  for (int i = 3; i < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if ((option != "--users" && option != "--seed") || i + 1 >= argc) return Usage();
+    if (option == "--users") {
+      const std::optional<uint64_t> users = ParseUsersArgument(argv[i + 1]);
+      if (!users) return kBadArguments;
+      options.users = static_cast<long>(*users);
+    } else {
+      const std::optional<uint32_t> seed = ParseSeedArgument(argv[i + 1]);
+      if (!seed) return kBadArguments;
+      options.seed = static_cast<long>(*seed);
+    }
+  }
+  return std::nullopt;
 }
 
 // The start-new-season screen takes the stored settings as they stand.
@@ -66,7 +78,12 @@ int StandInScreen(int screen) {
 }
 
 bool StartChallenge(long users) {
+  if (!UsersFitUniverse(users)) return false;
   const GmUniverseStart start = MakeGmChallengeUniverse();
+  if (start.result == GmUniverse::kNotSaved) {
+    ReportFailedSave(start.failure);
+    return false;
+  }
   if (start.result == GmUniverse::kNoFolder) {
     std::fputs("vexosim: no \"gm_\" folder could be made\n", stderr);
     return false;
@@ -171,7 +188,7 @@ bool IsGmSeasonCommand(const char* command) { return std::strcmp(command, "gm-se
 
 int RunGmSeasonCommand(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) return Usage();
+  if (const std::optional<int> refused = ParseOptions(argc, argv, options)) return *refused;
   CommandLineUi ui(false);
   ScopedUiServices scoped(ui);
   return GmSeasons(options);

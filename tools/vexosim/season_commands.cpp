@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "main/sim/game_setup.h"
 #include "main/sim/game_situation.h"
 #include "main/sim/head_to_head.h"
+#include "tools/vexosim/arguments.h"
 #include "tools/vexosim/saving.h"
 
 namespace vexo {
@@ -53,33 +55,42 @@ struct Options {
   bool allStar = true;
 };
 
-bool ParseValue(const char* text, long& value) {
-  char* end = nullptr;
-  value = std::strtol(text, &end, 10);
-  return *text != '\0' && *end == '\0' && value >= 0;
+int Usage() {
+  std::fputs("usage: vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]\n"
+             "       vexosim season [--to-day D] [--seed S]\n", stderr);
+  return 2;
 }
 
-bool ParseOptions(int argc, char** argv, bool newSeason, Options& options) {
+// The option's target and the range of its value; no target for an option the command
+// does not take.
+struct OptionRange {
+  long* target;
+  uint64_t low, high;
+};
+
+OptionRange RangeOf(std::string_view option, bool newSeason, Options& options) {
+  if (option == "--seed") return {&options.seed, 0, UINT32_MAX};
+  if (newSeason && option == "--type") return {&options.type, kSeason162Games, kSeason162Interleague};
+  if (newSeason && option == "--games") return {&options.games, 1, UINT16_MAX};
+  if (!newSeason && option == "--to-day") return {&options.toDay, 0, UINT16_MAX};
+  return {nullptr, 0, 0};
+}
+
+// The exit code of a refused command line: the usage, or a message for a value out of range.
+std::optional<int> ParseOptions(int argc, char** argv, bool newSeason, Options& options) {
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (newSeason && option == "--no-all-star") {
       options.allStar = false;
       continue;
     }
-    long* target = option == "--seed" ? &options.seed
-                   : newSeason && option == "--type" ? &options.type
-                   : newSeason && option == "--games" ? &options.games
-                   : !newSeason && option == "--to-day" ? &options.toDay
-                                                        : nullptr;
-    if (!target || i + 1 >= argc || !ParseValue(argv[++i], *target)) return false;
+    const OptionRange range = RangeOf(option, newSeason, options);
+    if (!range.target || i + 1 >= argc) return Usage();
+    const std::optional<uint64_t> value = ParseNumberArgument(option, argv[++i], range.low, range.high);
+    if (!value) return kBadArguments;
+    *range.target = static_cast<long>(*value);
   }
-  return true;
-}
-
-int Usage() {
-  std::fputs("usage: vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]\n"
-             "       vexosim season [--to-day D] [--seed S]\n", stderr);
-  return 2;
+  return std::nullopt;
 }
 
 // Stands in for the playoff-teams screen of a postseason-only season: the clubs the
@@ -297,7 +308,8 @@ int Season(const Options& options) {
   PrintStandings();
   PrintPostseason();
   PrintLeagueTotals();
-  return SaveAsMainDoes() ? 0 : 1;
+  // What was played before a refusal is kept, as main keeps it.
+  return SaveAsMainDoes() && result != kSeasonStopped ? 0 : 1;
 }
 
 }  // namespace
@@ -334,7 +346,7 @@ bool IsSeasonCommand(const char* command) {
 int RunSeasonCommand(int argc, char** argv) {
   const bool newSeason = std::strcmp(argv[1], "new-season") == 0;
   Options options;
-  if (!ParseOptions(argc, argv, newSeason, options)) return Usage();
+  if (const std::optional<int> refused = ParseOptions(argc, argv, newSeason, options)) return *refused;
   // Installed before anything is loaded, so that refused files are told.
   CommandLineUi ui(!newSeason || options.allStar);
   ScopedUiServices scoped(ui);

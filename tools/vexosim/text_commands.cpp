@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,16 +14,19 @@
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "tools/vexosim/arguments.h"
 #include "tools/vexosim/season_commands.h"
 
 namespace vexo {
 namespace {
 
-int Usage() {
-  std::fputs("usage: vexosim export-team CODE FILE [--season]\n       vexosim export-universe FILE [--season]\n"
-             "       vexosim import [--class 2|3|4] PATH\n",
-             stderr);
-  return 2;
+// The usage of the one command given.
+int Usage(std::string_view command) {
+  const char* usage = command == "import"        ? "import [--class 2|3|4] PATH"
+                      : command == "export-team" ? "export-team CODE FILE [--season]"
+                                                 : "export-universe FILE [--season]";
+  std::fprintf(stderr, "usage: vexosim %s\n", usage);
+  return kBadArguments;
 }
 
 // The stem a file name on the command line gives, as a typed name gives it.
@@ -46,14 +50,13 @@ int Written(bool written, const std::string& stem) {
 }
 
 int ExportTeam(const char* codeText, const char* file, int choice) {
-  char* end = nullptr;
-  const long code = std::strtol(codeText, &end, 10);
-  if (*codeText == '\0' || *end != '\0' || code < 0 || code > 255) return Usage();
+  const std::optional<uint64_t> code = ParseNumberArgument("CODE", codeText, 0, 255);
+  if (!code) return kBadArguments;
   if (!LoadWorkingUniverse()) return 1;
-  const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(static_cast<uint8_t>(code)));
+  const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(static_cast<uint8_t>(*code)));
   if (team == nullptr) {
     FreeWorkingUniverse();
-    std::fprintf(stderr, "vexosim: the universe has no team of code %ld\n", code);
+    std::fprintf(stderr, "vexosim: the universe has no team of code %u\n", static_cast<unsigned>(*code));
     return 1;
   }
   const std::string stem = StemOf(file, kTeamExportFallback);
@@ -95,11 +98,11 @@ int Import(const char* path, uint8_t importClass) {
 
 int Import(int argc, char** argv) {
   if (argc == 3) return Import(argv[2], ClassifyImportFile(argv[2]));
-  if (argc != 5 || std::strcmp(argv[2], "--class") != 0) return Usage();
-  const std::string_view chosen = argv[3];
-  if (chosen != "2" && chosen != "3" && chosen != "4") return Usage();
+  if (argc != 5 || std::strcmp(argv[2], "--class") != 0) return Usage("import");
+  const std::optional<uint64_t> chosen = ParseNumberArgument("--class", argv[3], kOldTeamRecord, kProviderFile);
+  if (!chosen) return kBadArguments;
   SeedRandomFromTime();
-  return Import(argv[4], static_cast<uint8_t>(chosen[0] - '0'));
+  return Import(argv[4], static_cast<uint8_t>(*chosen));
 }
 
 // The statistics choice of an optional last "--season"; -1 for another word.
@@ -121,10 +124,10 @@ int RunTextCommand(int argc, char** argv) {
   if (command == "import") return Import(argc, argv);
   if (command == "export-team") {
     const int choice = ChoiceOf(argc, argv, 4);
-    return choice < 0 ? Usage() : ExportTeam(argv[2], argv[3], choice);
+    return choice < 0 ? Usage(command) : ExportTeam(argv[2], argv[3], choice);
   }
   const int choice = ChoiceOf(argc, argv, 3);
-  return choice < 0 ? Usage() : ExportUniverse(argv[2], choice);
+  return choice < 0 ? Usage(command) : ExportUniverse(argv[2], choice);
 }
 
 }  // namespace vexo

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@
 #include "main/sim/game_setup.h"
 #include "main/sim/head_to_head.h"
 #include "main/gm/install.h"
+#include "tools/vexosim/arguments.h"
 #include "tools/vexosim/draft_command.h"
 #include "tools/vexosim/game_report.h"
 #include "tools/vexosim/gm_commands.h"
@@ -80,14 +82,6 @@ int Setup(std::string_view universe) {
     return 1;
   }
   return 0;
-}
-
-bool ParseCode(const char* text, uint8_t& code) {
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*text == '\0' || *end != '\0' || value < 0 || value > 255) return false;
-  code = static_cast<uint8_t>(value);
-  return true;
 }
 
 int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
@@ -136,27 +130,6 @@ int Game(uint8_t visitorCode, uint8_t homeCode, const uint32_t* seed) {
 }  // namespace
 }  // namespace vexo
 
-namespace vexo {
-namespace {
-
-// A decimal number, all of the text.
-bool ParseNumber(const char* text, unsigned long& value) {
-  char* end = nullptr;
-  value = std::strtoul(text, &end, 10);
-  return *text != '\0' && *text != '-' && *end == '\0';
-}
-
-// "--seed S" after a command's own arguments.
-bool ParseSeed(const char* option, const char* text, uint32_t& seed) {
-  unsigned long value = 0;
-  if (std::strcmp(option, "--seed") != 0 || !ParseNumber(text, value)) return false;
-  seed = static_cast<uint32_t>(value);
-  return true;
-}
-
-}  // namespace
-}  // namespace vexo
-
 int main(int argc, char** argv) {
   using namespace vexo;
   // As in main, every universe load analyses the draft pool, so worth scores agree.
@@ -170,20 +143,25 @@ int main(int argc, char** argv) {
   if (argc >= 2 && IsDraftCommand(argv[1])) return RunDraftCommand(argc, argv);
   if (argc >= 2 && IsGmSeasonCommand(argv[1])) return RunGmSeasonCommand(argc, argv);
   if (argc >= 2 && IsTextCommand(argv[1])) return RunTextCommand(argc, argv);
-  uint32_t seed = 0;
   if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "game") == 0) {
-    uint8_t visitors = 0, home = 0;
-    if (!ParseCode(argv[2], visitors) || !ParseCode(argv[3], home)) return Usage();
-    if (argc == 4) return Game(visitors, home, nullptr);
-    if (!ParseSeed(argv[4], argv[5], seed)) return Usage();
-    return Game(visitors, home, &seed);
+    const std::optional<uint64_t> visitors = ParseNumberArgument("VISITORS", argv[2], 0, 255);
+    const std::optional<uint64_t> home = visitors ? ParseNumberArgument("HOME", argv[3], 0, 255) : std::nullopt;
+    if (!home) return kBadArguments;
+    const auto play = [&](const uint32_t* seed) {
+      return Game(static_cast<uint8_t>(*visitors), static_cast<uint8_t>(*home), seed);
+    };
+    if (argc == 4) return play(nullptr);
+    if (std::strcmp(argv[4], "--seed") != 0) return Usage();
+    const std::optional<uint32_t> seed = ParseSeedArgument(argv[5]);
+    return seed ? play(&*seed) : kBadArguments;
   }
   if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "games") == 0) {
-    unsigned long games = 0;
-    if (!ParseNumber(argv[2], games) || games == 0) return Usage();
-    if (argc == 3) return PlayLeagueGames(static_cast<long>(games), nullptr);
-    if (!ParseSeed(argv[3], argv[4], seed)) return Usage();
-    return PlayLeagueGames(static_cast<long>(games), &seed);
+    const std::optional<uint64_t> games = ParseNumberArgument("N", argv[2], 1, UINT32_MAX);
+    if (!games) return kBadArguments;
+    if (argc == 3) return PlayLeagueGames(static_cast<long>(*games), nullptr);
+    if (std::strcmp(argv[3], "--seed") != 0) return Usage();
+    const std::optional<uint32_t> seed = ParseSeedArgument(argv[4]);
+    return seed ? PlayLeagueGames(static_cast<long>(*games), &*seed) : kBadArguments;
   }
   return Usage();
 }

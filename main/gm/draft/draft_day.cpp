@@ -313,6 +313,14 @@ int MakeComputerPick(const DraftDayHooks& hooks) {
 
 int RunDraftDay(const DraftDayHooks& hooks) {
   if (!DraftWorkspace) return kDraftStay;
+  // The participants screen may be left with no team drafting; such a draft would build
+  // and offer to save a league of no teams.
+  if (std::none_of(std::begin(State().participation), std::end(State().participation),
+                   [](uint8_t p) { return p != kNotDrafting; })) {
+    Ui().ShowNoticeBox("NO TEAM TAKES PART IN THE DRAFT.", "CHOOSE THE DRAFTING TEAMS UNDER",
+                       "DRAFT SETUP - DRAFT PARTICIPANTS.", 1);
+    return kDraftStay;
+  }
   int a = kDraftPickMade;
   while (a == kDraftPickMade && AtAPlace() && OrderPlace(State().currentRound, State().currentPick) != kEmptyOrderPlace) {
     if (hooks.keepDrafting && !hooks.keepDrafting()) return kDraftStay;

@@ -84,7 +84,7 @@ int MakeComputerPick(const DraftDayHooks& hooks);
 
 // Runs the draft from the current place until no team can pick, then builds the teams
 // and hands over to the league's saving; returns the code that leaves draft day
-// (kDraftStay for a pick made or the end reached).
+// (kDraftStay for a pick made or the end reached). With no drafting team it only says so.
 int RunDraftDay(const DraftDayHooks& hooks);
 
 }  // namespace vexo

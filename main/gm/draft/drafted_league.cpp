@@ -319,8 +319,12 @@ std::optional<std::string> WriteDraftedUniverse(const UniverseNameBuffers& names
   if (!CurrentUniverse || !DraftWorkspace) return std::nullopt;
   Ui().ShowNoticeBox("", "Saving Teams...", "", 0);
   const std::optional<std::string> folder = MakeNextUniverseFolder();
-  if (!folder) {
+  if (!folder && !FindNextUniverseFolderName()) {
     Ui().ShowNoticeBox("THERE IS NO FREE UNIVERSE FOLDER", "ERASE A UNIVERSE AND TRY AGAIN.", "", 1);
+    return std::nullopt;
+  }
+  if (!folder) {
+    Ui().ShowNoticeBox("THE NEW LEAGUE'S FOLDER", "CANNOT BE MADE.", DescribeFileFailure(LastFileFailure()), 1);
     return std::nullopt;
   }
   SaveTransaction save;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "admin/import/old_files.h"
@@ -139,6 +141,17 @@ TEST_F(OldConvertersTest, TheProgramWritesEveryFileAndTheRecordsTable) {
   const std::string text((std::istreambuf_iterator<char>(log)), {});
   EXPECT_NE(text.find("team league, division (New/Old): 1, 1 "), std::string::npos) << text;
   EXPECT_NE(text.find("Starting Date (New/Old): 0,0 "), std::string::npos) << text;
+}
+
+TEST_F(OldConvertersTest, AnOutputThatIsAFileIsNamedWithTheReason) {
+  const std::string program = std::string(VEXO_BUILD_DIR) + "/tools/oldconvert/oldconvert";
+  std::ofstream("plain") << "keep";
+  const int status = std::system((program + " all in plain > log.txt 2> err.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream err("err.txt");
+  const std::string text((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_NE(text.find("cannot write plain/teams40/"), std::string::npos) << text;
+  EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // a draft under way, and the Manager screens storing into the draft.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
@@ -15,12 +17,16 @@
 #include "main/gm/draft/drafted_league.h"
 #include "main/screens/admin/name_form_screen.h"
 #include "main/screens/draft/draft_bid_popups.h"
+#include "main/screens/draft/draft_order_screen.h"
 #include "main/screens/draft/draft_board_screen.h"
 #include "main/screens/draft/draft_pick_popups.h"
 #include "main/screens/draft/draft_profile_screen.h"
 #include "main/gm/draft/draft_profiles.h"
 #include "main/screens/draft/draft_rules_screen.h"
+#include "main/screens/draft/draft_screen_kit.h"
+#include "main/screens/draft/draft_screens.h"
 #include "main/screens/draft/draft_team_lists.h"
+#include "main/screens/draft/rotisserie_points_screens.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/screen_runner.h"
 #include "screens/draft/draft_screen_fixture.h"
@@ -31,12 +37,27 @@ namespace {
 constexpr uint32_t kDraftDayCode = 0x20;
 constexpr uint32_t kDraftRulesCode = 0x10;
 
-std::string CellOf(int screen, uint32_t control) {
+std::string CellOf(int screen, uint32_t control, uint32_t cell = 0) {
   SetCurrentScreen(screen);
   CellAttributes a;
   char text[kCellTextSize] = {};
-  FindScreen(screen)->cellText(control, 0, a, text);
+  FindScreen(screen)->cellText(control, cell, a, text);
   return text;
+}
+
+std::string Capitals(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The live pool players from the row, batters or pitchers, in pool order.
+std::vector<int32_t> PoolPlayersOf(int row, bool pitchers) {
+  std::vector<int32_t> players;
+  for (int32_t i = 0; i < LivePoolSize(); ++i) {
+    const PlayerRecord& p = DraftWorkspace->pool[i];
+    if (p.draftSourceTeam.get() == row && IsPitcher(p) == pitchers) players.push_back(i);
+  }
+  return players;
 }
 
 TEST_F(DraftScreenTest, RulesTakeATypedCapInHundredsAndTheCapSwitchTurnsBiddingOff) {
@@ -216,6 +237,86 @@ TEST_F(DraftScreenTest, ManagerScreensLeftDuringTheDraftStoreIntoTheDraftBlockOn
   EXPECT_EQ(DraftWorkspace->blocks[row].header.managerSettings[0], WorkingTeam->header.managerSettings[0]);
   EXPECT_EQ(std::memcmp(CachedTeam(0), cachedBefore.get(), sizeof(TeamRecord)), 0) << "the cache is untouched";
   EXPECT_EQ(row, rows[0]);
+}
+
+// Participants left with no team drafting are taken, as the participants screen takes
+// them; draft day then says so and builds and saves nothing.
+TEST_F(DraftScreenTest, DraftDayWithNoDraftingTeamIsRefusedWithANotice) {
+  DraftState& s = CurrentDraftState;
+  for (uint8_t& p : s.participation) p = kNotDrafting;
+  RestartDraft();
+  const std::set<std::string> foldersBefore = UniverseFolders();
+  Menu(2, 0);
+  Menu(0, 2, 200);
+  RunDraftMenus(kKeepScreen);
+  EXPECT_TRUE(Script().ScriptDone());
+  EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
+  bool told = false;
+  for (const auto& call : ui_.calls)
+    told = told || (call.kind == RecordingUiServices::Kind::kNotice && call.lines[0] == "NO TEAM TAKES PART IN THE DRAFT.");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(s.currentRound, 1) << "no teams were built";
+  EXPECT_EQ(s.leagueSaved, 0);
+  EXPECT_EQ(UniverseFolders(), foldersBefore);
+}
+
+// The order pop-up shows the current round first; PREVIOUS stops at round 1, NEXT goes on,
+// DONE closes it.
+TEST_F(DraftScreenTest, TheOrderPopUpStepsThroughTheRounds) {
+  const auto rows = DraftOfThree();
+  DraftState& s = CurrentDraftState;
+  ASSERT_GE(s.rounds, 3);
+  s.order[1][0] = static_cast<uint8_t>(rows[2]);  // round 2 begins with the third team
+  s.order[1][2] = static_cast<uint8_t>(rows[0]);
+  s.currentPick = 2;
+  ClickOn(kDraftOrderScreen, kOrderPreviousRound);
+  ClickOn(kDraftOrderScreen, kOrderNextRound);
+  ClickOn(kDraftOrderScreen, kOrderNextRound);
+  ClickOn(kDraftOrderScreen, kOrderPreviousRound);
+  ClickOn(kDraftOrderScreen, kOrderDone);
+  EXPECT_EQ(ShowDraftOrder(), 256u);
+  EXPECT_TRUE(Script().ScriptDone());
+  EXPECT_EQ(DraftOrderRoundShown, 2);
+  EXPECT_EQ(CellOf(kDraftOrderScreen, kOrderTitle), "Draft Order - Round 2");
+  EXPECT_EQ(CellOf(kDraftOrderScreen, 0), "1");
+  EXPECT_EQ(CellOf(kDraftOrderScreen, 0, 1), Capitals(DraftRowName(rows[2])));
+  EXPECT_EQ(CellOf(kDraftOrderScreen, 2, 1), Capitals(DraftRowName(rows[0])));
+  EXPECT_EQ(CellOf(kDraftOrderScreen, 3), "") << "a draft of three has three places";
+
+  // Draft > Draft Day on the pop-up closes it like DONE, from the current round.
+  Menu(2, 0);
+  EXPECT_EQ(ShowDraftOrder(), 256u);
+  EXPECT_EQ(DraftOrderRoundShown, 1);
+}
+
+// Points typed for a team's batters stay; a pitcher's typed points go back with RESTORE.
+TEST_F(DraftScreenTest, PointsAreTypedForATeamsBattersAndPitchersInHundreds) {
+  int row = 0;
+  while (!DraftRowExists(row)) ++row;
+  const std::vector<int32_t> batters = PoolPlayersOf(row, false), pitchers = PoolPlayersOf(row, true);
+  ASSERT_GE(batters.size(), 2u);
+  ASSERT_GE(pitchers.size(), 1u);
+  ASSERT_EQ(CurrentDraftState.hundredsMode, 1);
+  const uint16_t pitcherPoints = DraftWorkspace->pool[pitchers[0]].salary.get();
+  ClickOn(kTeamSelectionScreen, ChooserCellOf(row));
+  ClickOn(kBatterRotisseriePointsScreen, 0, 100);
+  Type({'5'});
+  ClickOn(kBatterRotisseriePointsScreen, 1);
+  Type({'0'});
+  ClickOn(kBatterRotisseriePointsScreen, kBatterPointRows + 1);  // SEE PITCHERS
+  ClickOn(kPitcherRotisseriePointsScreen, 0, 100);
+  Type({'7', '2'});
+  ClickOn(kPitcherRotisseriePointsScreen, kPitcherPointRows + 2);  // RESTORE
+  ClickOn(kPitcherRotisseriePointsScreen, kPitcherPointRows + 1);  // SEE BATTERS
+  Menu(2, 0, 100);
+  EXPECT_EQ(EditRotisseriePoints(), kDraftDayCode);
+  EXPECT_TRUE(Script().ScriptDone());
+  EXPECT_EQ(PointsRowShown, row);
+  EXPECT_EQ(DraftWorkspace->pool[batters[0]].salary.get(), 500);
+  EXPECT_EQ(DraftWorkspace->pool[batters[1]].salary.get(), 109) << "at least 109 when the typing ends";
+  EXPECT_EQ(DraftWorkspace->pool[pitchers[0]].salary.get(), pitcherPoints);
+  EXPECT_EQ(CellOf(kBatterRotisseriePointsScreen, 0), "5") << "in hundreds";
+  EXPECT_EQ(CellOf(kBatterRotisseriePointsScreen, kBatterPointRows), Capitals(DraftRowName(row)));
 }
 
 }  // namespace

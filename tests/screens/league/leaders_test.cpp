@@ -202,5 +202,56 @@ TEST_F(StatisticalLeadersTest, SitStatsAndAMenuChoiceLeadOnOrOut) {
   EXPECT_EQ(RunLeadersScreens(), kStandings);
 }
 
+// The last text drawn inside the rectangle: what it shows once the screen is left.
+std::string LastTextIn(const ScopedTextRecorder& drawn, int left, int top, int width, int height) {
+  std::string last;
+  for (const DrawnText& t : drawn.texts())
+    if (!t.text.empty() && t.x >= left && t.x < left + width && t.y >= top && t.y < top + height) last = t.text;
+  return last;
+}
+
+// Three batters with home at-bats of the simulated season, all above the threshold of
+// 80: HOME and LEAST list them fewest first, ahead of everybody who does not qualify.
+TEST_F(StatisticalLeadersTest, SituationalLeadersListTheChosenSituationWithQualifiedPlayersFirst) {
+  constexpr uint32_t kLeast = 20, kHome = 41, kRegStats = 22;
+  constexpr uint16_t kHomeAtBats[] = {150, 90, 120};
+  std::vector<PlayerRecord*> chosen;
+  for (int slot = 0; slot < 60; ++slot) {
+    TeamRecord* team = CachedTeam(slot);
+    if (team == nullptr) continue;
+    for (int k = 0; k < kPlayersPerBlock; ++k) {
+      PlayerRecord& season = team->blocks[1].players[k];
+      for (auto& atBats : season.situationAtBats) atBats.set(0);
+      if (chosen.size() < 3 && IsSlotInUse(team->blocks[0].players[k]) && !IsPitcher(team->blocks[0].players[k]) &&
+          (slot == 0 || slot == 30) && IsSlotInUse(season)) {
+        season.situationAtBats[8].set(kHomeAtBats[chosen.size()]);
+        chosen.push_back(&season);
+      }
+    }
+  }
+  ASSERT_EQ(chosen.size(), 3u);
+  SituationIndex = 0;
+  ScopedTextRecorder drawn;
+  const uint32_t poll = Script().Polls();
+  ClickControl(poll + 40, {kSituationalLeadersScreen, kHome});
+  ClickControl(poll + 80, {kSituationalLeadersScreen, kLeast});
+  ClickControl(poll + 120, {kSituationalLeadersScreen, kRegStats});
+  EXPECT_EQ(RunScreen(kSituationalLeadersScreen), kShowStatisticalLeaders);
+  EXPECT_EQ(SituationIndex, 8);
+  // Fewest first among the qualified: 90, 120, 150.
+  for (int row = 0; row < 3; ++row) {
+    const PlayerRecord& batter = *chosen[row == 0 ? 1 : row == 1 ? 2 : 0];
+    char name[32] = {};
+    FormatPlayerShortName(batter, name);
+    std::string upper = name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const int top = 92 + 14 * row;
+    EXPECT_EQ(LastTextIn(drawn, 210, top, 123, 13), upper) << row;
+    EXPECT_EQ(LastTextIn(drawn, 395, top, 29, 13), std::to_string(batter.situationAtBats[8].get())) << row;
+  }
+  EXPECT_TRUE(LeaderList.empty()) << "the list is freed when the screen is left";
+  SituationIndex = 0;
+}
+
 }  // namespace
 }  // namespace vexo::testing

@@ -1,0 +1,117 @@
+// Command lines that vexosim refuses: numbers out of their range, words a command does
+// not take, a bad draft name, a season that cannot go on, and saves into a read-only
+// folder. Each refusal names the argument or the file and why, exits non-zero and
+// leaves the working folder as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "season/vexosim_fixture.h"
+
+namespace vexo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TextOf(const char* file) {
+  const std::vector<uint8_t> bytes = FileBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Every file under the working folder but the run's own output, with its bytes.
+std::map<std::string, std::vector<uint8_t>> Files() {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& entry : fs::recursive_directory_iterator("."))
+    if (entry.is_regular_file() && entry.path() != "./out.txt" && entry.path() != "./err.txt")
+      files[entry.path().string()] = FileBytes(entry.path());
+  return files;
+}
+
+using VexosimRefusalTest = VexosimSeasonTest;
+
+TEST_F(VexosimRefusalTest, CommandLinesOutOfRangeAreRefusedNamingTheArgument) {
+  struct Case {
+    std::string arguments;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"season --seed 4294967296", "--seed takes a whole number from 0 to 4294967295, not \"4294967296\""},
+      {"new-season --seed -1", "--seed takes a whole number from 0 to 4294967295"},
+      {"game 1 2 --seed 99999999999999999999999", "--seed takes a whole number from 0 to 4294967295"},
+      {"games 18446744073709551615", "N takes a whole number from 1 to 4294967295"},
+      {"games 0", "N takes a whole number from 1"},
+      {"game 1 256", "HOME takes a whole number from 0 to 255"},
+      {"season --to-day 4294967297", "--to-day takes a whole number from 0 to 65535"},
+      {"new-season --type 6", "--type takes a whole number from 0 to 5"},
+      {"new-season --games 1e3", "--games takes a whole number from 1 to 65535, not \"1e3\""},
+      {"gm-start --users 99", "--users takes a whole number from 1 to 60"},
+      {"gm-start --users 0", "--users takes a whole number from 1 to 60"},
+      {"gm-start --users 60", "--users 60: the universe has "},
+      {"gm-seasons 0", "N takes a whole number from 1 to 999"},
+      {"gm-seasons 1 --users 61", "--users takes a whole number from 1 to 60"},
+      {"draft --stop-after-round 41", "--stop-after-round takes a whole number from 1 to 40"},
+      {"draft --name ../../evil", "--name takes 1 to 14 capitals, digits, blanks"},
+      {"draft --name " + std::string(3000, 'A'), "--name takes 1 to 14"},
+      {"draft --name ' SPRING'", "--name takes 1 to 14"},
+      {"export-team 300 gulls.txt", "CODE takes a whole number from 0 to 255"},
+      {"import --class 9 season.txt", "--class takes a whole number from 2 to 4, not \"9\""},
+      {"gm-report --frob", "gm-report takes no \"--frob\"\nusage: vexosim gm-report [--check]\n"},
+      {"import --class 2", "usage: vexosim import [--class 2|3|4] PATH\n"},
+  };
+  const auto before = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.substr(0, 60));
+    EXPECT_EQ(Run(c.arguments), 2);
+    const std::string told = TextOf("err.txt");
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_EQ(told.find("gm-start"), std::string::npos) << "another command's usage: " << told;
+    EXPECT_TRUE(Files() == before);
+  }
+}
+
+TEST_F(VexosimRefusalTest, ASeasonThatCannotGoOnExitsNonZero) {
+  ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
+  fs::path teamFile;
+  for (const auto& entry : fs::directory_iterator(UniverseFolder()))
+    if (entry.path().extension() == ".t40") teamFile = entry.path();
+  ASSERT_FALSE(teamFile.empty());
+  fs::remove(teamFile);
+  EXPECT_EQ(Run("season --to-day 30 --seed 4"), 1);
+  EXPECT_NE(TextOf("err.txt").find("IT IS MISSING"), std::string::npos) << TextOf("err.txt");
+}
+
+// A working folder whose every file and folder refuses writes; vexosim runs
+// unprivileged, since CI runs as root, which file modes do not stop.
+TEST_F(VexosimRefusalTest, SavesIntoAReadOnlyFolderNameTheFileAndWhy) {
+  struct Case {
+    const char* arguments;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"gm-seasons 1 --users 1 --seed 5", "cannot save: teams40/"},
+      {"draft --seed 5", "THE NEW LEAGUE'S FOLDER CANNOT BE MADE. teams40/"},
+  };
+  const std::string unprivileged = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0555) : fs::perms(0444));
+    fs::permissions(".", fs::perms(0555));
+    const auto before = Files();
+    EXPECT_EQ(Run(c.arguments, unprivileged), 1);
+    const std::string told = TextOf("err.txt");
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("Permission denied"), std::string::npos) << told;
+    fs::permissions(".", fs::perms::all);
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+    EXPECT_TRUE(Files() == before);
+  }
+}
+
+}  // namespace
+}  // namespace vexo::testing
