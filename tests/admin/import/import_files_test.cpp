@@ -108,10 +108,8 @@ TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
   EXPECT_FALSE(none.imported);
   EXPECT_EQ(none.notice[0], "CANNOT IMPORT OLD.T35");
   EXPECT_EQ(ImportFile(root_ + "x.txt").notice[2], "CANNOT BE IMPORTED.");
-  const ImportFunction before = ImportOfClass(kTeam1996File);
-  SetImportOfClass(kTeam1996File, TakenAsImported);
+  ScopedImportOfClass taken(kTeam1996File, TakenAsImported);
   EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);
-  SetImportOfClass(kTeam1996File, before);
 }
 
 TEST(ImportRowTextTest, LabelsShortRowsAndShortensLongOnes) {
