@@ -353,20 +353,20 @@ struct BatterRateMemo {
   uint32_t baseStamp = 0;
   uint32_t rates[7];
 };
-RateMemo pitcher_memo[2][kPlayersPerBlock][4][3];
-BatterBaseMemo batter_base_memo[2][kPlayersPerBlock][4];
-BatterRateMemo batter_memo[2][kPlayersPerBlock][4][3];
-uint32_t memo_game = 1;
-uint32_t base_stamp = 0;
+RateMemo pitcherMemo[2][kPlayersPerBlock][4][3];
+BatterBaseMemo batterBaseMemo[2][kPlayersPerBlock][4];
+BatterRateMemo batterMemo[2][kPlayersPerBlock][4][3];
+uint32_t memoGame = 1;
+uint32_t baseStamp = 0;
 
 // A stamp for a new working-out of base rates. When the stamps run out and start again,
 // no flag entry keeps one it could be mistaken by.
 uint32_t NextBaseStamp() {
-  if (++base_stamp == 0) {
-    std::memset(batter_memo, 0, sizeof batter_memo);
-    base_stamp = 1;
+  if (++baseStamp == 0) {
+    std::memset(batterMemo, 0, sizeof batterMemo);
+    baseStamp = 1;
   }
-  return base_stamp;
+  return baseStamp;
 }
 
 uint8_t FlagBits(SituationFlags flags) {
@@ -385,12 +385,12 @@ int PlayingSlotOf(const PlayerRecord& player, int side) {
 // The batter's base rates for the key, worked out again in a new game or when his
 // head-to-head cache entry has changed.
 const BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int hand, int key) {
-  BatterBaseMemo& memo = batter_base_memo[side][slot][key];
+  BatterBaseMemo& memo = batterBaseMemo[side][slot][key];
   const le16* headToHead = CurrentUniverse->headToHeadOn == 1 ? CurrentHeadToHeadEntry() : nullptr;
   const bool sameHeadToHead = !headToHead || std::memcmp(memo.headToHead, headToHead, sizeof memo.headToHead) == 0;
-  if (memo.game != memo_game || !sameHeadToHead) {
+  if (memo.game != memoGame || !sameHeadToHead) {
     ComputeBatterBaseRates(batter, hand, memo.base);
-    memo.game = memo_game;
+    memo.game = memoGame;
     memo.stamp = NextBaseStamp();
     if (headToHead) std::memcpy(memo.headToHead, headToHead, sizeof memo.headToHead);
   }
@@ -403,7 +403,7 @@ OutcomeObserver* ActiveOutcomeObserver = nullptr;
 
 void ForgetOutcomeRates() {
   // Entries start at game 0, which is therefore never the game in progress.
-  if (++memo_game == 0) memo_game = 1;
+  if (++memoGame == 0) memoGame = 1;
 }
 
 int SeasonPeriodOfGameDate() {
@@ -433,10 +433,10 @@ void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, i
   if (slot < 0) {
     ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, rates);
   } else {
-    RateMemo& memo = pitcher_memo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
-    if (memo.game != memo_game) {
+    RateMemo& memo = pitcherMemo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
+    if (memo.game != memoGame) {
       ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
-      memo.game = memo_game;
+      memo.game = memoGame;
     }
     std::copy(memo.rates, memo.rates + 7, rates);
   }
@@ -477,7 +477,7 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
   } else {
     const int key = hand * 2 + side;
     const BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
-    BatterRateMemo& memo = batter_memo[state.battingSide][slot][key][FlagBits(flags)];
+    BatterRateMemo& memo = batterMemo[state.battingSide][slot][key][FlagBits(flags)];
     if (memo.baseStamp != base.stamp) {
       ApplyBatterSituations(batter, base.base, flags, memo.rates);
       memo.baseStamp = base.stamp;
