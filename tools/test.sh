@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 # Sized for a small machine as well: Ninja keeps every core busy across the libraries'
-# boundaries, lld links the large sanitized test programs, and the fuzzers share one budget
-# of wall time however many cores there are.
+# boundaries, lld links the large sanitized test programs, line tables are all the debug
+# information a sanitizer's report needs, and the fuzzers share one budget of wall time
+# however many cores there are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -11,7 +12,7 @@ build=${VEXO_TEST_BUILD:-build-test}
 # A folder configured before keeps its generator.
 generator() { [ -f "$1/CMakeCache.txt" ] || echo "-GNinja"; }
 cmake -S . -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" >/dev/null
 cmake --build "$build" -j "$cores"
 
 # Bounded fuzzing of the file parsers: a clang build of the libFuzzer targets only, run as
@@ -20,7 +21,7 @@ cmake --build "$build" -j "$cores"
 # -timeout, like its time limit, counts wall time.
 fuzz_build=${VEXO_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" $(generator "$fuzz_build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_FUZZ=ON \
-  -DVEXO_TESTS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DVEXO_TESTS=OFF >/dev/null
 cmake --build "$fuzz_build" --target vexo_fuzzers -j "$cores"
 fuzzers=$(find "$fuzz_build/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
 count=$(echo "$fuzzers" | wc -w)
