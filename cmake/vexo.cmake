@@ -25,5 +25,9 @@ function(vexo_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VEXO_BUILD_DIR="${CMAKE_BINARY_DIR}" VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # A test's own code runs once per case and is never hot, while optimising the assertion
+  # macros' code is what a sanitizer build spends most of its time on: the tests are
+  # compiled unoptimised (the code they test keeps the build's flags), which halves them.
+  target_compile_options(${name} PRIVATE -O0)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()

@@ -12,11 +12,6 @@
 #include <string>
 
 #include "main/frontend/application.h"
-#include "main/gm/draft/drafted_league.h"
-#include "main/data/minors.h"
-#include "main/gm/draft/fantasy_draft.h"
-#include "main/frontend/services.h"
-#include "main/gm/install.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
 #include "main/platform/window.h"
@@ -63,11 +58,7 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<vexo::PlatformBackend> backend = vexo::ChooseBackend();
     vexo::SetPlatformBackend(backend.get());
-    vexo::RegisterAllScreens();
-    vexo::InstallFantasyDraft();
-    vexo::InstallGeneralManager();
-    vexo::FrontendServiceTable().buildWorkingTeamFromDraft = vexo::BuildWorkingTeamFromDraft;
-    vexo::FrontendServiceTable().createBlankMinorsFile = vexo::CreateBlankMinorsFile;
+    vexo::InstallProgram();
     int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
     vexo::SetPlatformBackend(nullptr);
     return result;

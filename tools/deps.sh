@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and playing need. Safe to run again.
 set -euo pipefail
 pkgs=(
-  build-essential cmake pkg-config clang libclang-rt-dev
+  build-essential cmake ninja-build lld pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcups2-dev cups-client libfreetype-dev fonts-dejavu-core libpng-dev libstb-dev libstorm-dev

@@ -26,6 +26,18 @@ std::string HostPath(std::string_view path);
 using AmbiguousNameReport = void (*)(const std::string& path);
 AmbiguousNameReport SetAmbiguousNameReport(AmbiguousNameReport report);
 
+// Puts a report in for one scope and the previous one back at its end.
+class ScopedAmbiguousNameReport {
+ public:
+  explicit ScopedAmbiguousNameReport(AmbiguousNameReport report) : previous_(SetAmbiguousNameReport(report)) {}
+  ~ScopedAmbiguousNameReport() { SetAmbiguousNameReport(previous_); }
+  ScopedAmbiguousNameReport(const ScopedAmbiguousNameReport&) = delete;
+  ScopedAmbiguousNameReport& operator=(const ScopedAmbiguousNameReport&) = delete;
+
+ private:
+  AmbiguousNameReport previous_;
+};
+
 // True for a name that may become part of a path: 1 to 8 letters, digits, "_" or "-".
 // Every name that comes from a record or from the user is checked before use.
 bool IsValidFileName(std::string_view name);

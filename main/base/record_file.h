@@ -104,4 +104,16 @@ bool DeleteFile(std::string_view path);
 using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
 WriteFunction SetWriteFunction(WriteFunction write);
 
+// Puts a write function in for one scope and the previous one back at its end.
+class ScopedWriteFunction {
+ public:
+  explicit ScopedWriteFunction(WriteFunction write) : previous_(SetWriteFunction(write)) {}
+  ~ScopedWriteFunction() { SetWriteFunction(previous_); }
+  ScopedWriteFunction(const ScopedWriteFunction&) = delete;
+  ScopedWriteFunction& operator=(const ScopedWriteFunction&) = delete;
+
+ private:
+  WriteFunction previous_;
+};
+
 }  // namespace vexo

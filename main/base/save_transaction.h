@@ -72,4 +72,13 @@ void RecoverWorkingFolder();
 // that plays the kill exits there). Zero turns the switch off.
 void StopSaveAfterWrites(int writes, void (*onStop)() = nullptr);
 
+// Sets the switch for one scope and turns it off at its end.
+class ScopedSaveStop {
+ public:
+  explicit ScopedSaveStop(int writes) { StopSaveAfterWrites(writes); }
+  ~ScopedSaveStop() { StopSaveAfterWrites(0); }
+  ScopedSaveStop(const ScopedSaveStop&) = delete;
+  ScopedSaveStop& operator=(const ScopedSaveStop&) = delete;
+};
+
 }  // namespace vexo

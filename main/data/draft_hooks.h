@@ -10,6 +10,18 @@ using DraftDefaultsStep = void (*)();
 // Registers the draft's step (nullptr removes it); returns the one registered before.
 DraftDefaultsStep RegisterDraftDefaultsStep(DraftDefaultsStep step);
 
+// Registers a step for one scope and the previous one back at its end.
+class ScopedDraftDefaultsStep {
+ public:
+  explicit ScopedDraftDefaultsStep(DraftDefaultsStep step) : previous_(RegisterDraftDefaultsStep(step)) {}
+  ~ScopedDraftDefaultsStep() { RegisterDraftDefaultsStep(previous_); }
+  ScopedDraftDefaultsStep(const ScopedDraftDefaultsStep&) = delete;
+  ScopedDraftDefaultsStep& operator=(const ScopedDraftDefaultsStep&) = delete;
+
+ private:
+  DraftDefaultsStep previous_;
+};
+
 // Runs the registered step, if any.
 void DeriveDraftDefaults();
 

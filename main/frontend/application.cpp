@@ -27,7 +27,6 @@
 #include "main/season/takeover.h"
 #include "main/sim/head_to_head.h"
 #include "main/ui/controls.h"
-#include "main/ui/dialog_services.h"
 #include "main/ui/fonts.h"
 #include "main/ui/joysticks.h"
 #include "main/ui/menu_bar.h"
@@ -175,8 +174,6 @@ void ShowIntro() {
 int RunApplication() {
   ResetFrontendSession();
   ForgetReportedFiles();
-  InstallDialogServices();
-  InstallFrontend();
   StartUp();
   // The video player may leave the hand-over code changed; whether this is the first
   // start after the launcher is decided before the intro runs.

@@ -12,8 +12,8 @@ int RunApplication();
 // The title pictures and logo videos; Escape skips the rest.
 void ShowIntro();
 
-// Installs the front end's operations into the other subsystems' tables and registers
-// its screens. RunApplication does it; tests that run screens alone call it.
+// Installs the front end's operations into the season hooks and the name-twin report.
+// InstallProgram calls it before RunApplication starts.
 void InstallFrontend();
 
 }  // namespace vexo

@@ -37,18 +37,28 @@ static_assert(offsetof(GameRecord, state.gameOver) == 21156);
 static_assert(offsetof(GameRecord, state.stadiumDetail) == 22845);
 static_assert(offsetof(GameRecord, state.playBallOptions) == 22850);
 
-uint8_t& GameByte(std::size_t offset) { return reinterpret_cast<uint8_t*>(CurrentGame)[offset]; }
-uint8_t& SystemByte(std::size_t offset) { return reinterpret_cast<uint8_t*>(CurrentSystemRecord)[offset]; }
-
 void StoreGameOptionDefaults() {
-  static constexpr uint16_t kPairs[][2] = {
-      {21159, 32}, {21158, 31}, {21161, 34}, {21160, 33}, {21163, 36}, {21162, 35}, {20911, 15},
-      {20840, 108}, {21142, 17}, {21141, 30}, {21144, 19}, {21145, 20}, {21147, 22}, {21151, 24},
-      {21148, 23}, {21150, 25}, {21157, 109}, {21152, 27}, {21153, 28}, {21154, 29}, {21146, 21},
-      {21155, 37}, {20856, 132}, {22845, 133}, {22846, 134}, {22847, 135}, {22848, 136}, {22849, 137}};
-  for (const auto& pair : kPairs) SystemByte(pair[1]) = GameByte(pair[0]);
-  CurrentSystemRecord->gameOptions138[0] = GameByte(21149);
-  std::memset(CurrentSystemRecord->gameOptions138 + 1, 0, 3);
+  const GameState& game = CurrentGame->state;
+  SystemRecord& system = *CurrentSystemRecord;
+  system.exhibitionDesignatedHitter = game.designatedHitter;
+  system.exhibitionNightGame = game.nightGame;
+  system.gameOption17 = game.ruleOption648;
+  system.gameOption19 = game.ruleOption650;
+  system.gameOption30 = game.ruleOption647;
+  system.gameOptions20[0] = game.ruleOptions651[0];
+  system.gameOptions20[1] = game.ruleOptions651[1];
+  system.gameOptions20[2] = game.soundLevels[0];
+  system.gameOptions20[3] = game.soundLevels[1];
+  system.gameOptions20[4] = game.soundLevel4;
+  system.gameOptions20[5] = game.option656;
+  std::copy_n(game.animationSettings, 3, system.gameOptions27);
+  std::copy_n(game.controlSettings, 6, system.gameOptions31);
+  system.gameOptions31[6] = game.ruleOption661;
+  system.gameOption109 = game.viewChoice;
+  system.gameOption132 = game.reserved362;
+  std::copy_n(game.stadiumDetail, 5, system.stadiumDetail);
+  system.gameOptions138[0] = game.soundLevels[2];
+  std::memset(system.gameOptions138 + 1, 0, 3);
 }
 
 int IsAnnouncerVoicePresent(int voice) {
@@ -73,12 +83,11 @@ constexpr uint32_t kTabCount = 7;
 constexpr uint32_t kFirstTabCode = 300;
 constexpr int kOptionHelpTopic = 6;
 
-// Bytes of the game record that the pages change.
-enum : std::size_t {
-  kVisitorControl = 21158, kHomeControl = 21159, kVisitorDevice = 21160, kHomeDevice = 21161,
-  kVisitorSwitches = 21162, kHomeSwitches = 21163, kTwoPlayerOption = 21145, kInjuries = 21143,
-  kAnnouncerLevel = 21148, kDetailChoice = 22849, kViewChoice = 21157,
-};
+// The options of the game record that the pages change.
+GameState& Options() { return CurrentGame->state; }
+uint8_t& TwoPlayerOption() { return Options().ruleOptions651[0]; }
+uint8_t& AnnouncerLevel() { return Options().soundLevels[1]; }
+uint8_t& DetailChoice() { return Options().stadiumDetail[4]; }
 
 struct OptionPage {
   int screen;
@@ -94,8 +103,10 @@ bool RemoteGame() { return PlayBallOptions.remoteGameFlag != 0; }
 
 // ---- page 130: control modes, input devices, switches
 
-uint8_t& ControlMode(int side) { return GameByte(side ? kHomeControl : kVisitorControl); }
-uint8_t& Device(int side) { return GameByte(side ? kHomeDevice : kVisitorDevice); }
+// Visitors first: each side's control mode, input device, then switches.
+uint8_t& ControlMode(int side) { return Options().controlSettings[side ? 1 : 0]; }
+uint8_t& Device(int side) { return Options().controlSettings[side ? 3 : 2]; }
+uint8_t& Switches(int side) { return Options().controlSettings[side ? 5 : 4]; }
 
 bool DeviceAllowed(int side, uint8_t device) {
   if (device == 1 && CurrentSystemRecord->joystick1Present == 0) return false;
@@ -111,8 +122,8 @@ void ChooseControl(uint32_t control) {
     if (mode == 2 && RemoteGame()) return;
     ControlMode(side) = mode;
     if (mode == 0) {
-      GameByte(kTwoPlayerOption) = 0;
-      if (GameByte(kDetailChoice) == 1) GameByte(kDetailChoice) = 0;
+      TwoPlayerOption() = 0;
+      if (DetailChoice() == 1) DetailChoice() = 0;
     }
   } else if (control >= 13 && control <= 20) {
     const int side = control >= 17 ? 1 : 0;
@@ -120,7 +131,7 @@ void ChooseControl(uint32_t control) {
     if (DeviceAllowed(side, device)) Device(side) = device;
   } else if (control >= 21 && control <= 26) {
     const int side = control >= 24 ? 1 : 0;
-    GameByte(side ? kHomeSwitches : kVisitorSwitches) ^= static_cast<uint8_t>(1 << ((control - 21) % 3));
+    Switches(side) ^= static_cast<uint8_t>(1 << ((control - 21) % 3));
   }
 }
 
@@ -129,7 +140,7 @@ void DrawControlMarks() {
     const int x = side ? 441 : 221;
     if (ControlMode(side) <= 2) DrawTickMark(x, 115 + 25 * ControlMode(side));
     if (Device(side) <= 3) DrawTickMark(x, 201 + 25 * Device(side));
-    const uint8_t switches = GameByte(side ? kHomeSwitches : kVisitorSwitches);
+    const uint8_t switches = Switches(side);
     for (int bit = 0; bit < 3; ++bit) {
       if (switches & (1 << bit)) DrawTickMark(x, 312 + 25 * bit);
     }
@@ -139,7 +150,7 @@ void DrawControlMarks() {
 // The announcer level goes to 0 while the chosen voice is missing.
 void CheckAnnouncerVoice() {
   if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) ChooseFirstPresentVoice();
-  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) GameByte(kAnnouncerLevel) = 0;
+  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) AnnouncerLevel() = 0;
 }
 
 void PrepareControlPage() {
@@ -149,17 +160,26 @@ void PrepareControlPage() {
     for (int side = 0; side < 2; ++side) {
       if (ControlMode(side) == 2) ControlMode(side) = 0;
     }
-    GameByte(kInjuries) = 0;
+    Options().injuriesOption = 0;
   }
   CheckAnnouncerVoice();
 }
 
 // ---- page 131: rule and game switches
 
+// The page's switches in control order: six down the left, three down the right.
+constexpr int kGeneralSwitches = 9, kLeftSwitches = 6;
+uint8_t& GeneralSwitch(int k) {
+  GameState& s = Options();
+  uint8_t* const switches[kGeneralSwitches] = {
+      &s.designatedHitter, &s.nightGame,    &s.ruleOption648,     &s.injuriesOption,    &s.ruleOption647,
+      &s.ruleOption650,    &s.ruleOption661, &s.ruleOptions651[0], &s.ruleOptions651[1]};
+  return *switches[k];
+}
+
 void ChooseGeneral(uint32_t control) {
-  static constexpr uint16_t kBytes[9] = {20911, 20840, 21142, 21143, 21141, 21144, 21155, 21145, 21146};
   if (control < 7 || control > 15) return;
-  uint8_t& value = GameByte(kBytes[control - 7]);
+  uint8_t& value = GeneralSwitch(static_cast<int>(control - 7));
   const uint8_t kind = CurrentGame->state.gameKind;
   if (control == 7 && kind != 2 && kind != 3) return;
   if (control == 14 && value == 0 && (ControlMode(0) == 0 || ControlMode(1) == 0)) return;
@@ -167,21 +187,27 @@ void ChooseGeneral(uint32_t control) {
 }
 
 void DrawGeneralMarks() {
-  static constexpr uint16_t kLeftBytes[6] = {20911, 20840, 21142, 21143, 21141, 21144};
-  for (int i = 0; i < 6; ++i) {
-    if (GameByte(kLeftBytes[i])) DrawTickMark(159, 127 + 31 * i);
+  for (int i = 0; i < kLeftSwitches; ++i) {
+    if (GeneralSwitch(i)) DrawTickMark(159, 127 + 31 * i);
   }
-  if (GameByte(21155)) DrawTickMark(388, 127);
-  if (GameByte(21145)) DrawTickMark(388, 158);
   // The last switch is marked like its neighbours, so that its state can be seen.
-  if (GameByte(21146)) DrawTickMark(388, 189);
+  for (int i = kLeftSwitches; i < kGeneralSwitches; ++i) {
+    if (GeneralSwitch(i)) DrawTickMark(388, 127 + 31 * (i - kLeftSwitches));
+  }
 }
 
 // ---- page 132: four sliders
 
 constexpr int kSliderX = 209;
 constexpr int kSliderRight = 536;
-constexpr uint16_t kSliderBytes[4] = {21147, 21151, 21148, 21149};
+constexpr int kSliders = 4;
+
+// The sliders' levels, top to bottom.
+uint8_t& SliderLevel(int slider) {
+  GameState& s = Options();
+  uint8_t* const levels[kSliders] = {&s.soundLevels[0], &s.soundLevel4, &s.soundLevels[1], &s.soundLevels[2]};
+  return *levels[slider];
+}
 
 int SliderY(int slider) { return 156 + 50 * slider; }
 int BarCap() { return WidgetArt[kSmallBarLeft].Width(); }
@@ -189,14 +215,14 @@ int BarColumn() { return WidgetArt[kSmallBar1].Width(); }
 int KnobX(int value) { return kSliderX + BarCap() + BarColumn() * static_cast<int>(std::trunc(1.55 * value)); }
 
 void DrawSlider(int slider) {
-  const int value = GameByte(kSliderBytes[slider]);
+  const int value = SliderLevel(slider);
   RestoreRatingBarArea(kSliderX, SliderY(slider));
   DrawRatingBar(value, kSliderX, SliderY(slider));
   BlendPicture(WidgetArt[kSmallPointer], WidgetArt[kSmallPointerMask], KnobX(value) - 1, SliderY(slider));
 }
 
 void DrawSliders() {
-  for (int slider = 0; slider < 4; ++slider) DrawSlider(slider);
+  for (int slider = 0; slider < kSliders; ++slider) DrawSlider(slider);
 }
 
 bool SliderEnabled(int slider) {
@@ -205,19 +231,19 @@ bool SliderEnabled(int slider) {
 
 void ForceSoundOffLevels() {
   if (SoundEnabled != 0) return;
-  for (uint16_t byte : kSliderBytes) GameByte(byte) = 0;
+  for (int slider = 0; slider < kSliders; ++slider) SliderLevel(slider) = 0;
 }
 
 // A press on a slider's knob drags it; true when one was hit.
 bool DragSlider() {
-  for (int slider = 0; slider < 4; ++slider) {
+  for (int slider = 0; slider < kSliders; ++slider) {
     if (!SliderEnabled(slider)) continue;
-    const int k = KnobX(GameByte(kSliderBytes[slider]));
+    const int k = KnobX(SliderLevel(slider));
     const int y = SliderY(slider);
     if (!(k - 4 < PointerX && PointerX < k + 4 && y < PointerY && PointerY < y + 16)) continue;
     DrawSlider(slider);
     PresentScreenImage(0);
-    int value = GameByte(kSliderBytes[slider]);
+    int value = SliderLevel(slider);
     int lastX = PointerX;
     while (GetMouseButtonState() != 0 && PointerX >= kSliderX && PointerX <= kSliderRight) {
       if (!PumpMessages()) IdleSleep();
@@ -227,7 +253,7 @@ bool DragSlider() {
       const int x = std::clamp<int>(PointerX, kSliderX + BarCap(), kSliderRight - BarCap());
       value = static_cast<int>(((x - kSliderX - BarCap()) / 2) * 0.6451 + 0.5);
     }
-    GameByte(kSliderBytes[slider]) = static_cast<uint8_t>(value);
+    SliderLevel(slider) = static_cast<uint8_t>(value);
     ForceSoundOffLevels();
     DrawSlider(slider);
     PresentScreenImage(0);
@@ -237,7 +263,7 @@ bool DragSlider() {
 }
 
 void PrepareAudioPage() {
-  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) GameByte(kAnnouncerLevel) = 0;
+  if (!IsAnnouncerVoicePresent(CurrentSystemRecord->announcerVoice)) AnnouncerLevel() = 0;
   ForceSoundOffLevels();
 }
 
@@ -245,24 +271,25 @@ void PrepareAudioPage() {
 
 void ChooseStadiumDetail(uint32_t control) {
   if (control >= 7 && control <= 9) {
-    uint8_t& value = GameByte(22845 + (control - 7));
+    uint8_t& value = Options().stadiumDetail[control - 7];
     value = value ? 0 : 1;
   } else if (control >= 10 && control <= 13) {
-    GameByte(22848) = static_cast<uint8_t>(13 - control);
+    Options().stadiumDetail[3] = static_cast<uint8_t>(13 - control);
   } else if (control == 14) {
-    GameByte(kDetailChoice) = 0;
+    DetailChoice() = 0;
   } else if (control == 15 && ControlMode(0) != 0 && ControlMode(1) != 0) {
-    GameByte(kDetailChoice) = 1;
+    DetailChoice() = 1;
   }
 }
 
 void DrawStadiumDetailMarks() {
   static constexpr int kY[9] = {118, 143, 169, 203, 228, 253, 278, 314, 339};
   for (int i = 0; i < 3; ++i) {
-    if (GameByte(22845 + i)) DrawTickMark(332, kY[i]);
+    if (Options().stadiumDetail[i]) DrawTickMark(332, kY[i]);
   }
-  if (GameByte(22848) <= 3) DrawTickMark(332, kY[3 + (3 - GameByte(22848))]);
-  if (GameByte(kDetailChoice) <= 1) DrawTickMark(332, kY[7 + GameByte(kDetailChoice)]);
+  const uint8_t level = Options().stadiumDetail[3];
+  if (level <= 3) DrawTickMark(332, kY[3 + (3 - level)]);
+  if (DetailChoice() <= 1) DrawTickMark(332, kY[7 + DetailChoice()]);
 }
 
 // ---- page 134: animation levels
@@ -270,7 +297,7 @@ void DrawStadiumDetailMarks() {
 void ChooseAnimation(uint32_t control) {
   if (control < 7 || control > 15) return;
   const uint32_t row = (control - 7) / 3, kind = (control - 7) % 3;
-  uint8_t& level = GameByte(21152 + row);
+  uint8_t& level = Options().animationSettings[row];
   if (kind == 0) return;
   DrawControlHighlighted(control);
   PresentScreenImage(0);
@@ -283,12 +310,12 @@ void ChooseAnimation(uint32_t control) {
 constexpr uint8_t kViewOfControl[4] = {0, 1, 3, 2};
 
 void ChooseView(uint32_t control) {
-  if (control >= 7 && control <= 10) GameByte(kViewChoice) = kViewOfControl[control - 7];
+  if (control >= 7 && control <= 10) Options().viewChoice = kViewOfControl[control - 7];
 }
 
 void DrawViewMark() {
   for (int i = 0; i < 4; ++i) {
-    if (GameByte(kViewChoice) == kViewOfControl[i]) DrawTickMark(229, 118 + 25 * i);
+    if (Options().viewChoice == kViewOfControl[i]) DrawTickMark(229, 118 + 25 * i);
   }
 }
 
@@ -395,7 +422,7 @@ void PageCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
     if (kind == 0) {
       a.fontSlot = 4;
       a.alignment = 1;
-      std::snprintf(text, kCellTextSize, "%d", GameByte(21152 + (control - 7) / 3) + 1);
+      std::snprintf(text, kCellTextSize, "%d", Options().animationSettings[(control - 7) / 3] + 1);
     } else {
       a.fontSlot = 6;
       a.alignment = 1;
@@ -520,7 +547,7 @@ void LayOutAudioPage(ScreenLayout& audio) {
   static constexpr const char* kNames[4] = {"SOUND EFFECTS", "CROWD", "ANNOUNCER", "MUSIC"};
   audio.Button(180, 451, 120).Button(380, 451, 120);
   audio.LabelFrom(209, 108, "SOUND LEVELS");
-  for (int slider = 0; slider < 4; ++slider) {
+  for (int slider = 0; slider < kSliders; ++slider) {
     const int y = SliderY(slider);
     audio.Plate(kSliderX, y + 2, kSliderRight - kSliderX + 1, 17, PlateLook::kTrack);
     audio.LabelFrom(kSliderX, y - 9, kNames[slider]);

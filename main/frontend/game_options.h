@@ -2,7 +2,6 @@
 // the game record, their store-back into the system record, and the announcer voices.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace vexo {
@@ -16,9 +15,5 @@ void StoreGameOptionDefaults();
 int IsAnnouncerVoicePresent(int voice);
 // System record byte 112 := the first present voice of 0, 1, 2 (kept when none is).
 void ChooseFirstPresentVoice();
-
-// A byte of CurrentGame and of CurrentSystemRecord by its offset in the file formats.
-uint8_t& GameByte(std::size_t offset);
-uint8_t& SystemByte(std::size_t offset);
 
 }  // namespace vexo

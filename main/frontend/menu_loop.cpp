@@ -6,6 +6,7 @@
 
 #include "main/data/data_root.h"
 #include "main/data/gm_challenge.h"
+#include "main/data/minors.h"
 #include "main/data/disk_services.h"
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
@@ -297,7 +298,7 @@ uint32_t StartGmChallenge() {
   if (start.records == RecordsCopy::kUnwritable) AppendDebugLog("cant write records");
   FrontendServiceTable().resetAllGeneralManagers();
   ResetSeason();
-  FrontendServiceTable().createBlankMinorsFile();
+  CreateBlankMinorsFile();
   RederiveAllPlayers();
   MarkGmChallengeUniverse();
   ReloadUserTeam();

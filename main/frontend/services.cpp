@@ -47,7 +47,6 @@ FrontendServices DefaultFrontendServices() {
   s.exportTeamText = TeamNotExported;
   s.listUserManagedTeams = CountUserManagedTeams;
   s.resetAllGeneralManagers = Nothing;
-  s.createBlankMinorsFile = Nothing;
   s.buildWorkingTeamFromDraft = NoDraft;
   return s;
 }

@@ -37,7 +37,6 @@ struct FrontendServices {
   // the rest nothing.
   int (*listUserManagedTeams)();
   void (*resetAllGeneralManagers)();
-  void (*createBlankMinorsFile)();
   // Rebuilds the WorkingTeam from the running draft. Default: nothing.
   void (*buildWorkingTeamFromDraft)(int rebuildLineups);
 };

@@ -24,6 +24,17 @@ class PrinterSink {
 PrinterSink& Printer();
 // Installs a sink (null: the `lp` one); returns the one that was in place.
 PrinterSink* SetPrinterSink(PrinterSink* sink);
+// Puts a sink in for one scope and the previous one back at its end.
+class ScopedPrinterSink {
+ public:
+  explicit ScopedPrinterSink(PrinterSink* value) : previous_(SetPrinterSink(value)) {}
+  ~ScopedPrinterSink() { SetPrinterSink(previous_); }
+  ScopedPrinterSink(const ScopedPrinterSink&) = delete;
+  ScopedPrinterSink& operator=(const ScopedPrinterSink&) = delete;
+
+ private:
+  PrinterSink* previous_;
+};
 
 // Keeps every job's bytes; can refuse jobs or fail a write.
 class RecordingPrinterSink : public PrinterSink {

@@ -37,10 +37,10 @@ uint8_t shownView = 255, shownLeague = 255, shownChoice = 255;
 // Games played, moved by rain or handed over in the current pass of the loop.
 int gamesHandled = 0;
 
-UniverseRecord& U() { return *CurrentUniverse; }
-uint16_t Today() { return U().currentDay.get(); }
-bool InPostseason() { return U().lastRegularDay.get() < Today(); }
-bool GeneralManagerUniverse() { return U().generalManagerMode != 0; }
+UniverseRecord& Universe() { return *CurrentUniverse; }
+uint16_t Today() { return Universe().currentDay.get(); }
+bool InPostseason() { return Universe().lastRegularDay.get() < Today(); }
+bool GeneralManagerUniverse() { return Universe().generalManagerMode != 0; }
 
 bool OnToday(const LeagueRecord& league, int i) {
   return i < kScheduleEntries && league.schedule[i].day.get() == Today();
@@ -66,7 +66,7 @@ int StopWithoutProgress() {
   if (FirstLeague->postseasonSlots[8] != kEmptySlot) {
     Ui().ShowNoticeBox("THE SEASON IS OVER.", "START A NEW SEASON TO PLAY ON.", "", 1);
   } else {
-    Ui().ShowNoticeBox("THE SEASON OF " + FieldString(U().universeFolder) + " CANNOT GO ON:",
+    Ui().ShowNoticeBox("THE SEASON OF " + FieldString(Universe().universeFolder) + " CANNOT GO ON:",
                        "NO GAME OF DAY " + std::to_string(Today()), "CAN BE PLAYED.", 1);
   }
   return kSeasonStopped;
@@ -117,9 +117,9 @@ void PlayScheduledGame(LeagueRecord& league, int i, uint8_t* leagueIndex, uint8_
 
 // The day after the current day has begun: the transitions of the season.
 void AdvanceSeason(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int& result) {
-  const uint16_t last = U().lastRegularDay.get();
+  const uint16_t last = Universe().lastRegularDay.get();
   if (last >= Today()) return;
-  if (Today() == last + 1 && U().seasonType != kSeasonPlayoffsOnly) EndRegularSeason();
+  if (Today() == last + 1 && Universe().seasonType != kSeasonPlayoffsOnly) EndRegularSeason();
   if (HasDivisionSeriesPairing(*FirstLeague) || HasDivisionSeriesPairing(*SecondLeague)) SettleDivisionSeries();
   if (HasChampionshipPair(*FirstLeague) || HasChampionshipPair(*SecondLeague)) AdvanceToFinalSeries();
   const bool pennantWon = FirstLeague->postseasonSlots[6] != kEmptySlot || SecondLeague->postseasonSlots[6] != kEmptySlot;
@@ -144,12 +144,12 @@ int PlaySeasonDays() {
   ForgetShownSeasonView();
   int result = kGoOnCode;
   uint8_t leagueIndex = 0, choice = 0;
-  uint8_t view = IsSingleDivisionUniverse(U()) ? kSingleDivisionWatchStandingsScreen : kWatchStandingsScreen;
+  uint8_t view = IsSingleDivisionUniverse(Universe()) ? kSingleDivisionWatchStandingsScreen : kWatchStandingsScreen;
   LoadStadiumConfigs();
   const bool musicOn = CurrentSystemRecord && CurrentSystemRecord->musicOn != 0;
   hooks.stopMusic();
   while (result == kGoOnCode) {
-    if (Today() < U().targetDay.get()) {
+    if (Today() < Universe().targetDay.get()) {
       const uint16_t dayOfPass = Today();
       gamesHandled = 0;
       if (GeneralManagerUniverse()) hooks.runComputerGmMoves();
@@ -158,14 +158,14 @@ int PlaySeasonDays() {
         result = PlayLeagueDay(*SecondLeague, &leagueIndex, &choice, &view);
       if (result == kGoOnCode) result = ShowSeasonProgressView(&leagueIndex, &choice, &view, 1);
       if (FirstLeague->postseasonSlots[8] == kEmptySlot && IsDayComplete()) {
-        U().currentDay.set(static_cast<uint16_t>(Today() + 1));
+        Universe().currentDay.set(static_cast<uint16_t>(Today() + 1));
         DailyRestUpkeep();
         hooks.reloadUserTeam();
         AdvanceSeason(&leagueIndex, &choice, &view, result);
       }
       if (result == kGoOnCode && gamesHandled == 0 && Today() == dayOfPass) result = StopWithoutProgress();
     }
-    if (Today() >= U().targetDay.get() && result == kGoOnCode)
+    if (Today() >= Universe().targetDay.get() && result == kGoOnCode)
       result = ShowSeasonProgressView(&leagueIndex, &choice, &view, 0);
   }
   if (result == kChampionKnown) {
@@ -210,7 +210,7 @@ int TryRainOut(LeagueRecord& league, int index) {
   if (host < kTeamsPerLeague && league.coveredPark[host] != 0) return 0;
   const int month = MonthFromSeasonDay(Today());
   const int draw = RandomBelow(1000);
-  if (Today() + 5 < U().lastRegularDay.get() && month >= 0 && month < 12 && draw < RainOutChanceByMonth[month])
+  if (Today() + 5 < Universe().lastRegularDay.get() && month >= 0 && month < 12 && draw < RainOutChanceByMonth[month])
     return RescheduleRainedOutGame(league, index);
   return 0;
 }
@@ -218,7 +218,7 @@ int TryRainOut(LeagueRecord& league, int index) {
 int RescheduleRainedOutGame(LeagueRecord& league, int index) {
   const ScheduleEntry game = league.schedule[index];
   const uint16_t allStarDay = AllStarGameDay();
-  const uint16_t last = U().lastRegularDay.get();
+  const uint16_t last = Universe().lastRegularDay.get();
   for (int m = FirstScheduleIndexOfDay(league, static_cast<uint16_t>(game.day.get() + 1));
        m < kScheduleEntries && !IsEmptyEntry(league.schedule[m]) && league.schedule[m].day.get() < last; ++m) {
     const ScheduleEntry& meeting = league.schedule[m];

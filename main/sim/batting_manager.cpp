@@ -27,10 +27,10 @@ struct HittingFigures {
   uint32_t onBase = 0;
   uint32_t slugging = 0;
 };
-HittingFigures hitting_figures[2][kPlayersPerBlock][3];
+HittingFigures hittingFigures[2][kPlayersPerBlock][3];
 
 const HittingFigures& FiguresOf(int side, uint8_t player, int split) {
-  HittingFigures& figures = hitting_figures[side][player][split];
+  HittingFigures& figures = hittingFigures[side][player][split];
   if (!figures.known) {
     const PlayerRecord& p = PlayingCopyOf(side, player);
     figures = {true, ComputeOnBaseAverage(p, split), ComputeSluggingAverage(p, split)};
@@ -181,7 +181,7 @@ void SendUpPinchHitter(int side, uint8_t hitter, int position) {
 }  // namespace
 
 void ForgetHittingFigures() {
-  for (auto& side : hitting_figures) {
+  for (auto& side : hittingFigures) {
     for (auto& player : side) {
       for (HittingFigures& figures : player) figures.known = false;
     }

@@ -183,18 +183,18 @@ VEXO_STATE(playBallOptions, 22850);
 #undef VEXO_STATE
 
 namespace {
-std::unique_ptr<GameRecord> game_storage;
+std::unique_ptr<GameRecord> gameStorage;
 }  // namespace
 
 GameRecord* CurrentGame = nullptr;
 
 void AllocateGameRecord() {
-  game_storage = std::make_unique<GameRecord>();  // value-initialised: all zero
-  CurrentGame = game_storage.get();
+  gameStorage = std::make_unique<GameRecord>();  // value-initialised: all zero
+  CurrentGame = gameStorage.get();
 }
 
 void FreeGameRecord() {
-  game_storage.reset();
+  gameStorage.reset();
   CurrentGame = nullptr;
 }
 

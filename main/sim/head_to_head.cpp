@@ -23,7 +23,7 @@ constexpr uint64_t kIndexedRows = 65535;
 // rows, so copying the rows would cost far more than the pages the look-ups touch, and
 // a file of any size costs only those pages. The file is never written while the
 // program runs.
-std::unique_ptr<MappedReadFile> head_to_head_file;
+std::unique_ptr<MappedReadFile> headToHeadFile;
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
 
@@ -34,23 +34,23 @@ uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t
 bool OpenHeadToHeadFile() {
   CloseHeadToHeadFile();
   for (const std::string& path : {std::string(kHeadToHeadPath), GetDataRootPath() + kHeadToHeadPath}) {
-    head_to_head_file = std::make_unique<MappedReadFile>(path, kIndexedRows * kRowBytes);
-    if (head_to_head_file->ok()) return true;
+    headToHeadFile = std::make_unique<MappedReadFile>(path, kIndexedRows * kRowBytes);
+    if (headToHeadFile->ok()) return true;
   }
-  head_to_head_file.reset();
+  headToHeadFile.reset();
   return false;
 }
 
-void CloseHeadToHeadFile() { head_to_head_file.reset(); }
+void CloseHeadToHeadFile() { headToHeadFile.reset(); }
 
 HeadToHeadCell ReadHeadToHeadCell(uint32_t batterIndex, uint32_t pitcherIndex) {
   HeadToHeadCell cell{};
-  if (!head_to_head_file || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
+  if (!headToHeadFile || batterIndex == kNoHeadToHeadIndex || pitcherIndex == kNoHeadToHeadIndex) return cell;
   const uint32_t column = pitcherIndex % 40 + 16 * (pitcherIndex / 40);
   if (column >= kColumns) return cell;
   const uint64_t offset = batterIndex * kRowBytes + column * 8ull;
-  if (offset + 8 > head_to_head_file->size()) return cell;  // a row or cell cut off by the file's end
-  const uint8_t* bytes = head_to_head_file->data() + offset;
+  if (offset + 8 > headToHeadFile->size()) return cell;  // a row or cell cut off by the file's end
+  const uint8_t* bytes = headToHeadFile->data() + offset;
   cell.atBats = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   cell.hits = bytes[2];
   cell.doubles = bytes[3];

@@ -391,10 +391,10 @@ struct BatterRateMemo {
   uint32_t bent[7];
   uint32_t rates[7];
 };
-RateMemo pitcher_memo[2][kPlayersPerBlock][4][3];
-BatterBaseMemo batter_base_memo[2][kPlayersPerBlock][4];
-BatterRateMemo batter_memo[2][kPlayersPerBlock][4][3];
-uint32_t memo_game = 1;
+RateMemo pitcherMemo[2][kPlayersPerBlock][4][3];
+BatterBaseMemo batterBaseMemo[2][kPlayersPerBlock][4];
+BatterRateMemo batterMemo[2][kPlayersPerBlock][4][3];
+uint32_t memoGame = 1;
 
 uint8_t FlagBits(SituationFlags flags) {
   return static_cast<uint8_t>((flags.lateClose ? 1 : 0) | (flags.scoringPosition ? 2 : 0));
@@ -411,10 +411,10 @@ int PlayingSlotOf(const PlayerRecord& player, int side) {
 
 // The batter's base rates for the key, worked out again in a new game.
 BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int hand, int key) {
-  BatterBaseMemo& memo = batter_base_memo[side][slot][key];
-  if (memo.game != memo_game) {
+  BatterBaseMemo& memo = batterBaseMemo[side][slot][key];
+  if (memo.game != memoGame) {
     ComputeBatterBaseRates(batter, hand, memo.base);
-    memo.game = memo_game;
+    memo.game = memoGame;
     memo.bent = false;
   }
   return memo;
@@ -437,7 +437,7 @@ OutcomeObserver* ActiveOutcomeObserver = nullptr;
 
 void ForgetOutcomeRates() {
   // Entries start at game 0, which is therefore never the game in progress.
-  if (++memo_game == 0) memo_game = 1;
+  if (++memoGame == 0) memoGame = 1;
 }
 
 int SeasonPeriodOfGameDate() {
@@ -467,10 +467,10 @@ void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, i
   if (slot < 0) {
     ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, rates);
   } else {
-    RateMemo& memo = pitcher_memo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
-    if (memo.game != memo_game) {
+    RateMemo& memo = pitcherMemo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
+    if (memo.game != memoGame) {
       ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
-      memo.game = memo_game;
+      memo.game = memoGame;
     }
     std::copy(memo.rates, memo.rates + 7, rates);
   }
@@ -514,11 +514,11 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
     const int key = hand * 2 + side;
     BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
     const uint32_t* bent = BentRatesOf(base);
-    BatterRateMemo& memo = batter_memo[state.battingSide][slot][key][FlagBits(flags)];
-    if (memo.game != memo_game || !std::equal(bent, bent + 7, memo.bent)) {
+    BatterRateMemo& memo = batterMemo[state.battingSide][slot][key][FlagBits(flags)];
+    if (memo.game != memoGame || !std::equal(bent, bent + 7, memo.bent)) {
       ApplyBatterSituations(batter, base.base, bent, flags, memo.rates);
       std::copy(bent, bent + 7, memo.bent);
-      memo.game = memo_game;
+      memo.game = memoGame;
     }
     std::copy(memo.rates, memo.rates + 7, rates);
   }

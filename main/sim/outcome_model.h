@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "main/data/player.h"
 
@@ -51,6 +52,18 @@ class OutcomeObserver {
 };
 // nullptr when nobody measures.
 extern OutcomeObserver* ActiveOutcomeObserver;
+
+// Measures with an observer for one scope and puts the previous one back at its end.
+class ScopedOutcomeObserver {
+ public:
+  explicit ScopedOutcomeObserver(OutcomeObserver& observer) : previous_(std::exchange(ActiveOutcomeObserver, &observer)) {}
+  ~ScopedOutcomeObserver() { ActiveOutcomeObserver = previous_; }
+  ScopedOutcomeObserver(const ScopedOutcomeObserver&) = delete;
+  ScopedOutcomeObserver& operator=(const ScopedOutcomeObserver&) = delete;
+
+ private:
+  OutcomeObserver* previous_;
+};
 
 // Period 0..5 (April..September) of the game date, 6 after it.
 int SeasonPeriodOfGameDate();

@@ -109,6 +109,17 @@ void DrawTextTinted(const char* text, int x, int y, int slot, uint16_t* image,
 // Null (the start) observes nothing; returns the observer that was in place.
 using DrawnTextObserver = void (*)(const char* text, int x, int y, int slot);
 DrawnTextObserver SetDrawnTextObserver(DrawnTextObserver observer);
+// Puts an observer in for one scope and the previous one back at its end.
+class ScopedDrawnTextObserver {
+ public:
+  explicit ScopedDrawnTextObserver(DrawnTextObserver value) : previous_(SetDrawnTextObserver(value)) {}
+  ~ScopedDrawnTextObserver() { SetDrawnTextObserver(previous_); }
+  ScopedDrawnTextObserver(const ScopedDrawnTextObserver&) = delete;
+  ScopedDrawnTextObserver& operator=(const ScopedDrawnTextObserver&) = delete;
+
+ private:
+  DrawnTextObserver previous_;
+};
 // The width DrawText covers: glyph widths plus the adjustment of each adjacent pair.
 int MeasureText(const char* text, int slot);
 

@@ -71,41 +71,41 @@ struct InitialMenu {
 };
 
 constexpr InitialMenu kInitialMenus[kMenuCount] = {
-    {0xFFFF, 0, 75, 0, 8,
+    {kAllEntries, 0, 75, 0, 8,
      {T("Exhibition Game"), T("Load Saved Game"), T("Fantasy Draft"), T("GM Challenge"),
       T("Credits"), T("Main Menu"), T("Remote Game"), T("Exit to System")}},
-    {0xFFFF, 75, 100, 75, 5,
+    {kAllEntries, 75, 100, 75, 5,
      {T("Load/Erase Universe"), T("Create Baseball Universe"), T("Edit Baseball Universe"),
       T("Add/Remove Teams"), T("Divisional Alignment")}},
-    {0xFFFF, 175, 109, 175, 8,
+    {kAllEntries, 175, 109, 175, 8,
      {T("Play League Games"), T("Start New Season"), T("Team Schedule"), T("League Schedule"),
       T("Standings"), T("Statistical Leaders"), T("Games of Note"), T("All-Star Matchup")}},
     {0xFDFF, 284, 112, 284, 10,
      {T("Player Roster"), T("Starting Defense"), T("Batting Order"), T("Pitching Staff"),
       T("Pitching Rotation"), T("Manager Profile"), T("Trades"), T("Positional Strengths"),
       T("Attribute Strengths"), T("Select New Team(s)...F6")}},
-    {0xFFFF, 396, 111, 396, 9,
+    {kAllEntries, 396, 111, 396, 9,
      {T("Create Team"), T("Edit Team Names"), T("Edit Team Colors"), T("Edit Player Stats"),
       T("Add Players To Team"), T("Assign Stadiums"), T("Import Stats"),
       T("Export Team to Text File"), T("Export Universe to Text File")}},
-    {0xFFFF, 507, 78, 397, 1, {T("Help On...F10")}},
-    {0xFFFF, 585, 56, 450, 8,
+    {kAllEntries, 507, 78, 397, 1, {T("Help On...F10")}},
+    {kAllEntries, 585, 56, 450, 8,
      {T("Player Info...F1"), T("See Historical Stats...F2"), T("See Simulated Stats...F3"),
       T("See Career Stats...F4"), T("Print Options...F5"), T("Select New Team(s)...F6"),
       T("Music On/Off...F7"), T("Head To Head Stats...F8")}},
-    {0xFFFF, 70, 110, 70, 8,
+    {kAllEntries, 70, 110, 70, 8,
      {T("GM Set Up"), T("Scouting Emphasis"), T("Call Up Minors"), T("GM Review"),
       T("Year In Review"), T("Awards"), T("Load/Erase Universe"), T("Exit GM Challenge")}},
-    {0xFFFF, 0, 90, 0, 4,
+    {kAllEntries, 0, 90, 0, 4,
      {T("Load Draft in Progress"), T("Save Draft in Progress"), T("Exit Draft"),
       T("Exit To System")}},
-    {0xFFFF, 90, 160, 90, 6,
+    {kAllEntries, 90, 160, 90, 6,
      {T("Draft Rules"), T("Draft Participants"), T("Restart Draft"),
       T("Calculate Rotisserie Points"), T("Edit Rotisserie Points"),
       T("Reset General Managers")}},
-    {0xFFFF, 250, 120, 250, 3,
+    {kAllEntries, 250, 120, 250, 3,
      {T("Draft Day"), T("Team General Manager"), T("General Manager Profile")}},
-    {0xFFFF, 585, 56, 450, 7,
+    {kAllEntries, 585, 56, 450, 7,
      {T("Player Info...F1"), T("See Historical Stats...F2"), T("See Simulated Stats...F3"),
       T("See Career Stats...F4"), T("Print Options...F5"), T("Select New Team(s)...F6"),
       T("Music On/Off...F7")}},
@@ -133,15 +133,13 @@ constexpr uint32_t kSeasonGmEntries[3] = {T("League News"), T("Trade Offers"), T
 constexpr uint32_t kSeasonNormalCount = 8;
 constexpr uint32_t kSeasonGmCount = 11;
 
-constexpr uint16_t kAll = 0xFFFF;
-
 // Season entries.
 constexpr uint32_t kPlayLeagueGames = 1u << 0;
 constexpr uint32_t kStartNewSeason = 1u << 1;
 constexpr uint32_t kFreeAgents = 1u << 10;
 
 void SetMask(MenuRecord& menu, uint16_t mask) {
-  menu.enabledMask = mask == kAll ? kAll : (menu.enabledMask & mask);
+  menu.enabledMask = mask == kAllEntries ? kAllEntries : (menu.enabledMask & mask);
 }
 
 void Disable(MenuRecord& menu, uint32_t bits) { menu.enabledMask &= ~bits; }
@@ -194,7 +192,7 @@ const MenuBar MenuBars[3] = {
 };
 
 void SetOptMenuMaskFromTable(int index) {
-  Menus[kOptMenu].enabledMask = index == 0 ? 0xFFFF : 0xFFDF;
+  Menus[kOptMenu].enabledMask = index == 0 ? kAllEntries : kOptNoTeamChange;
   ApplyStatsViewToOptMenu();
 }
 
@@ -207,7 +205,7 @@ void ApplyStatsViewToOptMenu() {
 
 void SetOptMenuMask(uint16_t mask) {
   MenuRecord& opt = Menus[kOptMenu];
-  opt.enabledMask = mask == kAll ? 0xFFEF : (opt.enabledMask & mask);
+  opt.enabledMask = mask == kAllEntries ? kOptNoPrint : (opt.enabledMask & mask);
   Disable(opt, ViewEntryBit());
 }
 
@@ -241,9 +239,9 @@ void SelectMenuBar(int bar) {
 }
 
 void SetNormalMenuMasks() {
-  Menus[kMainMenu].enabledMask = kAll;
-  Menus[kUtilitiesMenu].enabledMask = kAll;
-  SetSeasonMenuMask(kAll);
+  Menus[kMainMenu].enabledMask = kAllEntries;
+  Menus[kUtilitiesMenu].enabledMask = kAllEntries;
+  SetSeasonMenuMask(kAllEntries);
   if (!UniverseLoaded()) return;
   if (NothingToPlay() || ChampionKnown()) Disable(Menus[kSeasonMenu], kPlayLeagueGames);
 }
@@ -251,8 +249,8 @@ void SetNormalMenuMasks() {
 void SetGmChallengeMenuMasks() {
   Disable(Menus[kMainMenu], (1u << 2) | (1u << 3));       // Fantasy Draft, GM Challenge
   Disable(Menus[kUtilitiesMenu], (1u << 0) | (1u << 4));  // Create Team, Add Players
-  SetGmOptionsMenuMask(kAll);
-  SetSeasonMenuMask(kAll);
+  SetGmOptionsMenuMask(kAllEntries);
+  SetSeasonMenuMask(kAllEntries);
   if (UniverseLoaded()) {
     bool seasonBuilt = CurrentUniverse->gamesPerTeam != 0;
     if (NothingToPlay() || !seasonBuilt || ChampionKnown()) {

@@ -1,5 +1,7 @@
 #include "main/ui/screen_input.h"
 
+#include <utility>
+
 #include "main/data/system.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
@@ -52,7 +54,7 @@ std::optional<uint32_t> ControlAt(const ScreenDescriptor& screen, int x, int y) 
   return std::nullopt;
 }
 
-void SetMusicSwitches(MusicSwitches switches) { musicSwitches = switches; }
+MusicSwitches SetMusicSwitches(MusicSwitches switches) { return std::exchange(musicSwitches, switches); }
 
 void ToggleMusic() {
   bool musicOn = CurrentSystemRecord != nullptr && CurrentSystemRecord->musicOn != 0;

@@ -41,7 +41,20 @@ struct MusicSwitches {
   void (*start)() = nullptr;
   void (*stop)() = nullptr;
 };
-void SetMusicSwitches(MusicSwitches switches);
+// Returns the switches in place before.
+MusicSwitches SetMusicSwitches(MusicSwitches switches);
+
+// Puts switches in for one scope and the previous ones back at its end.
+class ScopedMusicSwitches {
+ public:
+  explicit ScopedMusicSwitches(MusicSwitches switches) : previous_(SetMusicSwitches(switches)) {}
+  ~ScopedMusicSwitches() { SetMusicSwitches(previous_); }
+  ScopedMusicSwitches(const ScopedMusicSwitches&) = delete;
+  ScopedMusicSwitches& operator=(const ScopedMusicSwitches&) = delete;
+
+ private:
+  MusicSwitches previous_;
+};
 void ToggleMusic();
 
 }  // namespace vexo

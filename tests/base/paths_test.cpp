@@ -44,12 +44,13 @@ TEST(HostPathTest, NamesThatDifferOnlyInCaseAreRefusedAndReported) {
   Touch("Game40/a");
   Touch("game40/b");
   reported.clear();
-  AmbiguousNameReport previous = SetAmbiguousNameReport(&Record);
-  for (const char* refused : {"teams40\\classic\\classic.m40", "TEAMS40\\CLASSIC\\CLASSIC.M40", "GAME40\\new.t40"})
-    EXPECT_EQ(HostPath(refused), "") << refused;
-  EXPECT_TRUE(FindFileNames("game40\\*.*").empty());
-  EXPECT_EQ(HostPath("Teams40\\Classic\\Other.t40"), "teams40/classic/other.t40");
-  SetAmbiguousNameReport(previous);
+  {
+    ScopedAmbiguousNameReport recording(&Record);
+    for (const char* refused : {"teams40\\classic\\classic.m40", "TEAMS40\\CLASSIC\\CLASSIC.M40", "GAME40\\new.t40"})
+      EXPECT_EQ(HostPath(refused), "") << refused;
+    EXPECT_TRUE(FindFileNames("game40\\*.*").empty());
+    EXPECT_EQ(HostPath("Teams40\\Classic\\Other.t40"), "teams40/classic/other.t40");
+  }
   EXPECT_EQ(reported, (std::vector<std::string>{"teams40/classic/classic.m40", "teams40/classic/CLASSIC.M40",
                                                 "GAME40", "game40"}));
 }
@@ -63,9 +64,10 @@ TEST(HostPathTest, LookupsSeeEveryChangeAfterAListingWasKept) {
   leftAlone();
   EXPECT_EQ(HostPath("old\\alpha.t40"), "old/Alpha.T40");
   Touch("old/ALPHA.t40");
-  AmbiguousNameReport previous = SetAmbiguousNameReport(nullptr);
-  EXPECT_EQ(HostPath("old\\alpha.t40"), "");
-  SetAmbiguousNameReport(previous);
+  {
+    ScopedAmbiguousNameReport unreported(nullptr);
+    EXPECT_EQ(HostPath("old\\alpha.t40"), "");
+  }
   fs::remove("old/ALPHA.t40");
   leftAlone();
   EXPECT_EQ(HostPath("old\\alpha.t40"), "old/Alpha.T40");

@@ -75,10 +75,11 @@ TEST(RecordFileTest, WriteReplacesWholeAndLeavesNoTemporaryFile) {
 TEST(RecordFileTest, FullDiskLeavesTheOldFileAndReportsFailure) {
   TempWorkingFolder folder;
   Put("team.t40", "the old team");
-  WriteFunction previous = SetWriteFunction(&FullDiskWrite);
   std::string big(100000, 'n');
-  bool written = WriteRecordFile("team.t40", big.data(), big.size());
-  SetWriteFunction(previous);
+  const bool written = [&big] {
+    ScopedWriteFunction fullDisk(&FullDiskWrite);
+    return WriteRecordFile("team.t40", big.data(), big.size());
+  }();
   EXPECT_FALSE(written);
   EXPECT_EQ(Contents("team.t40"), "the old team");
   EXPECT_EQ(FilesIn("."), 1);

@@ -107,9 +107,10 @@ TEST(SaveTransactionTest, AFailedWriteOrAnAbandonedSaveChangesNothing) {
   {
     SaveTransaction save;
     WriteRecordFile("system.40", "new system", 10);
-    WriteFunction previous = SetWriteFunction(&FullDiskWrite);
-    WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
-    SetWriteFunction(previous);
+    {
+      ScopedWriteFunction fullDisk(&FullDiskWrite);
+      WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
+    }
     WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8);
     EXPECT_FALSE(save.Commit());
     EXPECT_EQ(DescribeFileFailure(save.failure()), "teams40/classic/aces.t40: No space left on device");
@@ -130,9 +131,10 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
     TempWorkingFolder folder;
     PutOldSave();
     const Folder old = Snapshot();
-    StopSaveAfterWrites(writes);
-    const bool committed = SaveNew();
-    StopSaveAfterWrites(0);
+    const bool committed = [writes] {
+      ScopedSaveStop kill(writes);
+      return SaveNew();
+    }();
     RecoverWorkingFolder();
     const Folder after = Snapshot();
     EXPECT_TRUE(after == old || after == NewSave()) << "stopped after write " << writes;
@@ -170,12 +172,11 @@ TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
 TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
   TempWorkingFolder folder;
   Put("system.40", "old system");
-  StopSaveAfterWrites(1);
   {
+    ScopedSaveStop kill(1);
     SaveTransaction save;
     WriteRecordFile("system.40", "new system", 10);
   }
-  StopSaveAfterWrites(0);
   int leftOvers = 0;
   for (const auto& entry : fs::directory_iterator("."))
     leftOvers += entry.path().filename().string().starts_with(".vexo-write-");

@@ -216,12 +216,13 @@ void CountDraftStep() { ++draftSteps; }
 TEST_F(FilesTest, DraftDefaultsFollowEveryLoadButDuringADraft) {
   tiny_.Write();
   draftSteps = 0;
-  DraftDefaultsStep previous = RegisterDraftDefaultsStep(&CountDraftStep);
-  ASSERT_TRUE(ReadSystemRecord());
-  LoadUniverse();
-  CurrentSystemRecord->handOverCode = kHandOverDraft;
-  LoadUniverse();
-  RegisterDraftDefaultsStep(previous);
+  {
+    ScopedDraftDefaultsStep counting(&CountDraftStep);
+    ASSERT_TRUE(ReadSystemRecord());
+    LoadUniverse();
+    CurrentSystemRecord->handOverCode = kHandOverDraft;
+    LoadUniverse();
+  }
   EXPECT_EQ(draftSteps, 1);
 }
 
@@ -230,10 +231,13 @@ TEST_F(FilesTest, FailedWritesKeepTheOldFilesAndReportFailure) {
   LoadAll();
   TeamCache.changed = true;
   CurrentUniverse->currentDay.set(99);
-  WriteFunction previous = SetWriteFunction(&FailingWrite);
-  TeamCacheSave teams = SaveTeamCache();
-  bool universe = SaveUniverse();
-  SetWriteFunction(previous);
+  TeamCacheSave teams;
+  bool universe;
+  {
+    ScopedWriteFunction failing(&FailingWrite);
+    teams = SaveTeamCache();
+    universe = SaveUniverse();
+  }
   EXPECT_EQ(teams, TeamCacheSave::kFailed);
   EXPECT_FALSE(universe);
   EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40"), BytesOf(*tiny_.universe));

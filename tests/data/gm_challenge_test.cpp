@@ -58,9 +58,10 @@ TEST_F(GmChallengeTest, TheCopyStartsFromTheUniverseInMemory) {
 
 // A save that fails before the copy changes nothing and says which file and why.
 TEST_F(GmChallengeTest, AFailedSaveMakesNoCopy) {
-  const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
-  const GmUniverseStart start = MakeGmChallengeUniverse();
-  SetWriteFunction(previous);
+  const GmUniverseStart start = [] {
+    ScopedWriteFunction fullDisk(&FullDiskWrite);
+    return MakeGmChallengeUniverse();
+  }();
   EXPECT_EQ(start.result, GmUniverse::kNotSaved);
   EXPECT_EQ(start.failure.error, ENOSPC);
   EXPECT_NE(start.failure.path.find("TINY.M40"), std::string::npos) << start.failure.path;

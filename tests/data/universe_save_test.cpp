@@ -91,10 +91,11 @@ TEST_F(UniverseSaveTest, SavesTheChosenPartsWithTheUniverse) {
 // A full disk: nothing on disk changes, the records stay in memory as they were, and the
 // failure names the file and the reason.
 TEST_F(UniverseSaveTest, AFailedSaveWritesNothingAndNamesTheFile) {
-  const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
   FileFailure failure;
-  const bool saved = SaveLoadedUniverse({}, failure);
-  SetWriteFunction(previous);
+  const bool saved = [&failure] {
+    ScopedWriteFunction fullDisk(&FullDiskWrite);
+    return SaveLoadedUniverse({}, failure);
+  }();
   EXPECT_FALSE(saved);
   EXPECT_EQ(failure.error, ENOSPC);
   EXPECT_NE(failure.path.find("TEAMS40/TINY/ALES.T40"), std::string::npos) << failure.path;
@@ -114,9 +115,10 @@ TEST_F(UniverseSaveTest, AStoppedSaveLeavesTheOldFilesOrTheNew) {
   for (int stop = 1;; ++stop) {
     SCOPED_TRACE(stop);
     Load();
-    StopSaveAfterWrites(stop);
-    const bool saved = SaveLoadedUniverse({}, failure);
-    StopSaveAfterWrites(0);
+    const bool saved = [&failure, stop] {
+      ScopedSaveStop kill(stop);
+      return SaveLoadedUniverse({}, failure);
+    }();
     RecoverWorkingFolder();
     const auto files = Files();
     EXPECT_TRUE(files == before_ || files == after);

@@ -22,12 +22,12 @@
 #include "main/platform/backend.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/window.h"
-#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/ui/menus.h"
 #include "main/ui/music_tracks.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/videos.h"
+#include "screens/installed_program.h"
 #include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
 
@@ -43,7 +43,6 @@ class ApplicationTest : public ::testing::Test {
   // A record that names no universe starts on the stock one; its hand-over code 1
   // (the main loop ran before) skips the intro, which the intro test asks for itself.
   ApplicationTest() {
-    RegisterAllScreens();
     std::vector<uint8_t> record(142, 0);
     record[98] = 1;
     PutBytes(folder_.path() / "system.40", record.data(), record.size());
@@ -88,6 +87,7 @@ class ApplicationTest : public ::testing::Test {
   TempWorkingFolder folder_;
   ScopedDataRoot root_{GeneratedDataRoot()};
   ScriptedBackend backend_;
+  InstalledProgram program_;
 };
 
 TEST_F(ApplicationTest, ExitToSystemEndsWithCodeEight) {
@@ -142,7 +142,7 @@ uint32_t NoteMusicOnMenuBuild() {
 
 TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
   IntroVideos videos;
-  VideoPlayer* previous = SetVideoPlayer(&videos);
+  ScopedVideoPlayer player(&videos);
   musicStartedAfterIntro = false;
   std::vector<uint8_t> freshStart(142, 0);
   PutBytes(folder_.path() / "system.40", freshStart.data(), freshStart.size());
@@ -154,7 +154,6 @@ TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
     FrontendServiceTable().runFantasyDraft = NoteMusicOnMenuBuild;
     EXPECT_EQ(Run(), 8);
   }
-  SetVideoPlayer(previous);
   SoundEnabled = 0;
   EXPECT_TRUE(musicStartedAfterIntro);
   ASSERT_EQ(videos.requests.size(), 2u);  // the two logo videos in the 480 x 360 window

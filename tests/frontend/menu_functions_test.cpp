@@ -9,14 +9,13 @@
 #include "frontend/frontend_fixture.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/application.h"
 #include "main/frontend/menu_loop.h"
 #include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
 #include "main/platform/scripted_backend.h"
-#include "main/screens/screens.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "screens/installed_program.h"
 
 namespace vexo::testing {
 namespace {
@@ -78,8 +77,7 @@ TEST_F(MenuFunctionsTest, ChooseTeamsTogglesAndReturnsSecondLeagueCodes) {
   ScriptedPlatform platform;
   ResetMenus();
   ResetScreenRunner();
-  InstallFrontend();
-  RegisterAllScreens();
+  InstalledProgram program(ui_);
   SelectMenuBar(kNormalBar);
   auto click = [&](uint32_t poll, int x, int y) { platform.backend.At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); };
   click(20, 177, 124);  // first league, team 10

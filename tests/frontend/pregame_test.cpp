@@ -3,26 +3,27 @@
 // hand-over rules when "game.40" cannot be written.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/application.h"
 #include "main/frontend/game_options.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/pregame.h"
 #include "main/frontend/session.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
-#include "main/screens/screens.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "screens/installed_program.h"
 #include "support/scoped_screen.h"
 
 namespace vexo::testing {
@@ -36,13 +37,13 @@ class PreGameTest : public LoadedUniverseTest {
     LoadedUniverseTest::SetUp();
     ResetMenus();
     ResetScreenRunner();
-    InstallFrontend();
-    RegisterAllScreens();
+    program_.emplace(ui_);
     SelectMenuBar(kNormalBar);
     CurrentSystemRecord->handOverCode = kHandOverMainLoop;
   }
   void TearDown() override {
     if (CurrentGame != nullptr) FreeGameRecord();
+    program_.reset();
     LoadedUniverseTest::TearDown();
   }
 
@@ -62,6 +63,7 @@ class PreGameTest : public LoadedUniverseTest {
   }
 
   ScriptedPlatform platform_;
+  std::optional<InstalledProgram> program_;
 };
 
 TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
@@ -235,13 +237,13 @@ TEST_F(PreGameTest, ExhibitionNotWrittenReturnsToTheMainMenu) {
 
 TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
   PrepareGame();
-  GameByte(21159) = 0;
-  SystemByte(32) = 0;
+  CurrentGame->state.controlSettings[1] = 0;
+  CurrentSystemRecord->gameOptions31[1] = 0;
   Click(20, 446, 145);  // home control mode 1 on page 130
   Click(60, 195, 456);  // Done
   EXPECT_EQ(RunGameOptionPages(), 256u);
-  EXPECT_EQ(GameByte(21159), 1);
-  EXPECT_EQ(SystemByte(32), 1);
+  EXPECT_EQ(CurrentGame->state.controlSettings[1], 1);
+  EXPECT_EQ(CurrentSystemRecord->gameOptions31[1], 1);
 }
 
 TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
@@ -266,14 +268,14 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
   EXPECT_EQ(RunGameOptionPages(), 256u);
   EXPECT_EQ(pageBuilds[0], 2);
   EXPECT_EQ(pageBuilds[5], 1);
-  EXPECT_EQ(GameByte(21157), 3);
-  EXPECT_EQ(SystemByte(109), 3);
+  EXPECT_EQ(CurrentGame->state.viewChoice, 3);
+  EXPECT_EQ(CurrentSystemRecord->gameOption109, 3);
 }
 
 TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoystick) {
   PrepareGame();
-  GameByte(21160) = 1;  // both sides on the first joystick, remembered from before
-  GameByte(21161) = 1;
+  CurrentGame->state.controlSettings[2] = 1;  // both sides on the first joystick, remembered from before
+  CurrentGame->state.controlSettings[3] = 1;
   CurrentSystemRecord->joystick1Present = 1;
   CurrentSystemRecord->joystick2Present = 0;
   Click(20, 446, 256);  // home device 2: the second joystick is missing
@@ -281,23 +283,44 @@ TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoyst
   Click(100, 446, 231); // home device 1: the visitors hold it
   Click(140, 195, 456);
   EXPECT_EQ(RunGameOptionPages(), 256u);
-  EXPECT_EQ(GameByte(21160), 1);
-  EXPECT_EQ(GameByte(21161), 0);
-  EXPECT_EQ(SystemByte(33), 1);
-  EXPECT_EQ(SystemByte(34), 0);
+  EXPECT_EQ(CurrentGame->state.controlSettings[2], 1);
+  EXPECT_EQ(CurrentGame->state.controlSettings[3], 0);
+  EXPECT_EQ(CurrentSystemRecord->gameOptions31[2], 1);
+  EXPECT_EQ(CurrentSystemRecord->gameOptions31[3], 0);
 }
 
 TEST_F(PreGameTest, SoundOffKeepsTheAudioLevelsAtZero) {
   PrepareGame();
   SoundEnabled = 0;
-  GameByte(21147) = 60;
-  GameByte(21149) = 70;
+  CurrentGame->state.soundLevels[0] = 60;
+  CurrentGame->state.soundLevels[2] = 70;
   Click(20, 90, 162 + 15);  // tab 2: the audio page
   Click(60, 200, 456);      // Done
   EXPECT_EQ(RunGameOptionPages(), 256u);
-  EXPECT_EQ(GameByte(21147), 0);
-  EXPECT_EQ(SystemByte(22), 0);
+  EXPECT_EQ(CurrentGame->state.soundLevels[0], 0);
+  EXPECT_EQ(CurrentSystemRecord->gameOptions20[2], 0);
   EXPECT_EQ(CurrentSystemRecord->gameOptions138[0], 0);
+}
+
+// The next game starts from the last choices: each option byte of the game record lands
+// at its place in "system.40", the injuries switch excepted.
+TEST_F(PreGameTest, StoredOptionsLandAtTheirPlacesInTheSystemRecord) {
+  static constexpr uint16_t kGameToSystem[][2] = {
+      {20840, 108}, {20856, 132}, {20911, 15},  {21141, 30},  {21142, 17},  {21144, 19},  {21145, 20},
+      {21146, 21},  {21147, 22},  {21148, 23},  {21149, 138}, {21150, 25},  {21151, 24},  {21152, 27},
+      {21153, 28},  {21154, 29},  {21155, 37},  {21157, 109}, {21158, 31},  {21159, 32},  {21160, 33},
+      {21161, 34},  {21162, 35},  {21163, 36},  {22845, 133}, {22846, 134}, {22847, 135}, {22848, 136},
+      {22849, 137}};
+  PrepareGame();
+  auto* game = reinterpret_cast<uint8_t*>(CurrentGame);
+  auto* system = reinterpret_cast<uint8_t*>(CurrentSystemRecord);
+  std::memset(system, 0xEE, sizeof(SystemRecord));
+  for (const auto& [from, to] : kGameToSystem) game[from] = static_cast<uint8_t>(from % 200 + 1);
+  game[21143] = 9;  // injuries
+  StoreGameOptionDefaults();
+  for (const auto& [from, to] : kGameToSystem) EXPECT_EQ(system[to], from % 200 + 1) << from << " to " << to;
+  EXPECT_EQ(system[18], 0xEE) << "the injuries switch stays";
+  for (int k = 139; k < 142; ++k) EXPECT_EQ(system[k], 0) << k;
 }
 
 }  // namespace

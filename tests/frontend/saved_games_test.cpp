@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,14 +127,14 @@ class FeatureVideosTest : public SavedGamesTest {
  protected:
   void SetUp() override {
     SavedGamesTest::SetUp();
-    previous_ = SetVideoPlayer(&videos_);
+    player_.emplace(&videos_);
   }
   void TearDown() override {
-    SetVideoPlayer(previous_);
+    player_.reset();
     SavedGamesTest::TearDown();
   }
   RecordingVideoPlayer videos_;
-  VideoPlayer* previous_ = nullptr;
+  std::optional<ScopedVideoPlayer> player_;
 };
 
 TEST_F(FeatureVideosTest, ARowPlaysItsTitlesVideoInTheSmallWindow) {

@@ -39,7 +39,6 @@ class GmTest : public ::testing::Test {
     TeamCache.changed = false;
     CurrentUniverse = nullptr;
     CurrentFranchise = nullptr;
-    SeasonHookTable() = DefaultSeasonHooks();
   }
 
   // A cached team of the slot named after it, with `batters` batters (positions 1..8
@@ -67,6 +66,7 @@ class GmTest : public ::testing::Test {
 
   std::unique_ptr<UniverseRecord> universe_ = std::make_unique<UniverseRecord>();
   std::unique_ptr<FranchiseBlock> franchise_ = std::make_unique<FranchiseBlock>();
+  ScopedSeasonHooks hooks_;
   RecordingUiServices ui_;
   ScopedUiServices installed_{ui_};
 };

@@ -1,8 +1,5 @@
 #include "screens/screen_fixture.h"
 
-#include "main/frontend/application.h"
-#include "main/frontend/services.h"
-#include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
@@ -20,14 +17,12 @@ void ScreenAreaTest::SetUp() {
   LoadFonts();
   ResetMenus();
   ResetScreenRunner();
-  InstallFrontend();
-  RegisterAllScreens();
+  program_.emplace(ui_);
   SelectMenuBar(kNormalBar);
 }
 
 void ScreenAreaTest::TearDown() {
-  SeasonHookTable() = DefaultSeasonHooks();
-  FrontendServiceTable() = DefaultFrontendServices();
+  program_.reset();
   FreeWidgetSkin();
   FreeFramedButtonArt();
   FreeFonts();

@@ -1,17 +1,18 @@
 // The fixture of every screen area's tests: the stock universe loaded with the art,
-// fonts, menus and every screen of the program in place, as main has them, on the
-// scripted platform; the service and hook tables that the screens install are put back
-// after each test.
+// fonts, menus and the program installed as main installs it, on the scripted platform,
+// with the notices still recorded; every table the program fills is put back after each
+// test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "frontend/frontend_fixture.h"
 #include "main/platform/scripted_backend.h"
-#include "main/screens/screens.h"
 #include "screens/click_control.h"
+#include "screens/installed_program.h"
 
 namespace vexo::testing {
 
@@ -27,6 +28,7 @@ class ScreenAreaTest : public LoadedUniverseTest {
   void ClickControl(uint32_t poll, ScreenControl control) { testing::ClickControl(Script(), poll, control); }
 
   ScriptedPlatform platform_;
+  std::optional<InstalledProgram> program_;
 };
 
 }  // namespace vexo::testing

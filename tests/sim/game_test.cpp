@@ -115,9 +115,10 @@ TEST_F(GameTest, OutcomeObserverSeesEveryDrawAndChangesNothing) {
                                          reinterpret_cast<const uint8_t*>(CurrentGame) + kGameRecordSize);
     const uint32_t generator = RandomState();
     CountingObserver observer;
-    ActiveOutcomeObserver = &observer;
-    PlayGame(seed);
-    ActiveOutcomeObserver = nullptr;
+    {
+      ScopedOutcomeObserver counting(observer);
+      PlayGame(seed);
+    }
     EXPECT_EQ(0, std::memcmp(unwatched.data(), CurrentGame, kGameRecordSize));
     EXPECT_EQ(generator, RandomState());
 

@@ -83,9 +83,10 @@ ArtRect InkArea(const std::string& text, int x, int y, int slot) {
   if (fresh) {
     constexpr int kMargin = 16;  // room for ink left of or above the pen
     std::vector<uint16_t> image(kImagePixels, 0);
-    const DrawnTextObserver observer = SetDrawnTextObserver(nullptr);
-    DrawText(text.c_str(), kMargin, kMargin, slot, image.data());
-    SetDrawnTextObserver(observer);
+    {
+      ScopedDrawnTextObserver unobserved(nullptr);
+      DrawText(text.c_str(), kMargin, kMargin, slot, image.data());
+    }
     int x0 = kImageWidth, y0 = kImageHeight, x1 = -1, y1 = -1;
     for (int py = 0; py < 4 * kMargin + TextCellHeight(slot); ++py)
       for (int px = 0; px < kImageWidth; ++px)

@@ -10,6 +10,7 @@
 #include "main/platform/images.h"
 #include "main/ui/dialog_services.h"
 #include "main/ui/menus.h"
+#include "main/ui/screen_input.h"
 #include "main/ui/screen_runner.h"
 #include "ui/test_screen.h"
 
@@ -24,7 +25,6 @@ class DialogTest : public ScreenTest {
     RegisterDialogScreens();
   }
   void TearDown() override {
-    SetUiServices(nullptr);
     for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, kFileNameScreen}) {
       RegisterScreen(screen, nullptr);
     }
@@ -39,6 +39,9 @@ class DialogTest : public ScreenTest {
     }
     return poll;
   }
+  // What InstallDialogServices fills, put back after the test.
+  ScopedUiServices ui_{Ui()};
+  ScopedMusicSwitches music_{{}};
 };
 
 TEST_F(DialogTest, NoticeWaitsItsPollsOnTheVirtualClockOrEndsOnAKeyOrButton) {

@@ -27,11 +27,8 @@ inline void PrintTo(const DrawnText& t, std::ostream* os) {
 // Recorders nest: the innermost one records, and each puts back what it found.
 class ScopedTextRecorder {
  public:
-  ScopedTextRecorder() : outer_(active_), previous_(SetDrawnTextObserver(Record)) { active_ = this; }
-  ~ScopedTextRecorder() {
-    SetDrawnTextObserver(previous_);
-    active_ = outer_;
-  }
+  ScopedTextRecorder() : outer_(active_), observer_(Record) { active_ = this; }
+  ~ScopedTextRecorder() { active_ = outer_; }
   ScopedTextRecorder(const ScopedTextRecorder&) = delete;
   ScopedTextRecorder& operator=(const ScopedTextRecorder&) = delete;
 
@@ -61,7 +58,7 @@ class ScopedTextRecorder {
 
   inline static ScopedTextRecorder* active_ = nullptr;
   ScopedTextRecorder* outer_;
-  DrawnTextObserver previous_;
+  ScopedDrawnTextObserver observer_;
   std::vector<DrawnText> texts_;
 };
 

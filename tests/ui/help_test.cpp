@@ -11,6 +11,7 @@
 #include "main/ui/dialogs.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/scroll_bars.h"
+#include "main/ui/screen_input.h"
 #include "main/ui/screen_runner.h"
 #include "ui/test_screen.h"
 
@@ -31,7 +32,6 @@ class HelpTest : public ScreenTest {
     for (int line = 0; line < 2318; ++line) help << "LINE " << line << "\n";
   }
   void TearDown() override {
-    SetUiServices(nullptr);
     RegisterScreen(kHelpScreen, nullptr);
     ScreenTest::TearDown();
   }
@@ -44,6 +44,9 @@ class HelpTest : public ScreenTest {
     Script().At(poll + 8).Key(VK_RIGHT).At(poll + 10).Key(VK_DOWN).At(poll + 12).Key(VK_RETURN);
   }
   uint32_t FirstLineShown() { return ListScrollStates[0].firstShown; }
+  // What InstallDialogServices fills, put back after the test.
+  ScopedUiServices ui_{Ui()};
+  ScopedMusicSwitches music_{{}};
 };
 
 TEST(HelpTopicsTest, StartLinesOfTopicsAndScreens) {

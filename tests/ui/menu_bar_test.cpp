@@ -61,14 +61,13 @@ TEST_F(MenuBarTest, KeysBeforeTheFirstReleaseChooseNothing) {
 
 TEST_F(MenuBarTest, KeysTypedIntoThePullDownDoNotReachTheScreen) {
   static int stops = 0;
-  SetMusicSwitches({nullptr, [] { ++stops; }});
+  ScopedMusicSwitches counting({nullptr, [] { ++stops; }});
   Script().At(30).MoveTo(600, 300).Key(VK_ESCAPE).At(34).LeftUp();
   Script().At(36).Key(VK_LEFT);  // Opt, entry 0
   for (int i = 0; i < 6; ++i) Script().At(38 + 2 * i).Key(VK_DOWN);
   Script().At(50).Key(VK_RETURN);  // "Music On/Off...F7": the screen stays
   ClickDone(70);
   EXPECT_EQ(RunScreen(kTestScreen), kAccept);
-  SetMusicSwitches({});
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(ScreenLog.events, (std::vector<uint32_t>{kEventEscape, kEventClick}));
 }
@@ -132,11 +131,10 @@ TEST_F(MenuBarTest, AMovedPullDownTakesItsEntriesWhereItIsDrawn) {
 // The entry lies over the cancel button: the release that chose it is no click on it.
 TEST_F(MenuBarTest, MusicEntryTogglesAndKeepsTheScreen) {
   static int stops = 0;
-  SetMusicSwitches({nullptr, [] { ++stops; }});
+  ScopedMusicSwitches counting({nullptr, [] { ++stops; }});
   ChooseWithMouse(30, 600, 460, 6);
   ClickDone(60);
   EXPECT_EQ(RunScreen(kTestScreen), kAccept);
-  SetMusicSwitches({});
   EXPECT_EQ(stops, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "main/platform/sound.h"
 #include "main/ui/dialog_services.h"
 #include "main/ui/music_tracks.h"
+#include "main/ui/screen_input.h"
 #include "main/ui/screen_runner.h"
 #include "ui/test_screen.h"
 
@@ -25,9 +26,11 @@ class MusicSwitchTest : public ScreenTest {
     StopMusic();
     ReleaseDirectSound();
     SoundEnabled = 0;
-    SetUiServices(nullptr);
     ScreenTest::TearDown();
   }
+  // What InstallDialogServices fills, put back after the test.
+  ScopedUiServices ui_{Ui()};
+  ScopedMusicSwitches music_{{}};
 };
 
 TEST_F(MusicSwitchTest, F7TogglesAndEachStartDrawsANewTrack) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,10 @@ class PrintTest : public testing::DisplayTest {
     DisplayTest::SetUp();
     RegisterScreen(kPrintedScreen, &kScreen);
     SetCurrentScreen(kPrintedScreen);
-    previous_ = SetPrinterSink(&printer_);
+    sink_.emplace(&printer_);
   }
   void TearDown() override {
-    SetPrinterSink(previous_);
+    sink_.reset();
     RegisterScreen(kPrintedScreen, nullptr);
     ResetScreenRunner();
     DisplayTest::TearDown();
@@ -84,7 +85,7 @@ class PrintTest : public testing::DisplayTest {
 
   testing::TempWorkingFolder folder_;
   RecordingPrinterSink printer_;
-  PrinterSink* previous_ = nullptr;
+  std::optional<ScopedPrinterSink> sink_;
 };
 
 TEST_F(PrintTest, ScreenPrintedToAFileGivesTheExpectedPage) {

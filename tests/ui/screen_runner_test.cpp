@@ -105,11 +105,10 @@ TEST_F(RunnerTest, FunctionKeys) {
   static int* stopCount;
   startCount = &starts;
   stopCount = &stops;
-  SetMusicSwitches({[] { ++*startCount; }, [] { ++*stopCount; }});
+  ScopedMusicSwitches counting({[] { ++*startCount; }, [] { ++*stopCount; }});
   Script().At(30).Key(VK_F1).At(40).Key(VK_F1 + 6).At(50).Key(VK_F1 + 2).At(60).Key(VK_F1 + 7);
   Click(70, kDoneLeft + 20, kDoneTop + 5);
   EXPECT_EQ(RunScreen(kTestScreen), kAccept);
-  SetMusicSwitches({});
   // F1 shows the hint and F7 switches the music off, both unseen by the screen; F3 sets
   // the view before the screen sees 259; F8 writes a screenshot and is still passed on.
   EXPECT_EQ(ScreenLog.events, (std::vector<uint32_t>{259, 264, kEventClick}));

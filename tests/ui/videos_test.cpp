@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,14 +125,14 @@ class RecordedVideoTest : public VideoTest {
  protected:
   void SetUp() override {
     VideoTest::SetUp();
-    previous_ = SetVideoPlayer(&recorder_);
+    player_.emplace(&recorder_);
   }
   void TearDown() override {
-    SetVideoPlayer(previous_);
+    player_.reset();
     VideoTest::TearDown();
   }
   RecordingVideoPlayer recorder_;
-  VideoPlayer* previous_ = nullptr;
+  std::optional<ScopedVideoPlayer> player_;
 };
 
 TEST_F(RecordedVideoTest, RecordsFileAndWindowWithSoundGivenUp) {

@@ -36,6 +36,22 @@ uint8_t ClassifyImportFile(std::string_view path);
 using ImportFunction = ImportOutcome (*)(std::string_view path);
 ImportFunction ImportOfClass(uint8_t importClass);
 void SetImportOfClass(uint8_t importClass, ImportFunction import);
+
+// Puts an import of a class in for one scope and the previous one back at its end.
+class ScopedImportOfClass {
+ public:
+  ScopedImportOfClass(uint8_t importClass, ImportFunction import)
+      : importClass_(importClass), previous_(ImportOfClass(importClass)) {
+    SetImportOfClass(importClass, import);
+  }
+  ~ScopedImportOfClass() { SetImportOfClass(importClass_, previous_); }
+  ScopedImportOfClass(const ScopedImportOfClass&) = delete;
+  ScopedImportOfClass& operator=(const ScopedImportOfClass&) = delete;
+
+ private:
+  uint8_t importClass_;
+  ImportFunction previous_;
+};
 // Classifies the file and runs the import of its class.
 ImportOutcome ImportFile(std::string_view path);
 

@@ -4,8 +4,11 @@
 
 namespace vexo {
 
-// Puts every administration screen into the screen table and installs the universe
-// picker and the player editor into the front end's services.
+// Puts every administration screen into the screen table.
 void RegisterAdminScreens();
+
+// Installs the universe picker, the player editor, the team builder and the text exports
+// into the front end's services, and the window's key wait into the disc prompts.
+void InstallAdminScreens();
 
 }  // namespace vexo

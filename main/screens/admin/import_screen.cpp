@@ -13,9 +13,7 @@
 #include "main/data/text.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
-#include "main/screens/admin/disc_prompt_keys.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
 #include "main/ui/fonts.h"
@@ -258,9 +256,6 @@ void LayOutImportScreen(ScreenLayout& layout) {
 
 void RegisterImportScreens() {
   DefineScreen(kImportStatsScreen, LayOutImportScreen, ImportStatsInit, ImportStatsCellText, ImportStatsEvent);
-  FrontendServiceTable().exportTeamText = ExportTeamTextCommand;
-  FrontendServiceTable().exportUniverseText = ExportUniverseTextCommand;
-  InstallDiscPromptKeys();
 }
 
 }  // namespace vexo

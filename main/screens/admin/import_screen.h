@@ -28,7 +28,7 @@ uint32_t ImportStatsEvent(uint32_t code);
 uint32_t ExportTeamTextCommand(TeamRecord& team);
 uint32_t ExportUniverseTextCommand();
 
-// Defines screen 66 and installs the two exports into the front end's services.
+// Defines screen 66.
 void RegisterImportScreens();
 
 }  // namespace vexo

@@ -4,7 +4,6 @@
 
 #include "main/admin/player_edit.h"
 #include "main/data/team_cache.h"
-#include "main/frontend/services.h"
 #include "main/frontend/session.h"
 #include "main/screens/admin/editor_page.h"
 #include "main/screens/admin/player_picker_screen.h"
@@ -73,7 +72,6 @@ void RegisterPlayerEditorScreens() {
   RegisterEditPitchingStatsPage();
   RegisterEditPitchingSituationsPage();
   RegisterEditFieldingPage();
-  FrontendServiceTable().runPlayerEditor = RunPlayerEditor;
 }
 
 }  // namespace vexo

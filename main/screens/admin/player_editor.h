@@ -25,8 +25,7 @@ uint32_t RunPlayerEditor();
 // afresh and the recalculation asked again; returns the picker's result.
 uint32_t PickNextPlayerToEdit(uint8_t& teamSlot);
 
-// Puts the picker and the pages into the screen table and the editor into the front
-// end's services.
+// Puts the picker and the pages into the screen table.
 void RegisterPlayerEditorScreens();
 
 }  // namespace vexo

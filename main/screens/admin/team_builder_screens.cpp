@@ -10,7 +10,6 @@
 #include "main/data/screen_numbers.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/roster_source_screen.h"
 #include "main/ui/controls.h"
@@ -186,7 +185,6 @@ void RegisterTeamBuilderScreens() {
                [](ScreenLayout& layout) { LayOutRosterSourceScreen(kBuilderPitchers, layout); }, PitchersInit,
                PitchersCellText, PitchersEvent);
   DefineScreen(kTeamNameEntryScreen, LayOutNameEntry, NameEntryInit, NameEntryCellText, NameEntryEvent);
-  FrontendServiceTable().createNewTeam = CreateNewTeam;
 }
 
 }  // namespace vexo

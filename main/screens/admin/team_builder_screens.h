@@ -11,7 +11,7 @@ namespace vexo {
 // the menu code the user left with.
 uint32_t CreateNewTeam();
 
-// Defines screens 58, 59 and 60 and installs CreateNewTeam for the Utilities menu.
+// Defines screens 58, 59 and 60.
 void RegisterTeamBuilderScreens();
 
 }  // namespace vexo

@@ -5,7 +5,6 @@
 
 #include "main/data/screen_numbers.h"
 #include "main/data/text.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -189,7 +188,6 @@ void LayOutUniverseSelection(ScreenLayout& layout) {
 void RegisterUniverseSelectionScreen() {
   DefineScreen(kUniverseSelectionScreen, LayOutUniverseSelection, UniverseSelectionInit, UniverseSelectionCellText,
                UniverseSelectionEvent);
-  FrontendServiceTable().pickUniverse = PickUniverse;
 }
 
 }  // namespace vexo

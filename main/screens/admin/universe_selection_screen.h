@@ -27,7 +27,7 @@ extern UniversePicker Picker;
 // choice made on the screen is returned with source 255.
 uint32_t PickUniverse(char* folder, char* display, uint8_t* source);
 
-// Puts the screen into the table and PickUniverse into the front end's services.
+// Puts the screen into the table.
 void RegisterUniverseSelectionScreen();
 
 }  // namespace vexo

@@ -25,8 +25,12 @@ void RegisterDraftScreens() {
   RegisterDraftPickPopups();
   RegisterDraftBidPopups();
   RegisterDraftOrderScreen();
-  FrontendServiceTable().runFantasyDraft = RunFantasyDraft;
-  FrontendServiceTable().buildWorkingTeamFromDraft = BuildWorkingTeamFromDraft;
+}
+
+void InstallDraftScreens() {
+  FrontendServices& services = FrontendServiceTable();
+  services.runFantasyDraft = RunFantasyDraft;
+  services.buildWorkingTeamFromDraft = BuildWorkingTeamFromDraft;
 }
 
 }  // namespace vexo

@@ -7,9 +7,12 @@
 
 namespace vexo {
 
-// Puts every draft screen into the screen table and installs the draft into the front
-// end's services (Main > "Fantasy Draft" and the team chooser's draft teams).
+// Puts every draft screen into the screen table.
 void RegisterDraftScreens();
+
+// Installs the draft into the front end's services (Main > "Fantasy Draft" and the team
+// chooser's draft teams).
+void InstallDraftScreens();
 
 // The pick pop-ups (117 and 118) for CurrentDraftPick: mode 0 a computer pick, 1 a
 // suggestion, 2 the user's choice. 257 ACCEPT, 258 CANCEL, 256 OK, 263 a computer pick

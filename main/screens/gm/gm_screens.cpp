@@ -28,7 +28,11 @@ void RegisterGmScreens() {
   RegisterAwardsScreen();
   RegisterYearInReviewScreen();
   RegisterScoutingEmphasisScreen();
+}
+
+void InstallGmScreens() {
   FrontendServices& services = FrontendServiceTable();
+  services.runMinorsScreen = RunMinorsScreen;
   services.listUserManagedTeams = ListUserManagedTeams;
   services.resetAllGeneralManagers = ResetAllGeneralManagers;
 }

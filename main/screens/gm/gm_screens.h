@@ -4,8 +4,11 @@
 
 namespace vexo {
 
-// Registers every general-manager screen (again is harmless) and installs the call-up
-// screens, the user-managed team count and the managers' reset into the front end.
+// Registers every general-manager screen (again is harmless).
 void RegisterGmScreens();
+
+// Installs the call-up screens, the user-managed team count and the managers' reset into
+// the front end's services.
+void InstallGmScreens();
 
 }  // namespace vexo

@@ -382,7 +382,6 @@ void RegisterMinorsScreens() {
                CallUpBattersEvent);
   DefineScreen(kCallUpPitchersScreen, [](ScreenLayout& l) { LayOut(l, kPitchers); }, CallUpPitchersInit,
                CallUpCellText, CallUpPitchersEvent);
-  FrontendServiceTable().runMinorsScreen = RunMinorsScreen;
 }
 
 }  // namespace vexo

@@ -6,7 +6,6 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/handover.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/season/all_star.h"
 #include "main/ui/controls.h"
@@ -131,7 +130,6 @@ void LayOutAllStarMatchup(ScreenLayout& layout) {
 void RegisterAllStarMatchupScreen() {
   DefineScreen(kAllStarMatchupScreen, LayOutAllStarMatchup, AllStarMatchupInit, AllStarMatchupCellText,
                AllStarMatchupEvent);
-  FrontendServiceTable().runAllStarMatchup = RunAllStarMatchup;
 }
 
 }  // namespace vexo

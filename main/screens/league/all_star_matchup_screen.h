@@ -35,7 +35,7 @@ void RedrawAllStarMatchup(int mode);
 // The tick in the box of mode 0..2.
 void DrawAllStarModeMark(uint8_t mode);
 
-// Registers the screen and installs RunAllStarMatchup as the front end's service.
+// Registers the screen.
 void RegisterAllStarMatchupScreen();
 
 }  // namespace vexo

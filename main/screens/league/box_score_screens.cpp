@@ -85,7 +85,7 @@ void Redraw(const Page& page, bool reset, int mode) {
 
 void InitPage(const Page& page) {
   CurrentControlIndex = kNoControl;
-  SetOptMenuMask(0xFFFF);
+  SetOptMenuMask(kAllEntries);
   DrawBottomBar();
   BuildList(page);
   BoxScoreScroll.Rewind();

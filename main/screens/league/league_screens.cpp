@@ -36,7 +36,16 @@ void RegisterLeagueScreens() {
   RegisterBoxScoreArchiveScreen();
   RegisterStatisticalLeadersScreen();
   RegisterSituationalLeadersScreen();
-  FrontendServiceTable().runLeadersScreens = RunLeadersScreens;
+}
+
+void InstallLeagueScreens() {
+  FrontendServices& services = FrontendServiceTable();
+  services.runStandingsScreen = RunStandingsScreen;
+  services.runLeadersScreens = RunLeadersScreens;
+  services.runAllStarMatchup = RunAllStarMatchup;
+  SeasonHooks& hooks = SeasonHookTable();
+  hooks.showSeasonView = ShowProgressViewStep;
+  hooks.resetListScroll = ResetWatchLeagueList;
 }
 
 }  // namespace vexo

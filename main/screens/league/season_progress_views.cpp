@@ -8,7 +8,6 @@
 #include "main/screens/league/watch_league_view.h"
 #include "main/screens/league/watch_standings_view.h"
 #include "main/screens/league/watch_team_view.h"
-#include "main/season/season_hooks.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/screen_chrome.h"
@@ -82,8 +81,6 @@ void RegisterSeasonProgressViews() {
   RegisterWatchLeagueView();
   RegisterPlayoffTreeViews();
   RegisterWatchTeamView();
-  SeasonHookTable().showSeasonView = ShowProgressViewStep;
-  SeasonHookTable().resetListScroll = ResetWatchLeagueList;
 }
 
 }  // namespace vexo

@@ -43,7 +43,7 @@ uint32_t SettleNestedScreenResult(uint32_t result);
 // Draws a view's button pressed and presents, before its effect.
 void PressViewButton(uint32_t control);
 
-// Registers the views' screens and makes the day loop show them.
+// Registers the views' screens.
 void RegisterSeasonProgressViews();
 
 }  // namespace vexo

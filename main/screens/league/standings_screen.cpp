@@ -6,7 +6,6 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/league/standings_cells.h"
 #include "main/screens/league/standings_layout.h"
@@ -243,7 +242,6 @@ void RegisterStandingsScreens() {
   DefineScreen(kStandingsScreen, LayOutDivisions, StandingsInit, StandingsCellText, StandingsEvent);
   DefineScreen(kSingleDivisionStandingsScreen, LayOutLeagues, SingleDivisionStandingsInit,
                SingleDivisionStandingsCellText, SingleDivisionStandingsEvent);
-  FrontendServiceTable().runStandingsScreen = RunStandingsScreen;
 }
 
 }  // namespace vexo

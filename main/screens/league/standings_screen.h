@@ -47,8 +47,7 @@ void SingleDivisionStandingsCellText(uint32_t control, uint32_t cell, CellAttrib
 uint32_t SingleDivisionStandingsEvent(uint32_t code);
 void RedrawSingleDivisionStandings(int kind);
 
-// Puts both screens into the screen table and makes the Season menu's standings entry
-// run them.
+// Puts both screens into the screen table.
 void RegisterStandingsScreens();
 
 }  // namespace vexo

@@ -8,6 +8,9 @@
 #include "main/base/le.h"
 #include "main/base/paths.h"
 #include "main/data/leader_rules.h"
+#include "main/data/player.h"
+#include "main/data/player_sort.h"
+#include "main/data/roster.h"
 #include "main/data/team.h"
 #include "main/data/team_cache.h"
 #include "main/data/team_names.h"
@@ -36,7 +39,13 @@ constexpr uint16_t kLeadersPicture = 39;  // "statlead.cmp"
 constexpr uint8_t kButtonSlot = 3, kButtonColour = 82;
 constexpr uint8_t kClearedCentre = 100;
 constexpr uint32_t kFirstGroupChoice = 1000, kGroupChoices = 16, kCancelGroupChoice = 1016;
-constexpr std::array<uint8_t, kGroupChoices> kGroupOfChoice{255, 16, 2, 6, 254, 18, 3, 7, 20, 17, 4, 8, 21, 1, 5, 9};
+// The leaders' position group of each button of the position filter pop-up, in the
+// pop-up's control order: its four columns, one a line, each read down.
+constexpr std::array<uint8_t, kGroupChoices> kGroupOfChoice{
+    kAllBattersGroup,  kStarterRole,  kFirstBase,  kLeftField,
+    kAllPitchersGroup, kCloserRole,   kSecondBase, kCenterField,
+    kInfieldGroup,     kRelieverRole, kThirdBase,  kRightField,
+    kOutfieldGroup,    kCatcher,      kShortstop,  kDesignatedHitter};
 
 enum Control : uint32_t {
   kMost = 19, kLeast, kBothLeagues, kFirstLeagueButton, kSecondLeagueButton, kBatting, kPitching, kFielding,

@@ -119,7 +119,7 @@ void DrawPage() {
   DrawCells();
   if (PlayerPageTeam != nullptr) {
     const PlayerRecord& historical = PlayerPageTeam->historicalBlock().players[PlayerPageIndex % kPlayersPerBlock];
-    DrawPortrait(historical.portraitNumber.get(), 42, 34);
+    DrawPortraitDuplicate(historical.portraitNumber.get(), 42, 34);
   }
   DrawMenuBar(ActiveMenuBar);
 }

@@ -5,8 +5,7 @@
 
 namespace vexo {
 
-// Puts the pop-ups into the screen table and installs the player card and the player
-// selection into the front end's services.
+// Puts the pop-ups into the screen table.
 void RegisterPlayerCardScreens();
 
 }  // namespace vexo

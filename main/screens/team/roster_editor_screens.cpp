@@ -11,7 +11,6 @@
 #include "main/data/team_cache.h"
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
-#include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
 #include "main/screens/team/roster_source_screen.h"
 #include "main/ui/screen_chrome.h"
@@ -128,7 +127,6 @@ void RegisterRosterEditorScreens() {
                AddBattersInit, AddBattersCellText, AddBattersEvent);
   DefineScreen(kAddPitchersScreen, [](ScreenLayout& layout) { LayOutRosterSourceScreen(kAddPitchers, layout); },
                AddPitchersInit, AddPitchersCellText, AddPitchersEvent);
-  FrontendServiceTable().runRosterEditor = RunRosterEditor;
 }
 
 }  // namespace vexo

@@ -10,7 +10,7 @@ namespace vexo {
 // Runs the two screens on the WorkingTeam until one is left for good; the LeavingCode.
 uint32_t RunRosterEditor();
 
-// Defines screens 76 and 77 and installs RunRosterEditor for the Utilities menu.
+// Defines screens 76 and 77.
 void RegisterRosterEditorScreens();
 
 }  // namespace vexo

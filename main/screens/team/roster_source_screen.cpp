@@ -253,7 +253,7 @@ void RosterSourceInit(const RosterSourceForm& form) {
   CurrentControlIndex = kNoControl;
   Selection = kNothing;
   SourceScroll = ListScrollState{};
-  SetOptMenuMask(0xFFFF);
+  SetOptMenuMask(kAllEntries);
   Sources(form);
   DrawScreenFrame([] { SourceList(*Running).Draw(); });
 }

@@ -1,5 +1,10 @@
 #include "main/screens/team/team_screens.h"
 
+#include "main/frontend/services.h"
+#include "main/screens/team/player_card.h"
+#include "main/screens/team/player_selection.h"
+#include "main/screens/team/player_selection_screen.h"
+
 #include "main/screens/team/batting_order_screen.h"
 #include "main/screens/team/manager_profile_screen.h"
 #include "main/screens/team/pitching_rotation_screen.h"
@@ -12,6 +17,19 @@
 #include "main/screens/team/strength_screens.h"
 
 namespace vexo {
+namespace {
+
+uint32_t ShowCardService(TeamRecord& team, int slot) {
+  return slot >= 0 && slot < kPlayersPerBlock ? ShowPlayerCard(team, static_cast<uint8_t>(slot)) : kKeepScreen;
+}
+
+uint32_t SelectPlayerService(int kind, TeamRecord& team, uint32_t* slot) {
+  const uint32_t result = SelectPlayerFromTeam(kind, team);
+  *slot = SelectedPlayerSlot;
+  return result;
+}
+
+}  // namespace
 
 void RegisterTeamScreens() {
   RegisterRosterScreens();
@@ -24,6 +42,13 @@ void RegisterTeamScreens() {
   RegisterStadiumSelectionScreen();
   RegisterRosterEditorScreens();
   RegisterStadiumViewerScreen();
+}
+
+void InstallTeamScreens() {
+  FrontendServices& services = FrontendServiceTable();
+  services.showPlayerCard = ShowCardService;
+  services.selectPlayerFromTeam = SelectPlayerService;
+  services.runRosterEditor = RunRosterEditor;
 }
 
 }  // namespace vexo

@@ -4,8 +4,11 @@
 
 namespace vexo {
 
-// Puts every team screen into the screen table and installs the player card and the
-// player selection into the front end's services.
+// Puts every team screen into the screen table.
 void RegisterTeamScreens();
+
+// Installs the player card, the player selection and the roster editor into the front
+// end's services.
+void InstallTeamScreens();
 
 }  // namespace vexo

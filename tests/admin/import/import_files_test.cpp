@@ -126,10 +126,8 @@ TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
     EXPECT_EQ(refused.notice[1], c.line2) << c.name;
     EXPECT_EQ(refused.notice[2], c.line3) << c.name;
   }
-  const ImportFunction before = ImportOfClass(kTeam1996File);
-  SetImportOfClass(kTeam1996File, TakenAsImported);
+  ScopedImportOfClass taken(kTeam1996File, TakenAsImported);
   EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);
-  SetImportOfClass(kTeam1996File, before);
 }
 
 TEST(ImportRowTextTest, LabelsShortRowsAndShortensLongOnes) {

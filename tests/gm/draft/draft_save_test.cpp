@@ -189,13 +189,14 @@ TEST_F(DraftSaveTest, OverwritingKeepsTheOldSaveUntilTheNewOneIsWhole) {
   EXPECT_EQ(SaveDraftInProgress(), kDraftStay);
   EXPECT_EQ(FileBytes(kDraftSaveFile), old);
 
-  const WriteFunction previous = SetWriteFunction([](int, const void*, std::size_t) -> ssize_t {
-    errno = ENOSPC;
-    return -1;
-  });
-  ui.yesNoAnswers = {kYesAnswer};
-  SaveDraftInProgress();
-  SetWriteFunction(previous);
+  {
+    ScopedWriteFunction fullDisk([](int, const void*, std::size_t) -> ssize_t {
+      errno = ENOSPC;
+      return -1;
+    });
+    ui.yesNoAnswers = {kYesAnswer};
+    SaveDraftInProgress();
+  }
   EXPECT_EQ(FileBytes(kDraftSaveFile), old);
   ASSERT_FALSE(ui.calls.empty());
   EXPECT_EQ(ui.calls.back().lines[0], "THE DRAFT CANNOT BE SAVED.");

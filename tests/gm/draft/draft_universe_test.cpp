@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace {
 class DraftedUniverseTest : public LoadedUniverseTest {
  protected:
   void SetUp() override {
-    previousStep_ = RegisterDraftDefaultsStep(nullptr);
+    draftStep_.emplace(nullptr);
     InstallFantasyDraft();
     CurrentDraftState = {};
     WorthNorms = {};
@@ -37,7 +38,7 @@ class DraftedUniverseTest : public LoadedUniverseTest {
     FreeDraftBuffers();
     CurrentDraftState = {};
     WorthNorms = {};
-    RegisterDraftDefaultsStep(previousStep_);
+    draftStep_.reset();
     LoadedUniverseTest::TearDown();
   }
 
@@ -60,7 +61,7 @@ class DraftedUniverseTest : public LoadedUniverseTest {
     return static_cast<int32_t>(points / CurrentDraftState.draftingTeams * 110 / 100 / 1000 * 1000);
   }
 
-  DraftDefaultsStep previousStep_ = nullptr;
+  std::optional<ScopedDraftDefaultsStep> draftStep_;
 };
 
 TEST_F(DraftedUniverseTest, LoadingPricesThePoolAndSetsTheNormsWithoutDrawing) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "main/admin/import/disc_prompts.h"
-#include "main/screens/admin/disc_prompt_keys.h"
 #include "screens/screen_fixture.h"
 
 namespace vexo::testing {
@@ -14,17 +13,9 @@ namespace {
 
 constexpr uint8_t kEnter = 13;
 
+// The program installs the window's key wait into the disc prompts.
 class DiscPromptsScreenTest : public ScreenAreaTest {
  protected:
-  void SetUp() override {
-    ScreenAreaTest::SetUp();
-    InstallDiscPromptKeys();
-  }
-  void TearDown() override {
-    InstalledDiscPromptHooks() = {};
-    ScreenAreaTest::TearDown();
-  }
-
   int Notices(const std::string& first) const {
     int n = 0;
     for (const auto& call : ui_.calls) n += call.lines[0] == first ? 1 : 0;

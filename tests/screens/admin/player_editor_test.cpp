@@ -10,6 +10,7 @@
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/services.h"
+#include "main/screens/admin/admin_screens.h"
 #include "main/screens/admin/editor_page.h"
 #include "main/screens/admin/player_editor.h"
 #include "main/screens/team/player_card.h"
@@ -64,6 +65,8 @@ TEST(PlayerEditorScreensTest, ThePickerAndEachPageHaveTheirControls) {
     ASSERT_NE(descriptor, nullptr);
     EXPECT_EQ(CountControls(descriptor->controls), controls);
   }
+  ScopedFrontendServices defaults(DefaultFrontendServices());
+  InstallAdminScreens();
   EXPECT_EQ(FrontendServiceTable().runPlayerEditor, &RunPlayerEditor);
 }
 

@@ -88,7 +88,7 @@ TEST_F(MinorsScreenTest, SeePitchersOpensTheTwinAndSeeBattersComesBack) {
   EXPECT_EQ(RunMinorsScreen(), kLeaveCode);
 }
 
-TEST_F(MinorsScreenTest, TheRegistrationInstallsTheMinorsScreen) {
+TEST_F(MinorsScreenTest, TheGmScreensInstallTheMinorsScreen) {
   EXPECT_EQ(FrontendServiceTable().runMinorsScreen, &RunMinorsScreen);
 }
 

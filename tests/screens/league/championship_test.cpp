@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,11 @@ class ChampionshipTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
     ScreenAreaTest::SetUp();
-    previousPlayer_ = SetVideoPlayer(&videos_);
+    player_.emplace(&videos_);
     Crown(3, 4, 2);
   }
   void TearDown() override {
-    SetVideoPlayer(previousPlayer_);
+    player_.reset();
     ScreenAreaTest::TearDown();
   }
 
@@ -67,7 +68,7 @@ class ChampionshipTest : public ScreenAreaTest {
   }
 
   RecordingVideoPlayer videos_;
-  VideoPlayer* previousPlayer_ = nullptr;
+  std::optional<ScopedVideoPlayer> player_;
 };
 
 TEST_F(ChampionshipTest, LinesNameTheChampionOfEitherLeagueAndTheSeriesLength) {

@@ -451,7 +451,7 @@ TEST_F(SeasonProgressViewsTest, ThePostseasonShowsTheTreeOfItsSeeds) {
 // day of it shows the tree of the seeds, and the champion's screen follows the last game.
 TEST_F(SeasonProgressViewsTest, ThePostseasonPlaysThroughItsTreeToTheChampionship) {
   RecordingVideoPlayer videos;
-  VideoPlayer* previous = SetVideoPlayer(&videos);
+  ScopedVideoPlayer player(&videos);
   ClearPlayoffTeamsChoice();
   for (uint8_t k = 0; k < 4; ++k) {
     PlayoffTeamsChoice[0][k] = k;
@@ -467,7 +467,6 @@ TEST_F(SeasonProgressViewsTest, ThePostseasonPlaysThroughItsTreeToTheChampionshi
   ClickControl(Script().Polls() + 20, {kPlayLeagueGamesScreen, kPlayBallButton});
   LeaveThroughTheMenu(20000);  // long after the last game, on the champion's screen
   EXPECT_EQ(RunCalendar(), kStandingsCode);
-  SetVideoPlayer(previous);
   const uint8_t champion = FirstLeague->postseasonSlots[8];
   ASSERT_NE(champion, kEmptySlot);
   EXPECT_TRUE(champion == FirstLeague->postseasonSlots[6] || champion == SecondLeague->postseasonSlots[6]);
@@ -491,8 +490,8 @@ TEST_F(SeasonProgressViewsTest, RegisteredOverTheStandingsPicturesAndInstalledFo
     EXPECT_EQ(CountControls(d->controls), c.controls);
     EXPECT_EQ(d->pool[d->pictures[0].poolIndex], c.picture);
   }
-  SeasonHookTable() = DefaultSeasonHooks();
-  RegisterLeagueScreens();
+  ScopedSeasonHooks defaults(DefaultSeasonHooks());
+  InstallLeagueScreens();
   EXPECT_EQ(SeasonHookTable().showSeasonView, ShowProgressViewStep);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "main/data/lineups.h"
@@ -36,10 +37,10 @@ class StartingDefenseTest : public ScreenAreaTest {
     original_ = *WorkingTeam;
     PitcherHandShown = 0;
     form_ = ShownLineupForm();
-    previousPrinter_ = SetPrinterSink(&printer_);
+    printerSink_.emplace(&printer_);
   }
   void TearDown() override {
-    SetPrinterSink(previousPrinter_);
+    printerSink_.reset();
     ScreenAreaTest::TearDown();
   }
 
@@ -55,7 +56,7 @@ class StartingDefenseTest : public ScreenAreaTest {
   TeamRecord original_{};
   LineupKind form_ = kVsLeftNoDh;
   RecordingPrinterSink printer_;
-  PrinterSink* previousPrinter_ = nullptr;
+  std::optional<ScopedPrinterSink> printerSink_;
 };
 
 TEST_F(StartingDefenseTest, BenchPlayerDraggedOntoAPositionIsStoredWhenTheScreenIsLeft) {
