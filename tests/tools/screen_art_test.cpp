@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/frontend/head_to_head_screen.h"
@@ -201,6 +202,9 @@ class ScreenArtTest : public ::testing::Test {
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2A.SCH", *FirstLeague));
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2N.SCH", *SecondLeague));
     CurrentUniverse->currentDay = FirstLeague->schedule[0].day;  // a day with games to list
+    SetUpGame();
+  }
+  void SetUpGame() {
     AllocateGameRecord();
     CurrentGame->state.visitorCode = 10;
     CurrentGame->state.homeCode = 11;
@@ -217,6 +221,44 @@ class ScreenArtTest : public ::testing::Test {
     FreeWidgetSkin();
     FreeFramedButtonArt();
     FreeFonts();
+  }
+
+  // Every name the records hold as long as its field allows, in the widest letter: the
+  // universe's, the leagues', the teams' with their home towns, and every player's.
+  void FillLongestNames() {
+    auto fill = [](auto& field) {
+      std::fill(std::begin(field), std::end(field) - 1, 'W');
+      field[sizeof field - 1] = '\0';
+    };
+    fill(CurrentUniverse->universeTitle);
+    fill(CurrentUniverse->universeShortName);
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      fill(league->leagueName);
+      fill(league->leagueShortName);
+      for (int t = 0; t < kTeamsPerLeague; ++t) {
+        if (league->teamFileStems[t][0] == '\0') continue;
+        fill(league->teamNames[t]);
+        fill(league->teamAbbreviations[t]);
+        fill(league->teamLeagueShortNames[t]);
+      }
+    }
+    for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+      TeamRecord* team = CachedTeam(slot);
+      if (team == nullptr) continue;
+      fill(team->header.teamName);
+      fill(team->header.homeTown);
+      fill(team->header.abbreviation);
+      fill(team->header.leagueShortName);
+      for (PlayerBlock& block : team->blocks)
+        for (PlayerRecord& player : block.players) {
+          if (!IsSlotInUse(player)) continue;
+          fill(player.lastName);
+          fill(player.firstName);
+        }
+    }
+    CopyTeamFromCache(10, *WorkingTeam);
+    FreeGameRecord();
+    SetUpGame();
   }
 
   static bool IsPopup(int screen) {
@@ -342,6 +384,26 @@ TEST_F(ScreenArtTest, EveryScreenShowsItsPictureWithEveryTextInsideItsBox) {
   for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
 }
 
+// The screens again with every name as long as its record allows: what they draw of the
+// names still lies inside its box and on the screen (a box too small for a name cuts
+// it), and their frames are saved beside the others.
+TEST_F(ScreenArtTest, EveryScreenKeepsTheLongestNamesInsideTheirBoxes) {
+  FillLongestNames();
+  const std::vector<OpenedScreen> screens = OpenEveryScreen();
+  std::vector<std::vector<uint16_t>> sheet;
+  for (const OpenedScreen& screen : screens) {
+    SaveDisplayPng(ArtFolder() / ("screen" + std::to_string(screen.number) + "_longest_names.png"), screen.frame.data(),
+                   kImageWidth, kImageHeight);
+    sheet.push_back(screen.frame);
+  }
+  SaveContactSheet(ArtFolder() / "contact_sheet_longest_names.png", sheet, 4);
+  const std::vector<OpenedScreen> variants = OpenVariants();
+  ScriptedPlatform platform;
+  LoadFonts();
+  for (const OpenedScreen& screen : screens) ExpectTextsFit(screen);
+  for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
+}
+
 // A label may lie on the one control under its centre (the control it names); it may not
 // reach another label or any other control, nor leave the space between the bars.
 TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
@@ -364,6 +426,44 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
         }
       }
     }
+  }
+}
+
+// Our pictures say what their lists and bars show: the batting order's column headings
+// over their columns, the exchange screen's sides, the strength bars' scale from 20 to
+// 100, and which statistics each free-agent list shows.
+TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
+  struct Case {
+    int screen;
+    const char* label;
+    int left, right;  // the label lies between
+  };
+  const Case cases[] = {
+      {kBattingOrderScreen, "NAME", 129, 270}, {kBattingOrderScreen, "DU", 270, 313},
+      {kBattingOrderScreen, "POS", 313, 347},  {kBattingOrderScreen, "B", 347, 371},
+      {kBattingOrderScreen, "AVG", 371, 414},  {kBattingOrderScreen, "HR", 414, 457},
+      {kBattingOrderScreen, "SB", 457, 500},   {kBattingOrderScreen, "AB", 500, 541},
+      {kLineupExchangeScreen, "HOME", 45, 306}, {kLineupExchangeScreen, "VISITORS", 326, 586},
+      {kPositionalStrengthsScreen, "20", 180, 260}, {kPositionalStrengthsScreen, "100", 440, 516},
+      {kPitcherStrengthsScreen, "20", 180, 260},    {kPitcherStrengthsScreen, "100", 440, 516},
+      {kAttributeStrengthsScreen, "20", 162, 242},  {kAttributeStrengthsScreen, "100", 422, 498},
+      {kFreeAgentBattersScreen, "STATS VIEW", 127, 257},
+      {kFreeAgentBattersScreen, "PLAYING STATS", 127, 257},
+      {kFreeAgentPitchersScreen, "STATS VIEW", 127, 257},
+      {kFreeAgentPitchersScreen, "PLAYING STATS", 127, 257},
+  };
+  ScriptedPlatform platform;
+  LoadFonts();
+  RegisterAllScreens();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + c.label);
+    const ScreenArt* art = FindScreenArt(c.screen);
+    ASSERT_NE(art, nullptr);
+    const auto placed = mkdataroot::PlaceLabels(PaintedControls(c.screen), art->labels);
+    const auto found = std::find_if(placed.begin(), placed.end(), [&](const auto& l) { return l.text == c.label; });
+    ASSERT_NE(found, placed.end());
+    EXPECT_GE(found->area.x, c.left);
+    EXPECT_LE(found->area.x + found->area.w, c.right);
   }
 }
 
