@@ -145,14 +145,15 @@ bool PlaceText(const ControlGeometry& g, uint32_t cell, bool highlighted, bool c
   }
 }
 
-// The width a control's text may cover: what its box or cell leaves beside the margin
-// its alignment keeps (TextX), on a bar button what lies between the rounded ends. A
-// longer text (a name as long as its record allows, in a wide font) is cut rather than
-// drawn over its neighbours or off the screen.
+// The width a control's text may cover: what its box or cell leaves beside the margin a
+// left or right alignment keeps (TextX); a centred text may be as wide as the box, the
+// glyphs' own margins keeping its ink off the edges; on a bar button what lies between
+// the rounded ends. A longer text (a name as long as its record allows, in a wide font)
+// is cut rather than drawn over its neighbours or off the screen.
 int TextRoom(const ControlGeometry& g, const Rect& r, int alignment) {
   constexpr int kBarButtonEnds = 18;
   if (g.kind == kControlButton && g.style == 0) return std::max(0, r.width - kBarButtonEnds);
-  const int margin = alignment == kAlignCentre ? 2 : alignment == kAlignRight ? 4 : 3;
+  const int margin = alignment == kAlignCentre ? 0 : alignment == kAlignRight ? 4 : 3;
   return std::max(0, r.width - margin);
 }
 

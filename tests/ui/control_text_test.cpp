@@ -112,7 +112,8 @@ TEST_F(ControlTextTest, BlackTextTurnsGreenOnlyUnderARealHighlight) {
   EXPECT_TRUE(std::equal(box.begin(), box.end(), ScreenImage + 145 * kImageWidth));
 }
 
-// A text wider than its cell or box, in any alignment, is cut to what fits inside it.
+// A text wider than its cell or box, in any alignment, is cut to the longest start that
+// fits beside the margin the alignment keeps (none for a centred text).
 TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
   const std::string wide(60, 'W');
   wideText = wide.c_str();
@@ -131,8 +132,9 @@ TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
       const DrawnText& t = recorder.texts()[i];
       EXPECT_FALSE(t.text.empty());
       EXPECT_EQ(wide.substr(0, t.text.size()), t.text);
-      EXPECT_GE(t.x, cells[i].left) << t.text;
-      EXPECT_LE(t.x + MeasureText(t.text.c_str(), kScreenTextSlot), cells[i].left + cells[i].width) << t.text;
+      const int room = cells[i].width - (alignment == 0 ? 3 : alignment == 2 ? 4 : 0);  // beside the margin
+      EXPECT_LE(MeasureText(t.text.c_str(), kScreenTextSlot), room) << t.text;
+      EXPECT_GT(MeasureText(wide.substr(0, t.text.size() + 1).c_str(), kScreenTextSlot), room) << t.text;
     }
   }
   wideText = nullptr;
