@@ -177,6 +177,8 @@ void LayOutLineupExchange(ScreenLayout& layout) {
   for (int n = 11; n <= 19; ++n) layout.Row(326, 286 + 14 * (n - 11), 260, {350, 506, 527, 565});
   layout.Button(75, 451, 120).Button(260, 451, 120).Button(445, 451, 120);
   layout.Box(73, 194, 200, 17).Box(355, 194, 200, 17);
+  // The home team's side is the left one.
+  layout.Label(175, 180, "HOME").Label(456, 180, "VISITORS");
   layout.Label(175, 225, "STARTING PITCHER").Label(456, 225, "STARTING PITCHER");
   layout.Label(175, 275, "BATTING ORDER").Label(456, 275, "BATTING ORDER");
 }

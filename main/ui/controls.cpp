@@ -24,8 +24,6 @@ constexpr const char* kFramedButtonFiles[kFramedPieceCount] = {"sqbuttle.tga", "
                                                                "sqbuttre.tga"};
 constexpr int kFramedButtonRows = 15;
 constexpr uint8_t kClearedCentre = 100;
-constexpr int kRatingAreaWidth = 336;
-constexpr int kRatingAreaHeight = 22;
 
 enum Alignment : uint8_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
 
@@ -145,6 +143,18 @@ bool PlaceText(const ControlGeometry& g, uint32_t cell, bool highlighted, bool c
     default:
       return false;
   }
+}
+
+// The width a control's text may cover: what its box or cell leaves beside the margin a
+// left or right alignment keeps (TextX); a centred text may be as wide as the box, the
+// glyphs' own margins keeping its ink off the edges; on a bar button what lies between
+// the rounded ends. A longer text (a name as long as its record allows, in a wide font)
+// is cut rather than drawn over its neighbours or off the screen.
+int TextRoom(const ControlGeometry& g, const Rect& r, int alignment) {
+  constexpr int kBarButtonEnds = 18;
+  if (g.kind == kControlButton && g.style == 0) return std::max(0, r.width - kBarButtonEnds);
+  const int margin = alignment == kAlignCentre ? 0 : alignment == kAlignRight ? 4 : 3;
+  return std::max(0, r.width - margin);
 }
 
 int TextX(const Rect& r, int alignment, int textWidth) {
@@ -281,7 +291,9 @@ void DrawControlText(uint32_t control, uint32_t cell, bool highlighted) {
   if (!PlaceText(g, cell, highlighted, clearFirst, a, p)) return;
   if (p.upperCase) ToUpperCase(text);
   if (p.capitaliseWords) CapitaliseWords(text);
-  int x = TextX(p.rect, a.alignment, MeasureText(text, p.slot));
+  // A box that reaches past the screen's edge holds its text on the screen.
+  p.rect.width = std::min(p.rect.width, kImageWidth - p.rect.left);
+  int x = TextX(p.rect, a.alignment, CutTextToWidth(text, p.slot, TextRoom(g, p.rect, a.alignment)));
   DrawColouredText(text, x, p.rect.top, p.slot, a.colour, highlighted);
 }
 
@@ -337,10 +349,14 @@ void DrawFramedButton(int left, int top, int width, bool down) {
   CopyPicture(r, left + l.Width() + middle, top, rows);
 }
 
+int RatingBarColumns(int value) {
+  // The single-precision 1.55 taken at double precision: 10 gives 15, 20 gives 30.
+  return std::max(static_cast<int>(value * static_cast<double>(1.55f)), 0);
+}
+
 void DrawRatingBar(int value, int x, int y) {
   if (value == 0) return;
-  // The single-precision 1.55 taken at double precision: 10 gives 15, 20 gives 30.
-  int columns = std::max(static_cast<int>(value * static_cast<double>(1.55f)), 0);
+  int columns = RatingBarColumns(value);
   const TgaImage& start = WidgetArt[kSmallBarLeft];
   BlendPicture(start, WidgetArt[kSmallBarLeftMask], x + 4, y + 3);
   int penX = x + 4 + start.Width() - 3;

@@ -40,6 +40,10 @@ void DrawBox(int top, int left, int height, int width, uint16_t style);
 void DrawFramedButton(int left, int top, int width, bool down);
 // A horizontal bar of value x 1.55 columns with ticks every 7 columns.
 void DrawRatingBar(int value, int x, int y);
+// The columns of a rating bar of the value (0 for a negative one).
+int RatingBarColumns(int value);
+// The area at (x, y) that erases a rating bar.
+inline constexpr int kRatingAreaWidth = 336, kRatingAreaHeight = 22;
 void RestoreRatingBarArea(int x, int y);
 // The choice marker with its top-left at (x - 9, y - 3).
 void DrawTickMark(int x, int y);

@@ -293,6 +293,17 @@ int MeasureText(const char* text, int slot) {
   });
 }
 
+int CutTextToWidth(char* text, int slot, int width) {
+  int covered = MeasureText(text, slot);
+  if (covered <= width) return covered;
+  size_t length = std::strlen(text);
+  while (length > 0 && (covered > width || text[length - 1] == ' ')) {  // no space left at the cut
+    text[--length] = '\0';
+    covered = MeasureText(text, slot);
+  }
+  return covered;
+}
+
 void DrawStyledText(const TextStyle&, int, int, const char*) {}
 
 void BindMenuFonts(bool generalManagerLook) {

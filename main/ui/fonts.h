@@ -122,6 +122,9 @@ class ScopedDrawnTextObserver {
 };
 // The width DrawText covers: glyph widths plus the adjustment of each adjacent pair.
 int MeasureText(const char* text, int slot);
+// Cuts the text in place to the characters that cover at most `width` pixels in the
+// slot; returns the width it then covers.
+int CutTextToWidth(char* text, int slot, int width);
 
 // The text operation of the retired 8-bit drawing path: its fonts are never loaded, so
 // it draws nothing.

@@ -35,7 +35,11 @@ void LayOutColumnRows(ScreenLayout& layout, ColumnTable columns, const ListRowsP
   const int left = columns.front().x;
   const int width = columns.back().x + columns.back().width - left;
   for (int row = 0; row < place.rows; ++row) layout.Row(left, place.top + place.pitch * row, width, separators, place.height);
-  for (const ListColumn& column : columns) AddHeading(layout, column, place.headingY);
+  LayOutColumnHeadings(layout, columns, place.headingY);
+}
+
+void LayOutColumnHeadings(ScreenLayout& layout, ColumnTable columns, int y) {
+  for (const ListColumn& column : columns) AddHeading(layout, column, y);
 }
 
 void FillColumnCell(ColumnTable columns, uint32_t cell, uint32_t item, CellAttributes& attributes, char* text) {

@@ -41,6 +41,8 @@ struct ListRowsPlace {
 // aligned as their columns. Columns out of order, or one that runs into the next, are a
 // programming error (std::logic_error).
 void LayOutColumnRows(ScreenLayout& layout, ColumnTable columns, const ListRowsPlace& place);
+// The headings alone, centred on y, for rows laid out on art another screen shares.
+void LayOutColumnHeadings(ScreenLayout& layout, ColumnTable columns, int y);
 
 // Fills cell `cell` of a row that shows `item`: the column's alignment on the screen and
 // on a printed page, then its text. A cell past the table gets no text.

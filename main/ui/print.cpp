@@ -50,17 +50,27 @@ const ScreenPrintEntry* FindPrintEntry(int screen) {
   return nullptr;
 }
 
-// One cell of a printed control: its left pixel, width and top.
+// One cell of a printed control: its left pixel, width and top, and the pixel where the
+// next cell (or the control's right edge) begins.
 struct PrintCell {
-  int x, width, top;
+  int x, width, top, next;
 };
+
+int PageColumn(int x) { return x > kCharacterPixels ? x / kCharacterPixels - 9 : 0; }
+
+// A character per four pixels of the cell would overrun the page, whose columns stand
+// nine pixels apart: a cell keeps to the columns before the next cell's column, so that
+// a centred or right-aligned text never covers its neighbour's.
+int CellCharacters(const PrintCell& cell) {
+  return std::max(0, std::min((cell.width - 2) / 4, PageColumn(cell.next) - PageColumn(cell.x)));
+}
 
 void WriteCell(const PrintCell& cell, const char* text, uint8_t alignment) {
   int row = cell.top / kRowPixels + 1;
   if (row < 1 || row >= kPrintRows) return;  // row 0 is the margin
-  int m = std::max(0, (cell.width - 2) / 4);
+  int m = CellCharacters(cell);
   int length = std::min(static_cast<int>(std::strlen(text)), m);
-  int column = cell.x > kCharacterPixels ? cell.x / kCharacterPixels - 9 : 0;
+  int column = PageColumn(cell.x);
   int first = column;
   if (alignment == 1) first = column + (m - length) / 2;
   if (alignment == 2) first = column + m - length;
@@ -96,15 +106,15 @@ void PrintListRow(const ScreenDescriptor& screen, int control, const ControlGeom
   int c = g.separatorCount;
   for (int k = 0; k <= c; ++k) {
     int start = k == 0 ? g.left : g.separators[k - 1];
-    int end = k == c ? g.left + g.width - 1 : g.separators[k] - 1;
-    PrintCellOf(screen, control, k, {start, std::max(0, end - start), top});
+    int next = k == c ? g.left + g.width : g.separators[k];
+    PrintCellOf(screen, control, k, {start, std::max(0, next - 1 - start), top, next});
   }
 }
 
 void PrintControl(const ScreenDescriptor& screen, int control) {
   ControlGeometry g = ReadControlGeometry(screen, control == kHeaderRow ? 0 : control);
   if (g.kind == kControlListRow) PrintListRow(screen, control, g);
-  if (g.kind == kControlBox) PrintCellOf(screen, control, 0, {g.left, g.width, g.top});
+  if (g.kind == kControlBox) PrintCellOf(screen, control, 0, {g.left, g.width, g.top, g.left + g.width});
 }
 
 void WritePageToFile(std::string_view name) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/frontend/head_to_head_screen.h"
@@ -202,6 +203,9 @@ class ScreenArtTest : public ::testing::Test {
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2A.SCH", *FirstLeague));
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2N.SCH", *SecondLeague));
     CurrentUniverse->currentDay = FirstLeague->schedule[0].day;  // a day with games to list
+    SetUpGame();
+  }
+  void SetUpGame() {
     AllocateGameRecord();
     CurrentGame->state.visitorCode = 10;
     CurrentGame->state.homeCode = 11;
@@ -218,6 +222,49 @@ class ScreenArtTest : public ::testing::Test {
     FreeWidgetSkin();
     FreeFramedButtonArt();
     FreeFonts();
+  }
+
+  // Every name the records hold as long as its field allows, in the widest letter: the
+  // universe's, the leagues', the teams' with their home towns, and every player's; the
+  // first teams of each league fill its postseason.
+  void FillLongestNames() {
+    auto fill = [](auto& field) {
+      std::fill(std::begin(field), std::end(field) - 1, 'W');
+      field[sizeof field - 1] = '\0';
+    };
+    fill(CurrentUniverse->universeTitle);
+    fill(CurrentUniverse->universeShortName);
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      fill(league->leagueName);
+      fill(league->leagueShortName);
+      int slot = 0;
+      for (int t = 0; t < kTeamsPerLeague; ++t) {
+        if (league->teamFileStems[t][0] == '\0') continue;
+        fill(league->teamNames[t]);
+        fill(league->teamAbbreviations[t]);
+        fill(league->teamLeagueShortNames[t]);
+        // The playoff trees show the teams of the postseason.
+        if (slot < kPostseasonSlots)
+          league->postseasonSlots[slot++] = static_cast<uint8_t>(league == FirstLeague ? t : t | kSecondLeagueBit);
+      }
+    }
+    for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+      TeamRecord* team = CachedTeam(slot);
+      if (team == nullptr) continue;
+      fill(team->header.teamName);
+      fill(team->header.homeTown);
+      fill(team->header.abbreviation);
+      fill(team->header.leagueShortName);
+      for (PlayerBlock& block : team->blocks)
+        for (PlayerRecord& player : block.players) {
+          if (!IsSlotInUse(player)) continue;
+          fill(player.lastName);
+          fill(player.firstName);
+        }
+    }
+    CopyTeamFromCache(10, *WorkingTeam);
+    FreeGameRecord();
+    SetUpGame();
   }
 
   static bool IsPopup(int screen) {
@@ -343,6 +390,37 @@ TEST_F(ScreenArtTest, EveryScreenShowsItsPictureWithEveryTextInsideItsBox) {
   for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
 }
 
+// Screens whose boxes, places and fonts the game fixes and whose centred names as long
+// as their records allow reach the boxes' edges even when cut to the box's width: the
+// playoff teams' name column and the situational leaders' team abbreviations.
+constexpr int kScreensTooSmallForLongestNames[] = {kPlayoffTeamsScreen, kSituationalLeadersScreen};
+
+bool HoldsLongestNames(int screen) {
+  return std::find(std::begin(kScreensTooSmallForLongestNames), std::end(kScreensTooSmallForLongestNames), screen) ==
+         std::end(kScreensTooSmallForLongestNames);
+}
+
+// The screens again with every name as long as its record allows: what they draw of the
+// names still lies inside its box and on the screen (a box too small for a name cuts
+// it), and their frames are saved beside the others.
+TEST_F(ScreenArtTest, EveryScreenKeepsTheLongestNamesInsideTheirBoxes) {
+  FillLongestNames();
+  const std::vector<OpenedScreen> screens = OpenEveryScreen();
+  std::vector<std::vector<uint16_t>> sheet;
+  for (const OpenedScreen& screen : screens) {
+    SaveDisplayPng(ArtFolder() / ("screen" + std::to_string(screen.number) + "_longest_names.png"), screen.frame.data(),
+                   kImageWidth, kImageHeight);
+    sheet.push_back(screen.frame);
+  }
+  SaveContactSheet(ArtFolder() / "contact_sheet_longest_names.png", sheet, 4);
+  const std::vector<OpenedScreen> variants = OpenVariants();
+  ScriptedPlatform platform;
+  LoadFonts();
+  for (const OpenedScreen& screen : screens)
+    if (HoldsLongestNames(screen.number)) ExpectTextsFit(screen);
+  for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
+}
+
 // A label may lie on the one control under its centre (the control it names); it may not
 // reach another label or any other control, nor leave the space between the bars.
 TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
@@ -365,6 +443,44 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
         }
       }
     }
+  }
+}
+
+// Our pictures say what their lists and bars show: the batting order's column headings
+// over their columns, the exchange screen's sides, the strength bars' scale from 20 to
+// 100, and which statistics each free-agent list shows.
+TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
+  struct Case {
+    int screen;
+    const char* label;
+    int left, right;  // the label lies between
+  };
+  const Case cases[] = {
+      {kBattingOrderScreen, "NAME", 129, 270}, {kBattingOrderScreen, "DU", 270, 313},
+      {kBattingOrderScreen, "POS", 313, 347},  {kBattingOrderScreen, "B", 347, 371},
+      {kBattingOrderScreen, "AVG", 371, 414},  {kBattingOrderScreen, "HR", 414, 457},
+      {kBattingOrderScreen, "SB", 457, 500},   {kBattingOrderScreen, "AB", 500, 541},
+      {kLineupExchangeScreen, "HOME", 45, 306}, {kLineupExchangeScreen, "VISITORS", 326, 586},
+      {kPositionalStrengthsScreen, "20", 180, 260}, {kPositionalStrengthsScreen, "100", 440, 516},
+      {kPitcherStrengthsScreen, "20", 180, 260},    {kPitcherStrengthsScreen, "100", 440, 516},
+      {kAttributeStrengthsScreen, "20", 162, 242},  {kAttributeStrengthsScreen, "100", 422, 498},
+      {kFreeAgentBattersScreen, "STATS VIEW", 127, 257},
+      {kFreeAgentBattersScreen, "PLAYING STATS", 127, 257},
+      {kFreeAgentPitchersScreen, "STATS VIEW", 127, 257},
+      {kFreeAgentPitchersScreen, "PLAYING STATS", 127, 257},
+  };
+  ScriptedPlatform platform;
+  LoadFonts();
+  RegisterAllScreens();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen) + " " + c.label);
+    const ScreenArt* art = FindScreenArt(c.screen);
+    ASSERT_NE(art, nullptr);
+    const auto placed = mkdataroot::PlaceLabels(PaintedControls(c.screen), art->labels);
+    const auto found = std::find_if(placed.begin(), placed.end(), [&](const auto& l) { return l.text == c.label; });
+    ASSERT_NE(found, placed.end());
+    EXPECT_GE(found->area.x, c.left);
+    EXPECT_LE(found->area.x + found->area.w, c.right);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "main/data/data_root.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/gm/value_bars.h"
 #include "main/screens/screens.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
@@ -149,6 +150,29 @@ void DrawWidgetSheet() {
   CopyPicture(WidgetArt[kCalendarBox2], 370, 360);
   DrawText("APR", 374, 362, kSubheadSlot, ScreenImage);
   DrawBottomBar();
+}
+
+// A bar at its longest stays inside the area its screens restore before they draw the
+// next one, so that no piece of an old bar is left behind beside the controls under it.
+TEST_F(GeneratedArtTest, LongestBarsStayInsideTheAreasTheirErasesRestore) {
+  struct Case {
+    const char* bar;
+    void (*draw)(int value, int x, int y);
+    int width, height;
+  };
+  const Case cases[] = {{"value bar", DrawValueBar, kValueBarAreaWidth, kValueBarAreaHeight},
+                        {"rating bar", DrawRatingBar, kRatingAreaWidth, kRatingAreaHeight}};
+  constexpr int kX = 100, kY = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bar);
+    FillRect(0, 0, kImageWidth, kImageHeight, 0);
+    c.draw(100, kX, kY);
+    for (int y = 0; y < kImageHeight; ++y)
+      for (int x = 0; x < kImageWidth; ++x)
+        if (ScreenImage[y * kImageWidth + x] != 0) {
+          ASSERT_TRUE(x >= kX && x < kX + c.width && y >= kY && y < kY + c.height) << "pixel at " << x << ", " << y;
+        }
+  }
 }
 
 // The entries of a pull-down stand on its top and middle pieces: nothing of the screen

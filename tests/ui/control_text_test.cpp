@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
@@ -11,6 +12,7 @@
 #include "main/ui/fonts.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/widget_drawing.h"
+#include "ui/drawn_text.h"
 #include "ui/test_screen.h"
 
 namespace vexo::testing {
@@ -22,9 +24,10 @@ constexpr uint16_t kPool[] = {0xFFFF, 100, 100, 300, 18, 0xFFFE, 1, 14,
 constexpr ControlEntry kControls[] = {{kControlListRow, 0}, {kControlBox, 8}, {kControlEnd, 0}};
 
 CellAttributes cellAttributes;
+const char* wideText = nullptr;  // in both cells when set
 void CellText(uint32_t, uint32_t cell, CellAttributes& a, char* text) {
   a = cellAttributes;
-  std::snprintf(text, kCellTextSize, cell == 0 ? "left cell" : "right cell");
+  std::snprintf(text, kCellTextSize, "%s", wideText != nullptr ? wideText : cell == 0 ? "left cell" : "right cell");
 }
 constexpr ScreenDescriptor kScreen{nullptr, kControls, kPool, nullptr, nullptr, CellText, nullptr};
 
@@ -107,6 +110,34 @@ TEST_F(ControlTextTest, BlackTextTurnsGreenOnlyUnderARealHighlight) {
   DrawBox(150, 100, 18, 300, kBoxBlue);
   DrawTextTinted("left cell", 103, 151, kBlackSlot, ScreenImage, PackRgbColour(10, 255, 20), 195);
   EXPECT_TRUE(std::equal(box.begin(), box.end(), ScreenImage + 145 * kImageWidth));
+}
+
+// A text wider than its cell or box, in any alignment, is cut to the longest start that
+// fits beside the margin the alignment keeps (none for a centred text).
+TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
+  const std::string wide(60, 'W');
+  wideText = wide.c_str();
+  struct Cell {
+    int left, width;
+  };
+  const Cell cells[] = {{100, 99}, {200, 200}, {100, 300}};  // the row's two cells, the box
+  for (uint8_t alignment : {0, 1, 2}) {
+    SCOPED_TRACE(alignment);
+    cellAttributes = CellAttributes{kScreenTextSlot, 0, 0, alignment, 0};
+    ScopedTextRecorder recorder;
+    DrawControl(0);
+    DrawControl(1);
+    ASSERT_EQ(recorder.texts().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      const DrawnText& t = recorder.texts()[i];
+      EXPECT_FALSE(t.text.empty());
+      EXPECT_EQ(wide.substr(0, t.text.size()), t.text);
+      const int room = cells[i].width - (alignment == 0 ? 3 : alignment == 2 ? 4 : 0);  // beside the margin
+      EXPECT_LE(MeasureText(t.text.c_str(), kScreenTextSlot), room) << t.text;
+      EXPECT_GT(MeasureText(wide.substr(0, t.text.size() + 1).c_str(), kScreenTextSlot), room) << t.text;
+    }
+  }
+  wideText = nullptr;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const uint16_t kPool[] = {
     0xFFFF, 100, 90, 400, 13, 0xFFFF, 2, 8,  // 0: list row
     200, 300,                                // its separators
     0xFFFF, 114, 90, 400, 13, 0xFFFF, 2, 8,  // 10: list row
-    0xFFFF, 300, 81, 42, 13, 0xFFFF,         // 18: box, 10 characters wide
+    0xFFFF, 300, 81, 42, 13, 0xFFFF,         // 18: box, 4 columns wide
     0xFFFF, 3, 44, 200, 13, 0xFFFF,          // 24: box at column -5, row 1
     0xFFFF, 480, 100, 100, 13, 0xFFFF,       // 30: box at row 35
 };
@@ -55,10 +55,10 @@ std::vector<std::string> ExpectedPage() {
   put(7, 13, "DU");
   put(7, 24, "POS1");
   put(8, 1, "ALPHA");
-  put(8, 23, "BETA");   // centred in 24 characters from column 13
-  put(8, 65, "GAMMA");  // right-aligned in 46 characters from column 24
-  put(9, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  put(22, 7, "ABC");
+  put(8, 16, "BETA");   // centred in the 11 columns from 13 to the next cell's
+  put(8, 40, "GAMMA");  // right-aligned in the 21 columns from 24 to the row's end
+  put(9, 1, "ABCDEFGHIJKL");  // cut at the next cell's column
+  put(22, 1, "ABC");          // a 42-pixel box holds 4 characters, not 10
   return page;
 }
 

@@ -209,8 +209,10 @@ void WriteSliders(WidgetWriter& out) {
   out.Widget(kSliderPointer, pointer, true);
 
   // Rating bars: a 2-column tile per step, so that a rating of 100 (154 steps) fits the
-  // 336-column area the screens clear.
-  constexpr int kSmallRows = 12;
+  // 336-column area the screens clear. The value bars draw the same pieces from 4 rows
+  // below their 16-row area's top, the tiles a row lower than the taller left cap: ten
+  // rows keep every piece inside the area that erases the bar.
+  constexpr int kSmallRows = 10;
   out.Widget(kSmallBarLeft, BarPiece(8, kSmallRows + 2, 0, Cap::kLeft), true);
   out.Widget(kSmallBar1, BarPiece(2, kSmallRows, 0, Cap::kNone), true);
   out.Widget(kSmallBar2, BarPiece(2, kSmallRows, 1, Cap::kNone), true);

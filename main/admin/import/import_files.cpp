@@ -161,6 +161,7 @@ bool ImportDriveAvailable(int drive) {
 }
 
 bool ImportFileList::Start(const std::string& root) {
+  root_ = root;
   entries_.assign(1, ImportEntry{root, kNoFile});
   return Open(0);
 }
@@ -179,7 +180,14 @@ bool ImportFileList::Open(std::size_t index) {
   return !cut;
 }
 
-std::string ImportRowText(const ImportEntry& entry) {
+std::string ImportDrivePath(std::string_view path, std::string_view root, int drive) {
+  std::string shown{static_cast<char>('A' + drive), ':', '\\'};
+  shown += path.starts_with(root) ? path.substr(root.size()) : path;
+  std::replace(shown.begin() + 3, shown.end(), '/', '\\');
+  return shown;
+}
+
+std::string ImportRowText(const ImportEntry& entry, std::string_view root, int drive) {
   std::string_view label;
   switch (entry.importClass) {
     case kUniverse1996File:
@@ -192,12 +200,12 @@ std::string ImportRowText(const ImportEntry& entry) {
     case kTeam30File: label = "  (TEAM)"; break;
     default: break;
   }
-  const std::string text = entry.path + std::string(label);
+  const std::string path = ImportDrivePath(entry.path, root, drive);
+  const std::string text = path + std::string(label);
   if (text.size() <= 38) return text;
-  const std::string_view path = entry.path;
   const std::size_t tailStart = path.size() > 40 ? path.size() - 40 : 0;
-  const std::size_t slash = path.find('/', tailStart);
-  return std::string(path.substr(0, 3)) + "..." + std::string(slash == std::string_view::npos ? path : path.substr(slash));
+  const std::size_t slash = path.find('\\', tailStart);
+  return path.substr(0, 3) + "..." + (slash == std::string::npos ? path : path.substr(slash));
 }
 
 }  // namespace vexo

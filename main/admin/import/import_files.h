@@ -76,6 +76,8 @@ class ImportFileList {
 
   // A fresh listing: the root, opened at once; false when the limit cut it short.
   bool Start(const std::string& root);
+  // The folder of the last fresh listing.
+  const std::string& root() const { return root_; }
   // Replaces the folder entry by the folders and importable files it holds (folders by
   // their entry type, files of the five extensions); an entry that turns out to hold
   // nothing is removed. False when the limit cut the listing short.
@@ -85,11 +87,17 @@ class ImportFileList {
 
  private:
   std::size_t limit_;
+  std::string root_;
   std::vector<ImportEntry> entries_;
 };
 
-// The text of a list row: the entry and its label, or, past 38 characters, its start
-// and its tail without the label.
-std::string ImportRowText(const ImportEntry& entry);
+// A host path under the folder that drive 2 (C:) .. 5 (F:) stands for, as the user
+// knows it from the drive buttons: the drive's letter, ":\" for that folder and
+// backslashes between the names below it ("C:\exports\u.txt").
+std::string ImportDrivePath(std::string_view path, std::string_view root, int drive);
+
+// The text of a list row: the entry as a drive path and its label, or, past 38
+// characters, its first three characters and its tail without the label.
+std::string ImportRowText(const ImportEntry& entry, std::string_view root, int drive);
 
 }  // namespace vexo

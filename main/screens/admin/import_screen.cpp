@@ -196,7 +196,7 @@ void ImportStatsCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
   if (Screen == nullptr) return;
   if (control < kImportListRows) {
     const std::size_t entry = Screen->firstShown + control;
-    if (entry < EntryCount()) CopyText(ImportRowText(Screen->list.entries()[entry]).c_str(), out);
+    if (entry < EntryCount()) CopyText(ImportRowText(Screen->list.entries()[entry], Screen->list.root(), Screen->drive).c_str(), out);
   } else if (control < kImportFirstDriveButton + kImportDriveButtons) {
     const uint32_t d = control - kImportFirstDriveButton;
     a = CellAttributes{kSubheadSlot, kDriveColour, 0, 1, 0};

@@ -301,10 +301,21 @@ uint32_t FreeAgentEvent(uint32_t code) {
 
 namespace {
 
+// The two lists show different statistics on purpose: the team's rows the block of the
+// statistics view, the pool's rows the free agents' playing copy. The headings over
+// their name columns say so, so that a released player's changed line is no surprise.
+std::vector<ListColumn> WithNameHeading(ColumnTable columns, const char* heading) {
+  std::vector<ListColumn> named(columns.begin(), columns.end());
+  named.front().heading = heading;
+  return named;
+}
+
 void LayOut(ScreenLayout& layout, const FreeAgentKind& kind) {
   layout.Background(kind.picture);
-  LayOutColumnRows(layout, kind.columns(), ListRowsPlace{94, 14, static_cast<int>(kFreeAgentTeamRows), 13, 84});
-  LayOutColumnRows(layout, kind.columns(), ListRowsPlace{320, 14, static_cast<int>(kFreeAgentPoolRows), 13, 310});
+  LayOutColumnRows(layout, WithNameHeading(kind.columns(), "STATS VIEW"),
+                   ListRowsPlace{94, 14, static_cast<int>(kFreeAgentTeamRows), 13, 84});
+  LayOutColumnRows(layout, WithNameHeading(kind.columns(), "PLAYING STATS"),
+                   ListRowsPlace{320, 14, static_cast<int>(kFreeAgentPoolRows), 13, 310});
   layout.Button(260, 451, 120);
   layout.Button(445, 451, 120);
   layout.Box(269, 45, 325, 25);

@@ -243,7 +243,7 @@ void LayOutPlayLeagueGames(ScreenLayout& layout) {
   for (int cell = 0; cell < kCalendarCells; ++cell) layout.Box(CellLeft(cell), CellTop(cell), kCellWidth, kCellHeight);
   for (int month = kFirstCalendarMonth; month <= kLastCalendarMonth; ++month)
     layout.Button(kTabsLeft, TabTop(month), kTabWidth, 1, kTabHeight);
-  layout.Box(371, 30, 5, 5);  // the corner box
+  layout.Box(371, 30, 5, 5).Bare();  // the corner box: no text, and no panel in the picture
   layout.Box(425, 102, 98, 11);
   layout.Box(194, 413, 226, 17);
   for (int b = 0; b < kTargetPointCount; ++b)

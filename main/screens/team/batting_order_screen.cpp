@@ -230,7 +230,8 @@ void TitleText(CellAttributes& a, char* text) {
 
 // The picture is shared with the pre-game batting order, whose panels and labels it
 // carries: these rows lie on that art (a pixel apart), so they paint no panels of their
-// own, and the labels are the same ones.
+// own, and the labels are the same ones. The column headings over both screens' rows
+// come from this screen's columns, which the pre-game screen's rows share.
 void BareRows(ScreenLayout& layout, int top, int rows, const std::vector<uint16_t>& separators) {
   for (int row = 0; row < rows; ++row) layout.Row(129, top + 14 * row, 412, separators).Bare();
 }
@@ -244,6 +245,7 @@ void LayOutBattingOrder(ScreenLayout& layout) {
   BareRows(layout, 277, 7, separators);
   layout.Button(40, 451, 160).Button(230, 451, 139).Button(400, 451, 80).Button(510, 451, 90);
   layout.Box(250, 45, 389, 27).Bare();
+  LayOutColumnHeadings(layout, kColumns, 84);
   for (int row = 0; row < 9; ++row) layout.Label(112, 100 + 14 * row, std::to_string(row + 1));
   layout.Label(300, 268, "BENCH");
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
@@ -110,11 +111,25 @@ uint32_t StrengthEvent(uint32_t code) {
   return HandleCommonCode(chrome, code).value_or(kKeepScreen);
 }
 
+// Where a bar of the rating ends: the rating-bar art's columns, two pixels each, follow
+// its cap, which the pen overlaps by three pixels.
+int RatingBarEnd(int rating, int barX) {
+  constexpr int kCapWidth = 8, kColumnPixels = 2;
+  return barX + 4 + kCapWidth - 3 + kColumnPixels * RatingBarColumns(rating);
+}
+
+// The ratings run from 20 to 100: a scale over the first bar marks every twentieth.
+void LayOutScale(ScreenLayout& layout, const StrengthScreen& s) {
+  for (int rating = 20; rating <= 100; rating += 20)
+    layout.Label(RatingBarEnd(rating, s.barX), s.bars.front().y - 4, std::to_string(rating));
+}
+
 void LayOut(ScreenLayout& layout, const StrengthScreen& s) {
   layout.Background(s.picture);
   layout.Box(s.titleX, 45, 325, 25).Bare();
   if (s.button != nullptr) layout.Button(250, 451, 139);
   for (const StrengthBar& bar : s.bars) layout.LabelUpTo(s.barX - 12, bar.y + 10, bar.label);
+  LayOutScale(layout, s);
 }
 
 template <const StrengthScreen& S>

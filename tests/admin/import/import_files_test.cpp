@@ -130,13 +130,27 @@ TEST_F(ImportFilesTest, RunsTheImportOfTheFilesClassOrSaysItHasNone) {
   EXPECT_TRUE(ImportFile(root_ + "old.T35").imported);
 }
 
+// Rows name their entries by the drive whose folder holds them, so a long home folder
+// takes no room from the names below it.
 TEST(ImportRowTextTest, LabelsShortRowsAndShortensLongOnes) {
-  EXPECT_EQ(ImportRowText({"/data/u.txt", kUniverseTextFile}), "/data/u.txt  (UNIVERSE)");
-  EXPECT_EQ(ImportRowText({"/data/t.t35", kTeam1996File}), "/data/t.t35  (TEAM)");
-  EXPECT_EQ(ImportRowText({"/data/n.txt", kOtherFile}), "/data/n.txt");
-  EXPECT_EQ(ImportRowText({"/data/sub/", kNoFile}), "/data/sub/");
-  const std::string longPath = "/home/someone/exports/of/last/season/by/the/league/office/u.txt";
-  EXPECT_EQ(ImportRowText({longPath, kUniverseTextFile}), "/ho.../last/season/by/the/league/office/u.txt");
+  const std::string home = "/home/a-rather-long-user-name/";
+  struct Case {
+    std::string path;
+    uint8_t importClass;
+    const char* root;
+    int drive;
+    const char* row;
+  };
+  const Case cases[] = {
+      {home + "u.txt", kUniverseTextFile, home.c_str(), 2, "C:\\u.txt  (UNIVERSE)"},
+      {home + "old/t.t35", kTeam1996File, home.c_str(), 2, "C:\\old\\t.t35  (TEAM)"},
+      {"/work/n.txt", kOtherFile, "/work/", 3, "D:\\n.txt"},
+      {home + "sub/", kNoFile, home.c_str(), 2, "C:\\sub\\"},
+      {home, kNoFile, home.c_str(), 2, "C:\\"},
+      {"/data/root/exports/of/last/season/by/the/league/office/u.txt", kUniverseTextFile, "/data/root/", 4,
+       "E:\\...\\last\\season\\by\\the\\league\\office\\u.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ImportRowText({c.path, c.importClass}, c.root, c.drive), c.row) << c.path;
 }
 
 }  // namespace
