@@ -4,13 +4,16 @@
 // Environment, for tests: VEXO_INPUT_SCRIPT names a script file (see
 // scripted_backend.h) that drives the program instead of a window;
 // VEXO_PRESENTED_FRAME names a file that receives every presented image.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "main/base/record_file.h"
 #include "main/frontend/application.h"
 #include "main/platform/scripted_backend.h"
 #include "main/platform/sdl_backend.h"
@@ -21,6 +24,8 @@ namespace vexo {
 namespace {
 
 constexpr int kScriptExhaustedExitCode = 70;
+// A script of scripted input is a few thousand lines at most; a larger file is not one.
+constexpr std::size_t kLargestInputScript = 16u << 20;
 
 std::string CommandLineOf(int argc, char** argv) {
   std::string line;
@@ -39,12 +44,10 @@ std::string PresentedFramePath() {
 std::unique_ptr<PlatformBackend> ChooseBackend() {
   const char* script = std::getenv("VEXO_INPUT_SCRIPT");
   if (script && *script) {
-    std::ifstream file(script);
-    if (!file) throw std::runtime_error(std::string("cannot read input script ") + script);
-    std::ostringstream text;
-    text << file.rdbuf();
+    const std::optional<std::vector<uint8_t>> text = ReadFileUpTo(script, kLargestInputScript);
+    if (!text) throw std::runtime_error(std::string("cannot read input script ") + script);
     auto backend = std::make_unique<ScriptedBackend>();
-    backend->Load(text.str());
+    backend->Load(std::string(text->begin(), text->end()));
     backend->SetPresentedFramePath(PresentedFramePath());
     return backend;
   }

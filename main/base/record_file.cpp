@@ -1,7 +1,6 @@
 #include "main/base/record_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +155,10 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
   return ReadIf(path, [](std::size_t) { return true; });
 }
 
+std::optional<std::vector<uint8_t>> ReadFileUpTo(std::string_view path, std::size_t limit) {
+  return ReadIf(path, [limit](std::size_t size) { return size <= limit; });
+}
+
 bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size) {
   std::string target = HostPath(path);
   if (!staging::Staging()) return staging::ReplaceFile(target, bytes, size);
@@ -204,37 +207,12 @@ bool OpenReadFile::ReadAt(uint64_t offset, void* dest, std::size_t size) const {
   return size == 0;
 }
 
-MappedReadFile::MappedReadFile(std::string_view path, uint64_t limit) {
-  std::optional<staging::ReadSource> source = staging::ReadFrom(HostPath(path));
-  if (!source) return;
-  if (source->bytes) {
-    bytes_.assign(source->bytes->begin(),
-                  source->bytes->begin() + static_cast<std::ptrdiff_t>(std::min<uint64_t>(source->bytes->size(), limit)));
-    data_ = bytes_.data();
-    size_ = bytes_.size();
-    ok_ = true;
-    return;
-  }
-  const int fd = ::open(source->path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return;
-  if (std::optional<std::size_t> size = RegularFileSize(fd)) {
-    size_ = std::min<uint64_t>(*size, limit);
-    ok_ = size_ == 0;
-    if (size_ > 0) {
-      void* mapping = ::mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_PRIVATE, fd, 0);
-      if (mapping != MAP_FAILED) {
-        mapping_ = mapping;
-        data_ = static_cast<const uint8_t*>(mapping);
-        ok_ = true;
-      }
-    }
-  }
-  ::close(fd);
-  if (!ok_) size_ = 0;
-}
-
-MappedReadFile::~MappedReadFile() {
-  if (mapping_) ::munmap(mapping_, static_cast<std::size_t>(size_));
+std::FILE* OpenReadStream(std::string_view path) {
+  const int fd = ::open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = RegularFileSize(fd) ? ::fdopen(fd, "rb") : nullptr;
+  if (!stream) ::close(fd);
+  return stream;
 }
 
 bool FileExists(std::string_view path) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,11 @@ std::optional<std::vector<uint8_t>> ReadFileOfSize(std::string_view path,
 
 // The whole file, whatever its size; nothing when it is not a readable regular file.
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path);
+
+// The whole file when it holds at most limit bytes: the caller's bound on what its record
+// or list can be, so that a damaged file never costs more. A larger file counts as one
+// that cannot be read.
+std::optional<std::vector<uint8_t>> ReadFileUpTo(std::string_view path, std::size_t limit);
 
 // Creates or replaces the file with exactly these bytes; false when it could not be
 // written whole (the folder must exist; an existing read-only file is not replaced;
@@ -64,30 +70,11 @@ class OpenReadFile {
   std::optional<std::vector<uint8_t>> bytes_;
 };
 
-// The first bytes of a regular file, up to a limit, mapped read-only: a large file
-// looked up in scattered small pieces costs only the pages touched, with no copy. The
-// file layer replaces files by rename, never rewriting one in place, so the mapping keeps
-// the contents the file had when opened. A write bound to the next save is served from
-// its bytes in memory.
-class MappedReadFile {
- public:
-  MappedReadFile(std::string_view path, uint64_t limit);
-  ~MappedReadFile();
-  MappedReadFile(const MappedReadFile&) = delete;
-  MappedReadFile& operator=(const MappedReadFile&) = delete;
-
-  bool ok() const { return ok_; }
-  // The bytes mapped: the file's size or the limit, whichever is smaller.
-  uint64_t size() const { return size_; }
-  const uint8_t* data() const { return data_; }
-
- private:
-  bool ok_ = false;
-  const uint8_t* data_ = nullptr;
-  uint64_t size_ = 0;
-  void* mapping_ = nullptr;
-  std::vector<uint8_t> bytes_;
-};
+// A regular file opened as a stream for reading in sequence, for a file read a piece at a
+// time (the music, the help text); opened as every read opens, so a FIFO or a folder
+// under its name is refused at once. Reads the file as it is on disk: for data files
+// that no save writes. nullptr when refused; the caller closes it.
+std::FILE* OpenReadStream(std::string_view path);
 
 // True when the path names an existing regular file.
 bool FileExists(std::string_view path);

@@ -27,6 +27,19 @@ std::string Capitals(std::string_view text) {
 
 void Show(const Report& report) { Ui().ShowNoticeBox(report.lines[0], report.lines[1], report.lines[2], 1); }
 
+// Shows (or keeps for later) the notice, once per path: its first line is what became
+// of the file, then the path.
+void Tell(std::string_view what, std::string_view path, std::string_view second, std::string_view third) {
+  std::string name = Capitals(path);
+  if (!told.insert(name).second) return;
+  Report report{{std::string(what) + name, Capitals(second), Capitals(third)}};
+  if (held) {
+    waiting.push_back(std::move(report));
+  } else {
+    Show(report);
+  }
+}
+
 }  // namespace
 
 std::string RefusalReason(std::string_view path, std::initializer_list<std::size_t> sizes) {
@@ -44,14 +57,11 @@ std::string RefusalReason(std::string_view path, std::initializer_list<std::size
 }
 
 void ReportFileOpenFailure(std::string_view path, std::string_view reason, std::string_view outcome) {
-  std::string name = Capitals(path);
-  if (!told.insert(name).second) return;
-  Report report{{"CANNOT USE " + name, Capitals(reason), Capitals(outcome)}};
-  if (held) {
-    waiting.push_back(std::move(report));
-  } else {
-    Show(report);
-  }
+  Tell("CANNOT USE ", path, reason, outcome);
+}
+
+void ReportFileRepaired(std::string_view path, std::string_view fault, std::string_view repair) {
+  Tell("REPAIRED ", path, fault, repair);
 }
 
 void HoldFileReports() { held = true; }

@@ -19,6 +19,10 @@ std::string RefusalReason(std::string_view path, std::initializer_list<std::size
 // line, what became of it).
 void ReportFileOpenFailure(std::string_view path, std::string_view reason, std::string_view outcome = "");
 
+// Tells the user, once per path, that the file was taken after a repair in memory: what
+// was wrong, and what it was set to. The file itself changes only with the next save.
+void ReportFileRepaired(std::string_view path, std::string_view fault, std::string_view repair);
+
 // While held, reports wait instead of showing (before the fonts a notice is drawn with
 // are loaded); ReleaseFileReports shows the waiting ones in order.
 void HoldFileReports();

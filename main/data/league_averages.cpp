@@ -71,9 +71,8 @@ void AddBatterToTotals(PlayerRecord& p) {
   const uint8_t bats = BatsSide(p);
   for (int hand = 0; hand < 2; ++hand) {
     const uint32_t singles = SinglesRepairing(p.hits, p.doubles, p.triples, p.homeRuns, hand);
-    // A switch hitter (and the impossible bats code 3) bats from the side opposite
-    // the pitcher's hand.
-    const int side = bats <= kBatsRight ? bats : 1 - hand;
+    // A switch hitter bats from the side opposite the pitcher's hand.
+    const int side = bats == kBatsBoth ? 1 - hand : bats;
     const uint32_t walks = p.walks.words[hand].get();
     AddLine(kBattersOnly, hand, side,
             {{singles, p.doubles.words[hand].get(), p.triples.words[hand].get(),

@@ -1,41 +1,41 @@
 #include "main/data/name_lists.h"
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "main/base/record_file.h"
 #include "main/data/data_root.h"
-#include "main/base/paths.h"
 #include "main/data/random.h"
-#include "main/data/stream.h"
 
 namespace vexo {
 namespace {
 
 constexpr int kEntrySizes[kNameListSlots] = {9, 9, 14};
+// A list holds at most 32,768 names, as many as one draw of the generator tells apart
+// (a name is picked by RandomBelow of the count, from a raw value of 15 bits); a larger
+// file is taken as one that cannot be read, so a damaged one never costs more memory.
+constexpr std::size_t kMostNames = 32768;
 const char* const kLastNameFiles[] = {"last1.txt", "last2.txt", "last3.txt", "last4.txt", "last5.txt"};
 
 // The whole file of each list, read at open; empty when it could not be read.
 std::vector<char> lists[kNameListSlots];
 
-std::vector<char> ReadWholeFile(const std::string& windowsPath) {
-  std::vector<char> bytes;
-  std::FILE* file = std::fopen(HostPath(windowsPath).c_str(), "rb");
-  if (!file) return bytes;
-  bytes.resize(GetStreamLength(file));
-  if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
-  std::fclose(file);
-  return bytes;
+std::vector<char> ReadList(NameListSlot slot, const std::string& windowsPath) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileUpTo(windowsPath, kMostNames * kEntrySizes[slot]);
+  return bytes ? std::vector<char>(bytes->begin(), bytes->end()) : std::vector<char>();
 }
 
 }  // namespace
 
 void OpenNameLists() {
   std::string folder = GetDataRootPath() + "NAMES40\\";
-  lists[kMaleFirstNames] = ReadWholeFile(folder + "firstm.txt");
-  lists[kFemaleFirstNames] = ReadWholeFile(folder + "firstf.txt");
-  lists[kLastNames] = ReadWholeFile(folder + kLastNameFiles[RandomBelow(5)]);
+  lists[kMaleFirstNames] = ReadList(kMaleFirstNames, folder + "firstm.txt");
+  lists[kFemaleFirstNames] = ReadList(kFemaleFirstNames, folder + "firstf.txt");
+  lists[kLastNames] = ReadList(kLastNames, folder + kLastNameFiles[RandomBelow(5)]);
 }
 
 void CloseNameLists() {

@@ -17,7 +17,8 @@ enum NameListSlot : int {
   kNameListSlots = 3,
 };
 
-// Loads the three lists; a file that cannot be read leaves its list empty. Draws one
+// Loads the three lists; a file that cannot be read leaves its list empty, and so does
+// one of more than 32,768 names or anything but a regular file. Draws one
 // RandomBelow(5) for the choice of the last-name file.
 void OpenNameLists();
 

@@ -463,7 +463,13 @@ inline void SetHighNibble(uint8_t& byte, uint8_t value) { byte = (byte & 0x0F) |
 enum BattingSide : uint8_t { kBatsLeft = 0, kBatsRight = 1, kBatsBoth = 2 };
 enum ThrowingHand : uint8_t { kThrowsLeft = 0, kThrowsRight = 1 };
 
-inline uint8_t BatsSide(const PlayerRecord& p) { return (p.handedness >> 1) & 3; }
+// The side he bats from: 0 left, 1 right, 2 both. The two bits can also hold 3, which
+// no stored player carries but a damaged file can; it reads as a switch hitter, as the
+// second bit alone means "both sides". The stored byte is left as it is.
+inline uint8_t BatsSide(const PlayerRecord& p) {
+  const uint8_t bats = (p.handedness >> 1) & 3;
+  return bats < kBatsBoth ? bats : static_cast<uint8_t>(kBatsBoth);
+}
 inline uint8_t ThrowsHand(const PlayerRecord& p) { return (p.handedness >> 3) & 1; }
 
 // A slot is in use when its surname is not empty.

@@ -11,9 +11,6 @@ namespace vexo {
 
 namespace {
 
-// Batting side with the impossible code 3 read as a switch hitter.
-uint8_t BattingSideOf(const PlayerRecord& p) { return std::min<uint8_t>(BatsSide(p), kBatsBoth); }
-
 uint8_t TeamByte(const PlayerRecord& p) { return static_cast<uint8_t>(p.draftSourceTeam.get() & 0xFF); }
 
 bool InPositions(const PlayerRecord& p, int first, int last) {
@@ -26,7 +23,7 @@ int64_t HitterKey(const DraftPoolList& list, const PlayerRecord& p) {
     case 2: return 9 - int64_t{p.position1};
     case 3: {
       static constexpr int64_t kSideKey[3][3] = {{0, 1, 2}, {0, 2, 1}, {2, 0, 1}};  // [filter][side]
-      return kSideKey[list.handFilter <= 2 ? list.handFilter : 0][BattingSideOf(p)];
+      return kSideKey[list.handFilter <= 2 ? list.handFilter : 0][BatsSide(p)];
     }
     case 4: return CountAtBats(p, kBothSplits);
     case 5: return ComputeBattingAverage(p, kBothSplits);
@@ -122,7 +119,7 @@ PoolOrder ComparePoolHitters(const DraftPoolList& list, const PlayerRecord& a, c
   }
   PoolOrder order;
   if (TeamRule(list, a, b, order)) return order;
-  if (HandRule(list.handFilter, BattingSideOf(a), BattingSideOf(b), kBatsLeft, kBatsRight, order)) return order;
+  if (HandRule(list.handFilter, BatsSide(a), BatsSide(b), kBatsLeft, kBatsRight, order)) return order;
   if (list.sortColumn == kNoPoolFilter) return kEqualOrder;
   return CompareKeys(HitterKey(list, a), HitterKey(list, b));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "main/base/le.h"
 #include "main/base/paths.h"
@@ -45,6 +46,20 @@ std::string ReadSlotTeam(std::string_view stem, TeamRecord& team) {
   return {};
 }
 
+// A team is stored back into the slot its header code names, so a code that names
+// another slot would put this team over that one's and lose it at the next save. The
+// file is this slot's (its stem agrees), so its code is set to the slot's and the user
+// is told; the file itself is corrected by the next save of the teams.
+void RepairSlotCode(int slot, TeamRecord& team) {
+  if (TeamSlotFromCode(team) == slot) return;
+  const uint8_t code = TeamCodeOfSlot(slot);
+  const int shown = team.header.teamCode;
+  team.header.teamCode = code;
+  const std::optional<std::string> path = TeamFilePath(SlotStem(slot));
+  ReportFileRepaired(path ? *path : std::string(SlotStem(slot)), "ITS TEAM CODE " + std::to_string(shown) + " NAMED ANOTHER TEAM",
+                     "IT NOW HAS CODE " + std::to_string(code) + ", ITS OWN PLACE IN THE LEAGUE");
+}
+
 }  // namespace
 
 TeamRecord* CachedTeam(int slot) {
@@ -62,7 +77,10 @@ void LoadTeamCache() {
     TeamCache.loaded[slot] = true;
     TeamCache.refusals[slot] = ReadSlotTeam(stem, *TeamCache.slots[slot]);
     TeamCache.filled[slot] = TeamCache.refusals[slot].empty();
-    if (TeamCache.filled[slot]) continue;
+    if (TeamCache.filled[slot]) {
+      RepairSlotCode(slot, *TeamCache.slots[slot]);
+      continue;
+    }
     *TeamCache.slots[slot] = TeamRecord{};
     const std::optional<std::string> path = TeamFilePath(stem);
     ReportFileOpenFailure(path ? *path : std::string(stem), TeamCache.refusals[slot]);

@@ -111,7 +111,7 @@ std::string RatePhrase(const PlayerRecord& player, bool walks) {
   const uint32_t count = walks ? CountWalks(player, kBothSplits) : CountStrikeouts(player, kBothSplits);
   const int32_t rate = static_cast<int32_t>(RatioPerThousand(count, CountPlateAppearances(player, kBothSplits)));
   // The universe rate of the batter's side; GetUniverseAverageRate averages both sides
-  // for a switch hitter, whatever code above 1 he carries.
+  // for a switch hitter.
   const int v = rate - GetUniverseAverageRate(*CurrentUniverse, BatsSide(player), kBothPitcherHands,
                                               walks ? kWalksItem : kStrikeoutsItem) + 100;
   const int band = v < 50 ? 0 : v >= 160 ? 7 : v >= 150 ? 6 : (v - 50) / 20 + 1;

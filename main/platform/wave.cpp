@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <new>
-#include <string>
 
 #include "main/base/le.h"
+#include "main/base/record_file.h"
 
 namespace vexo {
 
@@ -100,7 +100,7 @@ uint32_t ReadFormatChunk(WaveReader& reader) {
 
 uint32_t OpenWaveForRead(std::string_view path, WaveReader& reader) {
   reader = WaveReader{};
-  reader.file = std::fopen(std::string(path).c_str(), "rb");
+  reader.file = OpenReadStream(path);
   if (reader.file == nullptr) return kWaveCannotOpen;
   uint32_t result = ReadOuterChunk(reader);
   if (result == 0) result = ReadFormatChunk(reader);

@@ -51,7 +51,8 @@ struct WaveReader {
   ChunkInfo data;
 };
 
-// Opens the file (a host path) and reads its format. On failure nothing stays open.
+// Opens the file (a host path; a FIFO or a folder is refused without waiting) and reads
+// its format. On failure nothing stays open.
 uint32_t OpenWaveForRead(std::string_view path, WaveReader& reader);
 // Positions the reader at the start of the data chunk; again rewinds the data.
 uint32_t StartWaveDataRead(WaveReader& reader);

@@ -1,14 +1,14 @@
 #include "main/season/box_archive.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "main/base/append_file.h"
 #include "main/base/save_transaction.h"
-#include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
@@ -21,38 +21,26 @@ namespace {
 
 constexpr long kRecordSize = static_cast<long>(kGameRecordSize);
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File Open(const std::string& path, const char* mode) { return File(std::fopen(HostPath(path).c_str(), mode)); }
-
-long FileSize(std::FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(file);
-  return size < 0 ? 0 : size;
-}
-
-// The archive opened for reading, with the number of records that count.
+// The archive opened for reading, with the number of records that count. It is opened
+// as every read opens: a FIFO or a folder in its place counts as no archive.
 class ArchiveReader {
  public:
   explicit ArchiveReader(uint8_t flag) {
-    if (std::optional<std::string> path = ArchivePath(flag)) file_ = Open(*path, "rb");
-    if (file_) count_ = static_cast<int>(std::min<long>(FileSize(file_.get()) / kRecordSize, kArchiveRecordLimit));
+    if (std::optional<std::string> path = ArchivePath(flag)) file_.emplace(*path);
+    if (file_ && file_->ok())
+      count_ = static_cast<int>(std::min<uint64_t>(file_->size() / kGameRecordSize, kArchiveRecordLimit));
   }
   int count() const { return count_; }
   bool Read(int index, GameRecord& buffer) {
     if (index < 0 || index >= count_) return false;
-    if (std::fseek(file_.get(), index * kRecordSize, SEEK_SET) != 0) return false;
     auto scratch = std::make_unique<GameRecord>();
-    if (std::fread(scratch.get(), kGameRecordSize, 1, file_.get()) != 1) return false;
+    if (!file_->ReadAt(static_cast<uint64_t>(index) * kGameRecordSize, scratch.get(), kGameRecordSize)) return false;
     buffer = *scratch;
     return true;
   }
 
  private:
-  File file_;
+  std::optional<OpenReadFile> file_;
   int count_ = 0;
 };
 
@@ -111,22 +99,20 @@ void AppendGameToAllTimeArchive(const GameRecord& game) { AppendGameToArchive(ga
 void DeleteArchivedGame(int index, uint8_t flag) {
   std::optional<std::string> path = ArchivePath(flag);
   std::optional<std::string> temp = SeasonFilePath("temp.box");
-  if (!path || !temp || index < 0 || index >= CountArchivedGames(flag)) return;
-  File source = Open(*path, "rb");
-  if (!source) return;
+  if (!path || !temp || index < 0) return;
   // The copy is opened as appends are: never through a link or onto a FIFO.
   bool complete = false;
   {
+    ArchiveReader source(flag);
+    if (index >= source.count()) return;
     AppendFile copy(*temp, false);
-    const long records = FileSize(source.get()) / kRecordSize;
-    complete = copy.ok() && copy.CutTo(0) && std::fseek(source.get(), 0, SEEK_SET) == 0;
+    complete = copy.ok() && copy.CutTo(0);
     auto record = std::make_unique<GameRecord>();
-    for (long i = 0; complete && i < records; ++i) {
-      complete = std::fread(record.get(), kGameRecordSize, 1, source.get()) == 1;
+    for (int i = 0; complete && i < source.count(); ++i) {
+      complete = source.Read(i, *record);
       if (complete && i != index) complete = copy.Append(record.get(), kGameRecordSize);
     }
   }
-  source.reset();
   // The archive belongs to the saves: the old one is kept aside until the next save
   // commits, and a start after a kill before it brings the old one back.
   if (!complete || !DeleteFileAtNextSave(*path) || !RenameFile(*temp, *path)) DeleteFile(*temp);

@@ -1,7 +1,10 @@
 #include "main/sim/head_to_head.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "main/data/data_root.h"
 #include "main/base/record_file.h"
@@ -19,11 +22,21 @@ constexpr uint32_t kColumns = 768;
 // Rows past 65,534 have no player index.
 constexpr uint64_t kIndexedRows = 65535;
 
-// The file is mapped, not read: a season looks up a few cells in each of a thousand
-// rows, so copying the rows would cost far more than the pages the look-ups touch, and
-// a file of any size costs only those pages. The file is never written while the
-// program runs.
-std::unique_ptr<MappedReadFile> headToHeadFile;
+// The file is read into memory when opened, up to the last row a player index can name
+// (6.8 MB for the stock players), and looked up there: a season looks up a few cells in
+// each of a thousand rows, which memory serves at no cost beside the game, and nothing
+// another program does to the file afterwards (cutting it short, say) reaches the run.
+std::optional<std::vector<uint8_t>> headToHeadFile;
+
+// The file's first bytes up to the indexed rows; nothing when it is no readable regular
+// file or could not be read whole.
+std::optional<std::vector<uint8_t>> ReadIndexedRows(const std::string& path) {
+  const OpenReadFile file(path);
+  if (!file.ok()) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::min(file.size(), kIndexedRows * kRowBytes)));
+  if (!file.ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
+  return bytes;
+}
 
 bool HeadToHeadOn() { return CurrentUniverse->headToHeadOn == 1; }
 
@@ -34,10 +47,9 @@ uint32_t PlayerIndexOf(const PlayerRecord& player) { return static_cast<uint32_t
 bool OpenHeadToHeadFile() {
   CloseHeadToHeadFile();
   for (const std::string& path : {std::string(kHeadToHeadPath), GetDataRootPath() + kHeadToHeadPath}) {
-    headToHeadFile = std::make_unique<MappedReadFile>(path, kIndexedRows * kRowBytes);
-    if (headToHeadFile->ok()) return true;
+    headToHeadFile = ReadIndexedRows(path);
+    if (headToHeadFile) return true;
   }
-  headToHeadFile.reset();
   return false;
 }
 

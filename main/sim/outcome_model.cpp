@@ -450,7 +450,7 @@ int SeasonPeriodOfGameDate() {
 
 int GetBatterSide() {
   const int bats = BatsSide(*CurrentBatter);
-  return bats == kBatsBoth ? 1 - ThrowsHand(*CurrentPitcher) : (bats & 1);
+  return bats == kBatsBoth ? 1 - ThrowsHand(*CurrentPitcher) : bats;
 }
 
 void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, int batterSide) {

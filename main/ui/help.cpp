@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -190,7 +190,7 @@ uint32_t HelpStartLine(int screen) {
 
 uint32_t ShowHelp(int screen) {
   help.starts = HelpTopicStarts();
-  help.file = std::fopen(HostPath("extras40\\help.txt").c_str(), "r");
+  help.file = OpenReadStream("extras40\\help.txt");
   if (help.file == nullptr) return kKeepScreen;  // nothing to show
   help.lineCount = CountLines(help.file);
   Scroll().firstShown = HelpStartLine(screen);

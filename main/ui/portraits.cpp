@@ -1,12 +1,12 @@
 #include "main/ui/portraits.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main/data/data_root.h"
-#include "main/base/paths.h"
+#include "main/base/record_file.h"
 #include "main/platform/images.h"
 #include "main/platform/pixels.h"
 #include "main/ui/tga.h"
@@ -15,26 +15,19 @@ namespace vexo {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenPortraitFile() {
+std::unique_ptr<OpenReadFile> OpenPortraitFile() {
   for (const std::string& path :
        {std::string("port40\\portrait.40"), GetDataRootPath() + "port40\\portrait.40"})
-    if (File file{std::fopen(HostPath(path).c_str(), "rb")}) return file;
+    if (auto file = std::make_unique<OpenReadFile>(path); file->ok()) return file;
   return nullptr;
 }
 
 // Reads record `number` converted to the display's layout; a record not wholly in the
 // file gives a blank (black) portrait.
-std::vector<uint16_t> ReadPortrait(std::FILE* file, uint16_t number) {
+std::vector<uint16_t> ReadPortrait(const OpenReadFile& file, uint16_t number) {
   std::vector<uint16_t> pixels(kPortraitWidth * kPortraitHeight, 0);
   uint8_t record[kPortraitRecordSize];
-  if (std::fseek(file, long{number} * kPortraitRecordSize, SEEK_SET) != 0 ||
-      std::fread(record, 1, sizeof record, file) != sizeof record)
-    return pixels;
+  if (!file.ReadAt(uint64_t{number} * kPortraitRecordSize, record, sizeof record)) return pixels;
   for (std::size_t i = 0; i < pixels.size(); ++i)
     pixels[i] = Pixel1555ToDisplay(static_cast<uint16_t>(record[2 * i] | record[2 * i + 1] << 8));
   return pixels;
@@ -43,9 +36,9 @@ std::vector<uint16_t> ReadPortrait(std::FILE* file, uint16_t number) {
 }  // namespace
 
 void DrawPortrait(uint16_t number, int y, int x) {
-  File file = OpenPortraitFile();
+  const std::unique_ptr<OpenReadFile> file = OpenPortraitFile();
   if (!file) return;
-  const std::vector<uint16_t> pixels = ReadPortrait(file.get(), number);
+  const std::vector<uint16_t> pixels = ReadPortrait(*file, number);
   BlitDescriptor blit;
   blit.x1 = kPortraitWidth;
   blit.y1 = kPortraitHeight;

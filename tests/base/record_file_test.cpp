@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
+#include "support/damaged_files.h"
 #include "main/base/save_transaction.h"
 
 namespace vexo {
@@ -124,31 +129,61 @@ TEST(RecordFileTest, RenameAndDeleteFollowThePathLayer) {
   EXPECT_FALSE(FileExists("b.m40"));
 }
 
-// A mapped file shows its bytes up to the limit, through the path layer and the writes
-// waiting for the next save; anything but a regular file is not opened.
-TEST(MappedReadFileTest, MapsTheFileUpToTheLimit) {
+// A bounded read takes the whole file up to the bound, through the path layer and the
+// writes waiting for the next save; a larger file and anything but a regular file are
+// not taken.
+TEST(ReadFileUpToTest, TakesTheWholeFileUpToTheBound) {
   TempWorkingFolder folder;
   Put("Big.40", "0123456789");
   Put("empty.40", "");
   fs::create_directory("folder.40");
-  const auto view = [](const MappedReadFile& file) {
-    return std::string(reinterpret_cast<const char*>(file.data()), static_cast<std::size_t>(file.size()));
+  const auto text = [](const std::optional<std::vector<uint8_t>>& bytes) {
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(refused)");
   };
-  EXPECT_EQ(view(MappedReadFile("big.40", 100)), "0123456789");
-  EXPECT_EQ(view(MappedReadFile("BIG.40", 4)), "0123");
-  const MappedReadFile empty("empty.40", 100);
-  EXPECT_TRUE(empty.ok());
-  EXPECT_EQ(empty.size(), 0u);
-  for (const char* refused : {"missing.40", "folder.40"}) {
-    const MappedReadFile file(refused, 100);
-    EXPECT_FALSE(file.ok()) << refused;
-    EXPECT_EQ(file.size(), 0u) << refused;
-  }
+  EXPECT_EQ(text(ReadFileUpTo("big.40", 100)), "0123456789");
+  EXPECT_EQ(text(ReadFileUpTo("BIG.40", 10)), "0123456789");
+  EXPECT_EQ(text(ReadFileUpTo("big.40", 9)), "(refused)");
+  EXPECT_EQ(text(ReadFileUpTo("empty.40", 0)), "");
+  for (const char* refused : {"missing.40", "folder.40"}) EXPECT_EQ(text(ReadFileUpTo(refused, 100)), "(refused)");
   ASSERT_TRUE(WriteRecordFileAtNextSave("big.40", "waiting", 7));
-  EXPECT_EQ(view(MappedReadFile("big.40", 4)), "wait");
+  EXPECT_EQ(text(ReadFileUpTo("big.40", 7)), "waiting");
+  EXPECT_EQ(text(ReadFileUpTo("big.40", 6)), "(refused)");
   SaveTransaction save;
   EXPECT_TRUE(save.Commit());
   EXPECT_EQ(Contents("Big.40"), "waiting");
+}
+
+// Every reader of the file layer refuses a FIFO or a folder at once (a plain open of a
+// FIFO waits for a writer for ever), and a bounded reader a file beyond its bound.
+TEST(RecordFileTest, ReadersRefuseWhatIsNotARegularFileWithoutWaiting) {
+  TempWorkingFolder folder;
+  constexpr std::size_t kBound = 64;
+  struct Reader {
+    const char* name;
+    bool (*takes)();
+    bool takesOversize;
+  };
+  static const Reader kReaders[] = {
+      {"ReadRecordFile", [] { char record[kBound + 1]; return ReadRecordFile("damaged.40", record, sizeof record); }, true},
+      {"ReadFileOfSize", [] { return ReadFileOfSize("damaged.40", {kBound + 1}).has_value(); }, true},
+      {"ReadWholeFile", [] { return ReadWholeFile("damaged.40").has_value(); }, true},
+      {"ReadFileUpTo", [] { return ReadFileUpTo("damaged.40", kBound).has_value(); }, false},
+      {"OpenReadFile", [] { return OpenReadFile("damaged.40").ok(); }, true},
+      {"OpenReadStream",
+       [] {
+         std::FILE* stream = OpenReadStream("damaged.40");
+         if (stream) std::fclose(stream);
+         return stream != nullptr;
+       },
+       true},
+  };
+  testing::ScopedTimeOut timeOut(20);
+  for (testing::FileDamage damage : testing::kFileDamages) {
+    testing::PutDamage("damaged.40", damage, kBound + 1);
+    for (const Reader& reader : kReaders)
+      EXPECT_EQ(reader.takes(), damage == testing::FileDamage::kOversize && reader.takesOversize)
+          << reader.name << ", " << testing::FileDamageName(damage);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "data/generation_fixture.h"
 #include "data/player_fixture.h"
+#include "support/damaged_files.h"
 #include "main/data/name_lists.h"
 #include "main/data/player_generation.h"
 #include "main/data/projection.h"
@@ -180,6 +183,27 @@ TEST_F(GenerationTest, NameListEntriesAreBoundedByTheirSlots) {
   CloseNameLists();
   CloseNameLists();  // harmless twice
   EXPECT_EQ(CountNames(kLastNames), 0);
+}
+
+// A name list that is a FIFO, a folder or more than 32,768 names is taken as one that
+// cannot be read: the open neither waits nor allocates more than a list can hold, and
+// the other lists load. A list of 32,768 names is whole.
+TEST_F(GenerationTest, DamagedNameListsAreLeftEmptyAtOnce) {
+  constexpr std::uintmax_t kLongestList = 32768 * 9;
+  WriteNameLists({"ADAM"}, {"DORA"}, {"FISHER"});
+  testing::ScopedTimeOut timeOut(20);
+  for (testing::FileDamage damage : testing::kFileDamages) {
+    testing::PutDamage(root_ / "NAMES40" / "FIRSTM.TXT", damage, kLongestList + 9);
+    OpenNameLists();
+    EXPECT_EQ(CountNames(kMaleFirstNames), 0) << testing::FileDamageName(damage);
+    EXPECT_EQ(CountNames(kFemaleFirstNames), 1) << testing::FileDamageName(damage);
+    EXPECT_EQ(CountNames(kLastNames), 1) << testing::FileDamageName(damage);
+    CloseNameLists();
+  }
+  std::filesystem::resize_file(root_ / "NAMES40" / "FIRSTM.TXT", kLongestList);
+  OpenNameLists();
+  EXPECT_EQ(CountNames(kMaleFirstNames), 32768);
+  CloseNameLists();
 }
 
 TEST_F(GenerationTest, MissingNameListsGiveTheFallbackName) {

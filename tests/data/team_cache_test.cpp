@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
@@ -98,6 +100,38 @@ TEST_F(TeamCacheTest, TeamsAreSavedToTheFilesTheyCameFromAndAForeignHeaderIsRefu
   EXPECT_EQ(FileBytes("TEAMS40/TINY/BEARS.T40"), bearsBefore);
   EXPECT_EQ(FileBytes("TEAMS40/TINY/CUBS.T40"), BytesOf(*CachedTeam(2)));
   EXPECT_NE(FileBytes("TEAMS40/TINY/EXPOS.T40"), BytesOf(*CachedTeam(2)));
+}
+
+// A team is stored by its header code: a code naming another slot would put it over
+// that slot's team. At load it takes its own slot's code, the user is told, and the
+// change reaches its own file (and no other) with the next save.
+TEST_F(TeamCacheTest, AHeaderCodeNamingAnotherSlotTakesItsOwnSlotsCode) {
+  for (uint8_t foreign : {0, 0x21, 2, 253, 255}) {
+    ForgetReportedFiles();
+    tiny_.teams[1]->header.teamCode = foreign;  // BEARS.T40, league slot 1
+    tiny_.Write();
+    const std::vector<uint8_t> othersBefore[] = {FileBytes("TEAMS40/TINY/ALES.T40"), FileBytes("TEAMS40/TINY/CUBS.T40"),
+                                                 FileBytes("TEAMS40/TINY/EXPOS.T40")};
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    LoadTeamCache();
+    ASSERT_NE(CachedTeam(1), nullptr) << int(foreign);
+    EXPECT_EQ(CachedTeam(1)->header.teamCode, 1) << int(foreign);
+    ASSERT_EQ(ui.calls.size(), 1u) << int(foreign);
+    EXPECT_EQ(ui.calls[0].lines[0], "REPAIRED TEAMS40\\TINY\\BEARS.T40");
+    EXPECT_EQ(ui.calls[0].lines[1], "ITS TEAM CODE " + std::to_string(foreign) + " NAMED ANOTHER TEAM");
+
+    auto bears = std::make_unique<TeamRecord>();
+    ASSERT_EQ(CopyTeamFromCache(1, *bears), 1);
+    bears->header.homeWins = 12;
+    ASSERT_TRUE(StoreTeamInCache(*bears));
+    TeamCache.changed = true;
+    EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved) << int(foreign);
+    EXPECT_EQ(FileBytes("TEAMS40/TINY/BEARS.T40"), BytesOf(*bears)) << int(foreign);
+    EXPECT_EQ(FileBytes("TEAMS40/TINY/ALES.T40"), othersBefore[0]) << int(foreign);
+    EXPECT_EQ(FileBytes("TEAMS40/TINY/CUBS.T40"), othersBefore[1]) << int(foreign);
+    EXPECT_EQ(FileBytes("TEAMS40/TINY/EXPOS.T40"), othersBefore[2]) << int(foreign);
+  }
 }
 
 TEST_F(TeamCacheTest, CopyFromASlotWithoutATeamLeavesTheDestination) {

@@ -8,6 +8,7 @@
 
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
+#include "support/damaged_files.h"
 #include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
@@ -151,6 +152,26 @@ TEST_F(ArchiveTest, LinksAndFifosAreNotWrittenThrough) {
   ASSERT_EQ(::mkfifo("teams40/test/special.b40", 0644), 0);
   EXPECT_FALSE(AppendGameToArchive(Archived(4, 3), 0));
   EXPECT_EQ(FileBytes("outside"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+}
+
+// A FIFO or a folder in the archive's place counts as no archive: nothing reads,
+// counts, copies or appends through it, and nothing waits on it.
+TEST_F(ArchiveTest, AnArchiveThatIsNoFileIsReadAsNone) {
+  ScopedTimeOut timeOut(20);
+  for (FileDamage damage : {FileDamage::kFifo, FileDamage::kFolder}) {
+    SCOPED_TRACE(FileDamageName(damage));
+    PutDamage("teams40/test/special.b40", damage, 0);
+    EXPECT_EQ(CountArchivedGames(0), 0);
+    EXPECT_FALSE(ReadArchivedGame(*game_, 0, 0));
+    EXPECT_EQ(FindArchivedBoxScore(EntryFor(4, 2), 0), -1);
+    EXPECT_EQ(FindArchivedBoxScoreByDate(EntryFor(4, 2)), -1);
+    DeleteArchivedGame(0, 0);
+    AllocateGameRecord();
+    CurrentGame->state.gameKind = kPostseasonGame;
+    EXPECT_EQ(ArchiveGameOfNote(), 0);
+    EXPECT_FALSE(std::filesystem::is_regular_file("teams40/test/special.b40"));
+    EXPECT_FALSE(std::filesystem::exists("teams40/test/temp.box"));
+  }
 }
 
 TEST_F(ArchiveTest, ArchiveStopsAtItsCap) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +88,19 @@ TEST_F(HeadToHeadSourceTest, CellsCutOffByTheEndReadAsZero) {
   for (const auto& c : cases) EXPECT_EQ(ReadHeadToHeadCell(c.batter, c.pitcher).atBats, c.atBats) << c.batter << " " << c.pitcher;
 }
 
-TEST_F(HeadToHeadSourceTest, AHugeFileIsReadOnlyWhereCellsAreLookedUp) {
+// Another program cuts the file short, or empties it, while a season uses it: the
+// cells read on as they were when the file was opened, with no fault.
+TEST_F(HeadToHeadSourceTest, AFileCutShortWhileInUseReadsOnAsOpened) {
+  for (std::uintmax_t cutTo : {std::uintmax_t{6144}, std::uintmax_t{0}}) {
+    WriteFile(base_ / "work", 3 * 6144, 6);
+    ASSERT_TRUE(OpenHeadToHeadFile());
+    fs::resize_file(base_ / "work" / "stats40" / "hhstats.40", cutTo);
+    for (uint32_t batter : {0u, 1u, 2u}) EXPECT_EQ(ReadHeadToHeadCell(batter, 1895).atBats, 6) << cutTo << " " << batter;
+    CloseHeadToHeadFile();
+  }
+}
+
+TEST_F(HeadToHeadSourceTest, AHugeFileIsTakenUpToTheLastIndexedRow) {
   WriteFile(base_ / "work", 6144, 4);
   fs::resize_file(base_ / "work" / "stats40" / "hhstats.40", 64ull << 30);  // sparse: 64 GiB of zeros after row 0
   ASSERT_TRUE(OpenHeadToHeadFile());

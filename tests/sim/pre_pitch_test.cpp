@@ -2,12 +2,15 @@
 // scripted generator.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "main/data/random.h"
 #include "main/sim/batting.h"
 #include "main/sim/fielding.h"
 #include "main/sim/game_record.h"
 #include "main/sim/game_setup.h"
 #include "main/sim/game_situation.h"
+#include "main/sim/outcome_model.h"
 #include "main/sim/pre_pitch.h"
 #include "main/sim/play_state.h"
 #include "main/sim/scorebook.h"
@@ -280,6 +283,29 @@ TEST_P(IntentionalWalkTest, ByTheBattingTeamsSetting) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, IntentionalWalkTest,
                          ::testing::Values(WalkCase{50, 499, true}, WalkCase{50, 500, false}, WalkCase{0, 0, false}));
+
+// A damaged handedness byte can carry bats code 3: it reads as a switch hitter, in
+// the side he bats from and in the intentional-walk decision, against either hand.
+TEST_F(PrePitchTest, BatsCodeThreeReadsAsASwitchHitter) {
+  for (int hand : {0, 1}) {
+    std::optional<bool> walked[2];
+    uint32_t stateAfter[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      const uint8_t bats = i == 0 ? kBatsBoth : 3;
+      SetUpPlateAppearance();
+      Pitcher().handedness = static_cast<uint8_t>(hand << 3);
+      CurrentBatter->handedness = static_cast<uint8_t>(bats << 1 | 1);
+      PutRunners(2);  // first base open: the slugging comparison runs
+      EXPECT_EQ(GetBatterSide(), 1 - hand) << "hand " << hand << " bats " << int(bats);
+      SeedRandom(11);
+      walked[i] = DecideIntentionalWalk();
+      stateAfter[i] = RandomState();
+      EXPECT_EQ(CurrentBatter->handedness, bats << 1 | 1) << "the stored byte stays";
+    }
+    EXPECT_EQ(walked[0], walked[1]) << "hand " << hand;
+    EXPECT_EQ(stateAfter[0], stateAfter[1]) << "hand " << hand;
+  }
+}
 
 TEST_F(PrePitchTest, NoLateIntentionalWalkBeforeTheEighth) {
   SetUpPlateAppearance();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "main/admin/import/old_bytes.h"
-#include "main/base/file_status.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/data/colour_presets.h"
@@ -416,8 +415,7 @@ ProviderReading ReadProviderStatsFile(std::string_view text, ProviderLeagues& le
 }
 
 ImportOutcome ImportProviderStats(std::string_view path) {
-  const FileStatus status = InspectFile(path);
-  const auto bytes = status.kind == FileKind::kRegular && status.size <= kLargestImportText ? ReadWholeFile(path) : std::nullopt;
+  const auto bytes = ReadFileUpTo(path, kLargestImportText);
   if (!bytes) return Refusal(path, "", "THE FILE CANNOT BE READ");
   ProviderLeagues leagues = SetUpProviderLeagues();
   const ProviderReading reading =

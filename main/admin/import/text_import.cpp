@@ -6,7 +6,6 @@
 
 #include "main/admin/import/text_export.h"
 #include "main/admin/import/text_layout.h"
-#include "main/base/file_status.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/base/save_transaction.h"
@@ -477,9 +476,7 @@ ImportOutcome Refusal(std::string_view path, const TextRefusal& r) {
 }
 
 std::optional<std::string> ReadImportText(std::string_view path) {
-  const FileStatus status = InspectFile(path);
-  if (status.kind != FileKind::kRegular || status.size > kLargestImportText) return std::nullopt;
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadFileUpTo(path, kLargestImportText);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
 }
