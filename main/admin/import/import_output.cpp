@@ -19,15 +19,6 @@ bool IsRosterList(const RoleLine& role) { return role.values != RoleValues::kWei
 
 uint8_t RoleLimit(const RoleLine& role) { return role.values == RoleValues::kPositions ? 9 : kPlayersPerBlock - 1; }
 
-// The folder a universe import takes: its own name when fit and free, else a number.
-std::optional<std::string> MakeImportFolder(std::string_view wanted) {
-  const std::string name(wanted);
-  if (IsKeptStem(name) && !UniverseFolderExists(name) && CreateFolder("teams40") &&
-      CreateFolder("teams40\\" + name))
-    return name;
-  return MakeNextUniverseFolder();
-}
-
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadImportFile(std::string_view path, std::size_t size) {
@@ -93,9 +84,7 @@ ImportOutcome WriteImportedUniverse(std::string_view path, UniverseRecord& unive
   const std::vector<std::string> stems = ChooseTeamFileStems(teams);
   for (std::size_t i = 0; i < teams.size(); ++i) PutOldText(teams[i]->header.fileStem, stems[i]);
   MatchLeagueShortNames(universe, teams);
-  const std::optional<std::string> folder = MakeImportFolder(wantedFolder);
-  if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
-  return WriteUniverseIntoFolder(path, universe, teams, *folder);
+  return WriteUniverseIntoNewFolder(path, universe, teams, wantedFolder);
 }
 
 }  // namespace vexo
