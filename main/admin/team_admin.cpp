@@ -8,6 +8,7 @@
 #include "main/admin/universe_selection.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/team_cache.h"
 #include "main/data/team_files.h"
@@ -49,6 +50,20 @@ std::optional<std::string> FreeBackupName() {
     if (!UniverseFolderExists(name)) return name;
   }
   return std::nullopt;
+}
+
+// The backup's files over the universe folder's and the files it did not have deleted,
+// as one save. The folder is never erased first: a copy that fails or is stopped leaves
+// it wholly as it was, and the backup stays whole either way.
+bool PutFolderBack(const std::string& backup, const std::string& universe) {
+  const std::string folder = "teams40\\" + universe + "\\";
+  const std::vector<std::string> kept = FindFileNames("teams40\\" + backup + "\\*.*");
+  SaveTransaction restore;
+  for (const std::string& name : FindFileNames(folder + "*.*")) {
+    const bool inBackup = std::any_of(kept.begin(), kept.end(), [&](const std::string& k) { return EqualIgnoringCase(k, name); });
+    if (!inBackup && FileExists(folder + name)) DeleteFile(folder + name);
+  }
+  return CopyUniverseOnDisk(backup, universe) && restore.Commit();
 }
 
 }  // namespace
@@ -151,7 +166,8 @@ bool TeamAdministration::Open() {
   universe_ = LoadedFolder();
   if (universe_.empty()) return false;
   std::optional<std::string> backup = FreeBackupName();
-  if (!backup || !CreateFolder("teams40\\" + *backup)) return false;
+  // Only this run of the screen uses the backup: a kill leaves it for the next start to remove.
+  if (!backup || !CreateScratchFolder("teams40\\" + *backup)) return false;
   backup_ = *backup;
   if (CopyUniverseOnDisk(universe_, backup_)) return true;
   EraseUniverseFolder(backup_);
@@ -167,8 +183,7 @@ bool TeamAdministration::Remove(std::string_view stem) {
 
 bool TeamAdministration::Restore() {
   if (backup_.empty()) return false;
-  EraseUniverseFolder(universe_);
-  const bool copied = CreateFolder("teams40\\" + universe_) && CopyUniverseOnDisk(backup_, universe_);
+  const bool copied = PutFolderBack(backup_, universe_);
   FreeUniverse();
   const bool loaded = LoadUniverse();
   FreeTeamCache();

@@ -56,7 +56,8 @@ bool RemoveTeamFromUniverse(std::string_view stem);
 void CompactLeagueEntries(LeagueRecord& league);
 
 // The add/remove session over the loaded universe: opening saves and reloads the
-// universe and copies its folder into a backup folder whose name no folder used;
+// universe and copies its folder into a backup folder whose name no folder used (a
+// folder the next start removes, should the program be killed before Close);
 // Restore brings the folder back as it was at opening; Close, after removals,
 // renumbers the leagues, marks the teams changed and resets the season, then erases
 // the backup. The caller clears its own user-team-loaded flag after a removal.
@@ -65,6 +66,9 @@ class TeamAdministration {
   // False (nothing copied) when the universe could not be saved and read back or no
   // backup folder could be made.
   bool Open();
+  // Puts the backup's files in place as one save and reloads the universe and its teams.
+  // False when that save failed (LastFileFailure names the file): the folder is then as
+  // it was before, and the backup whole.
   bool Restore();
   void Close();
 

@@ -6,6 +6,7 @@
 #include "main/admin/universe_selection.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/disk_services.h"
 #include "main/data/ui_services.h"
@@ -73,6 +74,8 @@ std::optional<std::string> CreateUniverse(UniverseRecord& names, std::string_vie
       return std::nullopt;
     }
   }
+  // The folder and its files as one save: a failed or stopped copy leaves no folder.
+  SaveTransaction save;
   std::optional<std::string> folder = MakeNextUniverseFolder();
   if (!folder) {
     Ui().ShowNoticeBox("THERE IS NO FREE UNIVERSE FOLDER", "ERASE A UNIVERSE AND TRY AGAIN.", "", 1);
@@ -94,8 +97,8 @@ std::optional<std::string> CreateUniverse(UniverseRecord& names, std::string_vie
     DeleteFile("teams40\\" + *folder + "\\" + std::string(sourceFolder) + ".m40");
     OverlayNames(*universe, names);
   }
-  if (!WriteUniverseRecord(*universe)) {
-    Ui().ShowNoticeBox("THE NEW UNIVERSE", "CANNOT BE WRITTEN.", "", 1);
+  if (!WriteUniverseRecord(*universe) || !save.Commit()) {
+    Ui().ShowNoticeBox("THE NEW UNIVERSE", "CANNOT BE WRITTEN.", DescribeFileFailure(save.failure()), 1);
     return std::nullopt;
   }
   return folder;

@@ -26,8 +26,9 @@ bool CheckNewUniverse(const UniverseRecord& names, CreationChoice choice, std::s
 // free numbered folder and its folder name into +0. With a source folder every file of
 // the source is copied and the source's universe file (current or older form) takes
 // the new names; without one the blank record is written. The new folder's name, or
-// nothing after a notice when the source's universe file cannot be read or no folder
-// number is free; nothing is written then.
+// nothing after a notice when the source's universe file cannot be read, no folder
+// number is free or a file cannot be copied or written (the notice names it); no folder
+// or file is left then, nor after a kill.
 std::optional<std::string> CreateUniverse(UniverseRecord& names, std::string_view sourceFolder, uint8_t source);
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/disk_services.h"
 #include "main/data/league.h"
@@ -78,6 +79,8 @@ std::optional<std::string> CopyDiscUniverseToNewFolder(std::string_view discFold
   auto universe = std::make_unique<UniverseRecord>();
   const std::string discFile = SourceRoot(kDiscSource) + std::string(discFolder) + "\\" + std::string(discFolder);
   if (!ReadRecordFile(discFile + ".m40", *universe)) return std::nullopt;
+  // The folder and its files as one save: a failed or stopped copy leaves no folder.
+  SaveTransaction save;
   std::optional<std::string> name = MakeNextUniverseFolder();
   if (!name) {
     NotCurrentlyPossible("THERE IS NO FREE UNIVERSE FOLDER", "ERASE A UNIVERSE AND TRY AGAIN.");
@@ -87,7 +90,10 @@ std::optional<std::string> CopyDiscUniverseToNewFolder(std::string_view discFold
   DeleteFile("teams40\\" + *name + "\\" + std::string(discFolder) + ".m40");
   std::memset(universe->universeFolder, 0, sizeof universe->universeFolder);
   std::memcpy(universe->universeFolder, name->data(), name->size());
-  if (!WriteUniverseRecord(*universe)) return std::nullopt;
+  if (!WriteUniverseRecord(*universe) || !save.Commit()) {
+    NotCurrentlyPossible("THE UNIVERSE CANNOT BE COPIED:", DescribeFileFailure(save.failure()));
+    return std::nullopt;
+  }
   return name;
 }
 

@@ -41,8 +41,9 @@ enum class EraseOutcome { kRefused, kErased, kKept, kLeft };
 EraseOutcome EraseListedUniverse(uint8_t source, std::string_view folder, uint32_t& menuCode);
 
 // Copies the data root's universe into the first free numbered folder, names its
-// universe file after that folder (file name and field +0) and returns the folder; a
-// notice and nothing when there is no room or no free number, nothing when the disc
+// universe file after that folder (file name and field +0) and returns the folder, all
+// as one save; a notice and nothing when there is no room or no free number or a file
+// cannot be copied (no folder is left then, nor after a kill), nothing when the disc
 // universe cannot be read.
 std::optional<std::string> CopyDiscUniverseToNewFolder(std::string_view discFolder);
 

@@ -229,8 +229,10 @@ bool RenameFile(std::string_view from, std::string_view to) {
 bool DeleteFile(std::string_view path) {
   std::string host = HostPath(path);
   if (!staging::Staging()) return ::unlink(host.c_str()) == 0;
+  // A file the save wrote is deleted too, though only its new file exists yet.
+  std::optional<staging::ReadSource> source = staging::ReadFrom(host);
   struct stat st;
-  if (!staging::ReadFrom(host) || ::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (!source || (!source->bytes && (::lstat(source->path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)))) return false;
   staging::AddDeletion(host);
   return true;
 }

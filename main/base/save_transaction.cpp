@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -25,11 +26,16 @@ constexpr const char* kCommitRecord = ".vexo-commit";
 constexpr const char* kRecordEnd = "end";
 // A file deleted at the next save waits under this prefix for the commit.
 constexpr const char* kKeptPrefix = ".vexo-kept-";
+// A new folder is made under this prefix and takes its name once its mark is inside.
+constexpr const char* kFolderPrefix = ".vexo-folder-";
+// The mark of a new folder that no commit has kept yet.
+constexpr const char* kNewFolderMark = ".vexo-new-folder";
 
 struct Transaction {
   int depth = 0;
   std::map<std::string, std::string> staged;  // target -> its new file
   std::set<std::string> deleted;
+  std::vector<std::string> newFolders;  // host paths, each with its mark
   std::optional<FileFailure> failure;
 };
 
@@ -115,7 +121,7 @@ std::optional<std::vector<CommitStep>> ParseRecord(const std::string& text) {
       steps.push_back({first, second});
     } else if (kind == "delete" && IsFolderPath(first) && second.empty() &&
                (!BaseName(first).starts_with('.') || IsOwnFile(first, staging::kAppendPrefix) ||
-                IsOwnFile(first, kKeptPrefix))) {
+                IsOwnFile(first, kKeptPrefix) || BaseName(first) == kNewFolderMark)) {
       steps.push_back({"", first});
     } else {
       return std::nullopt;
@@ -141,8 +147,61 @@ bool CarryOut(const std::vector<CommitStep>& steps) {
   return all;
 }
 
+// Removes the folder's files (links as entries, nothing below it) and the folder.
+void RemoveWholeFolder(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string path = folder + "/" + entry->d_name;
+      struct stat st;
+      if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(folder.c_str());
+}
+
+// The new files and folders of a save that does not commit.
 void RemoveStagedFiles() {
   for (const auto& [target, staged] : open.staged) ::unlink(staged.c_str());
+  for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
+}
+
+std::string MarkOf(const std::string& folder) { return folder + "/" + kNewFolderMark; }
+
+// The steps of a new folder, each a write of the save: the folder under a hidden name,
+// its mark, its own name (never taking the place of an entry that stands there). Its
+// host path; nothing when it could not be made (the failure noted, nothing left).
+std::optional<std::string> MakeMarkedFolder(std::string_view path) {
+  const std::string folder = HostPath(path);
+  if (folder.empty() || folder.ends_with('/') || folder.find_first_of("\t\n") != std::string::npos) {
+    staging::NoteFailure(folder, EINVAL);
+    return std::nullopt;
+  }
+  if (Exists(folder)) {
+    staging::NoteFailure(folder, EEXIST);
+    return std::nullopt;
+  }
+  const std::string hidden = OwnFileBeside(folder, kFolderPrefix);
+  if (::mkdir(hidden.c_str(), 0755) != 0) {
+    staging::NoteFailure(folder, errno);
+    return std::nullopt;
+  }
+  if (!WriteDone()) return std::nullopt;
+  const int mark = ::open(MarkOf(hidden).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (mark < 0 || ::close(mark) != 0) {
+    staging::NoteFailure(folder, errno);
+    RemoveWholeFolder(hidden);
+    return std::nullopt;
+  }
+  if (!WriteDone()) return std::nullopt;
+  if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, folder.c_str(), RENAME_NOREPLACE) != 0) {
+    staging::NoteFailure(folder, errno);
+    RemoveWholeFolder(hidden);
+    return std::nullopt;
+  }
+  if (!WriteDone()) return std::nullopt;
+  return folder;
 }
 
 void ForgetBoundWrite(const std::string& target) { bound.staged.erase(target); }
@@ -176,6 +235,7 @@ bool CommitOpenTransaction() {
   for (const std::string& target : open.deleted) steps.push_back({"", target});
   for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
   for (const std::string& journal : journals) steps.push_back({"", journal});
+  for (const std::string& folder : open.newFolders) steps.push_back({"", MarkOf(folder)});
   if (steps.empty()) return true;
   const std::string record = RecordText(steps);
   if (!staging::ReplaceFile(kCommitRecord, record.data(), record.size())) {
@@ -183,6 +243,7 @@ bool CommitOpenTransaction() {
     // The new files of the transaction and of the writes bound to it.
     for (const CommitStep& step : steps)
       if (!step.staged.empty()) ::unlink(step.staged.c_str());
+    for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
     return false;
   }
   // Past this point the save has happened: a step that fails leaves the record for the
@@ -336,10 +397,32 @@ bool SaveTransaction::Commit() {
   done_ = true;
   const bool committed = CommitOpenTransaction();
   if (open.failure) lastFailure = *open.failure;
+  // Reads from here on, while the transaction is still in scope, see the files as the
+  // commit left them (new, or old after a failure); a stop leaves them as a kill would.
+  if (!stopped) {
+    open.staged.clear();
+    open.deleted.clear();
+    open.newFolders.clear();
+  }
   return committed;
 }
 
 const FileFailure& SaveTransaction::failure() const { return open.failure ? *open.failure : lastFailure; }
+
+bool CreateFolderInSave(std::string_view path) {
+  if (open.depth == 0) {
+    staging::NoteFailure(HostPath(path), EINVAL);
+    return false;
+  }
+  if (open.failure) return false;
+  std::optional<std::string> folder = MakeMarkedFolder(path);
+  if (folder) open.newFolders.push_back(*folder);
+  return folder.has_value();
+}
+
+bool CreateScratchFolder(std::string_view path) { return MakeMarkedFolder(path).has_value(); }
+
+void FailOpenSave(std::string_view path, int error) { staging::NoteFailure(HostPath(path), error); }
 
 bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size) {
   const std::string target = HostPath(path);
@@ -379,6 +462,12 @@ void RecoverWorkingFolder() {
   journals.clear();
   bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
+    // A new folder that no save kept goes with everything in it.
+    if (!folder.empty() && (IsOwnFile(folder.substr(0, folder.size() - 1), kFolderPrefix) ||
+                            Exists(folder + kNewFolderMark))) {
+      RemoveWholeFolder(folder.substr(0, folder.size() - 1));
+      continue;
+    }
     // The file deleted since the last commit comes back first; its journal, when it was
     // appended to, then cuts it back.
     for (const std::string& kept : OwnFilesIn(folder, kKeptPrefix))

@@ -42,7 +42,7 @@ class SaveTransaction {
 
   // True when every write of the transaction succeeded and the new files replaced the
   // old ones; false (nothing of the old files changed) otherwise, with failure() naming
-  // the first file that failed.
+  // the first file that failed. Reads after it see the files as it left them.
   bool Commit();
   const FileFailure& failure() const;
 
@@ -61,15 +61,33 @@ bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {
 }
 bool DeleteFileAtNextSave(std::string_view path);
 
+// Makes a new folder (its parent must exist) that belongs to the open save: it is made
+// under a hidden name with a mark inside and then takes its name, and the commit removes
+// the mark. A save that does not commit removes the folder with its files, and so does
+// the next start after a kill: a new universe is wholly there or not at all. False (the
+// save failed, nothing made) when no save is open, the name is taken or the folder
+// cannot be made.
+bool CreateFolderInSave(std::string_view path);
+
+// Makes a new folder, as CreateFolderInSave does, that no save keeps: it lasts until it
+// is removed or the next start (a backup that only one run of the program may use).
+bool CreateScratchFolder(std::string_view path);
+
+// Fails the open save on a file it needed but could not read (a file it copies): the
+// save commits nothing, and its failure names the file.
+void FailOpenSave(std::string_view path, int error);
+
 // Carries out a commit record left behind by a save that was stopped, cuts journaled
-// archives back to their committed length, and removes the left-overs of the file
-// layer's unfinished writes, in the working folder and the folders below it (two levels).
+// archives back to their committed length, removes the left-overs of the file layer's
+// unfinished writes, in the working folder and the folders below it (two levels), and
+// removes the new folders that no save kept.
 void RecoverWorkingFolder();
 
 // The test switch: the next save stops after this many of its writes (new files, the
-// commit record, each rename and deletion, the record's removal), as a kill would stop it:
-// nothing of it is cleaned up. onStop, when given, is called at that point (a program
-// that plays the kill exits there). Zero turns the switch off.
+// steps of a new folder, the commit record, each rename and deletion, the record's
+// removal), as a kill would stop it: nothing of it is cleaned up. onStop, when given, is
+// called at that point (a program that plays the kill exits there). Zero turns the
+// switch off.
 void StopSaveAfterWrites(int writes, void (*onStop)() = nullptr);
 
 // Sets the switch for one scope and turns it off at its end.

@@ -6,6 +6,7 @@
 #include "main/base/le.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/league.h"
 #include "main/data/system.h"
@@ -17,6 +18,26 @@ namespace vexo {
 namespace {
 
 constexpr std::size_t kRecordsSetSize = 2444;
+
+// The loaded universe copied into the new folder and loaded from there with the marks of
+// the challenge, saved as one save: a failed or stopped copy leaves no folder. False
+// with the failure (no path: the folder could not be made).
+bool CopyIntoGmFolder(const std::string& old, const std::string& name, FileFailure& failure) {
+  SaveTransaction copy;
+  if (!CreateFolderInSave("teams40\\" + name)) return false;
+  FreeUniverse();
+  const bool copied = CopyUniverseOnDisk(old, name) && RenameUniverseFile(old, name);
+  SetNameField(CurrentSystemRecord->currentUniverse, name);
+  if (copied && LoadCopiedUniverse()) {
+    const std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
+    SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
+    SetNameField(CurrentUniverse->universeFolder, name);
+    MarkGmChallengeUniverse();
+  }
+  if (copied && SaveLoadedUniverse({.teams = false, .systemRecord = false}, failure) && copy.Commit()) return true;
+  failure = copy.failure();
+  return false;
+}
 
 }  // namespace
 
@@ -45,18 +66,12 @@ GmUniverseStart MakeGmChallengeUniverse() {
   // The copy is made from the files on disk, so the universe is saved first.
   GmUniverseStart start{GmUniverse::kNotSaved};
   if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
-  if (!CreateFolder("teams40\\" + *name)) return {GmUniverse::kNoFolder};
-  FreeUniverse();
-  CopyUniverseOnDisk(old, *name);
-  RenameUniverseFile(old, *name);
-  SetNameField(CurrentSystemRecord->currentUniverse, *name);
-  LoadCopiedUniverse();
-  const std::string title = "gm " + FieldString(CurrentUniverse->universeTitle);
-  SetNameField(CurrentUniverse->universeTitle, title.substr(0, 14));
-  SetNameField(CurrentUniverse->universeFolder, *name);
-  MarkGmChallengeUniverse();
-  start.copied = true;
-  if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
+  if (!CopyIntoGmFolder(old, *name, start.failure)) {
+    if (start.failure.path.empty()) return {GmUniverse::kNoFolder};
+    SetNameField(CurrentSystemRecord->currentUniverse, old);
+    LoadUniverse();
+    return start;
+  }
   LoadUniverse();
   return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
 }

@@ -28,9 +28,10 @@ struct GmUniverseStart {
 
 // Unless the loaded universe already lives in a "gm_" folder: saves it, copies it into
 // the first free "gm_" folder, loads the copy with "gm " before its title, and copies the
-// records file into it. kNoFolder (nothing changed) when no folder could be made;
-// kNotSaved when a save of the universe failed: before the copy nothing changed, after
-// it the copy's universe file is left as copied.
+// records file into it. The copy is one save: kNoFolder (nothing changed) when no folder
+// could be made; kNotSaved when the save of the universe or the copy failed (the failure
+// names the file): no folder is left, nor after a kill, and the universe in memory is
+// the one that was loaded, read again after a failed copy.
 GmUniverseStart MakeGmChallengeUniverse();
 
 // The universe flags of a general-manager season about to start: no games per team yet,

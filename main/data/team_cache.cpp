@@ -60,6 +60,14 @@ void RepairSlotCode(int slot, TeamRecord& team) {
                      "IT NOW HAS CODE " + std::to_string(code) + ", ITS OWN PLACE IN THE LEAGUE");
 }
 
+// True when an earlier slot's league names the same team file: the two teams would be
+// saved into one file, the later over the earlier.
+bool FileOfEarlierSlot(int slot, std::string_view stem) {
+  for (int earlier = 0; earlier < slot; ++earlier)
+    if (SameStem(SlotStem(earlier), stem)) return true;
+  return false;
+}
+
 }  // namespace
 
 TeamRecord* CachedTeam(int slot) {
@@ -75,7 +83,8 @@ void LoadTeamCache() {
     if (stem.empty()) continue;
     TeamCache.slots[slot] = std::make_unique<TeamRecord>();
     TeamCache.loaded[slot] = true;
-    TeamCache.refusals[slot] = ReadSlotTeam(stem, *TeamCache.slots[slot]);
+    TeamCache.refusals[slot] =
+        FileOfEarlierSlot(slot, stem) ? "ANOTHER TEAM USES ITS FILE" : ReadSlotTeam(stem, *TeamCache.slots[slot]);
     TeamCache.filled[slot] = TeamCache.refusals[slot].empty();
     if (TeamCache.filled[slot]) {
       RepairSlotCode(slot, *TeamCache.slots[slot]);

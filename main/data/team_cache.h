@@ -40,11 +40,12 @@ extern TeamRecord* GameVisitingTeam;
 TeamRecord* CachedTeam(int slot);
 
 // Empties the cache (freeing what it held) and reads every team the two leagues name
-// into its slot. The changed flag is cleared. A team file that cannot be read, or whose
-// header names another stem than its league does (without regard to case), leaves its
-// slot without a team; the user is told, and the reason kept in refusals. A team whose
-// header code names another slot is taken with the code of its own slot, and the user
-// is told (stored by that code, it would otherwise replace the other slot's team).
+// into its slot. The changed flag is cleared. A team file that cannot be read, whose
+// header names another stem than its league does (without regard to case), or that an
+// earlier slot names too, leaves its slot without a team; the user is told, and the
+// reason kept in refusals. A team whose header code names another slot is taken with
+// the code of its own slot, and the user is told (stored by that code, it would
+// otherwise replace the other slot's team).
 void LoadTeamCache();
 
 // The team file a slot belongs to (its league's stem), when the league names one.

@@ -1,6 +1,7 @@
 #include "main/data/universe_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -132,7 +133,10 @@ bool CopyFolderFiles(const std::string& sourceFolder, const std::string& destina
   for (const std::string& name : FindFileNames(sourceFolder + "*.*")) {
     if (name.find('\\') != std::string::npos) continue;
     if (!FileExists(sourceFolder + name)) continue;  // folders and the like
+    errno = 0;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(sourceFolder + name);
+    // A copy made inside a save fails it when a file is missing from the copy.
+    if (!bytes) FailOpenSave(sourceFolder + name, errno != 0 ? errno : EINVAL);
     all = bytes && WriteRecordFile(destinationFolder + name, bytes->data(), bytes->size()) && all;
   }
   return all;
@@ -227,7 +231,12 @@ bool WriteUniverseRecord(const UniverseRecord& universe) {
 
 bool RenameUniverseFile(std::string_view oldName, std::string_view folder) {
   if (!IsValidFileName(oldName) || !IsValidFileName(folder)) return false;
-  return RenameFile(UniverseFolderPath(folder) + std::string(oldName) + ".m40", UniverseFilePath(folder, ".m40"));
+  const std::string old = UniverseFolderPath(folder) + std::string(oldName) + ".m40";
+  if (EqualIgnoringCase(oldName, folder)) return FileExists(old);
+  // Written anew and deleted rather than renamed, so that inside a save it changes with
+  // the save's other files.
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(old);
+  return bytes && WriteRecordFile(UniverseFilePath(folder, ".m40"), bytes->data(), bytes->size()) && DeleteFile(old);
 }
 
 bool UniverseFolderExists(std::string_view name) {
@@ -244,7 +253,7 @@ std::optional<std::string> FindNextUniverseFolderName(int lastNumber) {
 
 std::optional<std::string> MakeNextUniverseFolder(int lastNumber) {
   std::optional<std::string> name = FindNextUniverseFolderName(lastNumber);
-  if (!name || !CreateFolder("teams40") || !CreateFolder(UniverseFolderPath(*name))) return std::nullopt;
+  if (!name || !CreateFolder("teams40") || !CreateFolderInSave("teams40\\" + *name)) return std::nullopt;
   return name;
 }
 

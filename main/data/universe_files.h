@@ -80,8 +80,8 @@ bool ReadUniverseFileAt(std::string_view path, UniverseRecord& record);
 // Writes the record to the folder named by its own universeFolder.
 bool WriteUniverseRecord(const UniverseRecord& universe);
 
-// Renames "teams40\" + folder + "\" + oldName + ".m40" to the folder's own name;
-// false when that file does not exist or the rename fails.
+// Renames "teams40\" + folder + "\" + oldName + ".m40" to the folder's own name (inside
+// a save, with the save); false when that file does not exist or the rename fails.
 bool RenameUniverseFile(std::string_view oldName, std::string_view folder);
 
 // True when "teams40\" holds a folder of that name, in any letter case.
@@ -94,14 +94,14 @@ constexpr int kLastUniverseFolderNumber = 254;
 // "teams40\" uses; nothing when all are taken.
 std::optional<std::string> FindNextUniverseFolderName(int lastNumber = kLastUniverseFolderNumber);
 
-// Makes the folder of that first free name (and "teams40\" when missing) and returns
-// its name; nothing, and no folder made, when no name is free or the folder could not
-// be made.
+// Makes the folder of that first free name (and "teams40\" when missing) as a new folder
+// of the open save (CreateFolderInSave): it stays only when the save commits. Its name;
+// nothing, and no folder made, when no name is free or the folder could not be made.
 std::optional<std::string> MakeNextUniverseFolder(int lastNumber = kLastUniverseFolderNumber);
 
 // Copies every file of the source universe folder, from the data root or from
 // "teams40\", into the existing folder "teams40\" + destination; false when any file
-// could not be copied.
+// could not be copied (and inside a save, the save fails).
 bool CopyUniverseFromDisc(std::string_view source, std::string_view destination);
 bool CopyUniverseOnDisk(std::string_view source, std::string_view destination);
 

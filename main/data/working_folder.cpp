@@ -6,6 +6,7 @@
 
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
@@ -27,9 +28,11 @@ std::optional<std::string> FirstStockUniverse() {
 
 bool CopyStockUniverse(const std::string& name) {
   if (!IsValidFileName(name)) return false;
-  const std::string folder = "teams40\\" + name;
-  if (!CreateFolder("teams40") || !CreateFolder(folder)) return false;
-  return CopyUniverseFromDisc(name, name);
+  // One save: a stopped copy leaves the folder as it was, a new one not at all (and the
+  // next start copies it again).
+  SaveTransaction copy;
+  const bool folder = UniverseFolderExists(name) || (CreateFolder("teams40") && CreateFolderInSave("teams40\\" + name));
+  return folder && CopyUniverseFromDisc(name, name) && copy.Commit();
 }
 
 bool InstallStockUniverse(const std::string& name) {

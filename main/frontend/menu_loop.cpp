@@ -11,6 +11,7 @@
 #include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -229,6 +230,17 @@ uint32_t RunGroup(uint32_t group, uint32_t entry, bool generalManager) {
   return command != nullptr ? command->action() : kShowMainMenu;
 }
 
+// The disc universe into its new folder, its universe file under the folder's name, as
+// one save: a failed or stopped copy leaves no folder. A failure is told.
+bool CopyDiscUniverse(const std::string& discFolder, const std::string& folder) {
+  SaveTransaction copy;
+  if (CreateFolderInSave("teams40\\" + folder) && CopyUniverseFromDisc(discFolder, folder) &&
+      RenameUniverseFile(discFolder, folder) && copy.Commit())
+    return true;
+  TellFailedSave(copy.failure());
+  return false;
+}
+
 }  // namespace
 
 const MenuCommand* FindMenuCommand(uint32_t code, bool generalManager) {
@@ -332,11 +344,10 @@ uint32_t LoadOrCopyUniverse(bool generalManagerForm) {
   std::optional<std::string> name = generalManagerForm && !UniverseFolderExists(*chosen)
                                         ? chosen
                                         : FindFreeDecimalFolderName();
-  if (!name || !CreateFolder("teams40") || !CreateFolder("teams40\\" + *name)) return picked;
-  CopyUniverseFromDisc(*chosen, *name);
+  if (!name || !CreateFolder("teams40")) return picked;
+  if (!CopyDiscUniverse(*chosen, *name)) return picked;
   PutAwayUniverse();
   SetNameField(CurrentSystemRecord->currentUniverse, *name);
-  RenameUniverseFile(*chosen, *name);
   LoadCopiedUniverse();
   SetNameField(CurrentUniverse->universeFolder, *name);
   ForgetChosenTeams();

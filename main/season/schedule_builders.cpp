@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "main/base/file_status.h"
 #include "main/data/calendar.h"
 #include "main/data/random.h"
 #include "main/base/record_file.h"
@@ -165,24 +166,32 @@ std::optional<std::pair<std::string, std::string>> StoredScheduleFiles(const Uni
   return std::nullopt;
 }
 
-bool ReadStoredSchedule(const std::string& path, LeagueRecord& league) {
+bool ReadStoredSchedule(const std::string& path, LeagueRecord& league, std::string* refusal) {
   ClearSchedule(league);
+  const auto refuse = [&](const char* reason) {
+    ClearSchedule(league);
+    if (refusal) *refusal = reason;
+    return false;
+  };
+  const FileStatus status = InspectFile(path);
+  if (status.kind == FileKind::kMissing) return refuse("IT IS MISSING");
+  if (status.kind == FileKind::kNotAFile) return refuse("IT IS NOT A FILE");
   std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes) return false;
+  if (!bytes) return refuse("IT CANNOT BE READ");
+  if (bytes->size() % sizeof(ScheduleEntry) != 0) return refuse("IT IS NOT MADE OF WHOLE GAMES");
   const std::size_t whole = std::min<std::size_t>(bytes->size() / sizeof(ScheduleEntry), kScheduleEntries - 1);
-  std::size_t used = 0;
   uint16_t previousDay = 0;
   for (std::size_t i = 0; i < whole; ++i) {
     ScheduleEntry entry;
     std::memcpy(&entry, bytes->data() + i * sizeof(ScheduleEntry), sizeof entry);
     if (IsEmptyEntry(entry)) break;
-    const bool fits = entry.day.get() >= previousDay && CodeOfLeagueTeam(entry.home) && CodeOfLeagueTeam(entry.visitor);
-    if (!fits) {
-      ClearSchedule(league);
-      return false;
-    }
+    if (entry.day.get() < previousDay) return refuse("ITS GAMES ARE OUT OF DAY ORDER");
+    // A schedule to be played: no game of it is played yet or kept as a box score.
+    if (entry.flags & ~(kNightGame | kFeaturedGame)) return refuse("A GAME IS MARKED AS PLAYED");
+    if (!CodeOfLeagueTeam(entry.home) || !CodeOfLeagueTeam(entry.visitor))
+      return refuse("A GAME NAMES A TEAM THAT IS NOT THERE");
     previousDay = entry.day.get();
-    league.schedule[used++] = entry;
+    league.schedule[i] = entry;
   }
   return true;
 }

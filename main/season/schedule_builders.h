@@ -31,11 +31,13 @@ void BuildSeasonSchedule(int32_t type);
 // The stored schedule files of a season type for the universe's division sizes (first
 // league, second league), if that layout has any.
 std::optional<std::pair<std::string, std::string>> StoredScheduleFiles(const UniverseRecord& universe, int32_t type);
-// Reads a stored schedule into the league's schedule, replacing it. A file that cannot
-// be opened, or whose used entries are out of day order or name a code outside 0..29
-// and 32..61, counts as missing (false, the schedule left empty). At most 2,499
-// whole entries are read; the first empty entry ends the read.
-bool ReadStoredSchedule(const std::string& path, LeagueRecord& league);
+// Reads a stored schedule into the league's schedule, replacing it. False (the schedule
+// left empty, and the reason in refusal when given) for a file that is missing or
+// cannot be read, is not made of whole entries, or whose used entries are out of day
+// order, carry a flag other than the night and featured-game flags, or name a code
+// outside 0..29 and 32..61. At most 2,499 entries are read; the first empty entry
+// ends the read.
+bool ReadStoredSchedule(const std::string& path, LeagueRecord& league, std::string* refusal = nullptr);
 
 void BuildRoundRobin(LeagueRecord& league, uint32_t meetings);
 // Returns the day after the last day used; a league with an odd number of teams is

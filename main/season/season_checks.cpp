@@ -1,10 +1,12 @@
 #include "main/season/season_checks.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "main/base/file_status.h"
 #include "main/base/paths.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -98,6 +100,47 @@ int MissingOfBracket(const uint8_t (&places)[kPostseasonSlots]) {
   return -1;
 }
 
+bool InLayout(const UniverseRecord& universe, uint8_t code) {
+  if (IsAllStarCode(code)) return true;
+  const uint8_t* sizes = (code & kSecondLeagueBit) ? universe.divisionSizes2 : universe.divisionSizes1;
+  const int t = code & kTeamNumberMask;
+  return t < kTeamsPerLeague && t % 10 < sizes[t / 10];
+}
+
+// The stored files are chosen by the division sizes: their games are between teams of
+// those divisions.
+std::string LayoutFault(const UniverseRecord& universe, const LeagueRecord& league) {
+  for (const ScheduleEntry& e : league.schedule) {
+    if (IsEmptyEntry(e)) break;
+    if (!InLayout(universe, e.home) || !InLayout(universe, e.visitor)) return "A GAME NAMES NO TEAM OF ITS LAYOUT";
+  }
+  return "";
+}
+
+// Every team of the layout plays the stored season's games in the two schedules
+// together (an interleague game lies in the schedule of one league only).
+constexpr int kStoredSeasonGames = 162;
+
+std::string ShortOfGamesFault(const UniverseRecord& universe, int leagueIndex) {
+  std::map<uint8_t, int> games;
+  for (const LeagueRecord* league : {&universe.firstLeague, &universe.secondLeague})
+    for (const ScheduleEntry& e : league->schedule) {
+      if (IsEmptyEntry(e)) break;
+      if (IsAllStarCode(e.home)) continue;
+      ++games[e.home];
+      ++games[e.visitor];
+    }
+  const uint8_t* sizes = leagueIndex == 0 ? universe.divisionSizes1 : universe.divisionSizes2;
+  const uint8_t bit = leagueIndex == 0 ? 0 : kSecondLeagueBit;
+  for (int division = 0; division < 3; ++division)
+    for (int k = 0; k < sizes[division] && k < 10; ++k) {
+      const int played = games[static_cast<uint8_t>((division * 10 + k) | bit)];
+      if (played != kStoredSeasonGames)
+        return "A TEAM HAS " + std::to_string(played) + " GAMES, NOT " + std::to_string(kStoredSeasonGames);
+    }
+  return "";
+}
+
 }  // namespace
 
 std::string FindScheduleFault(const UniverseRecord& universe, int leagueIndex) {
@@ -160,17 +203,31 @@ bool CheckStoredScheduleFiles(int32_t type) {
   trial->seasonType = static_cast<uint8_t>(type);
   const std::pair<const std::string*, LeagueRecord*> leagues[] = {{&files->first, &trial->firstLeague},
                                                                   {&files->second, &trial->secondLeague}};
+  const auto refuse = [](const std::string& file, const std::string& fault) {
+    Ui().ShowNoticeBox("THE STORED SCHEDULE " + Capitals(file), fault, "THE CURRENT SEASON IS KEPT.", 1);
+    return false;
+  };
+  bool both = true;
   for (int index = 0; index < 2; ++index) {
     const auto [file, league] = leagues[index];
-    const bool read = ReadStoredSchedule(*file, *league);
-    std::string fault = read ? FindScheduleFault(*trial, index) : "IT CANNOT BE READ";
+    // A missing file leaves its schedule empty, as a layout without files does.
+    if (InspectFile(*file).kind == FileKind::kMissing) {
+      ClearSchedule(*league);
+      both = false;
+      continue;
+    }
+    std::string fault;
+    if (ReadStoredSchedule(*file, *league, &fault)) fault = FindScheduleFault(*trial, index);
+    if (fault.empty()) fault = LayoutFault(*trial, *league);
     if (fault.empty() && LeagueHasTeams(*league) && IsEmptyEntry(league->schedule[0])) fault = "IT HOLDS NO GAMES";
     // The season would run to the last game's day: one past every calendar is damage.
     if (fault.empty() && LastDayOfSchedule(*league) > kLastCalendarDay) fault = "ITS GAMES RUN PAST THE SEASON";
-    if (fault.empty()) continue;
-    Ui().ShowNoticeBox("THE STORED SCHEDULE " + Capitals(*file), fault, "THE CURRENT SEASON IS KEPT.", 1);
-    return false;
+    if (!fault.empty()) return refuse(*file, fault);
   }
+  if (!both) return true;
+  // A file cut short at a game's end reads well; its teams are short of games.
+  for (int index = 0; index < 2; ++index)
+    if (std::string fault = ShortOfGamesFault(*trial, index); !fault.empty()) return refuse(*leagues[index].first, fault);
   return true;
 }
 

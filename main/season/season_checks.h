@@ -31,9 +31,12 @@ int FindMissingTeamForNewSeason(int32_t type);
 bool TellMissingTeam(int slot);
 
 // For a season type built from stored schedule files: reads both files and checks them
-// as a loaded schedule is checked, and that each league with teams gets games. False,
-// with a notice naming the file, when the season could not be built from them; nothing
-// is changed either way.
+// as a loaded schedule is checked, that their games are between teams of the division
+// sizes that chose them, that each league with teams gets games and, when both files
+// are there, that every team of those divisions has its 162 games in the two together.
+// False, with a notice naming the file and why, when the season could not be built
+// from them; nothing is changed either way. A missing file is no fault: its league's
+// schedule stays empty.
 bool CheckStoredScheduleFiles(int32_t type);
 
 }  // namespace vexo

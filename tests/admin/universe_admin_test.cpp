@@ -3,8 +3,13 @@
 // divisional alignment and the refusals of erasing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "admin/admin_fixture.h"
 #include "main/admin/alignment.h"
@@ -13,6 +18,8 @@
 #include "main/admin/universe_names.h"
 #include "main/admin/universe_selection.h"
 #include "main/base/le.h"
+#include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/team_files.h"
 #include "main/data/universe_queries.h"
 
@@ -150,8 +157,10 @@ TEST_F(UniverseAdminTest, BlankCreationHoldsOnlyNamesAndRefusalsWriteNothing) {
 TEST_F(UniverseAdminTest, NoFreeFolderNumberMakesNothing) {
   fs::create_directory("teams40/1");
   EXPECT_EQ(FindNextUniverseFolderName(1), std::nullopt);
+  SaveTransaction save;
   EXPECT_EQ(MakeNextUniverseFolder(1), std::nullopt);
   EXPECT_EQ(MakeNextUniverseFolder(2), std::optional<std::string>("2"));
+  EXPECT_TRUE(save.Commit());
   EXPECT_TRUE(fs::is_directory("teams40/2"));
 }
 
@@ -225,6 +234,84 @@ TEST_F(UniverseAdminTest, RestoreBringsTheFolderBackByteForByte) {
   session.Close();  // the removal still renumbers the restored leagues
   EXPECT_EQ(FieldString(FirstLeague->teamFileStems[0]), "portalde");
   EXPECT_FALSE(fs::exists("teams40/" + backup));
+}
+
+bool stopped = false;
+void NoteStop() { stopped = true; }
+
+ssize_t FullDiskWrite(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// Opening the session and RESTORE, stopped after each of their writes as a kill would stop
+// them, or failing on a full disk: after the next start the universe folder is wholly as
+// it was before or wholly the backup's, and the backup is gone. A RESTORE that fails
+// leaves the folder and the backup as they were.
+TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
+  // Every folder under "teams40" with its files.
+  const auto Universes = [] {
+    std::map<std::string, std::map<std::string, std::vector<unsigned char>>> folders;
+    for (const auto& entry : fs::directory_iterator("teams40"))
+      folders[entry.path().filename().string()] = FolderBytes(entry.path());
+    return folders;
+  };
+  const auto before = Universes();
+  const auto edit = [](TeamAdministration& session) {
+    std::optional<SourceUniverseTeams> source = ListSourceUniverseTeams("0", kHardDiskSource);
+    return source && AddTeamFileToUniverse(*source, "lakeview") && session.Remove("portalde");
+  };
+  {
+    TeamAdministration session;
+    ASSERT_TRUE(session.Open());
+    ASSERT_TRUE(edit(session));
+    const auto edited = Universes();
+    const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
+    EXPECT_FALSE(session.Restore());
+    SetWriteFunction(previous);
+    EXPECT_EQ(Universes(), edited);
+    session.Close();
+  }
+  const auto edited = Universes();
+  int stops = 0;
+  for (const bool restore : {false, true}) {
+    for (int writes = 1;; ++writes) {
+      fs::remove_all("teams40");
+      fs::create_directory("teams40");
+      for (const auto& [name, files] : restore ? before : edited) {
+        fs::create_directory("teams40/" + name);
+        for (const auto& [file, bytes] : files)
+          std::ofstream("teams40/" + name + "/" + file, std::ios::binary)
+              .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      }
+      ASSERT_TRUE(Load("0"));
+      TeamAdministration session;
+      stopped = false;
+      if (restore) {
+        ASSERT_TRUE(session.Open());
+        ASSERT_TRUE(edit(session));
+      }
+      auto start = Universes();
+      start.erase(session.backupFolder());
+      StopSaveAfterWrites(writes, &NoteStop);
+      if (restore) session.Restore();
+      else session.Open();
+      StopSaveAfterWrites(0);
+      if (!stopped) break;
+      ++stops;
+      RecoverWorkingFolder();
+      const auto after = Universes();
+      EXPECT_EQ(after.size(), 1u) << (restore ? "RESTORE" : "opening") << " stopped after " << writes;
+      if (!restore) {
+        EXPECT_TRUE(after == start) << "opening stopped after " << writes;
+      }
+      EXPECT_TRUE(Load("0")) << writes;
+    }
+  }
+  // Opening: the save of the universe and its franchise block (two new files, the
+  // record, two renames, the record's removal), the backup folder's three steps. RESTORE:
+  // 29 files and the deletion of the added team, as one save.
+  EXPECT_GT(stops, 9) << "stops";
 }
 
 TEST_F(UniverseAdminTest, BackupFolderAvoidsNamesInUse) {

@@ -9,9 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "data/temp_folder.h"
 #include "main/base/append_file.h"
+#include "main/base/paths.h"
 #include "main/base/record_file.h"
 
 namespace vexo {
@@ -227,6 +230,97 @@ TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
   WriteRecordFile("system.40", "new system", 10);
   EXPECT_TRUE(save.Commit());
   EXPECT_EQ(Snapshot(), (Folder{{"system.40", "new system"}, {"team.1", "two"}}));
+}
+
+// Every entry below the working folder, hidden ones too: folders as "name/", files with
+// their contents.
+Folder Tree() {
+  Folder entries;
+  for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    const std::string name = entry.path().lexically_relative(".").string();
+    if (entry.is_directory()) entries[name + "/"] = "";
+    else entries[name] = Contents(entry.path());
+  }
+  return entries;
+}
+
+// A new universe folder written as one save: its universe file first written under the
+// source's name and renamed, as a copy does it.
+bool SaveNewFolder() {
+  fs::create_directories("teams40/2");
+  SaveTransaction save;
+  if (!CreateFolderInSave("teams40\\3")) return false;
+  WriteRecordFile("teams40\\3\\classic.m40", "universe", 8);
+  WriteRecordFile("teams40\\3\\3.m40", "universe", 8);
+  DeleteFile("teams40\\3\\classic.m40");
+  WriteRecordFile("teams40\\3\\aces.t40", "aces", 4);
+  return save.Commit();
+}
+
+const Folder kWithoutNewFolder = {{"teams40/", ""}, {"teams40/2/", ""}};
+const Folder kWithNewFolder = {
+    {"teams40/", ""}, {"teams40/2/", ""}, {"teams40/3/", ""}, {"teams40/3/3.m40", "universe"}, {"teams40/3/aces.t40", "aces"}};
+
+// Stopped after each of its writes, as a kill would stop it, the save leaves after the
+// next start its new folder whole or not at all, and never under another name.
+TEST(SaveTransactionTest, ANewFolderStoppedAfterAnyWriteIsWhollyThereOrGone) {
+  int stops = 0, made = 0;
+  for (int writes = 1;; ++writes) {
+    TempWorkingFolder folder;
+    StopSaveAfterWrites(writes);
+    const bool committed = SaveNewFolder();
+    StopSaveAfterWrites(0);
+    RecoverWorkingFolder();
+    const Folder after = Tree();
+    EXPECT_TRUE(after == kWithoutNewFolder || after == kWithNewFolder) << "stopped after write " << writes;
+    if (committed) break;
+    ++stops;
+    made += after == kWithNewFolder;
+  }
+  // The folder under its hidden name, its mark, its own name; three new files; the
+  // record; two renames, two deletions (the copy's old name, the mark).
+  EXPECT_EQ(stops, 11);
+  EXPECT_EQ(made, 5);
+}
+
+TEST(SaveTransactionTest, ANewFolderGoesWithASaveThatDoesNotCommit) {
+  TempWorkingFolder folder;
+  fs::create_directories("teams40/2");
+  EXPECT_FALSE(CreateFolderInSave("teams40\\4")) << "outside a save";
+  {
+    SaveTransaction save;
+    EXPECT_FALSE(CreateFolderInSave("Teams40\\2")) << "a name taken";
+    EXPECT_FALSE(save.Commit());
+  }
+  {
+    SaveTransaction save;
+    ASSERT_TRUE(CreateFolderInSave("teams40\\3"));
+    ASSERT_TRUE(WriteRecordFile("teams40\\3\\3.m40", "universe", 8));
+    EXPECT_EQ(FindFileNames("teams40\\*"), (std::vector<std::string>{"2", "3"}));
+  }
+  {
+    SaveTransaction save;
+    ASSERT_TRUE(CreateFolderInSave("teams40\\5"));
+    const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
+    EXPECT_FALSE(WriteRecordFile("teams40\\5\\5.m40", "universe", 8));
+    SetWriteFunction(previous);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(save.failure().error, ENOSPC);
+  }
+  EXPECT_EQ(Tree(), kWithoutNewFolder);
+}
+
+// A backup that only one run may use: its files are written at once, and the next start
+// removes it with them.
+TEST(SaveTransactionTest, AScratchFolderLastsUntilTheNextStart) {
+  TempWorkingFolder folder;
+  ASSERT_TRUE(CreateScratchFolder("backup"));
+  EXPECT_FALSE(CreateScratchFolder("backup"));
+  ASSERT_TRUE(WriteRecordFile("backup\\3.m40", "universe", 8));
+  EXPECT_EQ(FindFileNames("*"), (std::vector<std::string>{"backup"}));
+  EXPECT_EQ(FindFileNames("backup\\*.*"), (std::vector<std::string>{"3.m40"}));
+  RecoverWorkingFolder();
+  EXPECT_EQ(Tree(), Folder{});
 }
 
 TEST(AppendFileTest, AppendsOnlyToRegularFiles) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -262,6 +263,112 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::Range(0, static_cast
                          });
 
 TEST_F(DamagedFolderTest, ReadOnlyFolderIsLeftAsItWas) { Check(kKinds[0], Damage::kReadOnly); }
+
+constexpr const char* kStoredSchedule = "extras40/2a.sch";
+constexpr const char* kUniverseFile = "teams40/classic/classic.m40";
+
+std::vector<ScheduleEntry> StoredEntries() {
+  const std::vector<uint8_t> bytes = FileBytes(kStoredSchedule);
+  std::vector<ScheduleEntry> entries(bytes.size() / sizeof(ScheduleEntry));
+  std::memcpy(entries.data(), bytes.data(), entries.size() * sizeof(ScheduleEntry));
+  while (!entries.empty() && entries.back().day.get() == kEmptyScheduleDay) entries.pop_back();
+  return entries;
+}
+
+void PutStoredEntries(const std::vector<ScheduleEntry>& entries) {
+  PutBytes(kStoredSchedule, entries.data(), entries.size() * sizeof(ScheduleEntry));
+}
+
+void SetFirstLeagueStem(int team, const char* stem, std::size_t length) {
+  std::vector<uint8_t> bytes = FileBytes(kUniverseFile);
+  char* field = reinterpret_cast<UniverseRecord*>(bytes.data())->firstLeague.teamFileStems[team];
+  std::memset(field, 0, 9);
+  std::memcpy(field, stem, length);
+  PutBytes(kUniverseFile, bytes.data(), bytes.size());
+}
+
+struct ToldDamage {
+  const char* what;
+  const char* verb;
+  void (*damage)();
+  const char* told;  // in the notice; empty: the stored schedule is not named
+};
+
+constexpr const char* kNewStoredSeason = "new-season --type 0 --seed 1";
+constexpr const char* kGames = "games 2 --seed 1";
+
+// Damages that the stored schedules' check and vexosim games must tell, naming the file
+// and why, where they were taken in silence; a stored schedule that is missing is no
+// damage and stays silent.
+const ToldDamage kToldDamages[] = {
+    {"a stored schedule of 1,105 bytes", kNewStoredSeason,
+     [] { std::filesystem::resize_file(kStoredSchedule, 1105); }, "2A.SCH IT IS NOT MADE OF WHOLE GAMES"},
+    {"a stored schedule whose days go backwards", kNewStoredSeason,
+     [] {
+       std::vector<ScheduleEntry> entries = StoredEntries();
+       std::swap(entries.front(), entries.back());
+       PutStoredEntries(entries);
+     },
+     "2A.SCH ITS GAMES ARE OUT OF DAY ORDER"},
+    {"a stored schedule naming a team outside its divisions", kNewStoredSeason,
+     [] {
+       std::vector<ScheduleEntry> entries = StoredEntries();
+       entries.front().home = 7;
+       PutStoredEntries(entries);
+     },
+     "2A.SCH A GAME NAMES"},
+    {"a stored schedule with every flag byte 0xFF", kNewStoredSeason,
+     [] {
+       std::vector<ScheduleEntry> entries = StoredEntries();
+       for (ScheduleEntry& e : entries) e.flags = 0xFF;
+       PutStoredEntries(entries);
+     },
+     "2A.SCH A GAME IS MARKED AS PLAYED"},
+    {"a stored schedule cut short at a game's end", kNewStoredSeason,
+     [] {
+       std::vector<ScheduleEntry> entries = StoredEntries();
+       entries.resize(entries.size() / 2);
+       PutStoredEntries(entries);
+     },
+     "2A.SCH A TEAM HAS"},
+    {"a missing stored schedule", kNewStoredSeason, [] { std::filesystem::remove(kStoredSchedule); }, ""},
+    {"a missing team file", kGames, [] { std::filesystem::remove("teams40/classic/bayport.t40"); },
+     "BAYPORT.T40 IT IS MISSING"},
+    {"a team file of the wrong size", kGames, [] { std::filesystem::resize_file("teams40/classic/bayport.t40", 100); },
+     "BAYPORT.T40 IT HAS THE WRONG SIZE"},
+    {"a team stem \"..\"", kGames, [] { SetFirstLeagueStem(0, "..", 2); }, "NOT A FIT FILE NAME"},
+    {"a team stem with a backslash", kGames, [] { SetFirstLeagueStem(0, "a\\b", 3); }, "NOT A FIT FILE NAME"},
+    {"a team stem without its zero", kGames, [] { SetFirstLeagueStem(0, "bayportxx", 9); }, "NOT A FIT FILE NAME"},
+    {"a franchise file of the wrong size", kGames,
+     [] { std::filesystem::resize_file("teams40/classic/classic.c40", 100); }, "CLASSIC.C40 IT HAS THE WRONG SIZE"},
+    {"two teams in one team file", kGames,
+     [] {
+       const std::vector<uint8_t> bytes = FileBytes(kUniverseFile);
+       const char* first = reinterpret_cast<const UniverseRecord*>(bytes.data())->firstLeague.teamFileStems[0];
+       SetFirstLeagueStem(1, first, strnlen(first, 9));
+     },
+     "ANOTHER TEAM USES ITS FILE"},
+};
+
+TEST_F(DamagedFolderTest, DamagesAreToldNamingTheFile) {
+  for (const ToldDamage& c : kToldDamages) {
+    SCOPED_TRACE(c.what);
+    fs::current_path(base_.path());
+    fs::remove_all(work());
+    fs::remove_all(base_.path() / "outside");
+    SetUp();
+    c.damage();
+    const int status = RunVexosim(c.verb, false);
+    const std::string err = TextOf("err.txt");
+    EXPECT_NE(status, -1) << "killed by the time-out or a signal";
+    if (*c.told == 0) {
+      EXPECT_EQ(status, 0) << err;
+      EXPECT_EQ(err.find("2A.SCH"), std::string::npos) << err;
+    } else {
+      EXPECT_NE(err.find(c.told), std::string::npos) << err;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vexo::testing

@@ -20,6 +20,7 @@
 #include "main/sim/play_state.h"
 #include "main/sim/rest_upkeep.h"
 #include "tools/vexosim/outcome_tally.h"
+#include "tools/vexosim/season_commands.h"
 
 namespace vexo {
 
@@ -323,11 +324,11 @@ void PrintModelBand(const OutcomeTally& tally, const Totals& t) {
 }  // namespace
 
 int PlayLeagueGames(long games, const uint32_t* seed) {
-  if (!ReadSystemRecord() || !LoadUniverse()) {
-    std::fputs("vexosim: no universe to play in (run vexosim setup first)\n", stderr);
-    return 1;
-  }
-  LoadTeamCache();
+  // Installed before anything is loaded, so that refused files are told as the other
+  // commands tell them.
+  CommandLineUi ui(false);
+  ScopedUiServices scoped(ui);
+  if (!LoadWorkingUniverse()) return 1;
   std::vector<int> slots;
   for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
     if (CachedTeam(slot)) slots.push_back(slot);

@@ -22,15 +22,6 @@ bool IsRosterList(const RoleLine& role) { return role.values != RoleValues::kWei
 
 uint8_t RoleLimit(const RoleLine& role) { return role.values == RoleValues::kPositions ? 9 : kPlayersPerBlock - 1; }
 
-// The folder a universe import takes: its own name when fit and free, else a number.
-std::optional<std::string> MakeImportFolder(std::string_view wanted) {
-  const std::string name(wanted);
-  if (IsValidFileName(name) && !UniverseFolderExists(name) && CreateFolder("teams40") &&
-      CreateFolder("teams40\\" + name))
-    return name;
-  return MakeNextUniverseFolder();
-}
-
 using StemField = char[9];
 
 // Every stem field of the universe's tables: its stem entries and both leagues' stems.
@@ -178,9 +169,7 @@ ImportOutcome WriteImportedUniverse(std::string_view path, UniverseRecord& unive
   if (const std::optional<std::string> stem = StemWithoutTeam(universe, teams))
     return Refusal(path, "ITS LEAGUE NAMES THE TEAM " + NoticeStem(*stem),
                    IsValidFileName(*stem) ? "BUT NO TEAM FILE HAS THAT STEM" : "WHICH IS NOT A FIT FILE NAME");
-  const std::optional<std::string> folder = MakeImportFolder(wantedFolder);
-  if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
-  return WriteUniverseIntoFolder(path, universe, teams, *folder);
+  return WriteUniverseIntoNewFolder(path, universe, teams, wantedFolder);
 }
 
 }  // namespace vexo

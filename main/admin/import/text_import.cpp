@@ -475,6 +475,16 @@ ImportOutcome Refusal(std::string_view path, const TextRefusal& r) {
   return vexo::Refusal(path, where, r.reason);
 }
 
+// The new folder of a universe import, inside the open save: its own name when fit and
+// free, else the next number.
+std::optional<std::string> MakeImportFolder(std::string_view wanted) {
+  const std::string name(wanted);
+  if (IsValidFileName(name) && !UniverseFolderExists(name) && CreateFolder("teams40") &&
+      CreateFolderInSave("teams40\\" + name))
+    return name;
+  return MakeNextUniverseFolder();
+}
+
 std::optional<std::string> ReadImportText(std::string_view path) {
   const auto bytes = ReadFileUpTo(path, kLargestImportText);
   if (!bytes) return std::nullopt;
@@ -540,27 +550,25 @@ ImportOutcome ImportUniverseText(std::string_view path) {
   if (!text) return Refusal(path, "", "THE FILE CANNOT BE READ");
   ParsedUniverse parsed = ParseUniverseText(*text);
   if (parsed.refusal) return Refusal(path, *parsed.refusal);
-  const std::optional<std::string> folder = MakeNextUniverseFolder();
-  if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
-  return WriteUniverseIntoFolder(path, *parsed.universe, parsed.teams, *folder);
+  return WriteUniverseIntoNewFolder(path, *parsed.universe, parsed.teams, "");
 }
 
-ImportOutcome WriteUniverseIntoFolder(std::string_view path, UniverseRecord& universe,
-                                      const std::vector<std::unique_ptr<TeamRecord>>& teams, const std::string& folder) {
-  SetNameField(universe.universeFolder, folder);
-  const std::string prefix = "teams40\\" + folder + "\\";
-  ImportOutcome outcome;
+ImportOutcome WriteUniverseIntoNewFolder(std::string_view path, UniverseRecord& universe,
+                                         const std::vector<std::unique_ptr<TeamRecord>>& teams,
+                                         std::string_view wantedFolder) {
   SaveTransaction save;
+  const std::optional<std::string> folder = MakeImportFolder(wantedFolder);
+  if (!folder) return Refusal(path, "THERE IS NO FREE", "UNIVERSE FOLDER");
+  SetNameField(universe.universeFolder, *folder);
+  const std::string prefix = "teams40\\" + *folder + "\\";
+  ImportOutcome outcome;
   for (const auto& team : teams) {
     outcome.written.push_back(prefix + FieldString(team->header.fileStem) + ".t40");
     WriteRecordFile(outcome.written.back(), *team);
   }
-  outcome.written.push_back(prefix + folder + ".m40");
+  outcome.written.push_back(prefix + *folder + ".m40");
   WriteUniverseRecord(universe);
-  if (!save.Commit()) {
-    RemoveFolder("teams40\\" + folder);
-    return WriteFailure(path, save.failure());
-  }
+  if (!save.Commit()) return WriteFailure(path, save.failure());
   outcome.imported = true;
   return outcome;
 }

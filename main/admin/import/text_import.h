@@ -69,10 +69,13 @@ ImportOutcome WriteFailure(std::string_view path, const FileFailure& failure);
 // those take the smallest numbers that no team of the list and no reserved name uses.
 std::vector<std::string> ChooseTeamFileStems(const std::vector<std::unique_ptr<TeamRecord>>& teams,
                                              const std::vector<std::string>& reserved = {});
-// Writes the universe, named after its new folder, and its teams under their stems into
-// that folder as one save; a failed save removes the folder again.
-ImportOutcome WriteUniverseIntoFolder(std::string_view path, UniverseRecord& universe,
-                                      const std::vector<std::unique_ptr<TeamRecord>>& teams, const std::string& folder);
+// Makes the universe's new folder (the wanted name when it is a fit file name and
+// no folder has it, else the next numbered folder) and writes the universe, named after
+// it, and its teams under their stems into it, all as one save: a failed or stopped save
+// leaves no folder. Refused, writing nothing, when no folder is free.
+ImportOutcome WriteUniverseIntoNewFolder(std::string_view path, UniverseRecord& universe,
+                                         const std::vector<std::unique_ptr<TeamRecord>>& teams,
+                                         std::string_view wantedFolder);
 
 // Imports a team file into the loaded universe's folder under a free stem; the loaded
 // universe, its leagues and the cache are left as they are.

@@ -318,6 +318,7 @@ uint32_t DraftedLeagueSpace() {
 std::optional<std::string> WriteDraftedUniverse(const UniverseNameBuffers& names) {
   if (!CurrentUniverse || !DraftWorkspace) return std::nullopt;
   Ui().ShowNoticeBox("", "Saving Teams...", "", 0);
+  SaveTransaction save;
   const std::optional<std::string> folder = MakeNextUniverseFolder();
   if (!folder && !FindNextUniverseFolderName()) {
     Ui().ShowNoticeBox("THERE IS NO FREE UNIVERSE FOLDER", "ERASE A UNIVERSE AND TRY AGAIN.", "", 1);
@@ -327,7 +328,6 @@ std::optional<std::string> WriteDraftedUniverse(const UniverseNameBuffers& names
     Ui().ShowNoticeBox("THE NEW LEAGUE'S FOLDER", "CANNOT BE MADE.", DescribeFileFailure(LastFileFailure()), 1);
     return std::nullopt;
   }
-  SaveTransaction save;
   DraftedUniverseWriter writer(*folder);
   bool written = writer.WriteLeague(0);
   written = writer.WriteLeague(1) && written;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "main/base/save_transaction.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"
@@ -133,7 +134,8 @@ uint32_t SelectNewSource() {
 }
 
 uint32_t Restore() {
-  if (!Administration.Restore()) Ui().ShowNoticeBox("THE UNIVERSE FOLDER", "COULD NOT BE PUT BACK.", "", 1);
+  if (!Administration.Restore())
+    Ui().ShowNoticeBox("THE UNIVERSE FOLDER", "COULD NOT BE PUT BACK:", DescribeFileFailure(LastFileFailure()), 1);
   Redraw(1, true);
   return kKeepScreen;
 }
