@@ -188,6 +188,7 @@ TEST_F(NewSeasonTest, DamagedStoredScheduleKeepsTheCurrentSeason) {
       {"no games", {}, "IT HOLDS NO GAMES"},
       {"past the season", {Game(1, 1, 2), Game(300, 2, 1)}, "ITS GAMES RUN PAST THE SEASON"},
       {"team against itself", {Game(1, 1, 1)}, "A TEAM PLAYS ITSELF"},
+      {"short of games", {Game(1, 1, 2), Game(2, 2, 1)}, "A TEAM HAS 0 GAMES, NOT 162"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,6 +204,8 @@ TEST_F(NewSeasonTest, DamagedStoredScheduleKeepsTheCurrentSeason) {
     EXPECT_EQ(ui_.calls[0].lines[0], "THE STORED SCHEDULE EXTRAS40\\2A.SCH");
     EXPECT_EQ(ui_.calls[0].lines[1], c.fault);
   }
+  // Without the second file no team count is checked.
+  ASSERT_TRUE(DeleteFile("extras40\\2N.SCH"));
   write("2A.SCH", {Game(1, 1, 2), Game(2, 2, 1)});
   ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
   EXPECT_EQ(StartNewSeason(), 32);

@@ -226,8 +226,8 @@ TEST_F(BuildersTest, StoredScheduleReadsAtMost2499EntriesAndNoPartialOne) {
   std::memcpy(partial.data(), &g, sizeof g);
   std::memcpy(partial.data() + sizeof g, &g, sizeof g);
   ASSERT_TRUE(WriteRecordFile("extras40\\PART.SCH", partial.data(), partial.size()));
-  EXPECT_TRUE(ReadStoredSchedule("extras40\\PART.SCH", *FirstLeague));
-  EXPECT_EQ(UsedEntries(*FirstLeague), 2);
+  EXPECT_FALSE(ReadStoredSchedule("extras40\\PART.SCH", *FirstLeague));
+  EXPECT_EQ(UsedEntries(*FirstLeague), 0);
 }
 
 TEST_F(BuildersTest, StoredSeasonDayMarksAndAllStarDay) {
