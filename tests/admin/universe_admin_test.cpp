@@ -266,9 +266,10 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
     ASSERT_TRUE(session.Open());
     ASSERT_TRUE(edit(session));
     const auto edited = Universes();
-    const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
-    EXPECT_FALSE(session.Restore());
-    SetWriteFunction(previous);
+    {
+      ScopedWriteFunction full(&FullDiskWrite);
+      EXPECT_FALSE(session.Restore());
+    }
     EXPECT_EQ(Universes(), edited);
     session.Close();
   }

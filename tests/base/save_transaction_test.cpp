@@ -267,9 +267,11 @@ TEST(SaveTransactionTest, ANewFolderStoppedAfterAnyWriteIsWhollyThereOrGone) {
   int stops = 0, made = 0;
   for (int writes = 1;; ++writes) {
     TempWorkingFolder folder;
-    StopSaveAfterWrites(writes);
-    const bool committed = SaveNewFolder();
-    StopSaveAfterWrites(0);
+    bool committed;
+    {
+      ScopedSaveStop kill(writes);
+      committed = SaveNewFolder();
+    }
     RecoverWorkingFolder();
     const Folder after = Tree();
     EXPECT_TRUE(after == kWithoutNewFolder || after == kWithNewFolder) << "stopped after write " << writes;
@@ -301,9 +303,10 @@ TEST(SaveTransactionTest, ANewFolderGoesWithASaveThatDoesNotCommit) {
   {
     SaveTransaction save;
     ASSERT_TRUE(CreateFolderInSave("teams40\\5"));
-    const WriteFunction previous = SetWriteFunction(&FullDiskWrite);
-    EXPECT_FALSE(WriteRecordFile("teams40\\5\\5.m40", "universe", 8));
-    SetWriteFunction(previous);
+    {
+      ScopedWriteFunction full(&FullDiskWrite);
+      EXPECT_FALSE(WriteRecordFile("teams40\\5\\5.m40", "universe", 8));
+    }
     EXPECT_FALSE(save.Commit());
     EXPECT_EQ(save.failure().error, ENOSPC);
   }
