@@ -20,17 +20,6 @@ Bytes ReadBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Bytes ExpandColours(const Bytes& frame) {
-  Bytes rgb;
-  for (size_t i = 0; i + 1 < frame.size(); i += 2) {
-    unsigned p = frame[i] | frame[i + 1] << 8;
-    rgb.push_back(static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31));
-    rgb.push_back(static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63));
-    rgb.push_back(static_cast<uint8_t>((p & 31) * 255 / 31));
-  }
-  return rgb;
-}
-
 fs::path DataRoot() { return fs::path(VEXO_BUILD_DIR) / "dataroot"; }
 
 void WriteSystemRecordPastTheIntro(const fs::path& folder) {

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/frames.h"
+
 // Xlib's connection, kept out of this header.
 struct _XDisplay;
 
@@ -37,9 +39,6 @@ bool Eventually(int milliseconds, Attempt attempt, int stepMilliseconds = 100) {
 }
 
 Bytes ReadBytes(const std::filesystem::path& file);
-
-// 16-bit 5-6-5 pixels (a presented frame file) widened to 8 bits per channel.
-Bytes ExpandColours(const Bytes& frame);
 
 // The generated data root of the build.
 std::filesystem::path DataRoot();

@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "main/platform/images.h"
+#include "support/frames.h"
 
 namespace vexo {
 namespace {
@@ -83,17 +84,7 @@ class VirtualDisplay {
   std::string name_;
 };
 
-// 16-bit 5-6-5 pixels widened to 8 bits per channel.
-std::vector<uint8_t> ExpandColours(const std::vector<uint8_t>& frame) {
-  std::vector<uint8_t> rgb;
-  for (size_t i = 0; i + 1 < frame.size(); i += 2) {
-    unsigned p = frame[i] | frame[i + 1] << 8;
-    rgb.push_back(static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31));
-    rgb.push_back(static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63));
-    rgb.push_back(static_cast<uint8_t>((p & 31) * 255 / 31));
-  }
-  return rgb;
-}
+using testing::ExpandColours;
 
 // Channels may differ by one through the renderer's own rounding; distinct
 // 5-bit levels differ by eight, so every level still has to match.
