@@ -76,6 +76,19 @@ bool SameTeams(const ScheduleEntry& a, const ScheduleEntry& b) {
   return (a.home == b.home && a.visitor == b.visitor) || (a.home == b.visitor && a.visitor == b.home);
 }
 
+// The schedule that does not hold the game. An interleague game's teams also play in the
+// other league's schedule, and a team cannot play at two parks on one day, so a rain-out
+// move looks at both schedules. Codes are compared whole, league bit included: team 3 of
+// one league is not team 3 of the other, so a game within one league finds none of its
+// teams there and moves as it always did.
+const LeagueRecord& OtherSchedule(const LeagueRecord& league) {
+  return &league == FirstLeague ? *SecondLeague : *FirstLeague;
+}
+
+bool EitherTeamPlays(const LeagueRecord& league, const ScheduleEntry& game, uint16_t day) {
+  return TeamPlaysOnDay(league, game.home, day) || TeamPlaysOnDay(league, game.visitor, day);
+}
+
 void MoveGame(LeagueRecord& league, int index, const ScheduleEntry& moved) {
   DeleteScheduleEntry(league, index);
   InsertScheduleEntry(league, moved);
@@ -222,7 +235,9 @@ int RescheduleRainedOutGame(LeagueRecord& league, int index) {
   for (int m = FirstScheduleIndexOfDay(league, static_cast<uint16_t>(game.day.get() + 1));
        m < kScheduleEntries && !IsEmptyEntry(league.schedule[m]) && league.schedule[m].day.get() < last; ++m) {
     const ScheduleEntry& meeting = league.schedule[m];
-    if (IsPlayed(meeting) || !SameTeams(meeting, game) || ClassifyDoubleheaderGame(league, meeting) != 0) continue;
+    if (IsPlayed(meeting) || !SameTeams(meeting, game) || ClassifyDoubleheaderGame(league, meeting) != 0 ||
+        EitherTeamPlays(OtherSchedule(league), game, meeting.day.get()))
+      continue;
     ScheduleEntry moved;
     ClearScheduleEntry(moved);
     moved.day = meeting.day;
@@ -238,7 +253,7 @@ int RescheduleRainedOutGame(LeagueRecord& league, int index) {
       if (d >= last) break;
     }
     const uint16_t day = static_cast<uint16_t>(d);
-    if (TeamPlaysOnDay(league, game.home, day) || TeamPlaysOnDay(league, game.visitor, day)) continue;
+    if (EitherTeamPlays(league, game, day) || EitherTeamPlays(OtherSchedule(league), game, day)) continue;
     ScheduleEntry moved;
     ClearScheduleEntry(moved);
     moved.day.set(day);

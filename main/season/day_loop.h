@@ -24,6 +24,10 @@ int PlaySeasonDays();
 // The current day's unplayed games of one league; 0x4000 when all were handled.
 int PlayLeagueDay(LeagueRecord& league, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view);
 int TryRainOut(LeagueRecord& league, int index);
+// Moves a rained-out game (league is FirstLeague or SecondLeague) into a doubleheader
+// with the pair's next single meeting, else onto the first later day on which neither
+// team plays; a day on which either team plays in the other league's schedule is never
+// taken. 0 when no place is left before the last regular-season day.
 int RescheduleRainedOutGame(LeagueRecord& league, int index);
 // Shows the season view once and polls once: 0x4000 or the command picked. Flags
 // bit 0 asks for a redraw, bit 1 (added when view, league or choice changed) a full

@@ -243,6 +243,45 @@ TEST_F(DayLoopTest, RainedOutGameJoinsTheNextMeetingAsADoubleheader) {
   EXPECT_EQ(FirstLeague->schedule[0].flags & kNightGame, 0);
 }
 
+// A team cannot play at two parks on one day: a rained-out interleague game does not
+// move onto a day, or into a doubleheader on a day, on which one of its teams plays in
+// the other league's schedule. Codes count whole: the other league's team of the same
+// number is another team.
+TEST_F(DayLoopTest, RainedOutGameAvoidsDaysItsTeamsPlayInTheOtherSchedule) {
+  constexpr uint8_t k1 = 1 | kSecondLeagueBit;
+  constexpr uint8_t k2 = 2 | kSecondLeagueBit;
+  struct Case {
+    const char* name;
+    bool heldBySecond;  // the rained-out game (day 20) lies in the second league's schedule
+    std::vector<ScheduleEntry> held;   // the rest of the schedule that holds it
+    std::vector<ScheduleEntry> other;  // the other league's schedule
+    ScheduleEntry rainedOut;
+    std::vector<int> days;  // the holding schedule's days afterwards
+  };
+  const Case cases[] = {
+      {"its second-league team plays the next day", false, {}, {Game(21, k2, k1)}, Game(20, k1, 1), {22}},
+      {"its first-league team plays the next day", true, {}, {Game(21, 2, 1)}, Game(20, 1, k1), {22}},
+      {"the same numbers in the other league", false, {}, {Game(21, k2, k1)}, Game(20, 2, 1), {21}},
+      {"the pair's next meeting on a day a team plays elsewhere", false, {Game(25, 1, k1)}, {Game(25, k2, k1)},
+       Game(20, k1, 1), {21, 25}},
+      {"the pair's next meeting on a free day", false, {Game(25, 1, k1)}, {Game(24, k2, k1)}, Game(20, k1, 1),
+       {25, 25}},
+  };
+  CurrentUniverse->lastRegularDay.set(150);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeagueRecord& holding = c.heldBySecond ? *SecondLeague : *FirstLeague;
+    LeagueRecord& other = c.heldBySecond ? *FirstLeague : *SecondLeague;
+    ClearSchedule(holding);
+    ClearSchedule(other);
+    InsertScheduleEntry(holding, c.rainedOut);
+    for (const ScheduleEntry& e : c.held) InsertScheduleEntry(holding, e);
+    for (const ScheduleEntry& e : c.other) InsertScheduleEntry(other, e);
+    EXPECT_EQ(RescheduleRainedOutGame(holding, 0), 1);
+    EXPECT_EQ(ScheduleDays(holding), c.days);
+  }
+}
+
 TEST_F(DayLoopTest, RainedOutGameAvoidsTheAllStarBreak) {
   CurrentUniverse->lastRegularDay.set(150);
   InsertScheduleEntry(*FirstLeague, Game(92, 1, 2));
