@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "season/vexosim_fixture.h"
@@ -62,6 +63,32 @@ TEST_F(VexosimSeasonTest, GeneratedSeasonPlaysToAChampion) {
   ASSERT_TRUE(fs::exists(archive));
   EXPECT_GT(fs::file_size(archive), 0u);
   EXPECT_EQ(fs::file_size(archive) % kGameRecordSize, 0u);
+}
+
+// A seeded interleague season whose rain-outs once moved games onto days their teams
+// played at another park in the other league's schedule: across both schedules no team
+// plays at two parks on one day, while rain-outs still make doubleheaders.
+TEST_F(VexosimSeasonTest, InterleagueSeasonPutsNoTeamAtTwoParksOnOneDay) {
+  ASSERT_EQ(Run("new-season --type 5 --seed 20"), 0);
+  ASSERT_EQ(Run("season --seed 120"), 0);
+  const UniverseRecord& u = ReadUniverse();
+  std::map<std::pair<int, int>, std::set<int>> parks;  // (team, day) -> home teams
+  std::map<std::pair<int, int>, int> games;
+  for (const LeagueRecord* league : {&u.firstLeague, &u.secondLeague})
+    for (const ScheduleEntry& e : league->schedule) {
+      if (e.day.get() == 0xFFFF) break;
+      if (e.home >= kAllStarTeamCode1) continue;
+      for (const int team : {e.home, e.visitor}) {
+        parks[{team, e.day.get()}].insert(e.home);
+        ++games[{team, e.day.get()}];
+      }
+    }
+  int doubleheaders = 0;
+  for (const auto& [teamDay, homes] : parks) {
+    EXPECT_EQ(homes.size(), 1u) << "team " << teamDay.first << " on day " << teamDay.second;
+    doubleheaders += games[teamDay] > 1;
+  }
+  EXPECT_GT(doubleheaders, 0);
 }
 
 // The save at the end of a run stops after a given number of its writes, as a kill would;
