@@ -245,13 +245,16 @@ ssize_t FullDiskWrite(int, const void*, std::size_t) {
 }
 
 // Opening the session and RESTORE, stopped after each of their writes as a kill would stop
-// them, or failing on a full disk: after the next start the universe folder is wholly as
-// it was before or wholly the backup's, and the backup is gone. A RESTORE that fails
+// them, or failing on a full disk. After the next start no folder but the universe's is
+// left, and its files are byte for byte the folder before the stopped step or the
+// folder after it: for opening, the folder as it was; for RESTORE, the folder as the edits
+// left it or as it was backed up at opening, never a mix of the two. A RESTORE that fails
 // leaves the folder and the backup as they were.
 TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
+  using Folder = std::map<std::string, std::vector<unsigned char>>;
   // Every folder under "teams40" with its files.
   const auto Universes = [] {
-    std::map<std::string, std::map<std::string, std::vector<unsigned char>>> folders;
+    std::map<std::string, Folder> folders;
     for (const auto& entry : fs::directory_iterator("teams40"))
       folders[entry.path().filename().string()] = FolderBytes(entry.path());
     return folders;
@@ -261,10 +264,14 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
     std::optional<SourceUniverseTeams> source = ListSourceUniverseTeams("0", kHardDiskSource);
     return source && AddTeamFileToUniverse(*source, "lakeview") && session.Remove("portalde");
   };
+  Folder backedUp, beforeRestore;  // the universe folder at opening and after the edits
   {
     TeamAdministration session;
     ASSERT_TRUE(session.Open());
+    backedUp = FolderBytes("teams40/0");
     ASSERT_TRUE(edit(session));
+    beforeRestore = FolderBytes("teams40/0");
+    ASSERT_NE(beforeRestore, backedUp);
     const auto edited = Universes();
     {
       ScopedWriteFunction full(&FullDiskWrite);
@@ -274,9 +281,12 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
     session.Close();
   }
   const auto edited = Universes();
-  int stops = 0;
+  // The stops that left the folder of the step's start and of its end, by step.
+  std::map<bool, std::pair<int, int>> outcomes;
   for (const bool restore : {false, true}) {
+    const char* step = restore ? "RESTORE" : "opening";
     for (int writes = 1;; ++writes) {
+      SCOPED_TRACE(::testing::Message() << step << " stopped after write " << writes);
       fs::remove_all("teams40");
       fs::create_directory("teams40");
       for (const auto& [name, files] : restore ? before : edited) {
@@ -292,27 +302,35 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
         ASSERT_TRUE(session.Open());
         ASSERT_TRUE(edit(session));
       }
-      auto start = Universes();
-      start.erase(session.backupFolder());
+      // The folder at the step's start and at its end; opening changes no file of it.
+      const Folder& start = restore ? beforeRestore : edited.at("0");
+      const Folder& end = restore ? backedUp : start;
       StopSaveAfterWrites(writes, &NoteStop);
       if (restore) session.Restore();
       else session.Open();
       StopSaveAfterWrites(0);
-      if (!stopped) break;
-      ++stops;
+      if (!stopped) {
+        EXPECT_EQ(FolderBytes("teams40/0"), end);
+        break;
+      }
       RecoverWorkingFolder();
       const auto after = Universes();
-      EXPECT_EQ(after.size(), 1u) << (restore ? "RESTORE" : "opening") << " stopped after " << writes;
-      if (!restore) {
-        EXPECT_TRUE(after == start) << "opening stopped after " << writes;
-      }
-      EXPECT_TRUE(Load("0")) << writes;
+      ASSERT_EQ(after.size(), 1u);
+      ASSERT_TRUE(after.count("0"));
+      const Folder& folder = after.at("0");
+      EXPECT_TRUE(folder == start || folder == end);
+      (folder == start ? outcomes[restore].first : outcomes[restore].second) += 1;
+      EXPECT_TRUE(Load("0"));
     }
   }
   // Opening: the save of the universe and its franchise block (two new files, the
-  // record, two renames, the record's removal), the backup folder's three steps. RESTORE:
-  // 29 files and the deletion of the added team, as one save.
-  EXPECT_GT(stops, 9) << "stops";
+  // record, two renames, the record's removal), the backup folder's three steps. RESTORE,
+  // one save: a new file for each of the backup's 30 files (the folder stays as the edits
+  // left it), then the commit record, the 30 renames, the deletion of the added team's
+  // file and the record's removal (the backup's files are in place from the record on).
+  EXPECT_EQ(outcomes[false], std::make_pair(9, 0));
+  ASSERT_EQ(backedUp.size(), 30u);
+  EXPECT_EQ(outcomes[true], std::make_pair(30, 33));
 }
 
 TEST_F(UniverseAdminTest, BackupFolderAvoidsNamesInUse) {
