@@ -5,10 +5,13 @@
 // there can be selected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -68,10 +71,18 @@ class KilledFolderTest : public ::testing::Test {
     }
   }
 
+  static std::set<std::string> Folders() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("teams40")) names.insert(entry.path().filename().string());
+    return names;
+  }
+
   // Runs the command stopped after 1, 2, ... writes until it runs to its end; the number
-  // of stops.
+  // of stops. After each stop and the next start, the folders under "teams40" are those
+  // of the start and at most those the whole run makes: no copy under a name of its own.
   int StopAfterEveryWrite(const std::string& command) {
-    int stops = 0;
+    const std::set<std::string> before = Folders();
+    std::map<int, std::set<std::string>> leftByStop;
     for (int writes = 1;; ++writes) {
       SCOPED_TRACE(command + ", stopped after write " + std::to_string(writes));
       PutBack();
@@ -80,12 +91,18 @@ class KilledFolderTest : public ::testing::Test {
         EXPECT_EQ(status, 0) << Output();
         break;
       }
-      ++stops;
       ExpectOnlyWholeUniverses();
+      leftByStop[writes] = Folders();
       if (HasFailure()) break;
     }
     ExpectOnlyWholeUniverses();
-    return stops;
+    std::set<std::string> made = Folders();
+    made.insert(before.begin(), before.end());
+    for (const auto& [writes, left] : leftByStop) {
+      EXPECT_TRUE(std::includes(made.begin(), made.end(), left.begin(), left.end())) << "stopped after write " << writes;
+      EXPECT_TRUE(std::includes(left.begin(), left.end(), before.begin(), before.end())) << "stopped after write " << writes;
+    }
+    return static_cast<int>(leftByStop.size());
   }
 };
 
@@ -100,12 +117,21 @@ TEST_F(KilledFolderTest, UniverseImport) {
 TEST_F(KilledFolderTest, DraftedLeague) {
   ASSERT_EQ(Vexosim("draft --seed 5 --stop-after-round 1"), 0) << Output();
   Keep();
-  EXPECT_GT(StopAfterEveryWrite("draft --resume"), 30);
+  // The folder's three steps, 29 new files (the 28 drafted teams and the universe), the
+  // record, 29 renames, the folder's mark, the record's removal.
+  EXPECT_EQ(StopAfterEveryWrite("draft --resume"), 64);
 }
 
 TEST_F(KilledFolderTest, GeneralManagerStart) {
   Keep();
-  EXPECT_GT(StopAfterEveryWrite("gm-start --users 1"), 60);
+  // The universe's save at loading (2 new files, the record, 2 renames, the record's
+  // removal); the new folder's three steps; the copy as one save (33 new files: the 30
+  // copied, the universe file under its new name and the universe and franchise files
+  // with the challenge's marks; the record, 31 renames, the deletion of the universe file
+  // under its old name, the folder's mark, the record's removal); the challenge's save
+  // (31 new files: the 28 teams, the universe, franchise and system files; the record, 31
+  // renames, the record's removal).
+  EXPECT_EQ(StopAfterEveryWrite("gm-start --users 1"), 141);
 }
 
 }  // namespace
