@@ -5,7 +5,8 @@
 #include "soft/render_flags.h"
 #include "soft/soft.h"
 #include "soft/span_buffer.h"
-#include "soft/span_fill.h"
+#include "soft/span_fill_flat.h"
+#include "soft/span_fill_textured.h"
 #include "soft/span_pool.h"
 
 #include <cmath>

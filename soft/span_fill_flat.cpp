@@ -1,4 +1,4 @@
-#include "soft/span_fill.h"
+#include "soft/span_fill_flat.h"
 
 #include "soft/span_runs.h"
 

@@ -12,6 +12,7 @@
 #include "main/data/name_lists.h"
 #include "main/data/projection.h"
 #include "main/data/random.h"
+#include "main/data/ratings.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -415,11 +416,6 @@ void GenerateRunningFieldingProfile(PlayerRecord& player) {
 }
 
 }  // namespace
-
-int32_t StolenBaseFigure(int speed) {
-  constexpr int32_t kFigures[13] = {0, 0, 0, 17, 30, 50, 70, 135, 200, 260, 300, 325, 350};
-  return kFigures[std::clamp(speed, 0, 12)];
-}
 
 int RandomRatingAround(int x) { return std::clamp((RandomTriangular(10, x, 120) + 4) / 10, 1, 12); }
 

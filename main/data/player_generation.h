@@ -19,8 +19,6 @@ namespace vexo {
 // 13..15 catcher; 16 and above pitcher (callers use 16, 17, 18 for the three roles).
 constexpr uint8_t kGenerateDesignatedHitter = 9;
 
-// Stolen bases per 1000 times on first base of a speed rating 0..12.
-int32_t StolenBaseFigure(int speed);
 
 // A rating 1..12 near x / 10.
 int RandomRatingAround(int x);

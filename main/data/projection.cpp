@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "main/data/generated_counts.h"
-#include "main/data/player_generation.h"
 #include "main/data/random.h"
 #include "main/data/ratings.h"
 #include "main/data/smoothing.h"

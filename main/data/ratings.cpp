@@ -201,4 +201,9 @@ void RepairPlayerRatings(PlayerRecord& p) {
   }
 }
 
+int32_t StolenBaseFigure(int speed) {
+  constexpr int32_t kFigures[13] = {0, 0, 0, 17, 30, 50, 70, 135, 200, 260, 300, 325, 350};
+  return kFigures[std::clamp(speed, 0, 12)];
+}
+
 }  // namespace vexo

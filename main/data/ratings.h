@@ -17,6 +17,9 @@ inline uint8_t RangeRating(const PlayerRecord& p) { return HighNibble(p.armRange
 inline uint8_t ControlRating(const PlayerRecord& p) { return LowNibble(p.controlVelocity); }
 inline uint8_t VelocityRating(const PlayerRecord& p) { return HighNibble(p.controlVelocity); }
 
+// Stolen bases per 1000 times on first base of a speed rating 0..12.
+int32_t StolenBaseFigure(int speed);
+
 // Overwrites the nine ratings from the record's own statistics. A position player's
 // control, velocity and endurance are drawn instead: RandomBelow(3), RandomBelow(3),
 // RandomBelow(2), in that order; a pitcher draws nothing.

@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "main/data/generated_counts.h"
-#include "main/data/player_generation.h"
 #include "main/data/random.h"
 #include "main/data/ratings.h"
 #include "main/data/smoothing.h"

@@ -30,4 +30,6 @@ void RedrawFeatureVideos();
 
 void RegisterFeatureVideosScreen();
 
+void RegisterFeatureVideosScreen();
+
 }  // namespace vexo

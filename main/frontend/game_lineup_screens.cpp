@@ -1,6 +1,8 @@
 // The pre-game defense (10) and batting-order (8) screens: one side's fielding
 // positions, bench substitutions and batting order for the coming game, changed in the
 // CurrentGame only, with RESTORE back to the moment SET BATTERS was pressed.
+#include "main/frontend/game_lineup_screens.h"
+
 #include <cstring>
 #include <memory>
 
@@ -9,9 +11,7 @@
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/game_lineup.h"
 #include "main/frontend/pregame.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
@@ -21,6 +21,7 @@
 #include "main/ui/pictures.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/text_format.h"

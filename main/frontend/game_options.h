@@ -16,4 +16,7 @@ int IsAnnouncerVoicePresent(int voice);
 // System record byte 112 := the first present voice of 0, 1, 2 (kept when none is).
 void ChooseFirstPresentVoice();
 
+// Puts the option pages into the screen table.
+void RegisterOptionPages();
+
 }  // namespace vexo

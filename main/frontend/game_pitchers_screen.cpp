@@ -1,5 +1,7 @@
 // The pre-game pitching-roles screen (9): one side's current pitcher, rotation, long and
 // setup relief and closer for the coming game, changed in the CurrentGame only.
+#include "main/frontend/game_pitchers_screen.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,9 +10,7 @@
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
-#include "main/frontend/game_lineup.h"
 #include "main/frontend/pregame.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
@@ -19,6 +19,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/text_format.h"

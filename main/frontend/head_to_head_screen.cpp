@@ -7,7 +7,6 @@
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
 #include "main/frontend/pregame.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/sim/game_record.h"
@@ -16,6 +15,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/portraits.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 

@@ -14,4 +14,6 @@ namespace vexo {
 // `pitcher` of team B; 256 when left with DONE, else its leaving code.
 uint32_t ShowHeadToHead(TeamRecord& batterTeam, TeamRecord& pitcherTeam, uint8_t batter, uint8_t pitcher);
 
+void RegisterHeadToHeadScreen();
+
 }  // namespace vexo

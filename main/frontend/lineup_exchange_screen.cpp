@@ -1,15 +1,17 @@
 // The line-up exchange screen (7): both starting pitchers and batting orders before a
 // game, the way to the batting, defense and pitching screens, and PLAY BALL.
+#include "main/frontend/lineup_exchange_screen.h"
+
 #include <cstring>
 
 #include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/text.h"
 #include "main/data/team_cache.h"
-#include "main/frontend/game_lineup.h"
+#include "main/frontend/game_lineup_screens.h"
+#include "main/frontend/game_pitchers_screen.h"
 #include "main/frontend/head_to_head_screen.h"
 #include "main/frontend/pregame.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/platform/input.h"
@@ -17,6 +19,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_input.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/text_format.h"
 

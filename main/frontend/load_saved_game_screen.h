@@ -33,4 +33,6 @@ void RedrawLoadSavedGameScreen(int mode, bool reset);
 
 void RegisterLoadSavedGameScreen();
 
+void RegisterLoadSavedGameScreen();
+
 }  // namespace vexo

@@ -1,15 +1,17 @@
 // The main menu (screen 74): six picture buttons on "mainmenu.cmp" and the menu bar.
+#include "main/frontend/main_menu_screen.h"
+
 #include "main/data/screen_numbers.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/menu_loop.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {

@@ -4,30 +4,27 @@
 #include <array>
 #include <cstring>
 
-#include "main/data/data_root.h"
-#include "main/data/gm_challenge.h"
-#include "main/data/minors.h"
-#include "main/data/disk_services.h"
-#include "main/data/player_generation.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
 #include "main/base/save_transaction.h"
+#include "main/data/data_root.h"
+#include "main/data/disk_services.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
-#include "main/data/universe_save.h"
 #include "main/data/universe_queries.h"
+#include "main/data/universe_save.h"
 #include "main/frontend/exit_save.h"
 #include "main/frontend/handover.h"
 #include "main/frontend/load_saved_game_screen.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
 #include "main/frontend/team_choosers.h"
+#include "main/gm/gm_challenge.h"
 #include "main/platform/images.h"
 #include "main/platform/input.h"
 #include "main/season/new_season.h"
-#include "main/season/season_reset.h"
 #include "main/ui/hooks.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
@@ -298,7 +295,8 @@ uint32_t StartGmChallenge() {
   if (copyMade) Ui().ShowNoticeBox("STARTING THE GM CHALLENGE", "ERASES THE CURRENT SEASON.", " ", 1);
   SetCursorShape(kCursorBusy);
   const bool room = copyMade || CheckDiskSpace(kGmChallengeSpace) == 1;
-  const GmUniverseStart start = room ? MakeGmChallengeUniverse() : GmUniverseStart{GmUniverse::kNoFolder};
+  const GmUniverseStart start =
+      room ? FrontendServiceTable().beginGmChallenge(0) : GmUniverseStart{GmUniverse::kNoFolder};
   if (start.result != GmUniverse::kReady) {
     SetCursorShape(kCursorArrow);
     if (start.result == GmUniverse::kNotSaved) TellFailedSave(start.failure);
@@ -308,11 +306,6 @@ uint32_t StartGmChallenge() {
   }
   if (start.records == RecordsCopy::kUnreadable) AppendDebugLog("cant read records");
   if (start.records == RecordsCopy::kUnwritable) AppendDebugLog("cant write records");
-  FrontendServiceTable().resetAllGeneralManagers();
-  ResetSeason();
-  CreateBlankMinorsFile();
-  RederiveAllPlayers();
-  MarkGmChallengeUniverse();
   ReloadUserTeam();
   SetCursorShape(kCursorArrow);
   return 0x10;

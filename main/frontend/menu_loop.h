@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "main/data/gm_challenge.h"
 #include "main/data/screen_numbers.h"
 
 namespace vexo {

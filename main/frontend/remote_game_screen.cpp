@@ -1,11 +1,12 @@
 // The remote game screen (137): the four Play Ball bytes of a game played against
 // another computer, and either the hand-over of an empty game (this computer joins) or
 // the way to the set-up of one (this computer sets it up).
+#include "main/frontend/remote_game_screen.h"
+
 #include <cstring>
 
 #include "main/data/screen_numbers.h"
 #include "main/frontend/handover.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/services.h"
 #include "main/frontend/session.h"
 #include "main/platform/images.h"
@@ -14,6 +15,7 @@
 #include "main/ui/help.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {

@@ -16,7 +16,7 @@ uint32_t NoUniversePicked(char*, char*, uint8_t* source) {
 uint32_t MainMenuAgain() { return kMainMenuAgain; }
 uint32_t StandingsNotShown(uint8_t*) { return kMainMenuAgain; }
 uint32_t TeamNotExported(TeamRecord&) { return kMainMenuAgain; }
-void Nothing() {}
+GmUniverseStart NoGmChallenge(int) { return {GmUniverse::kNoFolder}; }
 void NoDraft(int) {}
 
 int CountUserManagedTeams() {
@@ -46,7 +46,7 @@ FrontendServices DefaultFrontendServices() {
   s.exportUniverseText = MainMenuAgain;
   s.exportTeamText = TeamNotExported;
   s.listUserManagedTeams = CountUserManagedTeams;
-  s.resetAllGeneralManagers = Nothing;
+  s.beginGmChallenge = NoGmChallenge;
   s.buildWorkingTeamFromDraft = NoDraft;
   return s;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "main/data/team.h"
+#include "main/gm/gm_challenge.h"
 
 namespace vexo {
 
@@ -36,7 +37,9 @@ struct FrontendServices {
   // General-manager features. Default: the user-managed teams counted from the cache;
   // the rest nothing.
   int (*listUserManagedTeams)();
-  void (*resetAllGeneralManagers)();
+  // Main > "GM Challenge" once there is room: BeginGmChallenge. Default: kNoFolder, nothing
+  // changed.
+  GmUniverseStart (*beginGmChallenge)(int users);
   // Rebuilds the WorkingTeam from the running draft. Default: nothing.
   void (*buildWorkingTeamFromDraft)(int rebuildLineups);
 };

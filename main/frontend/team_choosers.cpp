@@ -8,7 +8,6 @@
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_queries.h"
-#include "main/frontend/screens.h"
 #include "main/frontend/session.h"
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
@@ -17,6 +16,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
 #include "main/ui/screen_chrome.h"
+#include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 
 namespace vexo {

@@ -34,4 +34,7 @@ uint32_t ChooseTeams(int count, std::array<uint8_t, 60>& out, const std::string&
 int IsInSelectionList(uint8_t code, const std::array<uint8_t, 60>& list);
 void RemoveFromSelectionList(uint8_t code, std::array<uint8_t, 60>& list);
 
+// Puts the choosers (2, 5, 79 and 81) into the screen table.
+void RegisterTeamChooserScreens();
+
 }  // namespace vexo

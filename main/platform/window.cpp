@@ -13,7 +13,6 @@ bool EscapeSeen = false;
 
 namespace {
 
-PlatformBackend* installedBackend = nullptr;
 bool fullScreen = true;
 bool windowDestroyed = false;
 bool quitPosted = false;
@@ -39,10 +38,6 @@ bool HasVersionSwitch(std::string_view text) {
 }
 
 }  // namespace
-
-void SetPlatformBackend(PlatformBackend* backend) { installedBackend = backend; }
-bool HasPlatformBackend() { return installedBackend != nullptr; }
-PlatformBackend& Backend() { return *installedBackend; }
 
 CommandLineRequest ReadCommandLine(std::string_view commandLine) {
   std::string_view text = commandLine.substr(0, std::min(commandLine.size(), kCommandLineLimit));

@@ -12,7 +12,7 @@
 #include "main/base/record_file.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/season/games_of_note.h"
+#include "main/season/note_categories.h"
 #include "main/season/season_files.h"
 
 namespace vexo {

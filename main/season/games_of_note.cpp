@@ -58,16 +58,7 @@ bool Qualifies(const GameRecord& g, int category) {
   }
 }
 
-constexpr const char* kCategoryLabels[kGamesOfNoteCategories] = {
-    "HIT FOR THE CYCLE", "5 OR MORE HITS BY ONE BATTER", "3 OR MORE HOMERS BY ONE BATTER", "4+ STEALS",
-    "5+ RUNS SCORED", "PINCH GRAND SLAM", "NO HITTER", "ONE HITTER", "14+ STRIKEOUTS", "10+ INNING SHUTOUT",
-    "15+ INNING GAME", "20+ RUNS BY A TEAM", "SCORES FOR A TEAM", "ALL BOX SCORES"};
-
 }  // namespace
-
-const char* GameOfNoteLabel(int category) {
-  return category >= 1 && category <= kGamesOfNoteCategories ? kCategoryLabels[category - 1] : "";
-}
 
 int32_t ComputeAttendance(const GameRecord& game) {
   int32_t crowd = RandomBelow(45000);

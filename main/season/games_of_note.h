@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
+#include "main/season/note_categories.h"
 #include "main/sim/game_record.h"
 
 namespace vexo {
-
-constexpr uint16_t kPostseasonNoteCategory = 16;
-
-// The label of a games-of-note category 1..14 on the games-of-note screen ("HIT FOR THE
-// CYCLE" ..); empty for any other value.
-const char* GameOfNoteLabel(int category);
 
 // The crowd of the game; needs the stadium table loaded (LoadStadiumConfigs). A park
 // stem that names no loaded park gives a draw below 45,000.

@@ -1,7 +1,6 @@
 #include "main/season/new_season.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "main/data/franchise.h"
@@ -18,9 +17,6 @@
 #include "main/season/season_reset.h"
 
 namespace vexo {
-
-NewSeasonChoices StartNewSeasonChoices;
-uint8_t PlayoffTeamsChoice[2][kPostseasonSlots];
 
 namespace {
 
@@ -163,8 +159,6 @@ void RunGeneralManagerOffSeason() {
 }
 
 }  // namespace
-
-void ClearPlayoffTeamsChoice() { std::memset(PlayoffTeamsChoice, 255, sizeof PlayoffTeamsChoice); }
 
 const char* SeasonTypeCaption(int32_t type) {
   switch (type) {

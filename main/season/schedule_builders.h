@@ -53,9 +53,6 @@ int SeriesLength(int weekday, int due);
 void AddAllStarGame(uint16_t day);
 void AssignNightGames(LeagueRecord& league);
 
-inline bool TeamExists(const LeagueRecord& league, int team) {
-  return team >= 0 && team < kTeamsPerLeague && league.teamFileStems[team][0] != 0;
-}
 uint32_t GamesDueForTeam(int team);
 uint32_t MaxGamesDue(const LeagueRecord& league);
 uint8_t LastGameGroup(const LeagueRecord& league, int team, uint16_t day);

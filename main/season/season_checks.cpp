@@ -11,9 +11,9 @@
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
-#include "main/season/new_season.h"
 #include "main/season/schedule.h"
 #include "main/season/schedule_builders.h"
+#include "main/season/season_choices.h"
 #include "main/season/season_queries.h"
 
 namespace vexo {

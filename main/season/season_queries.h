@@ -10,6 +10,11 @@ namespace vexo {
 
 constexpr uint8_t kEmptySlot = 255;
 
+// Whether the league has a team file for the team number.
+inline bool TeamExists(const LeagueRecord& league, int team) {
+  return team >= 0 && team < kTeamsPerLeague && league.teamFileStems[team][0] != 0;
+}
+
 // How many of the league's three division sizes are not zero.
 int CountLeagueDivisions(const LeagueRecord& league);
 // The sum of the league's three division sizes is not zero.

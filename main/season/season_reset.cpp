@@ -9,8 +9,8 @@
 #include "main/data/lineups.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
-#include "main/season/new_season.h"
 #include "main/season/schedule.h"
+#include "main/season/season_choices.h"
 #include "main/season/season_files.h"
 
 namespace vexo {

@@ -11,7 +11,6 @@
 #include "main/data/universe_queries.h"
 #include "main/season/postseason.h"
 #include "main/season/schedule.h"
-#include "main/season/schedule_builders.h"
 #include "main/season/season_queries.h"
 
 namespace vexo {

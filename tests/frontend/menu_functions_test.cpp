@@ -12,6 +12,7 @@
 #include "main/frontend/menu_loop.h"
 #include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
+#include "main/gm/gm_challenge.h"
 #include "main/platform/scripted_backend.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
@@ -102,6 +103,7 @@ TEST_F(MenuFunctionsTest, TradesWithBothTeamsChosenSkipTheChooser) {
 
 TEST_F(MenuFunctionsTest, GmFolderSearchStopsAfterGm255) {
   ScriptedPlatform platform;  // the busy cursor and the menu look
+  InstalledProgram program(ui_);
   for (int n = 0; n <= 255; ++n) {
     if (n != 7) fs::create_directories("teams40/gm_" + std::to_string(n));
   }
@@ -118,6 +120,7 @@ TEST_F(MenuFunctionsTest, GmFolderSearchStopsAfterGm255) {
 
 TEST_F(MenuFunctionsTest, GmChallengeCopiesTheUniverseIntoGm0) {
   ScriptedPlatform platform;
+  InstalledProgram program(ui_);
   EXPECT_EQ(StartGmChallenge(), 0x10u);
   EXPECT_EQ(std::string(CurrentSystemRecord->currentUniverse), "gm_0");
   EXPECT_EQ(std::string(CurrentUniverse->universeTitle, 10), "gm CLASSIC");

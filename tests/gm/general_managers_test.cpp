@@ -7,6 +7,7 @@
 #include "gm/gm_fixture.h"
 #include "main/data/random.h"
 #include "main/gm/general_managers.h"
+#include "main/season/season_hooks.h"
 
 namespace vexo::testing {
 namespace {
@@ -24,6 +25,8 @@ class GeneralManagersTest : public GmTest {
     SeasonHookTable().setMenuMasks = CountMasks;
   }
   static std::string ManagerName(const TeamRecord& team) { return FieldString(team.header.generalManager.name); }
+
+  ScopedSeasonHooks hooks_;
 };
 
 TEST_F(GeneralManagersTest, ScoreIsTheWinningShareRaisedByTitlesPerSeason) {

@@ -17,9 +17,6 @@
 
 #include "main/base/le.h"
 #include "main/data/franchise.h"
-#include "main/data/gm_challenge.h"
-#include "main/data/minors.h"
-#include "main/data/player_generation.h"
 #include "main/data/roster.h"
 #include "main/data/team_cache.h"
 #include "main/data/team_strength.h"
@@ -27,9 +24,9 @@
 #include "main/data/universe_files.h"
 #include "main/gm/free_agents.h"
 #include "main/gm/general_managers.h"
+#include "main/gm/gm_challenge.h"
 #include "main/gm/news.h"
 #include "main/gm/trade_offers.h"
-#include "main/season/season_reset.h"
 #include "tools/vexosim/arguments.h"
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
@@ -68,7 +65,7 @@ int GmStart(long users) {
     std::fputs("vexosim: the universe is in the GM challenge already\n", stderr);
     return 1;
   }
-  const GmUniverseStart start = MakeGmChallengeUniverse();
+  const GmUniverseStart start = BeginGmChallenge(static_cast<int>(users));
   if (start.result == GmUniverse::kNotSaved) {
     ReportFailedSave(start.failure);
     return 1;
@@ -77,15 +74,6 @@ int GmStart(long users) {
     std::fputs("vexosim: no \"gm_\" folder could be made\n", stderr);
     return 1;
   }
-  ResetAllGeneralManagers();
-  ResetSeason();
-  CreateBlankMinorsFile();
-  RederiveAllPlayers();
-  MarkGmChallengeUniverse();
-  ListUserManagedTeams();
-  const int computers = ListComputerManagedTeams();
-  for (int k = 0; k < users && k < computers; ++k) AssignUserGeneralManager(k, k);
-  TeamCache.changed = true;
   std::printf("universe %s, %d user-managed teams\n", FieldString(CurrentUniverse->universeFolder).c_str(),
               ListUserManagedTeams());
   return SaveAsMainDoes() ? 0 : 1;

@@ -14,18 +14,13 @@
 #include <string_view>
 
 #include "main/base/le.h"
-#include "main/data/gm_challenge.h"
 #include "main/data/honours.h"
-#include "main/data/minors.h"
-#include "main/data/player_generation.h"
 #include "main/data/roster.h"
-#include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "main/gm/general_managers.h"
+#include "main/gm/gm_challenge.h"
 #include "main/season/new_season.h"
-#include "main/season/season_hooks.h"
-#include "main/season/season_reset.h"
 #include "tools/vexosim/arguments.h"
 #include "tools/vexosim/gm_commands.h"
 #include "tools/vexosim/saving.h"
@@ -70,16 +65,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   return std::nullopt;
 }
 
-// The start-new-season screen takes the stored settings as they stand.
-int StandInScreen(int screen) {
-  if (screen != kStartNewSeasonScreen) return PlayoffTeamsScreen(screen);
-  PrepareStartNewSeasonChoices();
-  return StartNewSeason();
-}
-
 bool StartChallenge(long users) {
   if (!UsersFitUniverse(users)) return false;
-  const GmUniverseStart start = MakeGmChallengeUniverse();
+  const GmUniverseStart start = BeginGmChallenge(static_cast<int>(users));
   if (start.result == GmUniverse::kNotSaved) {
     ReportFailedSave(start.failure);
     return false;
@@ -89,15 +77,6 @@ bool StartChallenge(long users) {
     return false;
   }
   if (start.records != RecordsCopy::kCopied) std::fputs("vexosim: \"records.set\" was not copied\n", stderr);
-  ResetAllGeneralManagers();
-  ResetSeason();
-  CreateBlankMinorsFile();
-  RederiveAllPlayers();
-  MarkGmChallengeUniverse();
-  ListUserManagedTeams();
-  const int computers = ListComputerManagedTeams();
-  for (int k = 0; k < users && k < computers; ++k) AssignUserGeneralManager(k, k);
-  TeamCache.changed = true;
   std::printf("GM challenge in %s, %d user-managed teams\n", FieldString(CurrentUniverse->universeFolder).c_str(),
               ListUserManagedTeams());
   return true;
@@ -164,8 +143,6 @@ int GmSeasons(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
   SeedFromOption(options.seed);
   if (CurrentUniverse->generalManagerMode != 1 && !StartChallenge(options.users)) return 1;
-  SeasonHooks& hooks = SeasonHookTable();
-  hooks.runScreen = StandInScreen;
   bool sound = true;
   for (long n = 0; n < options.seasons; ++n) {
     const std::size_t hallBefore = CountHallOfFameEntries();

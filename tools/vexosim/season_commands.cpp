@@ -9,11 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "main/base/file_status.h"
 #include "main/base/paths.h"
@@ -28,9 +26,7 @@
 #include "main/season/all_star.h"
 #include "main/season/day_loop.h"
 #include "main/season/new_season.h"
-#include "main/season/postseason.h"
 #include "main/season/schedule.h"
-#include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
 #include "main/season/takeover.h"
@@ -93,38 +89,7 @@ std::optional<int> ParseOptions(int argc, char** argv, bool newSeason, Options& 
   return std::nullopt;
 }
 
-// Stands in for the playoff-teams screen of a postseason-only season: the clubs the
-// finished season's standings would send into the postseason.
-void PickPlayoffTeamsFromStandings() {
-  SortAllStandings();
-  ClearPlayoffTeamsChoice();
-  for (int index = 0; index < 2; ++index) {
-    const LeagueRecord& league = index == 0 ? *FirstLeague : *SecondLeague;
-    const uint8_t bit = index == 0 ? 0 : kSecondLeagueBit;
-    uint8_t* places = PlayoffTeamsChoice[index];
-    std::vector<uint8_t> leaders;
-    for (const auto& list : league.divisionOrders)
-      if (list[0] != kEmptySlot) leaders.push_back(static_cast<uint8_t>(list[0] | bit));
-    if (leaders.size() == 3) {
-      auto seeded = std::make_unique<LeagueRecord>(league);
-      SeedDivisionSeries(*seeded);
-      for (int k = 0; k < 4; ++k)
-        if (seeded->postseasonSlots[k] != kEmptySlot) places[k] = static_cast<uint8_t>(seeded->postseasonSlots[k] | bit);
-    } else if (leaders.size() == 2) {
-      places[4] = leaders[0];
-      places[5] = leaders[1];
-    } else if (leaders.size() == 1) {
-      places[6] = leaders[0];
-    }
-  }
-}
-
 }  // namespace
-
-int PlayoffTeamsScreen(int screen) {
-  if (screen == kPlayoffTeamsScreen) PickPlayoffTeamsFromStandings();
-  return 256;
-}
 
 void SeedFromOption(long seed) {
   if (seed >= 0) {
@@ -139,7 +104,6 @@ namespace {
 int NewSeason(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
   SeedFromOption(options.seed);
-  SeasonHookTable().runScreen = PlayoffTeamsScreen;
   PrepareStartNewSeasonChoices();
   if (options.type >= 0) {
     if (!SeasonTypeFits(static_cast<int32_t>(options.type))) {

@@ -39,9 +39,6 @@ class CommandLineUi : public UiServices {
 
 // Seeds the generator with the seed given, or from the clock for a negative one.
 void SeedFromOption(long seed);
-// Stands in for the playoff-teams screen: the clubs the standings send into the
-// postseason; every screen is left with 256.
-int PlayoffTeamsScreen(int screen);
 // Plays the season up to the day, or through the postseason for a day no season
 // reaches, with the all-star game when it is due; the day loop's last code.
 int PlaySeasonTo(uint16_t day);

@@ -45,6 +45,7 @@
 #include "tools/vexosim/saving.h"
 #include "tools/vexosim/season_commands.h"
 #include "tools/vexosim/select_command.h"
+#include "tools/vexosim/stand_ins.h"
 #include "tools/vexosim/text_commands.h"
 
 namespace vexo {
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "setup") == 0) return Setup(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "select") == 0) return RunSelectCommand(argv[2]);
   InstallGeneralManager();
+  InstallVexosimStandIns();
   if (argc >= 2 && IsSeasonCommand(argv[1])) return RunSeasonCommand(argc, argv);
   if (argc >= 2 && IsGmCommand(argv[1])) return RunGmCommand(argc, argv);
   if (argc >= 2 && IsDraftCommand(argv[1])) return RunDraftCommand(argc, argv);

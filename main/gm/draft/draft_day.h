@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
+#include "main/gm/draft/draft_codes.h"
 #include "main/gm/draft/draft_state.h"
 
 namespace vexo {
-
-// Codes of the draft's screens and steps.
-inline constexpr int kDraftPickMade = 263;  // a pick was made, go on
-inline constexpr int kDraftStay = 0x4000;   // back to the draft's home screen
-inline constexpr int kDraftAccepted = 256;
 
 // The pick under way: a pool index and its kind.
 struct DraftPick {

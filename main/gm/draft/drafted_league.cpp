@@ -17,7 +17,7 @@
 #include "main/data/team_files.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
-#include "main/gm/draft/draft_day.h"
+#include "main/gm/draft/draft_codes.h"
 #include "main/season/all_star.h"
 #include "main/season/schedule.h"
 #include "main/season/season_reset.h"

@@ -1,5 +1,7 @@
 // Batting page 1 of the player editor (screen 92): averages, ratings and the counts
 // against each hand.
+#include "main/screens/admin/edit_batting_page.h"
+
 #include <string>
 #include <utility>
 

@@ -1,4 +1,6 @@
 // Batting page 3 of the player editor (screen 94): the batting line of one situation.
+#include "main/screens/admin/edit_batting_situations_page.h"
+
 #include <string>
 #include <utility>
 

@@ -1,5 +1,7 @@
 // Batting page 2 of the player editor (screen 93): season counts, batted-ball rates,
 // situational ratings and the availability flags.
+#include "main/screens/admin/edit_batting_stats_page.h"
+
 #include <string>
 #include <utility>
 

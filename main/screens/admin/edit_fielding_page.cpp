@@ -1,5 +1,7 @@
 // The fielding page of the player editor (screen 98): the counts at both positions, the
 // catcher's counts where he catches, arm and range.
+#include "main/screens/admin/edit_fielding_page.h"
+
 #include <string>
 #include <utility>
 

@@ -1,5 +1,7 @@
 // Pitching page 1 of the player editor (screen 95): earned runs, innings, endurance, the
 // four pitches and the counts against each hand.
+#include "main/screens/admin/edit_pitching_page.h"
+
 #include <string>
 #include <utility>
 

@@ -1,4 +1,6 @@
 // Pitching page 3 of the player editor (screen 97): the pitching line of one situation.
+#include "main/screens/admin/edit_pitching_situations_page.h"
+
 #include <string>
 #include <utility>
 

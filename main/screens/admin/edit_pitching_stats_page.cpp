@@ -1,5 +1,7 @@
 // Pitching page 2 of the player editor (screen 96): season counts, batted-ball rates
 // allowed, availability, situational pitching ratings, velocity and control.
+#include "main/screens/admin/edit_pitching_stats_page.h"
+
 #include <string>
 #include <utility>
 

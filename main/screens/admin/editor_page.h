@@ -87,13 +87,4 @@ bool TypeIntoNumberField(PlayerRecord& player, const EditField& field, char* buf
 // Runs the page of `code` (257..263); pages 259 and 262 start on situation 0.
 uint32_t RunEditorPage(uint32_t code);
 
-// Each page's screen, defined in its own file.
-void RegisterEditBattingPage();
-void RegisterEditBattingStatsPage();
-void RegisterEditBattingSituationsPage();
-void RegisterEditPitchingPage();
-void RegisterEditPitchingStatsPage();
-void RegisterEditPitchingSituationsPage();
-void RegisterEditFieldingPage();
-
 }  // namespace vexo

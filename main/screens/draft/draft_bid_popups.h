@@ -15,4 +15,11 @@ inline constexpr uint32_t kPitcherBidYes = 17;
 
 void RegisterDraftBidPopups();
 
+// The bid pop-up for the player on the block: the challenge question, or entering a bid
+// for the bidding team. 257 YES or ACCEPT, 258 NO or CANCEL, or a menu code.
+uint32_t ShowBidPopup(bool challengeQuestion);
+// The contest of the player on the block: kDraftAccepted when the highest bidder
+// (CurrentDraftTeam) bought him, else the menu code that ended it.
+int RunBidding();
+
 }  // namespace vexo

@@ -35,4 +35,9 @@ void RefreshDraftBoard();
 
 void RegisterDraftBoardScreen();
 
+// The board drawn without waiting, or run for the team whose turn it is (263 with
+// CurrentDraftPick set, or the code that leaves draft day).
+void DrawDraftBoard();
+int RunDraftBoardTurn();
+
 }  // namespace vexo

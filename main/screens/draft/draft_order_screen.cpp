@@ -8,7 +8,6 @@
 #include "main/gm/draft/draft_state.h"
 #include "main/platform/images.h"
 #include "main/screens/draft/draft_screen_kit.h"
-#include "main/screens/draft/draft_screens.h"
 #include "main/ui/controls.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/pictures.h"

@@ -17,4 +17,7 @@ extern int DraftOrderRoundShown;
 
 void RegisterDraftOrderScreen();
 
+// Runs the pop-up; 256 when closed.
+uint32_t ShowDraftOrder();
+
 }  // namespace vexo

@@ -18,4 +18,7 @@ extern int ProfileRowShown;
 
 void RegisterDraftProfileScreen();
 
+// Draft > "General Manager Profile".
+uint32_t EditDraftProfiles();
+
 }  // namespace vexo

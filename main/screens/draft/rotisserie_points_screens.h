@@ -14,4 +14,7 @@ extern int PointsRowShown;
 
 void RegisterRotisseriePointsScreens();
 
+// Draft Setup > "Edit Rotisserie Points".
+uint32_t EditRotisseriePoints();
+
 }  // namespace vexo

@@ -2,6 +2,7 @@
 
 #include "main/frontend/services.h"
 #include "main/gm/general_managers.h"
+#include "main/gm/gm_challenge.h"
 #include "main/screens/gm/awards_screen.h"
 #include "main/screens/gm/free_agent_screens.h"
 #include "main/screens/gm/gm_review_screen.h"
@@ -34,7 +35,7 @@ void InstallGmScreens() {
   FrontendServices& services = FrontendServiceTable();
   services.runMinorsScreen = RunMinorsScreen;
   services.listUserManagedTeams = ListUserManagedTeams;
-  services.resetAllGeneralManagers = ResetAllGeneralManagers;
+  services.beginGmChallenge = BeginGmChallenge;
 }
 
 }  // namespace vexo

@@ -24,7 +24,6 @@
 #include "main/gm/draft/draft_profiles.h"
 #include "main/screens/draft/draft_rules_screen.h"
 #include "main/screens/draft/draft_screen_kit.h"
-#include "main/screens/draft/draft_screens.h"
 #include "main/screens/draft/draft_team_lists.h"
 #include "main/screens/draft/rotisserie_points_screens.h"
 #include "main/screens/team/team_edit_session.h"

@@ -1,4 +1,4 @@
-#include "main/data/gm_challenge.h"
+#include "main/gm/gm_challenge.h"
 
 #include <gtest/gtest.h>
 

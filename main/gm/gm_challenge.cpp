@@ -1,4 +1,4 @@
-#include "main/data/gm_challenge.h"
+#include "main/gm/gm_challenge.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,15 +9,28 @@
 #include "main/base/save_transaction.h"
 #include "main/data/data_root.h"
 #include "main/data/league.h"
+#include "main/data/minors.h"
+#include "main/data/player_generation.h"
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 #include "main/data/universe_save.h"
+#include "main/gm/general_managers.h"
+#include "main/season/season_reset.h"
 
 namespace vexo {
 
 namespace {
 
 constexpr std::size_t kRecordsSetSize = 2444;
+
+// The universe flags of a general-manager season about to start: no games per team yet,
+// the challenge on, the minors not refreshed, the first manager year this year.
+void MarkGmChallengeUniverse() {
+  CurrentUniverse->gamesPerTeam = 0;
+  CurrentUniverse->generalManagerMode = 1;
+  CurrentUniverse->minorsRefreshed = 0;
+  CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+}
 
 // The loaded universe copied into the new folder and loaded from there with the marks of
 // the challenge, saved as one save: a failed or stopped copy leaves no folder. False
@@ -37,6 +50,14 @@ bool CopyIntoGmFolder(const std::string& old, const std::string& name, FileFailu
   if (copied && SaveLoadedUniverse({.teams = false, .systemRecord = false}, failure) && copy.Commit()) return true;
   failure = copy.failure();
   return false;
+}
+
+// The lists of user- and computer-managed teams, and the first `users` computer-managed
+// teams handed to managers of the user's.
+void HandTeamsToUsers(int users) {
+  ListUserManagedTeams();
+  const int computers = ListComputerManagedTeams();
+  for (int k = 0; k < users && k < computers; ++k) AssignUserGeneralManager(k, k);
 }
 
 }  // namespace
@@ -76,11 +97,16 @@ GmUniverseStart MakeGmChallengeUniverse() {
   return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
 }
 
-void MarkGmChallengeUniverse() {
-  CurrentUniverse->gamesPerTeam = 0;
-  CurrentUniverse->generalManagerMode = 1;
-  CurrentUniverse->minorsRefreshed = 0;
-  CurrentUniverse->firstManagerYear.set(CurrentUniverse->year.get());
+GmUniverseStart BeginGmChallenge(int users) {
+  const GmUniverseStart start = MakeGmChallengeUniverse();
+  if (start.result != GmUniverse::kReady) return start;
+  ResetAllGeneralManagers();
+  ResetSeason();
+  CreateBlankMinorsFile();
+  RederiveAllPlayers();
+  MarkGmChallengeUniverse();
+  HandTeamsToUsers(users);
+  return start;
 }
 
 }  // namespace vexo

@@ -1,6 +1,7 @@
-// The universe half of starting the general-manager challenge: the loaded universe is
-// copied into a "gm_" folder of its own (unless it is such a copy already) and marked as
-// a general-manager universe. No screen: the menu shows the notices and the cursor.
+// Starting the general-manager challenge: the loaded universe is copied into a "gm_"
+// folder of its own (unless it is such a copy already), its managers, season and minor
+// leagues start afresh and it is marked as a general-manager universe. No screen: the
+// menu shows the notices and the cursor.
 #pragma once
 
 #include <optional>
@@ -34,8 +35,12 @@ struct GmUniverseStart {
 // the one that was loaded, read again after a failed copy.
 GmUniverseStart MakeGmChallengeUniverse();
 
-// The universe flags of a general-manager season about to start: no games per team yet,
-// the challenge on, the minors not refreshed, the first manager year this year.
-void MarkGmChallengeUniverse();
+// The challenge's start, as the main menu and vexosim make it: MakeGmChallengeUniverse,
+// then, once the copy is ready, every general manager reset, the season reset, a blank
+// minors file, every player's ratings derived again from his statistics and the universe
+// marked; the managed-team lists are made and the first `users` computer-managed teams
+// become the user's (none from the menu, where the user picks them on the set-up screen).
+// Nothing more when the copy is not ready.
+GmUniverseStart BeginGmChallenge(int users);
 
 }  // namespace vexo

@@ -1,6 +1,5 @@
 // The pre-game line-up screens of one game: SET BATTERS opens the defense screen (10)
-// and from it the batting order (8); SET PITCHERS opens the pitching roles (9). They
-// change the CurrentGame only.
+// and from it the batting order (8). They change the CurrentGame only.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,7 @@ namespace vexo {
 uint32_t EditGameLineup(GameRecord& game);
 // Screen 8; 256 STARTING DEFENSE, 257 DONE, else its code.
 uint32_t EditGameBattingOrder(GameRecord& game, const GameRecord& lineupCopy);
-// Screen 9 (again while it returns 255); 256 after DONE, else its code.
-uint32_t EditGamePitchers(GameRecord& game);
+
+void RegisterGameLineupScreens();
 
 }  // namespace vexo

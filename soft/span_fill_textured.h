@@ -1,15 +1,12 @@
-// Span fillers: they colour a polygon's spans, or only the visible pieces the span buffer left
-// of them. Textured fillers fetch texels with wrap-around in both directions; colour-keyed ones
-// leave pixels whose texel is the transparent colour; translucent ones write
-// table[source * 256 + pixel] with the polygon's TranslucencyTable.
+// The textured span fillers: they colour a polygon's spans, or only the visible pieces the
+// span buffer left of them, with texels fetched with wrap-around in both directions;
+// colour-keyed ones leave pixels whose texel is the transparent colour; translucent ones
+// write table[source * 256 + pixel] with the polygon's TranslucencyTable.
 #pragma once
 
 #include "soft/pipeline.h"
 
 namespace vexo {
-
-void FillSpansFlatOpaque(const PolygonContext& context);
-void FillSpansFlatTranslucent(const PolygonContext& context);
 
 // u, v in interpolants 0 and 1, stepped linearly along the span.
 void FillSpansAffineOpaque(const PolygonContext& context);
