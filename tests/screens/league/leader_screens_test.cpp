@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "main/screens/league/leader_list.h"
+#include "main/screens/league/leader_screen_kit.h"
 #include "main/screens/league/situational_leaders_screen.h"
-#include "main/screens/league/statistical_leaders_screen.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/scroll_bars.h"
 #include "screens/screen_fixture.h"
