@@ -234,8 +234,8 @@ void ForceSoundOffLevels() {
   for (int slider = 0; slider < kSliders; ++slider) SliderLevel(slider) = 0;
 }
 
-// A press on a slider's knob drags it; true when one was hit.
-bool DragSlider() {
+// A press on a slider's knob drags it.
+void DragSlider() {
   for (int slider = 0; slider < kSliders; ++slider) {
     if (!SliderEnabled(slider)) continue;
     const int k = KnobX(SliderLevel(slider));
@@ -257,9 +257,8 @@ bool DragSlider() {
     ForceSoundOffLevels();
     DrawSlider(slider);
     PresentScreenImage(0);
-    return true;
+    return;
   }
-  return false;
 }
 
 void PrepareAudioPage() {
