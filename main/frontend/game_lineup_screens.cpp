@@ -124,8 +124,6 @@ const PlayerRecord* RowRecord(uint32_t row) {
   return player.lastName[0] != 0 ? &player : nullptr;
 }
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
-
 void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = 4;
   a.alignment = 1;
@@ -135,17 +133,17 @@ void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
   const int split = SplitHand();
   if (cell == 0) {
     a.alignment = 0;
-    FormatPlayerShortName(*player, Out(text));
+    FormatPlayerShortName(*player, CellOut(text));
   } else if (cell == 1) {
-    FormatPitcherRestCode(rest, Out(text));
+    FormatPitcherRestCode(rest, CellOut(text));
   } else if (OnDefense()) {
     switch (cell) {
-      case 2: CopyPositionAbbreviation(player->position1, Out(text)); break;
-      case 3: CopyPositionAbbreviation(player->position2, Out(text)); break;
-      case 4: CopyHandLetter(BatsSide(*player), Out(text)); break;
-      case 5: FormatFixedPoint(ComputeBattingAverage(*player, split), 3, Out(text)); break;
+      case 2: CopyPositionAbbreviation(player->position1, CellOut(text)); break;
+      case 3: CopyPositionAbbreviation(player->position2, CellOut(text)); break;
+      case 4: CopyHandLetter(BatsSide(*player), CellOut(text)); break;
+      case 5: FormatFixedPoint(ComputeBattingAverage(*player, split), 3, CellOut(text)); break;
       case 6:
-      case 7: FormatFixedPoint(ComputeFieldingAverage(*player, static_cast<int>(cell - 6)), 3, Out(text)); break;
+      case 7: FormatFixedPoint(ComputeFieldingAverage(*player, static_cast<int>(cell - 6)), 3, CellOut(text)); break;
       case 8:
       case 9:
         a.alignment = 2;
@@ -155,9 +153,9 @@ void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
     }
   } else {
     switch (cell) {
-      case 2: CopyPositionAbbreviation(player->position1, Out(text)); break;
-      case 3: CopyHandLetter(BatsSide(*player), Out(text)); break;
-      case 4: FormatFixedPoint(ComputeBattingAverage(*player, split), 3, Out(text)); break;
+      case 2: CopyPositionAbbreviation(player->position1, CellOut(text)); break;
+      case 3: CopyHandLetter(BatsSide(*player), CellOut(text)); break;
+      case 4: FormatFixedPoint(ComputeBattingAverage(*player, split), 3, CellOut(text)); break;
       case 5: a.alignment = 2; FormatNumber(player->homeRuns.get(split), text); break;
       case 6: a.alignment = 2; FormatNumber(player->stolenBases.get(), text); break;
       case 7: FormatNumber(CountAtBats(*player, 2), text); break;
@@ -373,29 +371,27 @@ uint32_t PressButton(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t LineupEvent(uint32_t code) {
-  if (code == kEventButtonHeld) {
-    const uint8_t before = selection;
-    const uint32_t dragged = TrackDragBetweenControls(selection, Roles());
-    if (dragged == 1) {
-      if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
-      // A press released where it began is a click on that row.
-      if (CurrentControlIndex == selection) selection = before;
-      code = kEventClick;
-    } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
-      return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
-    } else {
-      return SettleMenuResult(Chrome(), OpenMenuBar(code));
-    }
-  }
-  if (code == kEventClick) {
-    if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
-    if (CurrentControlIndex >= kRows && CurrentControlIndex <= 20) return PressButton(CurrentControlIndex);
-    return kKeepScreen;
-  }
-  if (IsVerticalScrollCode(code)) return Scroll(code);
-  return HandleCommonCode(Chrome(), code).value_or(kKeepScreen);
+uint32_t Click(uint32_t control) {
+  if (control < kRows) return ClickRow(control);
+  if (control <= 20) return PressButton(control);
+  return kKeepScreen;
 }
+
+uint32_t Press() {
+  const uint8_t before = selection;
+  if (TrackDragBetweenControls(selection, Roles()) != 1)
+    return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
+  if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
+  // A press released where it began is a click on that row.
+  if (CurrentControlIndex == selection) selection = before;
+  return Click(CurrentControlIndex);
+}
+
+std::optional<uint32_t> ScrollKey(uint32_t code) {
+  return IsVerticalScrollCode(code) ? std::optional<uint32_t>(Scroll(code)) : std::nullopt;
+}
+
+uint32_t LineupEvent(uint32_t code) { return DispatchScreenEvent(Chrome(), {Press, Click, ScrollKey}, code); }
 
 void LayOutDefense(ScreenLayout& l) {
   const std::initializer_list<uint16_t> cells = {263, 306, 349, 392, 416, 459, 502, 545, 569};

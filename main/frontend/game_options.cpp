@@ -234,8 +234,8 @@ void ForceSoundOffLevels() {
   for (int slider = 0; slider < kSliders; ++slider) SliderLevel(slider) = 0;
 }
 
-// A press on a slider's knob drags it; true when one was hit.
-bool DragSlider() {
+// A press on a slider's knob drags it.
+void DragSlider() {
   for (int slider = 0; slider < kSliders; ++slider) {
     if (!SliderEnabled(slider)) continue;
     const int k = KnobX(SliderLevel(slider));
@@ -257,9 +257,8 @@ bool DragSlider() {
     ForceSoundOffLevels();
     DrawSlider(slider);
     PresentScreenImage(0);
-    return true;
+    return;
   }
-  return false;
 }
 
 void PrepareAudioPage() {
@@ -442,30 +441,28 @@ uint32_t SelectStadium(const OptionPage& page) {
   return result;
 }
 
-uint32_t PageEventResult(uint32_t code) {
+uint32_t Click(uint32_t control) {
   const OptionPage& page = *CurrentPage();
-  switch (code) {
-    case kEventClick: {
-      const uint32_t control = CurrentControlIndex;
-      if (control < kTabCount) return kFirstTabCode + control;
-      if (control == page.done) {
-        DrawControlHighlighted(control);
-        PresentScreenImage(0);
-        return kAccept;
-      }
-      if (control == page.stadium) return SelectStadium(page);
-      if (page.screen == kGeneralOptionsScreen && control == 10 && RemoteGame()) return kKeepScreen;
-      if (page.choose != nullptr && control != kNoControl) page.choose(control);
-      RedrawPage(1);
-      return kKeepScreen;
-    }
-    case kEventButtonHeld:
-      if (page.screen == kAudioOptionsScreen && DragSlider()) return kKeepScreen;
-      return SettleMenuResult(kChrome, OpenMenuBar(code));
-    default:
-      return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  if (control < kTabCount) return kFirstTabCode + control;
+  if (control == page.done) {
+    DrawControlHighlighted(control);
+    PresentScreenImage(0);
+    return kAccept;
   }
+  if (control == page.stadium) return SelectStadium(page);
+  if (page.screen == kGeneralOptionsScreen && control == 10 && RemoteGame()) return kKeepScreen;
+  if (page.choose != nullptr && control != kNoControl) page.choose(control);
+  RedrawPage(kRedrawRestore);
+  return kKeepScreen;
 }
+
+// The audio page's sliders follow a held button; the other pages have nothing to drag.
+uint32_t Press() {
+  if (CurrentPage()->screen == kAudioOptionsScreen) DragSlider();
+  return kKeepScreen;
+}
+
+uint32_t PageEventResult(uint32_t code) { return DispatchScreenEvent(kChrome, {Press, Click}, code); }
 
 uint32_t PageEvent(uint32_t code) {
   uint32_t result = PageEventResult(code);

@@ -102,8 +102,6 @@ void CountRows() {
 // Empty entries move behind the filled ones, which keep their order.
 void CloseGaps(uint8_t* list, int size) { std::stable_partition(list, list + size, [](uint8_t e) { return e != 255; }); }
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
-
 void PitcherCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   a = CellAttributes{4, 0, 255, 1, 0};
   if (control == kDone || control == kOtherTeam) {
@@ -121,12 +119,12 @@ void PitcherCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* t
   const PlayerRecord* p = ShownPlayer(Side(), RowPlayer(control));
   if (p == nullptr) return;
   switch (cell) {
-    case 0: a.alignment = 0; FormatPlayerShortName(*p, Out(text)); break;
-    case 1: FormatPitcherRestCode(*p, Out(text)); break;
-    case 2: CopyHandLetter(ThrowsHand(*p), Out(text)); break;
-    case 3: a.alignment = 2; FormatFixedPoint(p->inningsPitched.get(), 1, Out(text)); break;
-    case 4: a.alignment = 2; FormatFixedPoint(ComputeEarnedRunAverage(*p), 2, Out(text)); break;
-    case 5: a.alignment = 2; FormatRange(p->wins.get(), p->losses.get(), Out(text)); break;
+    case 0: a.alignment = 0; FormatPlayerShortName(*p, CellOut(text)); break;
+    case 1: FormatPitcherRestCode(*p, CellOut(text)); break;
+    case 2: CopyHandLetter(ThrowsHand(*p), CellOut(text)); break;
+    case 3: a.alignment = 2; FormatFixedPoint(p->inningsPitched.get(), 1, CellOut(text)); break;
+    case 4: a.alignment = 2; FormatFixedPoint(ComputeEarnedRunAverage(*p), 2, CellOut(text)); break;
+    case 5: a.alignment = 2; FormatRange(p->wins.get(), p->losses.get(), CellOut(text)); break;
     case 6: FormatNumber(p->saves.get(), text); break;
     case 7: FormatNumber(p->strikeoutsPitched.get(2), text); break;
     case 8: FormatNumber(p->walksAllowed.get(2), text); break;
@@ -236,41 +234,36 @@ uint32_t HeadToHead() {
 constexpr ScreenChrome kChrome{kGamePitchersScreen, [] { Redraw(2); }, [] { Redraw(1); }, [] { Redraw(0); },
                                PlayerCard,          OtherTeam,         HeadToHead};
 
-uint32_t PitchersEvent(uint32_t code) {
-  if (code == kEventButtonHeld) {
-    static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
-    const uint8_t before = selection;
-    const uint32_t dragged = TrackDragBetweenControls(selection, kRoles);
-    if (dragged == 1) {
-      if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
-      // A press released where it began is a click on that row.
-      if (CurrentControlIndex == selection) selection = before;
-      code = kEventClick;
-    } else if (HitTestMenuBar(ActiveMenuBar) == 0) {
-      for (ReliefList* list : {&longRelief, &setupRelief}) {
-        if (ReliefScroll(*list, list->rows).HitTest()) return Scroll(*list, CurrentControlIndex);
-      }
-      return kKeepScreen;
-    } else {
-      return SettleMenuResult(kChrome, OpenMenuBar(code));
-    }
+uint32_t Click(uint32_t control) {
+  if (control < kRows) return ClickRow(control);
+  if (control == kDone) {
+    DrawControlHighlighted(kDone);
+    PresentScreenImage(0);
+    return kAccept;
   }
-  if (code == kEventClick) {
-    if (CurrentControlIndex < kRows) return ClickRow(CurrentControlIndex);
-    if (CurrentControlIndex == kDone) {
-      DrawControlHighlighted(kDone);
-      PresentScreenImage(0);
-      return kAccept;
-    }
-    if (CurrentControlIndex == kOtherTeam) {
-      DrawControlHighlighted(kOtherTeam);
-      PresentScreenImage(0);
-      return OtherTeam();
-    }
+  if (control == kOtherTeam) {
+    DrawControlHighlighted(kOtherTeam);
+    PresentScreenImage(0);
+    return OtherTeam();
+  }
+  return kKeepScreen;
+}
+
+uint32_t Press() {
+  static const uint8_t kRoles[kControlCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0};
+  const uint8_t before = selection;
+  if (TrackDragBetweenControls(selection, kRoles) != 1) {
+    for (ReliefList* list : {&longRelief, &setupRelief})
+      if (ReliefScroll(*list, list->rows).HitTest()) return Scroll(*list, CurrentControlIndex);
     return kKeepScreen;
   }
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
+  // A press released where it began is a click on that row.
+  if (CurrentControlIndex == selection) selection = before;
+  return Click(CurrentControlIndex);
 }
+
+uint32_t PitchersEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {Press, Click}, code); }
 
 void PitchersInit() { DrawPitchers(); }
 

@@ -66,7 +66,7 @@ void FullName(const PlayerRecord& player, char* text) {
 }
 
 // Three decimals with no digit before the point below 1: .345, 1.000.
-void Average(uint32_t perThousand, char* text) { FormatFixedPoint(perThousand, 3, std::span<char>(text, kCellTextSize)); }
+void Average(uint32_t perThousand, char* text) { FormatFixedPoint(perThousand, 3, CellOut(text)); }
 
 void HeadToHeadCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   a = CellAttributes{0, 0, 255, 1, 0};

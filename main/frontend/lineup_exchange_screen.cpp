@@ -46,8 +46,6 @@ uint8_t RowPlayer(uint32_t row, bool battingSlotAlways) {
   return BattingOrder(side)[RowSlot(row)];
 }
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
-
 void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = 4;
   a.alignment = cell == 1 ? 0 : 1;
@@ -57,13 +55,13 @@ void RowCellText(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
   const bool pitcher = PitcherRow(row);
   switch (cell) {
     case 0:
-      if (!pitcher) CopyPositionAbbreviation(BattingPositions(side)[RowSlot(row)], Out(text));
+      if (!pitcher) CopyPositionAbbreviation(BattingPositions(side)[RowSlot(row)], CellOut(text));
       break;
-    case 1: FormatPlayerShortName(*player, Out(text)); break;
-    case 2: CopyHandLetter(pitcher ? ThrowsHand(*player) : BatsSide(*player), Out(text)); break;
+    case 1: FormatPlayerShortName(*player, CellOut(text)); break;
+    case 2: CopyHandLetter(pitcher ? ThrowsHand(*player) : BatsSide(*player), CellOut(text)); break;
     case 3:
-      if (pitcher) FormatFixedPoint(ComputeEarnedRunAverage(*player), 2, Out(text));
-      else FormatFixedPoint(ComputeBattingAverage(*player, 2), 3, Out(text));
+      if (pitcher) FormatFixedPoint(ComputeEarnedRunAverage(*player), 2, CellOut(text));
+      else FormatFixedPoint(ComputeBattingAverage(*player, 2), 3, CellOut(text));
       break;
     case 4: FormatNumber(pitcher ? player->controlVelocity >> 4 : player->speedPower >> 4, text); break;
     default: break;
@@ -161,16 +159,18 @@ uint32_t PressButton(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t ExchangeEvent(uint32_t code) {
-  if (code == kEventClick) {
-    if (CurrentControlIndex < kRowCount) return ClickRow(CurrentControlIndex);
-    if (CurrentControlIndex >= kPlayBall && CurrentControlIndex <= kSetPitchers) return PressButton(CurrentControlIndex);
-    return kKeepScreen;
-  }
-  if (code == kEventButtonHeld) return SettleMenuResult(kChrome, OpenMenuBar(code));
-  if (code == kEventEscape) return kKeepScreen;  // Escape opens no menu here
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+uint32_t Click(uint32_t control) {
+  if (control < kRowCount) return ClickRow(control);
+  if (control >= kPlayBall && control <= kSetPitchers) return PressButton(control);
+  return kKeepScreen;
 }
+
+// Escape opens no menu here.
+std::optional<uint32_t> Key(uint32_t code) {
+  return code == kEventEscape ? std::optional<uint32_t>(kKeepScreen) : std::nullopt;
+}
+
+uint32_t ExchangeEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.click = Click, .key = Key}, code); }
 
 void LayOutLineupExchange(ScreenLayout& layout) {
   layout.Background(kPicture);

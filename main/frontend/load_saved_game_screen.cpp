@@ -95,10 +95,7 @@ void RedrawAfterHelp() { Redraw(kRedrawReload, true); }
 
 constexpr ScreenChrome kChrome{.screen = kLoadSavedGameScreen, .redraw = RedrawAfterHelp};
 
-uint32_t OfferToScrollBar(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return GameList().HitTest() ? kEventClick : kEventNone;
-}
+bool OnScrollBar() { return GameList().HitTest(); }
 
 void LayOutLoadGame(ScreenLayout& layout) {
   layout.Background(kLoadGamePicture);
@@ -160,9 +157,7 @@ void LoadSavedGameCellText(uint32_t control, uint32_t, CellAttributes& a, char* 
 }
 
 uint32_t LoadSavedGameEvent(uint32_t code) {
-  code = OfferToScrollBar(code);
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl, .onScrollBar = OnScrollBar}, code);
 }
 
 void RegisterLoadSavedGameScreen() {

@@ -98,19 +98,16 @@ uint32_t PlayBall() {
   return kStartCodes[RemoteStartChoice <= 2 ? RemoteStartChoice : 0];
 }
 
-uint32_t RemoteEvent(uint32_t code) {
-  switch (code) {
-    case kEventClick:
-      if (CurrentControlIndex == kPlayBall) return PlayBall();
-      if (CurrentControlIndex < kPlayBall) {
-        Choose(CurrentControlIndex);
-        Redraw(1);
-      }
-      return kKeepScreen;
-    default:
-      return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+uint32_t Click(uint32_t control) {
+  if (control == kPlayBall) return PlayBall();
+  if (control < kPlayBall) {
+    Choose(control);
+    Redraw(kRedrawRestore);
   }
+  return kKeepScreen;
 }
+
+uint32_t RemoteEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.click = Click}, code); }
 
 void LayOutRemoteGame(ScreenLayout& layout) {
   layout.Background(kPicture);

@@ -75,6 +75,18 @@ std::optional<uint32_t> HandleCommonCode(const ScreenChrome& chrome, uint32_t co
   return TakenCommand(chrome, code);
 }
 
+uint32_t DispatchScreenEvent(const ScreenChrome& chrome, const ScreenEvents& events, uint32_t code) {
+  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
+    if (events.press != nullptr) return events.press();
+    if (events.onScrollBar == nullptr || !events.onScrollBar()) return kKeepScreen;
+    code = kEventClick;
+  }
+  if (code == kEventClick && events.click != nullptr) return events.click(CurrentControlIndex);
+  if (events.key != nullptr)
+    if (std::optional<uint32_t> own = events.key(code)) return *own;
+  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
+}
+
 void RestoreScreenPicture(int screen, int mode, uint16_t picture) {
   SetCurrentScreen(screen);
   if (mode == kRedrawRestore) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);

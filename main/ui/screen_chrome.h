@@ -58,6 +58,24 @@ uint32_t SettleMenuResult(const ScreenChrome& chrome, uint32_t result);
 // (clicks, other keys, a held button elsewhere) is the screen's own.
 std::optional<uint32_t> HandleCommonCode(const ScreenChrome& chrome, uint32_t code);
 
+// The codes that are a screen's own, each to its routine; a null routine leaves its code
+// to the common handling, which keeps the screen for a code it gives no meaning.
+struct ScreenEvents {
+  uint32_t (*press)() = nullptr;                  // a held button off the menu bar: a drag, a scroll bar
+  uint32_t (*click)(uint32_t control) = nullptr;  // a click, on control CurrentControlIndex
+  // Any other code the screen treats before the common meaning (keys, scroll codes); the
+  // screen's result, or nothing for a code it leaves to the common handling.
+  std::optional<uint32_t> (*key)(uint32_t code) = nullptr;
+  // For a screen without `press`: whether a held button lies on one of its scroll bars,
+  // which then sets CurrentControlIndex to the bar's part; the press is a click on it.
+  bool (*onScrollBar)() = nullptr;
+};
+
+// One event of a screen: a held button off the menu bar to `press` (or, on a scroll bar, to
+// `click`), a click to `click`, a code `key` takes to it, every other code to
+// HandleCommonCode; kKeepScreen for a code nothing takes.
+uint32_t DispatchScreenEvent(const ScreenChrome& chrome, const ScreenEvents& events, uint32_t code);
+
 // How a redraw starts: over the screen as it stands, from the saved copy of its picture
 // (a box drawn over it goes), or from its picture loaded again (another screen replaced
 // the image and its copy).

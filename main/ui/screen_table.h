@@ -80,10 +80,13 @@ static_assert(sizeof(CellAttributes) == 5);
 
 inline constexpr int kCellTextSize = 180;
 
+// A cell's text buffer as the span the text writers fill.
+inline std::span<char> CellOut(char* text) { return std::span<char>(text, kCellTextSize); }
+
 // A fixed-width record field as a cell's text.
 template <std::size_t N>
 void CopyFieldToCell(const char (&field)[N], char* text) {
-  CopyText(FieldString(field).c_str(), std::span<char>(text, kCellTextSize));
+  CopyText(FieldString(field).c_str(), CellOut(text));
 }
 
 using InitHandler = void (*)();

@@ -53,11 +53,9 @@ void DrawLists() {
   PresentRequestFlag = true;
 }
 
-// Mode 1 from the background copy, 2 from the picture; reset puts both lists at the top.
+// Reset puts both lists at the top.
 void Redraw(int mode, bool reset) {
-  SetCurrentScreen(kAddRemoveTeamsScreen);
-  if (mode == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (mode == 2) LoadScreenImage(kAddTeamsPicture);
+  RestoreScreenPicture(kAddRemoveTeamsScreen, mode, kAddTeamsPicture);
   if (reset) {
     AddRemoveLists.editedList.Rewind();
     AddRemoveLists.sourceList.Rewind();
@@ -69,7 +67,7 @@ void Redraw(int mode, bool reset) {
 }
 
 void RedrawAfterHelp() {
-  Redraw(2, true);
+  Redraw(kRedrawReload, true);
   PresentScreenImage(0);
 }
 
@@ -99,7 +97,7 @@ uint32_t Drop(uint32_t from, uint32_t to) {
     case TeamDragKind::kNothing:
       return kKeepScreen;
   }
-  Redraw(1, false);
+  Redraw(kRedrawRestore, false);
   return kKeepScreen;
 }
 
@@ -128,7 +126,7 @@ uint32_t SelectNewSource() {
     AddRemoveLists.source.folder = FieldString(folder);
     AddRemoveLists.source.source = source;
   }
-  Redraw(2, true);
+  Redraw(kRedrawReload, true);
   PresentScreenImage(0);
   return kKeepScreen;
 }
@@ -136,7 +134,7 @@ uint32_t SelectNewSource() {
 uint32_t Restore() {
   if (!Administration.Restore())
     Ui().ShowNoticeBox("THE UNIVERSE FOLDER", "COULD NOT BE PUT BACK:", DescribeFileFailure(LastFileFailure()), 1);
-  Redraw(1, true);
+  Redraw(kRedrawRestore, true);
   return kKeepScreen;
 }
 

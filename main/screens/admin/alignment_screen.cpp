@@ -43,12 +43,15 @@ void DrawControls() {
   PresentRequestFlag = true;
 }
 
-void RedrawFromPicture() {
-  SetCurrentScreen(Running->number);
-  LoadScreenImage(Running->picture);
+void Redraw(int mode) {
+  RestoreScreenPicture(Running->number, mode, Running->picture);
   DrawBottomBar();
   DrawControls();
   DrawMenuBar(ActiveMenuBar);
+}
+
+void RedrawFromPicture() {
+  Redraw(kRedrawReload);
   PresentScreenImage(0);
 }
 
@@ -124,18 +127,12 @@ void StartAlignment(const AlignmentScreen& screen) {
   DrawMenuBar(ActiveMenuBar);
 }
 
-void RedrawAlignment() {
-  SetCurrentScreen(Running->number);
-  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  DrawBottomBar();
-  DrawControls();
-  DrawMenuBar(ActiveMenuBar);
-}
+void RedrawAlignment() { Redraw(kRedrawRestore); }
 
 void AlignmentTeamCell(uint32_t control, CellAttributes& a, char* text) {
   a = CellAttributes{kScreenTextSlot, 0, 255, 0, 0};
   CopyText(AlignmentTeamText(ShownAlignment, ShownAlignmentView, control).c_str(),
-           std::span<char>(text, kCellTextSize));
+           CellOut(text));
 }
 
 uint32_t AlignmentEvent(uint32_t code) {

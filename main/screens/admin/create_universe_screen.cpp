@@ -25,19 +25,18 @@ namespace {
 constexpr uint16_t kCreateMPicture = 41;  // "createm.cmp"
 uint32_t Selected = kNoControl;
 
-void DrawForm() {
-  DrawBottomBar();
-  for (uint32_t c = 0; c < kCreateControlCount; ++c) DrawControl(c);
+void DrawTick() {
   const TickPoint tick = CreationTickPoint(CreationForm);
   DrawTickMark(tick.x, tick.y);
-  DrawMenuBar(ActiveMenuBar);
+}
+
+void Redraw(int mode) {
+  RedrawScreen(kCreateUniverseScreen, mode, kCreateMPicture, DrawTick);
   PresentRequestFlag = true;
 }
 
 void RedrawFromPicture() {
-  SetCurrentScreen(kCreateUniverseScreen);
-  LoadScreenImage(kCreateMPicture);
-  DrawForm();
+  Redraw(kRedrawReload);
   PresentScreenImage(0);
 }
 
@@ -54,10 +53,7 @@ void TypeIntoField(uint32_t field, uint32_t code) {
 }
 
 // The tick box's look changes with the choice: the whole form from the background.
-void RedrawChoice() {
-  CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  DrawForm();
-}
+void RedrawChoice() { Redraw(kRedrawRestore); }
 
 uint32_t PickSource() {
   CreationForm.choice = CreationChoice::kBlank;
@@ -111,7 +107,7 @@ void CreateUniverseInit() {
   Selected = kNoControl;
   CreationForm = NewUniverseForm{};
   SetOptMenuMask(kOptMusicOnly);
-  DrawForm();
+  Redraw(kRedrawOver);
 }
 
 void CreateUniverseCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {

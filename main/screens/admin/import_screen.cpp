@@ -62,11 +62,9 @@ std::optional<uint32_t> SelectedRow() {
   return row < kImportListRows ? std::optional<uint32_t>(static_cast<uint32_t>(row)) : std::nullopt;
 }
 
-void DrawImportScreen(int kind, bool reset) {
-  SetCurrentScreen(kImportStatsScreen);
+void DrawImportScreen(int mode, bool reset) {
   SetOptMenuMask(kOptMusicOnly);
-  if (kind == 1) CopyBytes(ScreenImage, BackgroundImage, kImageBytes);
-  if (kind == 2) LoadScreenImage(kImportPicture);
+  RestoreScreenPicture(kImportStatsScreen, mode, kImportPicture);
   if (reset) Screen->firstShown = Screen->thumbPercent = 0;
   DrawBottomBar();
   const std::optional<uint32_t> selectedRow = SelectedRow();
@@ -79,8 +77,8 @@ void DrawImportScreen(int kind, bool reset) {
   DrawMenuBar(ActiveMenuBar);
 }
 
-void RedrawAndPresent(int kind, bool reset) {
-  DrawImportScreen(kind, reset);
+void RedrawAndPresent(int mode, bool reset) {
+  DrawImportScreen(mode, reset);
   PresentScreenImage(0);
 }
 
@@ -98,7 +96,7 @@ uint32_t ClickRow(uint32_t row) {
     Screen->selected.reset();
     if (!Screen->list.Open(entry)) TellCutListing();
   }
-  RedrawAndPresent(1, false);
+  RedrawAndPresent(kRedrawRestore, false);
   return kKeepScreen;
 }
 
@@ -108,7 +106,7 @@ uint32_t ChooseDrive(uint32_t button) {
   Screen->drive = static_cast<uint8_t>(kFirstDrive + index);
   Screen->selected.reset();
   if (!Screen->list.Start(ImportDriveRoot(Screen->drive))) TellCutListing();
-  RedrawAndPresent(1, true);
+  RedrawAndPresent(kRedrawRestore, true);
   return kKeepScreen;
 }
 
@@ -121,14 +119,14 @@ uint32_t ImportSelected() {
   PresentScreenImage(0);
   if (outcome.imported) Ui().ShowNoticeBox("", "IMPORTING COMPLETE", "", 1);
   else Ui().ShowNoticeBox(outcome.notice[0], outcome.notice[1], outcome.notice[2], 1);
-  RedrawAndPresent(1, false);
+  RedrawAndPresent(kRedrawRestore, false);
   return kKeepScreen;
 }
 
 uint32_t Scroll(uint32_t code) {
   FileList().Apply(code, false);
   if (!SelectedRow()) Screen->selected.reset();
-  RedrawAndPresent(1, false);
+  RedrawAndPresent(kRedrawRestore, false);
   return kKeepScreen;
 }
 
@@ -140,16 +138,13 @@ uint32_t ActOnControl(uint32_t control) {
   return kKeepScreen;
 }
 
-void RedrawAfterHelp() { RedrawAndPresent(2, true); }
+void RedrawAfterHelp() { RedrawAndPresent(kRedrawReload, true); }
 
 constexpr ScreenChrome kChrome{kImportStatsScreen, RedrawAfterHelp};
 
 // A press off the menu bar goes to the scroll bar first; a hit acts as a click on its
 // ScrollCode.
-uint32_t OfferToScrollBar(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return FileList().HitTest() ? kEventClick : code;
-}
+bool OnScrollBar() { return FileList().HitTest(); }
 
 // The list goes with the screen.
 uint32_t Leave(uint32_t result) {
@@ -187,7 +182,7 @@ void ImportStatsInit() {
   Screen = std::make_unique<ImportScreenState>();
   for (uint32_t d = 0; d < kImportDriveButtons; ++d) Screen->available[d] = ImportDriveAvailable(kFirstDrive + static_cast<int>(d));
   CurrentControlIndex = kNoControl;
-  DrawImportScreen(0, true);
+  DrawImportScreen(kRedrawOver, true);
 }
 
 void ImportStatsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
@@ -213,9 +208,7 @@ void ImportStatsCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
 
 uint32_t ImportStatsEvent(uint32_t code) {
   if (Screen == nullptr) return kKeepScreen;
-  code = OfferToScrollBar(code);
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return Leave(*common);
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return Leave(DispatchScreenEvent(kChrome, {.click = ActOnControl, .onScrollBar = OnScrollBar}, code));
 }
 
 uint32_t ExportTeamTextCommand(TeamRecord& team) {

@@ -21,15 +21,8 @@ UniverseNameForm Form;
 uint32_t Selected = kNoControl;
 const NameFormScreen* Running = nullptr;
 
-void DrawAll() {
-  DrawBottomBar();
-  for (uint32_t c = 0; c < kNameFormControlCount; ++c) DrawControl(c);
-  DrawMenuBar(ActiveMenuBar);
-}
-
 void RedrawAfterHelp() {
-  LoadScreenImage(Running->picture);
-  DrawAll();
+  RedrawScreen(Running->number, kRedrawReload, Running->picture);
   PresentScreenImage(0);
 }
 
@@ -61,7 +54,7 @@ void StartNameForm(const NameFormScreen& screen) {
   Selected = kNoControl;
   SetOptMenuMask(kOptMusicOnly);
   Form = NameFormOf(LoadedUniverseNames());
-  DrawAll();
+  DrawScreenFrame();
 }
 
 UniverseNameBuffers NameFormNames() { return NamesOfForm(Form); }

@@ -44,8 +44,7 @@ void DrawListControls() {
 
 // The screen afresh on the picker's source: picture, list from its top, menu bar.
 void Refresh() {
-  SetCurrentScreen(kUniverseSelectionScreen);
-  LoadScreenImage(kSelectMPicture);
+  RestoreScreenPicture(kUniverseSelectionScreen, kRedrawReload, kSelectMPicture);
   ListPickerUniverses(Picker, Picker.source);
   DrawBottomBar();
   DrawListControls();

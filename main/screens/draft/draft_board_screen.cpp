@@ -312,22 +312,27 @@ uint32_t Click(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t BoardEvent(uint32_t code) {
-  if (!DraftWorkspace) return kKeepScreen;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    if (Scroll().HitTest()) {
-      Scroll().Apply(CurrentControlIndex, false);
-      RedrawRows();
-    }
-    return kKeepScreen;
+uint32_t Press() {
+  if (Scroll().HitTest()) {
+    Scroll().Apply(CurrentControlIndex, false);
+    RedrawRows();
   }
-  if (code == kEventClick) return Click(CurrentControlIndex);
+  return kKeepScreen;
+}
+
+// A letter jumps to the first player of that name; a right click off the rows shows no card.
+std::optional<uint32_t> Key(uint32_t code) {
   if (code >= 'A' && code <= 'Z') {
     JumpToLetter(code);
     return kKeepScreen;
   }
   if (code == kEventRightClick && CurrentControlIndex >= kBoardRows) return kKeepScreen;
-  const uint32_t result = HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  return std::nullopt;
+}
+
+uint32_t BoardEvent(uint32_t code) {
+  if (!DraftWorkspace) return kKeepScreen;
+  const uint32_t result = DispatchScreenEvent(kChrome, {Press, Click, Key}, code);
   if (result == kSaveDraftCode) {
     SaveDraftInProgress();
     Redraw(kRedrawRestore);

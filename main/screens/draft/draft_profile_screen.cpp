@@ -139,10 +139,7 @@ uint32_t NewTeam() { return kNewTeamCode; }
 
 constexpr ScreenChrome kChrome{kGeneralManagerProfileScreen, RedrawReloaded, RedrawRestored, nullptr, nullptr, NewTeam};
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventClick) return Click(CurrentControlIndex);
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
-}
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.click = Click}, code); }
 
 uint32_t ProfileEvent(uint32_t code) {
   if (!DraftWorkspace) return kKeepScreen;

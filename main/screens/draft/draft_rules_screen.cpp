@@ -110,10 +110,7 @@ uint32_t Click(uint32_t control) {
 
 constexpr ScreenChrome kChrome{kDraftRulesScreen, RedrawReloaded, RedrawOver};
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventClick) return Click(CurrentControlIndex);
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
-}
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.click = Click}, code); }
 
 // A new order mode restarts the draft; while a draft is under way only after yes.
 uint32_t Leave(uint32_t result) {

@@ -79,6 +79,25 @@ uint32_t ClickTick(uint32_t control) {
   return kKeepScreen;
 }
 
+uint32_t PressLists() {
+  for (uint32_t list = 0; list < 2; ++list)
+    if (Scroll(list).HitTest()) {
+      Scroll(list).Apply(CurrentControlIndex, false);
+      Redraw(kRedrawRestore);
+      break;
+    }
+  return kKeepScreen;
+}
+
+uint32_t Click(uint32_t control) {
+  if (control >= kLeftFirstTick && control < kRightFirstTick + 2 * kTeamListRows) return ClickTick(control);
+  if (control == kTeamListsRestore) {
+    PutBackTeamListsCopy();
+    Redraw(kRedrawRestore);
+  }
+  return kKeepScreen;
+}
+
 }  // namespace
 
 int TeamListRow(uint32_t list, uint32_t row) {
@@ -115,27 +134,9 @@ void TeamListsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text
 }
 
 uint32_t TeamListsEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    for (uint32_t list = 0; list < 2; ++list)
-      if (Scroll(list).HitTest()) {
-        Scroll(list).Apply(CurrentControlIndex, false);
-        Redraw(kRedrawRestore);
-        return kKeepScreen;
-      }
-    return kKeepScreen;
-  }
-  if (code == kEventClick) {
-    if (CurrentControlIndex >= kLeftFirstTick && CurrentControlIndex < kRightFirstTick + 2 * kTeamListRows)
-      return ClickTick(CurrentControlIndex);
-    if (CurrentControlIndex == kTeamListsRestore) {
-      PutBackTeamListsCopy();
-      Redraw(kRedrawRestore);
-    }
-    return kKeepScreen;
-  }
   const ScreenChrome chrome{shown->screen, RedrawReloaded, RedrawRestored, nullptr, nullptr, nullptr, nullptr,
                             shown->screen == kTeamGeneralManagerScreen ? kGeneralManagerSetUpHelp : kOwnHelp};
-  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
+  return DispatchScreenEvent(chrome, {PressLists, Click}, code);
 }
 
 bool TeamListsEdited() {

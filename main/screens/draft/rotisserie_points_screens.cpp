@@ -173,11 +173,13 @@ uint32_t Click(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventClick) return Click(CurrentControlIndex);
+// A right click off the players' rows shows no card.
+std::optional<uint32_t> Key(uint32_t code) {
   if (code == kEventRightClick && RowPlayer(CurrentControlIndex) == nullptr) return kKeepScreen;
-  return HandleCommonCode(Chrome(), code).value_or(kKeepScreen);
+  return std::nullopt;
 }
+
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(Chrome(), {.click = Click, .key = Key}, code); }
 
 uint32_t PointsEvent(uint32_t code) { return DraftWorkspace ? HandleEvent(code) : kKeepScreen; }
 

@@ -70,6 +70,11 @@ constexpr ScreenChrome kChrome{.screen = kAwardsScreen,
                                .redraw = [] { Redraw(kRedrawReload, true); },
                                .restore = [] { Redraw(kRedrawRestore, false); }};
 
+uint32_t PressHallList() {
+  if (HallScroll().HitTest()) HallScroll().Apply(CurrentControlIndex, true);
+  return kKeepScreen;
+}
+
 }  // namespace
 
 void AwardsInit() {
@@ -100,14 +105,7 @@ void AwardsCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   CopyText(value.c_str(), CellOut(text));
 }
 
-uint32_t AwardsEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    if (HallScroll().HitTest()) HallScroll().Apply(CurrentControlIndex, true);
-    return kKeepScreen;
-  }
-  if (code == kEventClick) return kKeepScreen;
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
-}
+uint32_t AwardsEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.press = PressHallList}, code); }
 
 namespace {
 

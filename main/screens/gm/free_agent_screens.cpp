@@ -231,8 +231,8 @@ uint32_t Card(uint32_t) {
   return kKeepScreen;
 }
 
-uint32_t Click() {
-  switch (CurrentControlIndex) {
+uint32_t Click(uint32_t control) {
+  switch (control) {
     case kFreeAgentOtherKind:
       DrawControlHighlighted(kFreeAgentOtherKind);
       return Shown->otherKindCode;
@@ -292,10 +292,7 @@ void FreeAgentCellText(uint32_t control, uint32_t cell, CellAttributes& a, char*
 }
 
 uint32_t FreeAgentEvent(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) result = Press();
-  else if (code == kEventClick) result = Click();
-  else result = HandleCommonCode(ChromeOfShown(), code).value_or(kKeepScreen);
+  const uint32_t result = DispatchScreenEvent(ChromeOfShown(), {Press, Click}, code);
   return (result & kKeepScreen) != 0 ? result : Leave(result);
 }
 

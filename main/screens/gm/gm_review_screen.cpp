@@ -92,6 +92,11 @@ constexpr ScreenChrome kChrome{.screen = kGmReviewScreen,
                                .redraw = [] { Redraw(kRedrawReload, true); },
                                .restore = [] { Redraw(kRedrawRestore, false); }};
 
+uint32_t PressRowList() {
+  if (RowsScroll().HitTest()) RowsScroll().Apply(CurrentControlIndex, true);
+  return kKeepScreen;
+}
+
 }  // namespace
 
 std::vector<GeneralManagerRecord> CollectGeneralManagers() {
@@ -141,15 +146,11 @@ void GmReviewCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* 
 }
 
 uint32_t GmReviewEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    if (RowsScroll().HitTest()) RowsScroll().Apply(CurrentControlIndex, true);
-    return kKeepScreen;
-  }
-  if (code == kEventClick) {
-    const uint32_t c = CurrentControlIndex;
-    return c >= kFirstReviewRow && c < kReviewControls ? ClickRow(c) : kKeepScreen;
-  }
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  constexpr ScreenEvents kEvents{PressRowList, [](uint32_t control) {
+                                   return control >= kFirstReviewRow && control < kReviewControls ? ClickRow(control)
+                                                                                                  : kKeepScreen;
+                                 }};
+  return DispatchScreenEvent(kChrome, kEvents, code);
 }
 
 namespace {

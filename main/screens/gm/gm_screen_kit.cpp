@@ -7,6 +7,7 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/team_choosers.h"
+#include "main/ui/screen_table.h"
 #include "main/gm/general_managers.h"
 
 namespace vexo {

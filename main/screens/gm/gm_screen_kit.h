@@ -5,13 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 
 #include "main/data/team.h"
 
 namespace vexo {
-
-inline std::span<char> CellOut(char* text) { return std::span<char>(text, 180); }
 
 // A screen's working copy and its backup; both empty while no team is user-managed.
 struct TeamCopies {

@@ -181,8 +181,7 @@ void GmSetUpCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* t
 }
 
 uint32_t GmSetUpEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) return Press();
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  return DispatchScreenEvent(kChrome, {.press = Press}, code);
 }
 
 namespace {

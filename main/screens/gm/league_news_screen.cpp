@@ -63,11 +63,11 @@ void LeagueNewsCellText(uint32_t control, uint32_t, CellAttributes& a, char* tex
 }
 
 uint32_t LeagueNewsEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
+  constexpr ScreenEvents kEvents{.press = [] {
     ScrollSentencesOnPress(UsedEntries());
     return kKeepScreen;
-  }
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  }};
+  return DispatchScreenEvent(kChrome, kEvents, code);
 }
 
 namespace {

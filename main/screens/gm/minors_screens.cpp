@@ -266,8 +266,8 @@ uint32_t SeePitchers() {
   return kKeepScreen;
 }
 
-uint32_t Click() {
-  switch (CurrentControlIndex) {
+uint32_t Click(uint32_t control) {
+  switch (control) {
     case kCallUpOtherKind:
       if (Shown->pitchers) {
         DrawControlHighlighted(kCallUpOtherKind);
@@ -308,11 +308,7 @@ ScreenChrome ChromeOfShown() {
   return chrome;
 }
 
-uint32_t Event(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) return Press();
-  if (code == kEventClick) return Click();
-  return HandleCommonCode(ChromeOfShown(), code).value_or(kKeepScreen);
-}
+uint32_t Event(uint32_t code) { return DispatchScreenEvent(ChromeOfShown(), {Press, Click}, code); }
 
 }  // namespace
 

@@ -13,7 +13,6 @@ namespace {
 
 RowPlayerSource Source = nullptr;
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
 void Number(uint32_t n, char* text) { std::snprintf(text, kCellTextSize, "%u", n); }
 
 using PlayerText = void (*)(const PlayerRecord&, char*);
@@ -24,25 +23,25 @@ void Cell(uint32_t row, CellAttributes&, char* text) {
   if (p != nullptr) F(*p, text);
 }
 
-void Name(const PlayerRecord& p, char* t) { FormatPlayerShortName(p, Out(t)); }
+void Name(const PlayerRecord& p, char* t) { FormatPlayerShortName(p, CellOut(t)); }
 void Age(const PlayerRecord& p, char* t) { Number(p.age, t); }
 void Experience(const PlayerRecord& p, char* t) { Number(p.experience, t); }
-void Position(const PlayerRecord& p, char* t) { CopyPositionAbbreviation(p.position1, Out(t)); }
-void SecondPosition(const PlayerRecord& p, char* t) { CopyPositionAbbreviation(p.position2, Out(t)); }
-void Bats(const PlayerRecord& p, char* t) { CopyHandLetter(BatsSide(p), Out(t)); }
+void Position(const PlayerRecord& p, char* t) { CopyPositionAbbreviation(p.position1, CellOut(t)); }
+void SecondPosition(const PlayerRecord& p, char* t) { CopyPositionAbbreviation(p.position2, CellOut(t)); }
+void Bats(const PlayerRecord& p, char* t) { CopyHandLetter(BatsSide(p), CellOut(t)); }
 void AtBats(const PlayerRecord& p, char* t) { Number(p.atBats.get(kBothSplits), t); }
-void Average(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeBattingAverage(p, kBothSplits), 3, Out(t)); }
+void Average(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeBattingAverage(p, kBothSplits), 3, CellOut(t)); }
 void HomeRuns(const PlayerRecord& p, char* t) { Number(p.homeRuns.get(kBothSplits), t); }
 void Steals(const PlayerRecord& p, char* t) { Number(p.stolenBases.get(), t); }
-void Fielding(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeFieldingAverage(p, kBothSplits), 3, Out(t)); }
+void Fielding(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeFieldingAverage(p, kBothSplits), 3, CellOut(t)); }
 
-void Throws(const PlayerRecord& p, char* t) { CopyText(ThrowsHand(p) != 0 ? "R" : "L", Out(t)); }
+void Throws(const PlayerRecord& p, char* t) { CopyText(ThrowsHand(p) != 0 ? "R" : "L", CellOut(t)); }
 void Innings(const PlayerRecord& p, char* t) {
   const uint32_t innings = p.inningsPitched.get();
   std::snprintf(t, kCellTextSize, "%u.%u", innings / 10, innings % 10);
 }
 void FreeAgentEra(const PlayerRecord& p, char* t) { FormatFreeAgentEra(p, t); }
-void Era(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeEarnedRunAverage(p), 2, Out(t)); }
+void Era(const PlayerRecord& p, char* t) { FormatFixedPoint(ComputeEarnedRunAverage(p), 2, CellOut(t)); }
 void EarnedRuns(const PlayerRecord& p, char* t) { Number(p.earnedRuns.get(), t); }
 void WonLost(const PlayerRecord& p, char* t) {
   std::snprintf(t, kCellTextSize, "%u - %u", p.wins.get(), p.losses.get());
@@ -100,7 +99,7 @@ void FormatFreeAgentEra(const PlayerRecord& player, char* text) {
   static constexpr double kThirds[3] = {0.0, 0.33, 0.67};
   const double innings = field / 10 + kThirds[field % 10 < 3 ? field % 10 : 0];
   if (innings == 0.0) {
-    CopyText("-", std::span<char>(text, kCellTextSize));
+    CopyText("-", CellOut(text));
     return;
   }
   std::snprintf(text, kCellTextSize, "%3.2f", player.earnedRuns.get() * 9 / innings);

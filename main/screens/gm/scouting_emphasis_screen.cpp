@@ -75,16 +75,17 @@ void DragKnob(int kind) {
   PresentRequestFlag = true;
 }
 
-bool PressKnob() {
-  if (!Editable()) return false;
+// A held button on a knob drags it; the screen stays either way.
+uint32_t Press() {
+  if (!Editable()) return kKeepScreen;
   PollCursorPosition();
   for (int kind = 0; kind < kScoutingSliders; ++kind) {
     const SliderPlace place = ScoutingSliderPlace(kind);
     if (!PointerOnKnob(PointerX, PointerY, place.knobBase, place.rowY, Weight(kind))) continue;
     DragKnob(kind);
-    return true;
+    break;
   }
-  return false;
+  return kKeepScreen;
 }
 
 uint32_t OtherTeam() {
@@ -94,8 +95,8 @@ uint32_t OtherTeam() {
   return kKeepScreen;
 }
 
-uint32_t Click() {
-  switch (CurrentControlIndex) {
+uint32_t Click(uint32_t control) {
+  switch (control) {
     case kEmphasisOtherTeam: return OtherTeam();
     case kEmphasisRestore:
       Copies.Restore();
@@ -148,10 +149,7 @@ void ScoutingEmphasisCellText(uint32_t control, uint32_t, CellAttributes& a, cha
 }
 
 uint32_t ScoutingEmphasisEvent(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) PressKnob();
-  else if (code == kEventClick) result = Click();
-  else result = HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  const uint32_t result = DispatchScreenEvent(kChrome, {Press, Click}, code);
   return (result & kKeepScreen) != 0 ? result : Leave(result);
 }
 

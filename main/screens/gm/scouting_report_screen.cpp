@@ -12,6 +12,7 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
+#include "main/ui/screen_chrome.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/screenshots.h"
@@ -25,11 +26,9 @@ constexpr uint16_t kCutKeepPopup = 15;  // "cutkeep.cmp"
 const TeamRecord* ReportTeam = nullptr;
 const PlayerRecord* ReportPlayer = nullptr;
 
-// Commands that mean nothing on the pop-up keep it; any other menu choice leaves it.
-uint32_t MenuResult(uint32_t result) {
-  const bool ignored = (result >= kCommandPlayerInfo && result <= kCommandSelectTeam) || result == kCommandHelp;
-  return ignored ? kKeepScreen : result;
-}
+// The pop-up takes no command and has no help: those menu choices keep it, any other
+// leaves it.
+constexpr ScreenChrome kChrome{.screen = kScoutingReportScreen, .helpTopic = kNoHelp};
 
 uint32_t Answer(uint32_t button, uint32_t result) {
   DrawControlHighlighted(button);
@@ -74,8 +73,7 @@ void ScoutingReportCellText(uint32_t control, uint32_t, CellAttributes& a, char*
 uint32_t ScoutingReportEvent(uint32_t code) {
   if (code == kEventClick && CurrentControlIndex == kScoutingCut) return Answer(kScoutingCut, kAccept);
   if (code == kEventClick && CurrentControlIndex == kScoutingKeep) return Answer(kScoutingKeep, kCancel);
-  if (code == kEventEscape) return MenuResult(RunMenuBar(0));
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) != 0) return MenuResult(RunMenuBar(1));
+  if (code == kEventEscape || code == kEventButtonHeld) return SettleMenuResult(kChrome, OpenMenuBarOnAnyPress(code));
   return kKeepScreen;
 }
 

@@ -43,7 +43,7 @@ uint32_t FirstShownSentence() { return Shared().firstShown; }
 
 void SentenceRowText(const SentenceText& sentence, uint32_t row, CellAttributes& a, char* text) {
   a = CellAttributes{kScreenTextSlot, 0, 0, 0, 0};
-  CopyText(sentence[row % 3].c_str(), std::span<char>(text, kCellTextSize));
+  CopyText(sentence[row % 3].c_str(), CellOut(text));
 }
 
 void DrawSentenceBar(uint32_t used) { Sentences(used).Draw(); }

@@ -67,12 +67,14 @@ void TradeOffersCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
 }
 
 uint32_t TradeOffersEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    ScrollSentencesOnPress(UsedOffers());
-    return kKeepScreen;
-  }
-  if (code == kEventClick) return CurrentControlIndex < kSentenceRows ? ClickOffer(CurrentControlIndex) : kKeepScreen;
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  constexpr ScreenEvents kEvents{[] {
+                                   ScrollSentencesOnPress(UsedOffers());
+                                   return kKeepScreen;
+                                 },
+                                 [](uint32_t control) {
+                                   return control < kSentenceRows ? ClickOffer(control) : kKeepScreen;
+                                 }};
+  return DispatchScreenEvent(kChrome, kEvents, code);
 }
 
 namespace {

@@ -222,8 +222,8 @@ uint32_t Accept() {
   return kKeepScreen;
 }
 
-uint32_t Click() {
-  switch (CurrentControlIndex) {
+uint32_t Click(uint32_t control) {
+  switch (control) {
     case kTradeAccept: return Accept();
     case kTradeClear:
       EmptyTrade();
@@ -353,10 +353,7 @@ void TradesCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* te
 }
 
 uint32_t TradesEvent(uint32_t code) {
-  uint32_t result = kKeepScreen;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) result = Press();
-  else if (code == kEventClick) result = Click();
-  else result = HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  const uint32_t result = DispatchScreenEvent(kChrome, {Press, Click}, code);
   return (result & kKeepScreen) != 0 ? result : Leave(result);
 }
 

@@ -60,6 +60,15 @@ constexpr ScreenChrome kChrome{.screen = kYearInReviewScreen,
                                .redraw = [] { Redraw(kRedrawReload, true); },
                                .restore = [] { Redraw(kRedrawRestore, false); }};
 
+uint32_t PressLists() {
+  for (ReviewList& list : Lists) {
+    if (!Scroll(list).HitTest()) continue;
+    Scroll(list).Apply(CurrentControlIndex, true);
+    break;
+  }
+  return kKeepScreen;
+}
+
 }  // namespace
 
 void YearInReviewInit() {
@@ -86,18 +95,7 @@ void YearInReviewCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
   }
 }
 
-uint32_t YearInReviewEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    for (ReviewList& list : Lists) {
-      if (!Scroll(list).HitTest()) continue;
-      Scroll(list).Apply(CurrentControlIndex, true);
-      break;
-    }
-    return kKeepScreen;
-  }
-  if (code == kEventClick) return kKeepScreen;
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
-}
+uint32_t YearInReviewEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {.press = PressLists}, code); }
 
 namespace {
 

@@ -90,7 +90,7 @@ void AllStarMatchupCellText(uint32_t control, uint32_t, CellAttributes& a, char*
   a = CellAttributes{255, 0, 255, 1, 0};
   if (control != kAllStarPlayBall) return;
   a.fontSlot = kMenuTitleSlot;
-  CopyText("PLAY BALL", std::span<char>(text, kCellTextSize));
+  CopyText("PLAY BALL", CellOut(text));
 }
 
 uint32_t AllStarMatchupEvent(uint32_t code) {

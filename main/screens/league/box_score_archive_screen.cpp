@@ -114,10 +114,7 @@ void RedrawAfterHelp() { RedrawAndPresent(kRedrawReload, true); }
 
 constexpr ScreenChrome kChrome{.screen = kBoxScoreArchiveScreen, .redraw = RedrawAfterHelp, .helpTopic = kGamesOfNoteTopic};
 
-uint32_t OfferToScrollBar(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return GameList().HitTest() ? kEventClick : kEventNone;
-}
+bool OnScrollBar() { return GameList().HitTest(); }
 
 void LayOutArchive(ScreenLayout& layout) {
   layout.Background(kArchivePicture);
@@ -159,9 +156,7 @@ void BoxScoreArchiveCellText(uint32_t control, uint32_t, CellAttributes& a, char
 }
 
 uint32_t BoxScoreArchiveEvent(uint32_t code) {
-  code = OfferToScrollBar(code);
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl, .onScrollBar = OnScrollBar}, code);
 }
 
 void RegisterBoxScoreArchiveScreen() {

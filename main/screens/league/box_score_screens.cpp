@@ -222,23 +222,21 @@ uint32_t ShowPage(const Page& page, uint8_t flag, int index) {
   return result;
 }
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
-
 // The cells both pages share: the score line and the shown team's name.
 void ScoreLineText(CellAttributes& a, char* text) {
   a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  FormatBoxScoreLine(*CurrentGame, *GameHomeTeam, *GameVisitingTeam, Out(text));
+  FormatBoxScoreLine(*CurrentGame, *GameHomeTeam, *GameVisitingTeam, CellOut(text));
 }
 
 void ShownTeamText(CellAttributes& a, char* text) {
   a = CellAttributes{kTeamSlot, 0, 255, 0, 0};
-  CopyText(FieldString(SideTeam(BoxScoreSide).header.teamName).c_str(), Out(text));
+  CopyText(FieldString(SideTeam(BoxScoreSide).header.teamName).c_str(), CellOut(text));
   ToUpperCase(text);
 }
 
 void ButtonText(const char* label, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-  CopyText(label, Out(text));
+  CopyText(label, CellOut(text));
 }
 
 // A list row's entry, or kBoxListEnd below the last.
@@ -274,12 +272,12 @@ void SmallText(CellAttributes& a) { a = CellAttributes{kScreenTextSlot, 0, 255, 
 void PitchersOfRecordText(uint32_t control, char* text) {
   const PitchersOfRecord record = FindPitchersOfRecord(*CurrentGame, *GameHomeTeam, *GameVisitingTeam);
   const auto& name = control == kWinnerLine ? record.winner : control == kLoserLine ? record.loser : record.save;
-  CopyText(name.data(), Out(text));
+  CopyText(name.data(), CellOut(text));
 }
 
 void SideCountText(uint32_t control, char* text) {
   const GameState& s = CurrentGame->state;
-  FormatUnsigned(control == kLeftOnBaseLine ? s.leftOnBase[BoxScoreSide] : s.doublePlaysTurned[BoxScoreSide], Out(text));
+  FormatUnsigned(control == kLeftOnBaseLine ? s.leftOnBase[BoxScoreSide] : s.doublePlaysTurned[BoxScoreSide], CellOut(text));
 }
 
 void BuildSideList(bool batters) {
@@ -310,14 +308,14 @@ void BoxScorePitchersInit() { InitPage(kPitchersPage); }
 
 void BoxScoreBattersCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   const GameRecord& game = *CurrentGame;
-  CopyText("", Out(text));
+  CopyText("", CellOut(text));
   if (control < kBatterRows) {
     a = RowAttributes(cell);
     const uint8_t entry = ListedEntry(control);
-    if (entry != kBoxListEnd) FormatBatterBoxCell(game, BoxScoreSide, SideTeam(BoxScoreSide), entry, cell, Out(text));
+    if (entry != kBoxListEnd) FormatBatterBoxCell(game, BoxScoreSide, SideTeam(BoxScoreSide), entry, cell, CellOut(text));
   } else if (control == kBatterTotals) {
     a = RowAttributes(cell + 1);
-    FormatBatterTotalsCell(game, BoxScoreSide, BoxScoreList, cell + 1, Out(text));
+    FormatBatterTotalsCell(game, BoxScoreSide, BoxScoreList, cell + 1, CellOut(text));
   } else if (control == kBattersScoreLine) {
     ScoreLineText(a, text);
   } else if (control == kBattersTeamName) {
@@ -330,33 +328,33 @@ void BoxScoreBattersCellText(uint32_t control, uint32_t cell, CellAttributes& a,
 
 void BoxScorePitchersCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
   const GameRecord& game = *CurrentGame;
-  CopyText("", Out(text));
+  CopyText("", CellOut(text));
   SmallText(a);
   if (control < kPitcherRows) {
     a = RowAttributes(cell);
     const uint8_t entry = ListedEntry(control);
-    if (entry != kBoxListEnd) FormatPitcherBoxCell(game, BoxScoreSide, SideTeam(BoxScoreSide), entry, cell, Out(text));
+    if (entry != kBoxListEnd) FormatPitcherBoxCell(game, BoxScoreSide, SideTeam(BoxScoreSide), entry, cell, CellOut(text));
   } else if (control == kPitcherTotals) {
     a = RowAttributes(cell + 1);
-    FormatPitcherTotalsCell(game, BoxScoreSide, cell + 1, Out(text));
+    FormatPitcherTotalsCell(game, BoxScoreSide, cell + 1, CellOut(text));
   } else if (control == kPitchersScoreLine) {
     ScoreLineText(a, text);
   } else if (control >= kWinnerLine && control <= kSaveLine) {
     PitchersOfRecordText(control, text);
   } else if (control == kTimeLine) {
-    FormatGameTime(game, Out(text));
+    FormatGameTime(game, CellOut(text));
   } else if (control == kAttendanceLine) {
-    FormatAttendance(game, Out(text));
+    FormatAttendance(game, CellOut(text));
   } else if (control == kHomeTeamLine) {
-    FormatHomeTeamLine(game, *GameHomeTeam, Out(text));
+    FormatHomeTeamLine(game, *GameHomeTeam, CellOut(text));
   } else if (control == kVisitorsLineScore || control == kHomeLineScore) {
     const int side = control == kHomeLineScore ? 1 : 0;
     a = RowAttributes(cell);
-    FormatLineScoreCell(game, side, SideTeam(side), cell, Out(text));
+    FormatLineScoreCell(game, side, SideTeam(side), cell, CellOut(text));
     ToUpperCase(text);
   } else if (control == kVisitorsTotals || control == kHomeTotals) {
     a = RowAttributes(1);
-    FormatRunsHitsErrorsCell(game, control == kHomeTotals ? 1 : 0, cell, Out(text));
+    FormatRunsHitsErrorsCell(game, control == kHomeTotals ? 1 : 0, cell, CellOut(text));
   } else if (control >= kPitchersDone && control <= kPitchersSave) {
     const char* labels[] = {"DONE", "SEE BATTERS", "OTHER TEAM", "SAVE"};
     ButtonText(labels[control - kPitchersDone], a, text);

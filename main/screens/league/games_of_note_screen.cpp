@@ -162,8 +162,7 @@ void GamesOfNoteCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
 }
 
 uint32_t GamesOfNoteEvent(uint32_t code) {
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl}, code);
 }
 
 void RegisterGamesOfNoteScreen() {

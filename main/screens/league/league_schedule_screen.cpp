@@ -213,10 +213,7 @@ constexpr ScreenChrome kChrome{kLeagueScheduleScreen, RedrawAfterHelp};
 
 // A press off the menu bar goes to the scroll bar first; a hit acts as a click on its
 // ScrollCode.
-uint32_t OfferToScrollBar(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return GameList().HitTest() ? kEventClick : kEventNone;
-}
+bool OnScrollBar() { return GameList().HitTest(); }
 
 }  // namespace
 
@@ -296,9 +293,7 @@ void LeagueScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char*
 }
 
 uint32_t LeagueScheduleEvent(uint32_t code) {
-  code = OfferToScrollBar(code);
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl, .onScrollBar = OnScrollBar}, code);
 }
 
 namespace {

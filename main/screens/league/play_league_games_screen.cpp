@@ -150,7 +150,7 @@ void DayCellText(uint32_t cell, CellAttributes& a, char* text) {
   a.fontSlot = kSubheadSlot;
   a.colour = 255;
   const int day = ShownGrid().DayInCell(static_cast<int>(cell));
-  if (day >= 0) FormatUnsigned(static_cast<uint32_t>(day + 1), std::span<char>(text, kCellTextSize));
+  if (day >= 0) FormatUnsigned(static_cast<uint32_t>(day + 1), CellOut(text));
 }
 
 }  // namespace
@@ -219,8 +219,7 @@ void PlayLeagueGamesCellText(uint32_t control, uint32_t, CellAttributes& a, char
 }
 
 uint32_t PlayLeagueGamesEvent(uint32_t code) {
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl}, code);
 }
 
 namespace {

@@ -115,18 +115,9 @@ void PlayoffTeamsCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
 }
 
 uint32_t PlayoffTeamsEvent(uint32_t code) {
-  switch (code) {
-    case kEventButtonHeld:
-      return HitTestMenuBar(ActiveMenuBar) != 0 ? SettleMenuResult(kChrome, OpenMenuBar(kEventButtonHeld)) : Press();
-    case kEventClick:
-      return CurrentControlIndex == kPlayoffDone ? Done() : kKeepScreen;
-    case kEventEscape:
-      return SettleMenuResult(kChrome, OpenMenuBar(kEventEscape));
-    case kCommandHelp:
-      return ShowScreenHelp(kChrome);
-    default:
-      return kKeepScreen;
-  }
+  constexpr ScreenEvents kEvents{Press,
+                                 [](uint32_t control) { return control == kPlayoffDone ? Done() : kKeepScreen; }};
+  return DispatchScreenEvent(kChrome, kEvents, code);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "main/data/universe_files.h"
 #include "main/platform/images.h"
 #include "main/screens/league/leader_list.h"
+#include "main/screens/league/leader_screen_kit.h"
 #include "main/screens/league/statistical_leaders_screen.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -29,12 +30,10 @@ uint8_t SituationIndex = 0;
 namespace {
 
 constexpr uint16_t kSituationsPicture = 207;  // "sitstats.cmp"
-constexpr uint8_t kButtonSlot = 3, kButtonColour = 82;
-constexpr uint8_t kClearedCentre = 100;
 constexpr int kFirstComplement = 11;  // road, the other park, night: a season total minus a slot
 
 enum Control : uint32_t {
-  kMost = 19, kLeast, kQualify, kRegStats, kFirstLeagueButton, kSecondLeagueButton, kBothLeagues, kAllPlayers,
+  kMost = kLeaderMost, kLeast, kQualify, kRegStats, kFirstLeagueButton, kSecondLeagueButton, kBothLeagues, kAllPlayers,
   kOneTeam, kByPosition, kBatting, kPitching, kHistSeason, kSimSeason, kFirstSituation, kControlCount = 47
 };
 
@@ -120,28 +119,10 @@ uint32_t Threshold(bool pitcher) {
   return pitcher ? 160 : 80;
 }
 
-ScrollList RowList() {
-  static uint8_t noHighlight = kNoHighlight;
-  return {VerticalBar(88, 243, 604), 0, kLeaderRows, static_cast<uint32_t>(LeaderList.size()), Leaders.firstRow,
-          Leaders.rowThumb, noHighlight};
-}
-ScrollList ColumnList() {
-  static uint8_t noHighlight = kNoHighlight;
-  return {HorizontalBar(297, 585, 266), kLeaderFirstHeader, kLeaderHeaders, Leaders.columnCount, Leaders.firstColumn,
-          Leaders.columnThumb, noHighlight};
-}
-
 LeaderValue ValueOfKind() { return Leaders.kind == kLeaderPitching ? PitchingSituationValue : BattingSituationValue; }
 void Sort() { SortLeaderList(ValueOfKind(), QualifiesInSituation); }
-void Build() {
-  BuildLeaderList();
-  Sort();
-}
-void LimitOptMenu() { SetOptMenuMasks({kAllEntries, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead}); }
 
-void DrawOwn() {
-  RowList().Draw();
-  ColumnList().Draw();
+void DrawChoices() {
   DrawFramedButtonHighlighted(Leaders.descending ? kMost : kLeast);
   if (Leaders.qualify) DrawFramedButtonHighlighted(kQualify);
   DrawFramedButtonHighlighted(Leaders.league == kLeaderFirstLeague    ? kFirstLeagueButton
@@ -177,7 +158,7 @@ void SetKind(uint8_t kind) {
   Leaders.columnCount = kSituationalColumns;
   Leaders.kind = kind;
   Leaders.playerClass = kind == kLeaderPitching ? kLeaderPitchers : kLeaderBatters;
-  Build();
+  BuildLeaderScreenList();
 }
 
 uint32_t OneTeam() {
@@ -186,28 +167,17 @@ uint32_t OneTeam() {
   ResetLeaderScroll();
   Leaders.savedFilter = Leaders.filter;
   Leaders.filter = kLeaderOneTeam;
-  Build();
+  BuildLeaderScreenList();
   return kKeepScreen;
 }
 
 uint32_t Act(uint32_t control) {
-  if (control >= kLeaderFirstHeader && control < kLeaderFirstHeader + kLeaderHeaders) {
-    const uint32_t column = Leaders.firstColumn + control - kLeaderFirstHeader;
-    if (column < Leaders.columnCount) Leaders.sortColumn = static_cast<uint8_t>(column);
-    Sort();
-    return kKeepScreen;
-  }
   if (control >= kFirstSituation && control < kControlCount) {
     SituationIndex = kChoices[control - kFirstSituation].situation;
     Sort();
     return kKeepScreen;
   }
   switch (control) {
-    case kMost:
-    case kLeast:
-      Leaders.descending = control == kMost ? 1 : 0;
-      Sort();
-      break;
     case kQualify:
       Leaders.qualify ^= 1;
       Sort();
@@ -217,14 +187,12 @@ uint32_t Act(uint32_t control) {
     case kFirstLeagueButton:
     case kSecondLeagueButton:
     case kBothLeagues:
-      Leaders.league = control == kBothLeagues ? kLeaderBothLeagues : control == kFirstLeagueButton ? 0 : 1;
-      ResetLeaderRowScroll();
-      Build();
+      ChooseLeaderLeague(control == kBothLeagues         ? kLeaderBothLeagues
+                         : control == kFirstLeagueButton ? kLeaderFirstLeague
+                                                         : kLeaderSecondLeague);
       break;
     case kAllPlayers:
-      Leaders.savedFilter = Leaders.filter;
-      Leaders.filter = kLeaderAllPlayers;
-      Build();
+      ShowAllLeaderPlayers();
       break;
     case kOneTeam:
       return OneTeam();
@@ -238,40 +206,29 @@ uint32_t Act(uint32_t control) {
     case kSimSeason:
       Leaders.previousSeason = Leaders.season;
       Leaders.season = control == kHistSeason ? 0 : 1;
-      Build();
+      BuildLeaderScreenList();
       break;
     default:
-      if (IsVerticalScrollCode(control)) {
-        RowList().Apply(control, false);
-      } else if (IsScrollCode(control)) {
-        ColumnList().Apply(control, false);
-      }
       break;
   }
   return kKeepScreen;
 }
 
-uint32_t ActOnClick(uint32_t control) {
-  const uint32_t result = Act(control);
-  const bool reload = control == kOneTeam || control == kBatting;
-  if (result == kKeepScreen) RedrawSituationalLeaders(reload ? kRedrawReload : kRedrawRestore, false);
-  return result;
+// The team chooser and BATTING leave the picture to be loaded again.
+int RedrawAfter(uint32_t control) {
+  return control == kOneTeam || control == kBatting ? kRedrawReload : kRedrawRestore;
 }
 
-void RedrawAfterHelp() { RedrawSituationalLeaders(kRedrawReload, true); }
-void RestoreAfterPrint() { RedrawSituationalLeaders(kRedrawRestore, false); }
-void RedrawAfterCard() { RedrawSituationalLeaders(kRedrawReload, false); }
-uint32_t PlayerCard(uint32_t) { return ShowLeaderPlayerCard(CurrentControlIndex, RedrawAfterCard); }
+constexpr LeaderScreen kScreen{kSituationalLeadersScreen, kSituationsPicture, VerticalBar(88, 243, 604),
+                               kFirstSituation, Sort, ValueOfKind, SituationalCategoryTitle, ButtonText,
+                               DrawChoices, Act, RedrawAfter};
 
-constexpr ScreenChrome kChrome{.screen = kSituationalLeadersScreen,
-                               .redraw = RedrawAfterHelp,
-                               .restore = RestoreAfterPrint,
-                               .playerCard = PlayerCard};
-
-uint32_t OfferToScrollBars(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return RowList().HitTest() || ColumnList().HitTest() ? kEventClick : kEventNone;
+void OpeningSettings() {
+  Leaders.season = kSimulatedSeason;
+  Leaders.columnCount = kSituationalColumns;
 }
+
+void Init() { StartLeaderScreen(kScreen, OpeningSettings, kRedrawReload); }
 
 void LayOutSituations(ScreenLayout& layout) {
   layout.Background(kSituationsPicture);
@@ -311,64 +268,8 @@ const char* SituationalCategoryTitle(int kind, int column) {
   return kind == kLeaderPitching ? kPitchingTitles[column] : kBattingTitles[column];
 }
 
-void SituationalLeadersInit() {
-  LimitOptMenu();
-  Leaders = LeaderSettings{};
-  Leaders.season = kSimulatedSeason;
-  Leaders.columnCount = kSituationalColumns;
-  LeaderList.clear();
-  Build();
-  ResetLeaderScroll();
-  RedrawSituationalLeaders(kRedrawReload, false);
-  CurrentControlIndex = kNoControl;
-}
-
-void RedrawSituationalLeaders(int kind, bool resetRows) {
-  LimitOptMenu();
-  if (resetRows) ResetLeaderRowScroll();
-  CurrentControlIndex = kNoControl;
-  RedrawScreen(kSituationalLeadersScreen, kind, kSituationsPicture, DrawOwn);
-  PresentScreenImage(0);
-}
-
-void SituationalLeadersCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
-  const std::span<char> out(text, kCellTextSize);
-  if (control < kLeaderRows) {
-    LeaderEntryCell(control, cell, a, text);
-    if (cell < 4 || Leaders.firstRow + control >= LeaderList.size()) return;
-    const uint32_t column = Leaders.firstColumn + cell - 4;
-    if (column >= Leaders.columnCount) return;
-    ValueOfKind()(LeaderList[Leaders.firstRow + control], static_cast<int>(column), Leaders.split, out);
-    if (column == Leaders.sortColumn) a.alignment = kClearedCentre;
-    return;
-  }
-  a = CellAttributes{kButtonSlot, kButtonColour, 0, 1, 1};
-  if (control < kLeaderFirstHeader + kLeaderHeaders) {
-    CopyText(SituationalCategoryTitle(Leaders.kind, static_cast<int>(Leaders.firstColumn + control - kLeaderFirstHeader)),
-             out);
-  } else if (control < kFirstSituation) {
-    a.alignment = 0;
-    CopyText(ButtonText(control).c_str(), out);
-  } else {
-    a.fontSlot = 255;  // the situations' names are the picture's
-  }
-}
-
-uint32_t SituationalLeadersEvent(uint32_t code) {
-  code = OfferToScrollBars(code);
-  uint32_t result = kKeepScreen;
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) {
-    result = *common;
-  } else if (code == kEventClick) {
-    result = ActOnClick(CurrentControlIndex);
-  }
-  if (result != kKeepScreen) LeaderList = {};
-  return result;
-}
-
 void RegisterSituationalLeadersScreen() {
-  DefineScreen(kSituationalLeadersScreen, LayOutSituations, SituationalLeadersInit, SituationalLeadersCellText,
-               SituationalLeadersEvent);
+  DefineScreen(kSituationalLeadersScreen, LayOutSituations, Init, LeaderScreenCellText, LeaderScreenEvent);
 }
 
 }  // namespace vexo

@@ -9,7 +9,6 @@
 
 #include "main/data/player.h"
 #include "main/data/screen_numbers.h"
-#include "main/ui/screen_table.h"
 
 namespace vexo {
 
@@ -24,11 +23,6 @@ uint32_t PitchingSituationValue(const PlayerRecord& entry, int column, int split
 // Whether the entry's count in the situation is above its threshold.
 bool QualifiesInSituation(const PlayerRecord& entry);
 const char* SituationalCategoryTitle(int kind, int column);
-
-void SituationalLeadersInit();
-void SituationalLeadersCellText(uint32_t control, uint32_t cell, CellAttributes& attributes, char* text);
-uint32_t SituationalLeadersEvent(uint32_t code);
-void RedrawSituationalLeaders(int kind, bool resetRows);
 
 void RegisterSituationalLeadersScreen();
 

@@ -66,7 +66,7 @@ uint32_t CommonEvent(const ScreenChrome& chrome, uint32_t code) {
 
 void CurrentDateText(CellAttributes& a, char* text) {
   a = CellAttributes{kScreenTextSlot, 0, 0, kAlignCentre, kAlignCentre};
-  FormatSeasonDate(Universe().currentDay.get(), std::span<char>(text, kCellTextSize));
+  FormatSeasonDate(Universe().currentDay.get(), CellOut(text));
   CapitalizeAfterSpaceOrPeriod(text);
 }
 
@@ -89,7 +89,7 @@ int BlockOf(uint32_t control) { return static_cast<int>(control / kStandingsRows
 
 void RowText(int league, int division, uint32_t position, uint32_t cell, CellAttributes& a, char* text) {
   const uint8_t team = LeagueAt(league).divisionOrders[division][position];
-  FormatStandingsCell(Universe(), league, team, position == 0, cell, a, std::span<char>(text, kCellTextSize));
+  FormatStandingsCell(Universe(), league, team, position == 0, cell, a, CellOut(text));
 }
 
 uint32_t ToggleLeague() {
@@ -142,7 +142,7 @@ void StandingsCellText(uint32_t control, uint32_t cell, CellAttributes& a, char*
       break;
     case kOtherLeagueButton:
       a.fontSlot = kMenuTitleSlot;
-      CopyText("OTHER LEAGUE", std::span<char>(text, kCellTextSize));
+      CopyText("OTHER LEAGUE", CellOut(text));
       break;
     case kStandingsLeagueNameBox:
       a.fontSlot = kTeamSlot;

@@ -253,8 +253,7 @@ uint32_t StartNewSeasonEvent(uint32_t code) {
   // leaves, and the off-season that follows builds the season.
   const UniverseRecord& u = Universe();
   if (u.generalManagerMode != 0 && u.gamesPerTeam != 0) return code == kEventNone ? kKeepScreen : kAccept;
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl}, code);
 }
 
 namespace {

@@ -1,26 +1,19 @@
 #include "main/screens/league/statistical_leaders_screen.h"
 
 #include <array>
-#include <memory>
-#include <span>
 #include <string>
 
 #include "main/base/le.h"
-#include "main/base/paths.h"
 #include "main/data/leader_rules.h"
 #include "main/data/player.h"
-#include "main/data/player_sort.h"
-#include "main/data/roster.h"
 #include "main/data/team.h"
 #include "main/data/team_cache.h"
-#include "main/data/team_names.h"
 #include "main/data/text.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
-#include "main/frontend/team_choosers.h"
 #include "main/platform/images.h"
 #include "main/screens/league/leader_list.h"
+#include "main/screens/league/leader_screen_kit.h"
 #include "main/screens/league/team_calendar.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -29,29 +22,18 @@
 #include "main/ui/screen_chrome.h"
 #include "main/ui/screen_layout.h"
 #include "main/ui/screen_runner.h"
-#include "main/ui/scroll_bars.h"
-#include "main/ui/text_format.h"
 
 namespace vexo {
 namespace {
 
 constexpr uint16_t kLeadersPicture = 39;  // "statlead.cmp"
-constexpr uint8_t kButtonSlot = 3, kButtonColour = 82;
-constexpr uint8_t kClearedCentre = 100;
-constexpr uint32_t kFirstGroupChoice = 1000, kGroupChoices = 16, kCancelGroupChoice = 1016;
-// The leaders' position group of each button of the position filter pop-up, in the
-// pop-up's control order: its four columns, one a line, each read down.
-constexpr std::array<uint8_t, kGroupChoices> kGroupOfChoice{
-    kAllBattersGroup,  kStarterRole,  kFirstBase,  kLeftField,
-    kAllPitchersGroup, kCloserRole,   kSecondBase, kCenterField,
-    kInfieldGroup,     kRelieverRole, kThirdBase,  kRightField,
-    kOutfieldGroup,    kCatcher,      kShortstop,  kDesignatedHitter};
 
 enum Control : uint32_t {
-  kMost = 19, kLeast, kBothLeagues, kFirstLeagueButton, kSecondLeagueButton, kBatting, kPitching, kFielding,
-  kAllPlayers, kOneTeam, kByTeam, kByPosition, kBothSides, kVsLeft, kVsRight, kHistSeason, kSimSeason,
+  kMost = kLeaderMost, kLeast, kBothLeagues, kFirstLeagueButton, kSecondLeagueButton, kBatting, kPitching,
+  kFielding, kAllPlayers, kOneTeam, kByTeam, kByPosition, kBothSides, kVsLeft, kVsRight, kHistSeason, kSimSeason,
   kSimPlayoffs, kSimChamps, kCareer, kQualify, kSitStats, kControlCount
 };
+static_assert(kLeast == kLeaderLeast);
 
 struct ButtonPlace {
   int left, top;
@@ -62,20 +44,7 @@ constexpr std::array<ButtonPlace, kControlCount - kMost> kButtons{{
     {521, 327}, {521, 351}, {521, 375}, {521, 399}, {521, 423}, {16, 375}, {16, 399},
 }};
 
-ScrollList RowList() {
-  static uint8_t noHighlight = kNoHighlight;
-  return {VerticalBar(90, 243, 605), 0, kLeaderRows, static_cast<uint32_t>(LeaderList.size()), Leaders.firstRow,
-          Leaders.rowThumb, noHighlight};
-}
-ScrollList ColumnList() {
-  static uint8_t noHighlight = kNoHighlight;
-  return {HorizontalBar(297, 585, 266), kLeaderFirstHeader, kLeaderHeaders, Leaders.columnCount, Leaders.firstColumn,
-          Leaders.columnThumb, noHighlight};
-}
-
 bool GeneralManagerUniverse() { return CurrentUniverse->generalManagerMode == 1; }
-
-void LimitOptMenu() { SetOptMenuMasks({kAllEntries, kOptNoStatisticsViews, kOptNoTeamChange, kOptNoHeadToHead}); }
 
 void SelectButton(uint32_t control) { DrawFramedButtonHighlighted(control); }
 
@@ -90,17 +59,6 @@ void DrawSelectedButtons() {
   SelectButton(Leaders.split == 2 ? kBothSides : Leaders.split == 0 ? kVsLeft : kVsRight);
   constexpr std::array<uint32_t, 5> kSeasonButtons{kHistSeason, kSimSeason, kCareer, kSimPlayoffs, kSimChamps};
   SelectButton(kSeasonButtons[Leaders.season < 5 ? Leaders.season : 0]);
-}
-
-void DrawOwn() {
-  RowList().Draw();
-  ColumnList().Draw();
-  DrawSelectedButtons();
-}
-
-void Build() {
-  BuildLeaderList();
-  SortLeaderList();
 }
 
 std::string ButtonText(uint32_t control) {
@@ -122,13 +80,13 @@ void SetKind(uint8_t kind) {
   Leaders.columnCount = kind == kLeaderPitching ? kPitchingColumns : kind == kLeaderFielding ? kFieldingColumns : kBattingColumns;
   Leaders.playerClass = kind == kLeaderPitching ? kLeaderPitchers : kLeaderBatters;
   if (kind == kLeaderPitching) Leaders.savedFilter = Leaders.filter;
-  Build();
+  BuildLeaderScreenList();
 }
 
 void SetSeason(uint8_t season) {
   Leaders.previousSeason = Leaders.season;
   Leaders.season = season;
-  Build();
+  BuildLeaderScreenList();
 }
 
 // A post-season view needs the files the season wrote; one team needs to have played.
@@ -148,7 +106,7 @@ void ChoosePostseason(uint8_t season) {
   Leaders.previousSeason = Leaders.season;
   Leaders.season = season;
   ResetLeaderRowScroll();
-  Build();
+  BuildLeaderScreenList();
 }
 
 uint32_t KindColumns(uint8_t kind) { return kind == kLeaderPitching ? kPitchingColumns : kBattingColumns; }
@@ -162,9 +120,9 @@ uint32_t OneTeam() {
     ResetLeaderScroll();
     Leaders.savedFilter = Leaders.filter;
     Leaders.filter = kLeaderOneTeam;
-    Build();
+    BuildLeaderScreenList();
   }
-  RedrawStatisticalLeaders(kRedrawReload, false);
+  RedrawLeaderScreen(kRedrawReload, false);
   return kKeepScreen;
 }
 
@@ -175,24 +133,13 @@ void SetStatisticsView(uint8_t view, uint8_t season) {
 }
 
 uint32_t Act(uint32_t control) {
-  if (control >= kLeaderFirstHeader && control < kLeaderFirstHeader + kLeaderHeaders) {
-    const uint32_t column = Leaders.firstColumn + control - kLeaderFirstHeader;
-    if (column < Leaders.columnCount) Leaders.sortColumn = static_cast<uint8_t>(column);
-    SortLeaderList();
-    return kKeepScreen;
-  }
   switch (control) {
-    case kMost:
-    case kLeast:
-      Leaders.descending = control == kMost ? 1 : 0;
-      SortLeaderList();
-      break;
     case kBothLeagues:
     case kFirstLeagueButton:
     case kSecondLeagueButton:
-      Leaders.league = control == kBothLeagues ? kLeaderBothLeagues : control == kFirstLeagueButton ? 0 : 1;
-      ResetLeaderRowScroll();
-      Build();
+      ChooseLeaderLeague(control == kBothLeagues         ? kLeaderBothLeagues
+                         : control == kFirstLeagueButton ? kLeaderFirstLeague
+                                                         : kLeaderSecondLeague);
       break;
     case kBatting:
     case kPitching:
@@ -200,9 +147,7 @@ uint32_t Act(uint32_t control) {
       SetKind(static_cast<uint8_t>(control - kBatting));
       break;
     case kAllPlayers:
-      Leaders.savedFilter = Leaders.filter;
-      Leaders.filter = kLeaderAllPlayers;
-      Build();
+      ShowAllLeaderPlayers();
       break;
     case kOneTeam:
       return OneTeam();
@@ -210,7 +155,7 @@ uint32_t Act(uint32_t control) {
       Leaders.qualify = 0;
       ResetLeaderRowScroll();
       Leaders.filter = kLeaderByTeam;
-      Build();
+      BuildLeaderScreenList();
       break;
     case kByPosition:
       return ChooseLeaderPosition(KindColumns, SortLeaderList);
@@ -240,36 +185,28 @@ uint32_t Act(uint32_t control) {
     case kSitStats:
       return kShowSituationalLeaders;
     default:
-      if (IsVerticalScrollCode(control)) {
-        RowList().Apply(control, false);
-      } else if (IsScrollCode(control)) {
-        ColumnList().Apply(control, false);
-      }
       break;
   }
   return kKeepScreen;
 }
 
-uint32_t ActOnClick(uint32_t control) {
-  const uint32_t result = Act(control);
-  if (result == kKeepScreen && control != kOneTeam) RedrawStatisticalLeaders(kRedrawRestore, false);
-  return result;
+// ONE TEAM redraws the screen itself.
+int RedrawAfter(uint32_t control) { return control == kOneTeam ? kLeaderRedrawnAlready : kRedrawRestore; }
+
+void SortByKind() { SortLeaderList(); }
+LeaderValue ValueOfKind() { return LeaderValueOfKind(Leaders.kind); }
+
+constexpr LeaderScreen kScreen{kStatisticalLeadersScreen, kLeadersPicture, VerticalBar(90, 243, 605), kControlCount,
+                               SortByKind, ValueOfKind, LeaderCategoryTitle, ButtonText, DrawSelectedButtons, Act,
+                               RedrawAfter};
+
+// Opened before day 10 the screen orders the historical season, from day 10 on the simulated one.
+void OpeningSettings() {
+  if (CurrentUniverse->currentDay.get() >= 10) Leaders.season = Leaders.previousSeason = kSimulatedSeason;
+  Leaders.previousSeason = 0;
 }
 
-void RedrawAfterHelp() { RedrawStatisticalLeaders(kRedrawReload, true); }
-void RestoreAfterPrint() { RedrawStatisticalLeaders(kRedrawRestore, false); }
-void RedrawAfterCard() { RedrawStatisticalLeaders(kRedrawReload, false); }
-uint32_t PlayerCard(uint32_t) { return ShowLeaderPlayerCard(CurrentControlIndex, RedrawAfterCard); }
-
-constexpr ScreenChrome kChrome{.screen = kStatisticalLeadersScreen,
-                               .redraw = RedrawAfterHelp,
-                               .restore = RestoreAfterPrint,
-                               .playerCard = PlayerCard};
-
-uint32_t OfferToScrollBars(uint32_t code) {
-  if (code != kEventButtonHeld || HitTestMenuBar(ActiveMenuBar) != 0) return code;
-  return RowList().HitTest() || ColumnList().HitTest() ? kEventClick : kEventNone;
-}
+void Init() { StartLeaderScreen(kScreen, OpeningSettings, kRedrawRestore); }
 
 void LayOutLeaders(ScreenLayout& layout) {
   layout.Background(kLeadersPicture);
@@ -291,141 +228,8 @@ uint32_t RunLeadersScreens() {
   return result == kAccept ? kKeepScreen : result;
 }
 
-void StatisticalLeadersInit() {
-  LimitOptMenu();
-  Leaders = LeaderSettings{};
-  if (CurrentUniverse->currentDay.get() >= 10) Leaders.season = Leaders.previousSeason = kSimulatedSeason;
-  Leaders.previousSeason = 0;
-  LeaderList.clear();
-  Build();
-  ResetLeaderScroll();
-  RedrawStatisticalLeaders(kRedrawRestore, false);
-  CurrentControlIndex = kNoControl;
-}
-
-void RedrawStatisticalLeaders(int kind, bool resetRows) {
-  LimitOptMenu();
-  if (resetRows) ResetLeaderRowScroll();
-  CurrentControlIndex = kNoControl;
-  RedrawScreen(kStatisticalLeadersScreen, kind, kLeadersPicture, DrawOwn);
-  PresentScreenImage(0);
-}
-
-void LeaderEntryCell(uint32_t row, uint32_t cell, CellAttributes& a, char* text) {
-  const std::span<char> out(text, kCellTextSize);
-  a = CellAttributes{kScreenTextSlot, 0, 255, 0, 0};
-  const uint32_t e = Leaders.firstRow + row;
-  if (e >= LeaderList.size()) return;
-  const PlayerRecord& entry = LeaderList[e];
-  const bool byTeam = Leaders.filter == kLeaderByTeam;
-  if (cell >= 2) a.alignment = 1;
-  switch (cell) {
-    case 0:
-      FormatUnsigned(e + 1, out);
-      break;
-    case 1:
-      if (byTeam) {
-        CopyText(TeamNameOfCode(entry.teamCode).c_str(), out);
-      } else {
-        FormatPlayerShortName(entry, out);
-      }
-      break;
-    case 2:
-      if (!byTeam) CopyText(TeamAbbreviationOfCode(entry.teamCode).c_str(), out);
-      break;
-    case 3:
-      if (byTeam) break;
-      if (IsPitcher(entry)) {
-        CopyHandLetter(ThrowsHand(entry), out);
-      } else {
-        CopyPositionAbbreviation(entry.position1, out);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-uint32_t ShowLeaderPlayerCard(uint32_t row, void (*redraw)()) {
-  const uint32_t e = Leaders.firstRow + row;
-  if (row >= kLeaderRows || Leaders.filter == kLeaderByTeam || e >= LeaderList.size()) return kKeepScreen;
-  const PlayerRecord& entry = LeaderList[e];
-  if (!IsSlotInUse(entry)) return kKeepScreen;
-  auto team = std::make_unique<TeamRecord>();
-  if (CopyTeamFromCache(TeamSlotFromCodeByte(entry.teamCode), *team) == 0) return kKeepScreen;
-  for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
-    const PlayerRecord& p = team->blocks[0].players[slot];
-    if (!EqualIgnoringCase(FieldString(p.lastName), FieldString(entry.lastName)) ||
-        !EqualIgnoringCase(FieldString(p.firstName), FieldString(entry.firstName)))
-      continue;
-    const uint32_t result = FrontendServiceTable().showPlayerCard(*team, slot);
-    if (result == kKeepScreen) redraw();
-    return result;
-  }
-  return kKeepScreen;
-}
-
-uint32_t ChooseLeaderPosition(uint32_t (*columns)(uint8_t kind), void (*sort)()) {
-  CopyBytes(FrontImage, BackgroundImage, kImageBytes);
-  const uint32_t result = RunScreen(kPositionFilterScreen);
-  CopyBytes(BackgroundImage, FrontImage, kImageBytes);
-  if (result == kCancelGroupChoice) return kKeepScreen;
-  if (result < kFirstGroupChoice || result >= kFirstGroupChoice + kGroupChoices) return result;
-  Leaders.positionGroup = kGroupOfChoice[result - kFirstGroupChoice];
-  const bool pitchers = IsPitcherGroup(Leaders.positionGroup);
-  if (pitchers != (Leaders.playerClass == kLeaderPitchers)) {
-    Leaders.sortColumn = 1;
-    Leaders.kind = pitchers ? kLeaderPitching : kLeaderBatting;
-    Leaders.playerClass = pitchers ? kLeaderPitchers : kLeaderBatters;
-    Leaders.columnCount = columns(Leaders.kind);
-  }
-  Leaders.savedFilter = Leaders.filter;
-  Leaders.filter = kLeaderByPosition;
-  ResetLeaderRowScroll();
-  BuildLeaderList();
-  sort();
-  return kKeepScreen;
-}
-
-uint32_t ChooseLeaderTeam() { return ChooseTeam("CHOOSE A TEAM"); }
-
-void StatisticalLeadersCellText(uint32_t control, uint32_t cell, CellAttributes& a, char* text) {
-  const std::span<char> out(text, kCellTextSize);
-  if (control < kLeaderRows) {
-    LeaderEntryCell(control, cell, a, text);
-    if (cell < 4 || Leaders.firstRow + control >= LeaderList.size()) return;
-    const uint32_t column = Leaders.firstColumn + cell - 4;
-    if (column >= Leaders.columnCount) return;
-    LeaderValueOfKind(Leaders.kind)(LeaderList[Leaders.firstRow + control], static_cast<int>(column), Leaders.split,
-                                    out);
-    if (column == Leaders.sortColumn) a.alignment = kClearedCentre;
-    return;
-  }
-  a = CellAttributes{kButtonSlot, kButtonColour, 0, 1, 1};
-  if (control < kLeaderFirstHeader + kLeaderHeaders) {
-    CopyText(LeaderCategoryTitle(Leaders.kind, static_cast<int>(Leaders.firstColumn + control - kLeaderFirstHeader)),
-             out);
-  } else if (control < kControlCount) {
-    a.alignment = 0;
-    CopyText(ButtonText(control).c_str(), out);
-  }
-}
-
-uint32_t StatisticalLeadersEvent(uint32_t code) {
-  code = OfferToScrollBars(code);
-  uint32_t result = kKeepScreen;
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) {
-    result = *common;
-  } else if (code == kEventClick) {
-    result = ActOnClick(CurrentControlIndex);
-  }
-  if (result != kKeepScreen) LeaderList = {};
-  return result;
-}
-
 void RegisterStatisticalLeadersScreen() {
-  DefineScreen(kStatisticalLeadersScreen, LayOutLeaders, StatisticalLeadersInit, StatisticalLeadersCellText,
-               StatisticalLeadersEvent);
+  DefineScreen(kStatisticalLeadersScreen, LayOutLeaders, Init, LeaderScreenCellText, LeaderScreenEvent);
 }
 
 }  // namespace vexo

@@ -206,8 +206,7 @@ void TeamScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
 }
 
 uint32_t TeamScheduleEvent(uint32_t code) {
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  return code == kEventClick ? ActOnControl(CurrentControlIndex) : kKeepScreen;
+  return DispatchScreenEvent(kChrome, {.click = ActOnControl}, code);
 }
 
 void RegisterTeamScheduleScreen() {

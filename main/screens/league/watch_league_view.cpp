@@ -107,7 +107,7 @@ void DrawListControls() {
 
 void ButtonText(const char* name, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 0, kAlignCentre, kAlignCentre};
-  CopyText(name, std::span<char>(text, kCellTextSize));
+  CopyText(name, CellOut(text));
 }
 
 void Scroll(uint32_t code) {
@@ -235,7 +235,7 @@ void WatchLeagueCellText(uint32_t control, uint32_t, CellAttributes& a, char* te
   switch (control) {
     case kWatchLeagueDateBox:
       a = CellAttributes{kScreenTextSlot, kDefaultColour, 0, kAlignLeft, kAlignLeft};
-      FormatSeasonDate(Today(), std::span<char>(text, kCellTextSize));
+      FormatSeasonDate(Today(), CellOut(text));
       break;
     case kWatchLeagueNameBox:
       CopyFieldToCell(ShownLeagueRecord->leagueName, text);

@@ -48,18 +48,18 @@ void InitView(int screen) {
 
 void DateText(uint8_t colour, CellAttributes& a, char* text) {
   a = CellAttributes{kScreenTextSlot, colour, 0, kAlignCentre, kAlignCentre};
-  FormatSeasonDate(CurrentUniverse->currentDay.get(), std::span<char>(text, kCellTextSize));
+  FormatSeasonDate(CurrentUniverse->currentDay.get(), CellOut(text));
   CapitalizeAfterSpaceOrPeriod(text);
 }
 
 void ButtonText(const char* name, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 0, kAlignCentre, kAlignCentre};
-  CopyText(name, std::span<char>(text, kCellTextSize));
+  CopyText(name, CellOut(text));
 }
 
 void RowText(int league, int division, uint32_t position, uint32_t cell, CellAttributes& a, char* text) {
   const uint8_t team = LeagueAt(league).divisionOrders[division][position];
-  FormatStandingsCell(*CurrentUniverse, league, team, position == 0, cell, a, std::span<char>(text, kCellTextSize));
+  FormatStandingsCell(*CurrentUniverse, league, team, position == 0, cell, a, CellOut(text));
 }
 
 uint32_t WatchStandingsClick(uint32_t control) {

@@ -152,7 +152,7 @@ uint32_t WatchTeamClick(uint32_t control) {
 
 void ButtonText(const char* name, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 0, 1, 1};
-  CopyText(name, std::span<char>(text, kCellTextSize));
+  CopyText(name, CellOut(text));
 }
 
 void LayOutWatchTeam(ScreenLayout& layout) {

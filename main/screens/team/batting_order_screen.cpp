@@ -195,17 +195,13 @@ uint32_t Press() {
   return ClickRow(CurrentControlIndex);
 }
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) return Press();
-  if (code == kEventClick) {
-    if (CurrentControlIndex < kOrderStartingDefense) return ClickRow(CurrentControlIndex);
-    return PressButton(CurrentControlIndex);
-  }
-  if (IsVerticalScrollCode(code)) return Scroll(code);
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+uint32_t Click(uint32_t control) { return control < kOrderStartingDefense ? ClickRow(control) : PressButton(control); }
+std::optional<uint32_t> ScrollKey(uint32_t code) {
+  return IsVerticalScrollCode(code) ? std::optional<uint32_t>(Scroll(code)) : std::nullopt;
 }
+constexpr ScreenEvents kEvents{Press, Click, ScrollKey};
 
-std::span<char> Out(char* text) { return {text, kCellTextSize}; }
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(kChrome, kEvents, code); }
 
 using enum CellAlignment;
 constexpr ListColumn kColumns[] = {
@@ -220,7 +216,7 @@ void ButtonText(uint32_t control, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
   const char* fixed = kTexts[control - kOrderStartingDefense];
   if (fixed == nullptr) fixed = HandSwitchCaption();
-  CopyText(fixed, Out(text));
+  CopyText(fixed, CellOut(text));
 }
 
 void TitleText(CellAttributes& a, char* text) {

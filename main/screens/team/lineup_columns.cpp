@@ -12,37 +12,36 @@ namespace vexo {
 
 namespace {
 
-std::span<char> Out(char* text) { return {text, kCellTextSize}; }
 const PlayerRecord& Shown(uint32_t player) { return ShownStatistics(*WorkingTeam, static_cast<uint8_t>(player)); }
 
 }  // namespace
 
-void PlayerNameText(uint32_t p, CellAttributes&, char* text) { FormatPlayerShortName(Shown(p), Out(text)); }
+void PlayerNameText(uint32_t p, CellAttributes&, char* text) { FormatPlayerShortName(Shown(p), CellOut(text)); }
 void RestCodeText(uint32_t p, CellAttributes&, char* text) {
-  FormatPitcherRestCode(WorkingTeam->historicalBlock().players[p], Out(text));
+  FormatPitcherRestCode(WorkingTeam->historicalBlock().players[p], CellOut(text));
 }
-void PositionText(uint32_t p, CellAttributes&, char* text) { CopyPositionAbbreviation(Shown(p).position1, Out(text)); }
+void PositionText(uint32_t p, CellAttributes&, char* text) { CopyPositionAbbreviation(Shown(p).position1, CellOut(text)); }
 void SecondPositionText(uint32_t p, CellAttributes&, char* text) {
-  CopyPositionAbbreviation(Shown(p).position2, Out(text));
+  CopyPositionAbbreviation(Shown(p).position2, CellOut(text));
 }
-void BattingHandText(uint32_t p, CellAttributes&, char* text) { CopyHandLetter(BatsSide(Shown(p)), Out(text)); }
+void BattingHandText(uint32_t p, CellAttributes&, char* text) { CopyHandLetter(BatsSide(Shown(p)), CellOut(text)); }
 void BattingAverageText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeBattingAverage(Shown(p), ShownPitcherHand()), 3, Out(text));
+  FormatFixedPoint(ComputeBattingAverage(Shown(p), ShownPitcherHand()), 3, CellOut(text));
 }
 void FieldingAverageText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 0), 3, Out(text));
+  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 0), 3, CellOut(text));
 }
 void SecondFieldingAverageText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 1), 3, Out(text));
+  FormatFixedPoint(ComputeFieldingAverage(Shown(p), 1), 3, CellOut(text));
 }
-void ArmRatingText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(LowNibble(Shown(p).armRange), Out(text)); }
+void ArmRatingText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(LowNibble(Shown(p).armRange), CellOut(text)); }
 void RangeRatingText(uint32_t p, CellAttributes&, char* text) {
-  FormatUnsigned(HighNibble(Shown(p).armRange), Out(text));
+  FormatUnsigned(HighNibble(Shown(p).armRange), CellOut(text));
 }
 void HomeRunsText(uint32_t p, CellAttributes&, char* text) {
-  FormatUnsigned(CountHomeRuns(Shown(p), kBothSplits), Out(text));
+  FormatUnsigned(CountHomeRuns(Shown(p), kBothSplits), CellOut(text));
 }
-void StolenBasesText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).stolenBases.get(), Out(text)); }
-void AtBatsText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(CountAtBats(Shown(p), kBothSplits), Out(text)); }
+void StolenBasesText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).stolenBases.get(), CellOut(text)); }
+void AtBatsText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(CountAtBats(Shown(p), kBothSplits), CellOut(text)); }
 
 }  // namespace vexo

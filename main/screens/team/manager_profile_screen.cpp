@@ -186,20 +186,17 @@ uint32_t Click(uint32_t control) {
   return kKeepScreen;
 }
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventButtonHeld) {
-    for (int row = 0; row < kRows; ++row) {
-      if (!HitTestTendencyKnob(row)) continue;
-      DragTendencyKnob(row);
-      TeamCache.changed = true;
-      return kKeepScreen;
-    }
-    if (HitTestMenuBar(ActiveMenuBar) != 0) return SettleMenuResult(kChrome, OpenMenuBar(code));
-    return Scroll().HitTest() ? ApplyScroll(CurrentControlIndex) : kKeepScreen;
+uint32_t Press() {
+  for (int row = 0; row < kRows; ++row) {
+    if (!HitTestTendencyKnob(row)) continue;
+    DragTendencyKnob(row);
+    TeamCache.changed = true;
+    return kKeepScreen;
   }
-  if (code == kEventClick) return Click(CurrentControlIndex);
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+  return Scroll().HitTest() ? ApplyScroll(CurrentControlIndex) : kKeepScreen;
 }
+
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(kChrome, {Press, Click}, code); }
 
 // Every way out stores the team first.
 uint32_t ProfileEvent(uint32_t code) {

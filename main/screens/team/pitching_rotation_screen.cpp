@@ -176,39 +176,36 @@ uint32_t Press() {
   return Scroll(CurrentControlIndex);
 }
 
-uint32_t HandleEvent(uint32_t code) {
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) return Press();
-  if (code == kEventClick) {
-    if (CurrentControlIndex <= kCloserRow) return ClickRow(CurrentControlIndex);
-    return PressButton(CurrentControlIndex);
-  }
-  if (IsVerticalScrollCode(code)) return Scroll(code);
-  return HandleCommonCode(kChrome, code).value_or(kKeepScreen);
+uint32_t Click(uint32_t control) { return control <= kCloserRow ? ClickRow(control) : PressButton(control); }
+std::optional<uint32_t> ScrollKey(uint32_t code) {
+  return IsVerticalScrollCode(code) ? std::optional<uint32_t>(Scroll(code)) : std::nullopt;
 }
+constexpr ScreenEvents kEvents{Press, Click, ScrollKey};
+
+uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(kChrome, kEvents, code); }
 
 // --- Cell texts ---
 
-std::span<char> Out(char* text) { return {text, kCellTextSize}; }
 const PlayerRecord& Shown(uint32_t p) { return ShownStatistics(*WorkingTeam, static_cast<uint8_t>(p)); }
 
-void NameText(uint32_t p, CellAttributes&, char* text) { FormatPlayerShortName(Shown(p), Out(text)); }
-void RestText(uint32_t p, CellAttributes&, char* text) { FormatPitcherRestCode(Shown(p), Out(text)); }
-void ThrowsText(uint32_t p, CellAttributes&, char* text) { CopyHandLetter(ThrowsHand(Shown(p)), Out(text)); }
+void NameText(uint32_t p, CellAttributes&, char* text) { FormatPlayerShortName(Shown(p), CellOut(text)); }
+void RestText(uint32_t p, CellAttributes&, char* text) { FormatPitcherRestCode(Shown(p), CellOut(text)); }
+void ThrowsText(uint32_t p, CellAttributes&, char* text) { CopyHandLetter(ThrowsHand(Shown(p)), CellOut(text)); }
 void InningsText(uint32_t p, CellAttributes&, char* text) {
-  FormatFixedPoint(Shown(p).inningsPitched.get(), 1, Out(text));
+  FormatFixedPoint(Shown(p).inningsPitched.get(), 1, CellOut(text));
 }
-void EraText(uint32_t p, CellAttributes&, char* text) { FormatFixedPoint(ComputeEarnedRunAverage(Shown(p)), 2, Out(text)); }
+void EraText(uint32_t p, CellAttributes&, char* text) { FormatFixedPoint(ComputeEarnedRunAverage(Shown(p)), 2, CellOut(text)); }
 void WonLostText(uint32_t p, CellAttributes&, char* text) {
-  FormatRange(Shown(p).wins.get(), Shown(p).losses.get(), Out(text));
+  FormatRange(Shown(p).wins.get(), Shown(p).losses.get(), CellOut(text));
 }
-void SavesText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).saves.get(), Out(text)); }
+void SavesText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).saves.get(), CellOut(text)); }
 void StrikeoutsText(uint32_t p, CellAttributes&, char* text) {
-  FormatUnsigned(Shown(p).strikeoutsPitched.get(kBothSplits), Out(text));
+  FormatUnsigned(Shown(p).strikeoutsPitched.get(kBothSplits), CellOut(text));
 }
 void WalksText(uint32_t p, CellAttributes&, char* text) {
-  FormatUnsigned(Shown(p).walksAllowed.get(kBothSplits), Out(text));
+  FormatUnsigned(Shown(p).walksAllowed.get(kBothSplits), CellOut(text));
 }
-void EnduranceText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).endurance, Out(text)); }
+void EnduranceText(uint32_t p, CellAttributes&, char* text) { FormatUnsigned(Shown(p).endurance, CellOut(text)); }
 
 using enum CellAlignment;
 constexpr ListColumn kColumns[] = {
@@ -255,7 +252,7 @@ void PitchingRotationCellText(uint32_t control, uint32_t cell, CellAttributes& a
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kRotationTitle) {
     a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-    CopyText(control == kRotationAdvise ? "ADVISE" : "RESTORE", Out(text));
+    CopyText(control == kRotationAdvise ? "ADVISE" : "RESTORE", CellOut(text));
   } else if (control == kRotationTitle) {
     a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
     CopyFieldToCell(WorkingTeam->header.teamName, text);

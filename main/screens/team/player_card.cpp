@@ -206,12 +206,13 @@ uint32_t Click(const CardPage& page, uint32_t control) {
   return kKeepScreen;
 }
 
+uint32_t ClickOnShownPage(uint32_t control) { return control == kNoControl ? kKeepScreen : Click(*current, control); }
+
 uint32_t CardEvent(uint32_t code) {
   const CardPage& page = *current;
   const ScreenChrome chrome{.screen = page.screen, .restore = RestorePage, .viewChanged = ViewChanged,
                             .helpTopic = kNoHelp};
-  if (code == kEventClick) return CurrentControlIndex == kNoControl ? kKeepScreen : Click(page, CurrentControlIndex);
-  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
+  return DispatchScreenEvent(chrome, {.click = ClickOnShownPage}, code);
 }
 
 // Identity cells over the portrait's right, the value cells in columns of labelled boxes

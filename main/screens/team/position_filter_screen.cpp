@@ -33,7 +33,7 @@ void PositionFilterInit() {
 
 void PositionFilterCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   a = CellAttributes{kButtonFont, 6, 255, 1, 0};
-  if (control < kButtons) CopyText(kGroups[control], std::span<char>(text, kCellTextSize));
+  if (control < kButtons) CopyText(kGroups[control], CellOut(text));
 }
 
 // Music is all the Opt menu offers here; the other global commands are no use to a

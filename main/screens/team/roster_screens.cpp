@@ -67,32 +67,30 @@ const PlayerRecord* ShownPlayer(uint32_t row) {
   return IsSlotInUse(p) ? &p : nullptr;
 }
 
-std::span<char> Out(char* text) { return std::span<char>(text, kCellTextSize); }
-
 // Cells of the batters' rows.
-void Name(uint32_t row, CellAttributes&, char* text) { FormatPlayerShortName(*ShownPlayer(row), Out(text)); }
-void Rest(uint32_t row, CellAttributes&, char* text) { FormatPitcherRestCode(*ShownPlayer(row), Out(text)); }
-void Position(uint32_t row, CellAttributes&, char* text) { CopyPositionAbbreviation(ShownPlayer(row)->position1, Out(text)); }
+void Name(uint32_t row, CellAttributes&, char* text) { FormatPlayerShortName(*ShownPlayer(row), CellOut(text)); }
+void Rest(uint32_t row, CellAttributes&, char* text) { FormatPitcherRestCode(*ShownPlayer(row), CellOut(text)); }
+void Position(uint32_t row, CellAttributes&, char* text) { CopyPositionAbbreviation(ShownPlayer(row)->position1, CellOut(text)); }
 void SecondPosition(uint32_t row, CellAttributes&, char* text) {
-  CopyPositionAbbreviation(ShownPlayer(row)->position2, Out(text));
+  CopyPositionAbbreviation(ShownPlayer(row)->position2, CellOut(text));
 }
-void Bats(uint32_t row, CellAttributes&, char* text) { CopyHandLetter(BatsSide(*ShownPlayer(row)), Out(text)); }
+void Bats(uint32_t row, CellAttributes&, char* text) { CopyHandLetter(BatsSide(*ShownPlayer(row)), CellOut(text)); }
 void Number(uint32_t n, char* text) { std::snprintf(text, kCellTextSize, "%u", n); }
 void AtBats(uint32_t row, CellAttributes&, char* text) { Number(ShownPlayer(row)->atBats.get(kBothSplits), text); }
 void Average(uint32_t row, CellAttributes&, char* text) {
-  FormatFixedPoint(ComputeBattingAverage(*ShownPlayer(row), kBothSplits), 3, Out(text));
+  FormatFixedPoint(ComputeBattingAverage(*ShownPlayer(row), kBothSplits), 3, CellOut(text));
 }
 void HomeRuns(uint32_t row, CellAttributes&, char* text) { Number(ShownPlayer(row)->homeRuns.get(kBothSplits), text); }
 void Steals(uint32_t row, CellAttributes&, char* text) { Number(ShownPlayer(row)->stolenBases.get(), text); }
 
 // Cells of the pitchers' rows.
-void Throws(uint32_t row, CellAttributes&, char* text) { CopyHandLetter(ThrowsHand(*ShownPlayer(row)), Out(text)); }
+void Throws(uint32_t row, CellAttributes&, char* text) { CopyHandLetter(ThrowsHand(*ShownPlayer(row)), CellOut(text)); }
 void Innings(uint32_t row, CellAttributes&, char* text) {
-  FormatFixedPoint(ShownPlayer(row)->inningsPitched.get(), 1, Out(text));
+  FormatFixedPoint(ShownPlayer(row)->inningsPitched.get(), 1, CellOut(text));
 }
-void Era(uint32_t row, CellAttributes&, char* text) { FormatFixedPoint(ComputeEarnedRunAverage(*ShownPlayer(row)), 2, Out(text)); }
+void Era(uint32_t row, CellAttributes&, char* text) { FormatFixedPoint(ComputeEarnedRunAverage(*ShownPlayer(row)), 2, CellOut(text)); }
 void WonLost(uint32_t row, CellAttributes&, char* text) {
-  FormatRange(ShownPlayer(row)->wins.get(), ShownPlayer(row)->losses.get(), Out(text));
+  FormatRange(ShownPlayer(row)->wins.get(), ShownPlayer(row)->losses.get(), CellOut(text));
 }
 void Saves(uint32_t row, CellAttributes&, char* text) { Number(ShownPlayer(row)->saves.get(), text); }
 void Strikeouts(uint32_t row, CellAttributes&, char* text) {
@@ -201,31 +199,31 @@ uint32_t ChangeTeam() {
 constexpr ScreenChrome kChrome{0, [] { Draw(kRedrawReload); }, [] { Draw(kRedrawRestore); },
                                [] { Draw(kRedrawOver); }, PlayerCard, ChangeTeam};
 
+uint32_t Click(uint32_t control) {
+  if (control < shown->Rows()) return ClickRow(control);
+  if (control == shown->OtherButton()) return shown->otherScreenCode;
+  if (control == shown->RestoreButton()) {
+    restoreCopy.Restore();
+    Draw(kRedrawOver);
+  }
+  return kKeepScreen;
+}
+
+uint32_t Press() {
+  std::vector<uint8_t> roles(shown->Rows(), kDragBoth);
+  roles.resize(shown->Title() + 1, kDragNone);
+  const uint8_t before = selection;
+  if (TrackDragBetweenControls(selection, roles.data()) != 1) return kKeepScreen;
+  if (CurrentControlIndex >= shown->Rows() || selection >= shown->Rows()) return kKeepScreen;
+  // A press released where it began is a click on that row.
+  if (CurrentControlIndex == selection) selection = before;
+  return Click(CurrentControlIndex);
+}
+
 uint32_t HandleEvent(uint32_t code) {
   ScreenChrome chrome = kChrome;
   chrome.screen = shown->screen;
-  if (code == kEventButtonHeld) {
-    std::vector<uint8_t> roles(shown->Rows(), kDragBoth);
-    roles.resize(shown->Title() + 1, kDragNone);
-    const uint8_t before = selection;
-    if (TrackDragBetweenControls(selection, roles.data()) != 1) {
-      return HitTestMenuBar(ActiveMenuBar) != 0 ? SettleMenuResult(chrome, OpenMenuBar(code)) : kKeepScreen;
-    }
-    if (CurrentControlIndex >= shown->Rows() || selection >= shown->Rows()) return kKeepScreen;
-    // A press released where it began is a click on that row.
-    if (CurrentControlIndex == selection) selection = before;
-    code = kEventClick;
-  }
-  if (code == kEventClick) {
-    if (CurrentControlIndex < shown->Rows()) return ClickRow(CurrentControlIndex);
-    if (CurrentControlIndex == shown->OtherButton()) return shown->otherScreenCode;
-    if (CurrentControlIndex == shown->RestoreButton()) {
-      restoreCopy.Restore();
-      Draw(kRedrawOver);
-    }
-    return kKeepScreen;
-  }
-  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
+  return DispatchScreenEvent(chrome, {Press, Click}, code);
 }
 
 // Every way out stores the team first.

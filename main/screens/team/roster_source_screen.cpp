@@ -278,10 +278,9 @@ void RosterSourceCellText(const RosterSourceForm& form, uint32_t control, uint32
 
 uint32_t RosterSourceEvent(const RosterSourceForm& form, uint32_t code) {
   Running = &form;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) return Press(form);
-  if (std::optional<uint32_t> common = HandleCommonCode(Chrome(form), code)) return *common;
-  if (code == kEventClick) return Click(form, CurrentControlIndex);
-  return kKeepScreen;
+  constexpr ScreenEvents kEvents{[] { return Press(*Running); },
+                                 [](uint32_t control) { return Click(*Running, control); }};
+  return DispatchScreenEvent(Chrome(form), kEvents, code);
 }
 
 void RedrawRosterSourceScreen(const RosterSourceForm& form, int mode, bool reset) {

@@ -155,6 +155,13 @@ uint32_t Click(uint32_t control) {
   return kKeepScreen;
 }
 
+uint32_t Press() {
+  if (List().HitTest()) List().Apply(CurrentControlIndex, true);
+  return kKeepScreen;
+}
+
+constexpr ScreenEvents kEvents{Press, Click};
+
 uint32_t Leave(uint32_t code) {
   if (code != kKeepScreen) State.reset();
   return code;
@@ -162,13 +169,7 @@ uint32_t Leave(uint32_t code) {
 
 uint32_t StadiumSelectionEvent(uint32_t code) {
   if (!State) return kKeepScreen;
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    if (List().HitTest()) List().Apply(CurrentControlIndex, true);
-    return kKeepScreen;
-  }
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return Leave(*common);
-  if (code == kEventClick) return Leave(Click(CurrentControlIndex));
-  return kKeepScreen;
+  return Leave(DispatchScreenEvent(kChrome, kEvents, code));
 }
 
 void LayOutStadiumSelection(ScreenLayout& layout) {

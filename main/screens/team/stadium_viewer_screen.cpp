@@ -65,7 +65,7 @@ void StadiumViewerInit() {
 
 void StadiumViewerCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
   a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 0};
-  CopyText(control == kDone ? "DONE" : "NEW STADIUM", std::span<char>(text, kCellTextSize));
+  CopyText(control == kDone ? "DONE" : "NEW STADIUM", CellOut(text));
 }
 
 uint32_t NewStadium() {
@@ -78,28 +78,33 @@ uint32_t NewStadium() {
   return result;
 }
 
+// A held button over the stadium recentres the window on the pointer.
+uint32_t Press() {
+  if (PointerY > kLowestWindowPoint) return kKeepScreen;
+  RecentrePanorama(Shown, PointerY, PointerX);
+  DrawPanoramaWindow(Shown, ScreenImage);
+  PresentScreenImage(0);
+  return kKeepScreen;
+}
+
+uint32_t Click(uint32_t control) {
+  if (control == kDone) {
+    DrawControlHighlighted(kDone);
+    PresentScreenImage(0);
+    return kCancel;
+  }
+  return control == kNewStadium ? NewStadium() : kKeepScreen;
+}
+
+constexpr ScreenEvents kEvents{Press, Click};
+
 uint32_t StadiumViewerEvent(uint32_t code) {
   if (!NoticeShown) {
     NoticeShown = true;
     Ui().ShowNoticeBox("TO VIEW THE STADIUM, POSITION THE", "PLATE CURSOR ON THE STADIUM AND", "CLICK THE MOUSE.", 1);
     RedrawAfterHelp();
   }
-  if (code == kEventButtonHeld && HitTestMenuBar(ActiveMenuBar) == 0) {
-    if (PointerY > kLowestWindowPoint) return kKeepScreen;
-    RecentrePanorama(Shown, PointerY, PointerX);
-    DrawPanoramaWindow(Shown, ScreenImage);
-    PresentScreenImage(0);
-    return kKeepScreen;
-  }
-  if (std::optional<uint32_t> common = HandleCommonCode(kChrome, code)) return *common;
-  if (code != kEventClick) return kKeepScreen;
-  if (CurrentControlIndex == kDone) {
-    DrawControlHighlighted(kDone);
-    PresentScreenImage(0);
-    return kCancel;
-  }
-  if (CurrentControlIndex == kNewStadium) return NewStadium();
-  return kKeepScreen;
+  return DispatchScreenEvent(kChrome, kEvents, code);
 }
 
 // No picture of its own: the panorama window covers the screen between the bars.

@@ -94,21 +94,22 @@ uint32_t ChangeTeam() {
   return kKeepScreen;
 }
 
+uint32_t Click(uint32_t control) {
+  // Every click marks the cache changed, as the Manager screens' clicks do.
+  TeamCache.changed = true;
+  if (control != kStrengthSwitchButton || shown->button == nullptr) return kKeepScreen;
+  DrawControlHighlighted(kStrengthSwitchButton);
+  PresentScreenImage(0);
+  return shown->buttonCode;
+}
+
 constexpr ScreenChrome kChrome{0,       [] { Build(kRedrawReload); }, nullptr, nullptr, nullptr, ChangeTeam,
                                nullptr, kManagerProfileScreen};
 
 uint32_t StrengthEvent(uint32_t code) {
   ScreenChrome chrome = kChrome;
   chrome.screen = shown->screen;
-  if (code == kEventClick) {
-    // Every click marks the cache changed, as the Manager screens' clicks do.
-    TeamCache.changed = true;
-    if (CurrentControlIndex != kStrengthSwitchButton || shown->button == nullptr) return kKeepScreen;
-    DrawControlHighlighted(kStrengthSwitchButton);
-    PresentScreenImage(0);
-    return shown->buttonCode;
-  }
-  return HandleCommonCode(chrome, code).value_or(kKeepScreen);
+  return DispatchScreenEvent(chrome, {.click = Click}, code);
 }
 
 // Where a bar of the rating ends: the rating-bar art's columns, two pixels each, follow

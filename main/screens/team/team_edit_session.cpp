@@ -75,7 +75,7 @@ void CopyWorkingTeamTitle(char* text) {
 
 void CopyLineupTitle(char* text) {
   const std::string title = FieldString(WorkingTeam->header.teamName) + (ShownPitcherHand() == 1 ? " =" : " <");
-  CopyText(title.c_str(), std::span<char>(text, kCellTextSize));
+  CopyText(title.c_str(), CellOut(text));
   ToUpperCase(text);
 }
 

@@ -14,6 +14,7 @@
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/services.h"
+#include "main/screens/league/leader_screen_kit.h"
 #include "main/screens/league/situational_leaders_screen.h"
 #include "main/screens/league/statistical_leaders_screen.h"
 #include "main/ui/screen_runner.h"
