@@ -208,7 +208,7 @@ TEST_F(PreGameTest, ScheduledGamePlayedWritesTheGameAndSetsCodeThree) {
   Click(60, 95, 456);
   EXPECT_EQ(HandOverScheduledGame(entry, 1), 257u);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
-  std::vector<uint8_t> game = FileBytes("game.40");
+  std::vector<uint8_t> game = ReadBytes("game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   EXPECT_EQ(game[20858], 1);
   EXPECT_EQ(game[20840], 1);

@@ -79,7 +79,7 @@ TEST(MusicTest, EveryTrackIsAStereoSixteenBitLoopThatIsNotSilent) {
 TEST(VideosTest, EveryNumberedVideoIsAnAviFile) {
   for (const char* name : mkdataroot::kVideoFiles) {
     SCOPED_TRACE(name);
-    const std::vector<unsigned char> bytes = FileBytes(HostPath(BuildDataRoot().string() + "\\video40\\" + name));
+    const std::vector<unsigned char> bytes = ReadBytes(HostPath(BuildDataRoot().string() + "\\video40\\" + name));
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "AVI ");

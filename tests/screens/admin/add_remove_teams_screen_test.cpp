@@ -70,7 +70,7 @@ class AddRemoveTeamsTest : public AdminScreenTest {
   }
   std::map<std::string, std::vector<unsigned char>> FolderBytes() const {
     std::map<std::string, std::vector<unsigned char>> files;
-    for (const auto& entry : fs::directory_iterator(Folder())) files[entry.path().filename().string()] = FileBytes(entry.path());
+    for (const auto& entry : fs::directory_iterator(Folder())) files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
   }
   std::vector<std::string> TeamFolders() const {
@@ -87,7 +87,7 @@ TEST_F(AddRemoveTeamsTest, ATeamAddedTwiceGetsTwoNumericStemsAndARemovalClosesUp
   Drag(Row(0), ScreenPoint{620, 460});  // the first listed team, out of the list
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);
-  const auto a = FileBytes(Folder() / "0.t40"), b = FileBytes(Folder() / "1.t40");
+  const auto a = ReadBytes(Folder() / "0.t40"), b = ReadBytes(Folder() / "1.t40");
   ASSERT_EQ(a.size(), sizeof(TeamRecord));
   ASSERT_EQ(b.size(), a.size());
   size_t differing = 0;

@@ -124,7 +124,7 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
 }
 
 TEST_F(AlignmentScreenTest, NoToTheQuestionRestoreAndTheRefusedStructureChangeWriteNothing) {
-  const auto before = FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
+  const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
   Drag(On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
   ui_.yesNoAnswers = {kNoAnswer};
   LeaveThroughMenuBar();
@@ -135,7 +135,7 @@ TEST_F(AlignmentScreenTest, NoToTheQuestionRestoreAndTheRefusedStructureChangeWr
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
-  EXPECT_EQ(FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
+  EXPECT_EQ(ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
   bool refused = false;
   for (const auto& call : ui_.calls) refused |= call.lines[0] == "EACH LEAGUE MUST HAVE NO TEAMS";
   EXPECT_TRUE(refused);
@@ -168,11 +168,11 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
 }
 
 TEST_F(AlignmentScreenTest, ALeagueBeyondTheSingleDivisionsTenPlacesLeavesAfterItsNotice) {
-  const auto before = FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
+  const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
   EXPECT_EQ(RunScreen(kSingleDivisionAlignmentScreen), 5u) << "the stock leagues hold 14 teams each";
   ASSERT_FALSE(ui_.calls.empty());
   EXPECT_EQ(ui_.calls.back().lines[0], "A DIVISION HOLDS MORE TEAMS");
-  EXPECT_EQ(FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
+  EXPECT_EQ(ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
 }
 
 }  // namespace

@@ -266,12 +266,12 @@ TEST_F(PlayerEditorTest, AnEditRefusedThenCorrectedIsWrittenToTheTeamFileInAllFi
 
 TEST_F(PlayerEditorTest, LeavingThePickerBeforeAnyChoiceWritesNothing) {
   ChooseBatter();
-  const std::vector<unsigned char> file = FileBytes(*TeamFileOfSlot(teamSlot_));
+  const std::vector<unsigned char> file = ReadBytes(*TeamFileOfSlot(teamSlot_));
   LeaveThroughMenuBar();
   EXPECT_EQ(FrontendServiceTable().runPlayerEditor(), kLeagueCreateUniverse);
   EXPECT_TRUE(ui_.calls.empty()) << "no question, no saving";
   EXPECT_FALSE(TeamCache.changed);
-  EXPECT_EQ(FileBytes(*TeamFileOfSlot(teamSlot_)), file);
+  EXPECT_EQ(ReadBytes(*TeamFileOfSlot(teamSlot_)), file);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "main/ui/widget_art.h"
 #include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -61,10 +62,6 @@ class AllStarMatchupTest : public ScreenAreaTest {
     LeaveThroughTheMenu(poll + 40);
     openedAt_ = Script().Frames().size();
     return RunAllStarMatchup();
-  }
-  static std::vector<char> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   const CapturedFrame& OpeningFrame() const { return platform_.backend.Frames().at(openedAt_); }
 
