@@ -64,11 +64,6 @@ class AlignmentScreenTest : public AdminScreenTest {
     ShownLeague = 0;
   }
   ScreenPoint On(int screen, uint32_t control) { return ControlPoint({screen, control}); }
-  void Drag(ScreenPoint from, ScreenPoint to) {
-    const uint32_t poll = Next();
-    Script().At(poll).MoveTo(from.x, from.y).LeftDown().At(poll + 2).MoveTo(to.x, to.y).At(poll + 4).LeftUp();
-    next_ = poll + 4;
-  }
   // The first empty slot control of a division column of the first league, as the
   // screen will show it.
   static uint32_t FirstEmptySlot(const Alignment& alignment, int column) {
@@ -89,7 +84,7 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
   ASSERT_NE(target, kNoControl);
   // The list's first team is placed already; it goes into the Central division too.
   const std::string stem = before.teams[0].stem;
-  Drag(On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, target));
+  Drag(Next(), On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, target));
   ui_.yesNoAnswers = {kYesAnswer};
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
@@ -125,11 +120,11 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
 
 TEST_F(AlignmentScreenTest, NoToTheQuestionRestoreAndTheRefusedStructureChangeWriteNothing) {
   const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
-  Drag(On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
   ui_.yesNoAnswers = {kNoAnswer};
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
-  Drag(On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
   ClickOn(kDivisionalAlignmentScreen, kDivisionRestore);
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kAlignmentAfresh);
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);
@@ -149,10 +144,10 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
     if (league == 1) ClickOn(kDivisionalAlignmentScreen, kOtherLeagueButton);
     for (int slot = 0; slot < 16; ++slot)
       if (before.slots[league * 24 + slot].stemIndex != 255)
-        Drag(On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), ScreenPoint{620, 20});
+        Drag(Next(), On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), ScreenPoint{620, 20});
     for (int slot = 0; slot < 8; ++slot)
       if (before.slots[league * 24 + 16 + slot].stemIndex == 255)
-        Drag(On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, 23));
+        Drag(Next(), On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, 23));
   }
   ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);

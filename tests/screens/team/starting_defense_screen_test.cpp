@@ -44,10 +44,6 @@ class StartingDefenseTest : public ScreenAreaTest {
     ScreenAreaTest::TearDown();
   }
 
-  void Drag(uint32_t poll, uint32_t from, uint32_t to) {
-    const ScreenPoint a = ControlPoint(Defense(from)), b = ControlPoint(Defense(to));
-    Script().At(poll).MoveTo(a.x, a.y).LeftDown().At(poll + 2).MoveTo(b.x, b.y).At(poll + 4).LeftUp();
-  }
   uint8_t PlayerAt(const TeamRecord& team, uint8_t position) const {
     return team.header.battingOrders[form_][FindPositionSlot(team, form_, position)];
   }
@@ -63,7 +59,7 @@ TEST_F(StartingDefenseTest, BenchPlayerDraggedOntoAPositionIsStoredWhenTheScreen
   const uint8_t newcomer = BuildBenchList(original_, form_).At(0);
   const uint8_t starter = PlayerAt(original_, 4);
   ASSERT_NE(newcomer, kNoRosterSlot);
-  Drag(20, kDefenseFirstBenchRow, kThirdBaseRow);
+  DragControl(20, Defense(kDefenseFirstBenchRow), Defense(kThirdBaseRow));
   ClickControl(40, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
   EXPECT_TRUE(TeamCache.changed);
@@ -80,8 +76,8 @@ TEST_F(StartingDefenseTest, BenchPlayerDraggedOntoAPositionIsStoredWhenTheScreen
 }
 
 TEST_F(StartingDefenseTest, RestoreBeforeLeavingPutsTheLineupBack) {
-  Drag(20, kDefenseFirstBenchRow, kThirdBaseRow);
-  Drag(40, 0, 5);  // catcher and shortstop change places
+  DragControl(20, Defense(kDefenseFirstBenchRow), Defense(kThirdBaseRow));
+  DragControl(40, Defense(0), Defense(5));  // catcher and shortstop change places
   ClickControl(60, Defense(kDefenseRestore));
   ClickControl(80, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
@@ -129,7 +125,7 @@ TEST_F(StartingDefenseTest, RightClickOpensTheCardOfThePositionsPlayer) {
     shownSlot = slot;
     return 48;
   };
-  Drag(20, 0, 5);
+  DragControl(20, Defense(0), Defense(5));
   const ScreenPoint row = ControlPoint(Defense(0));
   Script().At(40).MoveTo(row.x, row.y).RightDown().At(42).RightUp();
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), 48u);
