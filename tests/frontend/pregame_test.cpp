@@ -24,6 +24,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "screens/installed_program.h"
+#include "support/exhibition_game.h"
 #include "support/scoped_screen.h"
 
 namespace vexo::testing {
@@ -50,24 +51,12 @@ class PreGameTest : public LoadedUniverseTest {
   void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
   ScriptedBackend& Script() { return platform_.backend; }
 
-  // The exhibition game record between teams 10 (visitors) and 11, as the hand-over builds it.
-  void PrepareGame() {
-    AllocateGameRecord();
-    CurrentGame->state.visitorCode = 10;
-    CurrentGame->state.homeCode = 11;
-    CurrentGame->state.gameKind = kExhibitionGame;
-    SelectGameTeams(11, 10);
-    SetGameLeaguePointers();
-    SetGameStadiumAndOptions(false);
-    FillGameRecord();
-  }
-
   ScriptedPlatform platform_;
   std::optional<InstalledProgram> program_;
 };
 
 TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
   Click(20, 280, 456);  // SET BATTERS: the defense screen of the home side
   Click(60, 200, 100);  // catcher row
@@ -89,7 +78,7 @@ TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
 }
 
 TEST_F(PreGameTest, BattingOrderExchangeSwapsPlayersWithTheirPositions) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
   Click(20, 280, 456);   // SET BATTERS
   Click(60, 168, 456);   // BATTING ORDER
@@ -106,7 +95,7 @@ TEST_F(PreGameTest, BattingOrderExchangeSwapsPlayersWithTheirPositions) {
 }
 
 TEST_F(PreGameTest, RestoreUndoesTheChangesOfTheDefenseScreen) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
   Click(20, 280, 456);
   Click(60, 200, 100);
@@ -119,7 +108,7 @@ TEST_F(PreGameTest, RestoreUndoesTheChangesOfTheDefenseScreen) {
 }
 
 TEST_F(PreGameTest, PitchingScreenMakesARotationPitcherTheCurrentPitcher) {
-  PrepareGame();
+  StartExhibitionGame();
   const uint8_t second = CurrentGame->state.starterList[1][1];
   // A resting pitcher could neither come in nor be replaced.
   GameHomeTeam->playingBlock().players[second].daysOut = 0;
@@ -134,7 +123,7 @@ TEST_F(PreGameTest, PitchingScreenMakesARotationPitcherTheCurrentPitcher) {
 }
 
 TEST_F(PreGameTest, ARestingPitcherCannotBecomeTheCurrentPitcher) {
-  PrepareGame();
+  StartExhibitionGame();
   const uint8_t current = CurrentGame->state.currentPitcher[1];
   GameHomeTeam->playingBlock().players[CurrentGame->state.starterList[1][1]].daysOut = 3;
   GameHomeTeam->playingBlock().players[current].daysOut = 0;
@@ -148,7 +137,7 @@ TEST_F(PreGameTest, ARestingPitcherCannotBecomeTheCurrentPitcher) {
 }
 
 TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
-  PrepareGame();
+  StartExhibitionGame();
   static int headToHeadBuilds = 0;
   static ScreenDescriptor counting;
   static InitHandler realInit;
@@ -171,7 +160,7 @@ TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
 // exchange shows both teams and has no use for it.
 TEST_F(PreGameTest, TeamChangeKeyTurnsThePitchingScreenToTheOtherSideOnly) {
   constexpr uint8_t kF6 = VK_F1 + 5;
-  PrepareGame();
+  StartExhibitionGame();
   const int before = WorkingTeamSide();
   Script().At(20).Key(kF6);  // the exchange: nothing
   Click(40, 465, 456);       // SET PITCHERS
@@ -236,7 +225,7 @@ TEST_F(PreGameTest, ExhibitionNotWrittenReturnsToTheMainMenu) {
 }
 
 TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
-  PrepareGame();
+  StartExhibitionGame();
   CurrentGame->state.controlSettings[1] = 0;
   CurrentSystemRecord->gameOptions31[1] = 0;
   Click(20, 446, 145);  // home control mode 1 on page 130
@@ -247,7 +236,7 @@ TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
 }
 
 TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
-  PrepareGame();
+  StartExhibitionGame();
   static int pageBuilds[7] = {};
   static ScreenDescriptor counting[7];
   static InitHandler realInit[7];
@@ -273,7 +262,7 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
 }
 
 TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoystick) {
-  PrepareGame();
+  StartExhibitionGame();
   CurrentGame->state.controlSettings[2] = 1;  // both sides on the first joystick, remembered from before
   CurrentGame->state.controlSettings[3] = 1;
   CurrentSystemRecord->joystick1Present = 1;
@@ -290,7 +279,7 @@ TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoyst
 }
 
 TEST_F(PreGameTest, SoundOffKeepsTheAudioLevelsAtZero) {
-  PrepareGame();
+  StartExhibitionGame();
   SoundEnabled = 0;
   CurrentGame->state.soundLevels[0] = 60;
   CurrentGame->state.soundLevels[2] = 70;
@@ -311,7 +300,7 @@ TEST_F(PreGameTest, StoredOptionsLandAtTheirPlacesInTheSystemRecord) {
       {21153, 28},  {21154, 29},  {21155, 37},  {21157, 109}, {21158, 31},  {21159, 32},  {21160, 33},
       {21161, 34},  {21162, 35},  {21163, 36},  {22845, 133}, {22846, 134}, {22847, 135}, {22848, 136},
       {22849, 137}};
-  PrepareGame();
+  StartExhibitionGame();
   auto* game = reinterpret_cast<uint8_t*>(CurrentGame);
   auto* system = reinterpret_cast<uint8_t*>(CurrentSystemRecord);
   std::memset(system, 0xEE, sizeof(SystemRecord));
