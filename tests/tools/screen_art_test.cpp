@@ -268,7 +268,7 @@ class ScreenArtTest : public ::testing::Test {
   // Screens that need their caller's state are opened the way their callers open them.
   static void OpenScreen(int screen) {
     if (screen == kHelpScreen) {
-      ShowHelp(51);
+      ShowHelp(kBattingOrderScreen);
     } else if (screen == kHeadToHeadScreen) {
       ShowFirstBatterHeadToHead(0);
     } else {
