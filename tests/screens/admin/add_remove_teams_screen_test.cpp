@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A point on no control: a listed team dropped there leaves the list.
+constexpr ScreenPoint kOffEveryControl{620, 460};
+
 TEST(TeamListDragTest, DragsRemoveOrAddOrDoNothing) {
   TeamLists lists;
   lists.edited = {{"HAWKS", "hawks", 0}, {"OWLS", "owls", 1}};
@@ -79,7 +82,7 @@ TEST_F(AddRemoveTeamsTest, ATeamAddedTwiceGetsTwoNumericStemsAndARemovalClosesUp
   const UniverseTeamEntry removed = ListUniverseTeamFiles()[0];
   Drag(Next(), Row(kFirstSourceRow), Row(0));
   Drag(Next(), Row(kFirstSourceRow), Row(3));
-  Drag(Next(), Row(0), ScreenPoint{620, 460});  // the first listed team, out of the list
+  Drag(Next(), Row(0), kOffEveryControl);  // the first listed team, out of the list
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);
   const auto a = ReadBytes(Folder() / "0.t40"), b = ReadBytes(Folder() / "1.t40");
@@ -130,8 +133,8 @@ TEST_F(AddRemoveTeamsTest, RestoreBringsTheFolderBackByteForByte) {
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);
   EXPECT_TRUE(FolderBytes() == before) << "additions undone";
   // Removals undone bring the files back; leaving still renumbers the leagues.
-  Drag(Next(), Row(5), ScreenPoint{620, 460});
-  Drag(Next(), Row(6), ScreenPoint{620, 460});
+  Drag(Next(), Row(5), kOffEveryControl);
+  Drag(Next(), Row(6), kOffEveryControl);
   ClickOn(kAddRemoveTeamsScreen, kRestoreTeams);
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);

@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A point on no control: a team dropped there leaves its slot.
+constexpr ScreenPoint kOffEveryControl{620, 20};
+
 TEST(AlignmentDragTest, SlotsEmptyListTeamsPlaceAndTheShownLeagueChoosesTheSlots) {
   Alignment alignment;
   alignment.teams = {{"HAWKS", "hawks", 0}, {"OWLS", "owls", 1}, {"BEARS", "bears", 2}};
@@ -120,11 +123,11 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
 
 TEST_F(AlignmentScreenTest, NoToTheQuestionRestoreAndTheRefusedStructureChangeWriteNothing) {
   const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
-  Drag(Next(), On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), kOffEveryControl);
   ui_.yesNoAnswers = {kNoAnswer};
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
-  Drag(Next(), On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), kOffEveryControl);
   ClickOn(kDivisionalAlignmentScreen, kDivisionRestore);
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kAlignmentAfresh);
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);
@@ -144,7 +147,7 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
     if (league == 1) ClickOn(kDivisionalAlignmentScreen, kOtherLeagueButton);
     for (int slot = 0; slot < 16; ++slot)
       if (before.slots[league * 24 + slot].stemIndex != 255)
-        Drag(Next(), On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), ScreenPoint{620, 20});
+        Drag(Next(), On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), kOffEveryControl);
     for (int slot = 0; slot < 8; ++slot)
       if (before.slots[league * 24 + 16 + slot].stemIndex == 255)
         Drag(Next(), On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, 23));

@@ -111,6 +111,7 @@ TEST_F(AllStarMatchupTest, ChoicesAndBoxesSetTheModeAndMoveTheMark) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<Point> clicks;
+    // 99 stands for a point on no control.
     for (uint32_t control : c.clicks) clicks.push_back(control == 99 ? Point{600, 300} : On(control));
     EXPECT_EQ(Run(clicks), kStandings);
     EXPECT_EQ(AllStarSelectionMode, c.mode);

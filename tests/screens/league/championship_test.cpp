@@ -88,7 +88,7 @@ TEST_F(ChampionshipTest, LinesNameTheChampionOfEitherLeagueAndTheSeriesLength) {
 }
 
 TEST_F(ChampionshipTest, PlaysTheVideoAndLeavesOnlyThroughTheMenuBar) {
-  Script().At(20).MoveTo(120, 110).LeftDown().At(22).LeftUp();  // on the champion's line
+  ClickControl(20, {kWorldChampionshipScreen, kChampionLine});
   Script().At(30).Key(VK_F10);
   PickFromTheKeyboard(40, 5, 0);  // Help > Help On: stays
   PickFromTheKeyboard(80, 1, 1);  // League > its second entry

@@ -48,6 +48,7 @@ Point MonthTab(int month) { return Control(kScheduleFirstMonthTab + month - kFir
 Point Row(int r) { return Control(kScheduleFirstRow + r); }
 Point IconPlace(int r) { return Control(kScheduleFirstIconPlace + r); }
 Point OtherLeague() { return Control(kScheduleOtherLeagueButton); }
+// Parts of the list's scroll bar, which is no control of the screen's own.
 constexpr Point kPageDown{605, 370};
 constexpr Point kArrowUp{605, 101};
 

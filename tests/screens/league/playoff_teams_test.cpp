@@ -45,7 +45,7 @@ Point On(uint32_t control) {
 }
 Point Row(uint32_t row) { return On(kFirstPlayoffListRow + row); }
 constexpr Point kOffEveryControl{420, 300};
-constexpr Point kPageDown{609, 340};
+constexpr Point kPageDown{609, 340};  // the track of the list's scroll bar, no control of its own
 
 class PlayoffTeamsTest : public ScreenAreaTest {
  protected:

@@ -28,6 +28,7 @@ constexpr uint32_t kBattingOrderCode = 50;
 constexpr uint32_t kThirdBaseRow = 3;  // position 4
 
 ScreenControl Defense(uint32_t control) { return {kStartingDefenseScreen, control}; }
+constexpr ScreenControl kPrintOptionsDone{kPrintOptionsScreen, 3};
 
 class StartingDefenseTest : public ScreenAreaTest {
  protected:
@@ -105,7 +106,7 @@ TEST_F(StartingDefenseTest, LeavingWithoutAChangeMarksNothing) {
 
 TEST_F(StartingDefenseTest, F5PrintsThePageToThePrinter) {
   Script().At(20).Key(VK_F1 + 4);
-  Script().At(30).MoveTo(275 + 30, 236 + 6).LeftDown().At(32).LeftUp();  // DONE, printer ticked
+  ClickControl(30, kPrintOptionsDone);  // the printer ticked
   ClickControl(60, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
   ASSERT_EQ(printer_.jobs.size(), 1u);
