@@ -43,7 +43,7 @@ class AdminFixture : public ::testing::Test {
   static std::map<std::string, std::vector<unsigned char>> FolderBytes(const fs::path& path) {
     std::map<std::string, std::vector<unsigned char>> files;
     for (const auto& entry : fs::directory_iterator(path))
-      if (entry.is_regular_file()) files[entry.path().filename().string()] = FileBytes(entry.path());
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
   }
 

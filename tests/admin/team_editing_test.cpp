@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<TeamRecord> TeamFile(const fs::path& path) {
   auto team = std::make_unique<TeamRecord>();
-  const auto bytes = FileBytes(path);
+  const auto bytes = ReadBytes(path);
   EXPECT_EQ(bytes.size(), sizeof(TeamRecord)) << path;
   if (bytes.size() == sizeof(TeamRecord)) std::memcpy(team.get(), bytes.data(), bytes.size());
   return team;

@@ -30,7 +30,7 @@ constexpr const char* kStock = "CLASSIC";
 
 std::unique_ptr<UniverseRecord> UniverseFile(const fs::path& path) {
   auto universe = std::make_unique<UniverseRecord>();
-  const auto bytes = FileBytes(path);
+  const auto bytes = ReadBytes(path);
   EXPECT_EQ(bytes.size(), sizeof(UniverseRecord)) << path;
   if (bytes.size() == sizeof(UniverseRecord)) std::memcpy(universe.get(), bytes.data(), bytes.size());
   return universe;
@@ -38,7 +38,7 @@ std::unique_ptr<UniverseRecord> UniverseFile(const fs::path& path) {
 
 std::unique_ptr<TeamRecord> TeamFile(const fs::path& path) {
   auto team = std::make_unique<TeamRecord>();
-  const auto bytes = FileBytes(path);
+  const auto bytes = ReadBytes(path);
   EXPECT_EQ(bytes.size(), sizeof(TeamRecord)) << path;
   if (bytes.size() == sizeof(TeamRecord)) std::memcpy(team.get(), bytes.data(), bytes.size());
   return team;
@@ -190,7 +190,7 @@ TEST_F(UniverseAdminTest, TeamAddedTwiceThenOneRemovedAndTheLeaguesRenumberedOnL
   ASSERT_TRUE(AddTeamFileToUniverse(*source, "bayport"));
   ASSERT_TRUE(AddTeamFileToUniverse(*source, "bayport"));
   EXPECT_EQ(ListUniverseTeamFiles().size(), before + 2);
-  auto first = FileBytes("teams40/0/0.t40"), second = FileBytes("teams40/0/1.t40");
+  auto first = ReadBytes("teams40/0/0.t40"), second = ReadBytes("teams40/0/1.t40");
   ASSERT_EQ(first.size(), sizeof(TeamRecord));
   ASSERT_EQ(second.size(), first.size());
   EXPECT_EQ(TeamFile("teams40/0/0.t40")->header.teamCode, kNoTeamCode);

@@ -16,19 +16,15 @@
 #include "data/temp_folder.h"
 #include "support/damaged_files.h"
 #include "main/base/save_transaction.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::TempWorkingFolder;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using testing::WriteFile;
 
 int FilesIn(const fs::path& folder) {
   return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -43,7 +39,7 @@ ssize_t FullDiskWrite(int fd, const void* bytes, std::size_t size) {
 
 TEST(RecordFileTest, ReadsOnlyTheExactSize) {
   TempWorkingFolder folder;
-  Put("rec.40", "0123456789");
+  WriteFile("rec.40", "0123456789");
   char exact[10] = {};
   ASSERT_TRUE(ReadRecordFile("REC.40", exact, sizeof exact));
   EXPECT_EQ(std::string(exact, 10), "0123456789");
@@ -62,31 +58,31 @@ TEST(RecordFileTest, ReadsOnlyTheExactSize) {
 
 TEST(RecordFileTest, AcceptsAnyOfTheNamedSizes) {
   TempWorkingFolder folder;
-  Put("rec.40", "0123456789");
+  WriteFile("rec.40", "0123456789");
   EXPECT_EQ(ReadFileOfSize("rec.40", {8, 10})->size(), 10u);
   EXPECT_FALSE(ReadFileOfSize("rec.40", {8, 9}));
 }
 
 TEST(RecordFileTest, WriteReplacesWholeAndLeavesNoTemporaryFile) {
   TempWorkingFolder folder;
-  Put("Old.40", "old contents, longer than the new");
+  WriteFile("Old.40", "old contents, longer than the new");
   ASSERT_TRUE(WriteRecordFile("OLD.40", "new", 3));
-  EXPECT_EQ(Contents("Old.40"), "new");
+  EXPECT_EQ(ReadText("Old.40"), "new");
   ASSERT_TRUE(WriteRecordFile("Fresh.40", "abc", 3));
-  EXPECT_EQ(Contents("fresh.40"), "abc");
+  EXPECT_EQ(ReadText("fresh.40"), "abc");
   EXPECT_EQ(FilesIn("."), 2);
 }
 
 TEST(RecordFileTest, FullDiskLeavesTheOldFileAndReportsFailure) {
   TempWorkingFolder folder;
-  Put("team.t40", "the old team");
+  WriteFile("team.t40", "the old team");
   std::string big(100000, 'n');
   const bool written = [&big] {
     ScopedWriteFunction fullDisk(&FullDiskWrite);
     return WriteRecordFile("team.t40", big.data(), big.size());
   }();
   EXPECT_FALSE(written);
-  EXPECT_EQ(Contents("team.t40"), "the old team");
+  EXPECT_EQ(ReadText("team.t40"), "the old team");
   EXPECT_EQ(FilesIn("."), 1);
 }
 
@@ -99,7 +95,7 @@ TEST(RecordFileTest, MissingFolderIsAFailure) {
 TEST(RecordFileTest, ReadOnlyFolderLeavesTheOldFileAndReportsFailure) {
   TempWorkingFolder folder;
   fs::create_directory("ro");
-  Put("ro/system.40", "old");
+  WriteFile("ro/system.40", "old");
   fs::permissions("ro/system.40", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::add);  // only the folder stands in the way
   fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -113,16 +109,16 @@ TEST(RecordFileTest, ReadOnlyFolderLeavesTheOldFileAndReportsFailure) {
         std::_Exit(WriteRecordFile("RO\\SYSTEM.40", "new!", 4) ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Contents("ro/system.40"), "old");
+  EXPECT_EQ(ReadText("ro/system.40"), "old");
   EXPECT_EQ(FilesIn("ro"), 1);
   fs::permissions("ro", fs::perms::owner_all);
 }
 
 TEST(RecordFileTest, RenameAndDeleteFollowThePathLayer) {
   TempWorkingFolder folder;
-  Put("A.m40", "a");
+  WriteFile("A.m40", "a");
   EXPECT_TRUE(RenameFile("a.M40", "b.m40"));
-  EXPECT_EQ(Contents("b.m40"), "a");
+  EXPECT_EQ(ReadText("b.m40"), "a");
   EXPECT_FALSE(RenameFile("a.m40", "c.m40"));
   EXPECT_TRUE(FileExists("B.M40"));
   EXPECT_TRUE(DeleteFile("B.m40"));
@@ -134,8 +130,8 @@ TEST(RecordFileTest, RenameAndDeleteFollowThePathLayer) {
 // not taken.
 TEST(ReadFileUpToTest, TakesTheWholeFileUpToTheBound) {
   TempWorkingFolder folder;
-  Put("Big.40", "0123456789");
-  Put("empty.40", "");
+  WriteFile("Big.40", "0123456789");
+  WriteFile("empty.40", "");
   fs::create_directory("folder.40");
   const auto text = [](const std::optional<std::vector<uint8_t>>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(refused)");
@@ -150,7 +146,7 @@ TEST(ReadFileUpToTest, TakesTheWholeFileUpToTheBound) {
   EXPECT_EQ(text(ReadFileUpTo("big.40", 6)), "(refused)");
   SaveTransaction save;
   EXPECT_TRUE(save.Commit());
-  EXPECT_EQ(Contents("Big.40"), "waiting");
+  EXPECT_EQ(ReadText("Big.40"), "waiting");
 }
 
 // Every reader of the file layer refuses a FIFO or a folder at once (a plain open of a

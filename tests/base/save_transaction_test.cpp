@@ -16,39 +16,35 @@
 #include "main/base/append_file.h"
 #include "main/base/paths.h"
 #include "main/base/record_file.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::TempWorkingFolder;
+using testing::WriteFile;
 using Folder = std::map<std::string, std::string>;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Every file below the working folder with its contents, hidden ones too.
 Folder Snapshot() {
   Folder files;
   for (const auto& entry : fs::recursive_directory_iterator("."))
-    if (entry.is_regular_file()) files[entry.path().lexically_relative(".").string()] = Contents(entry.path());
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(".").string()] = ReadText(entry.path());
   return files;
 }
 
 // A working folder with a universe, two teams, a saved game and an archive.
 void PutOldSave() {
   fs::create_directories("teams40/classic");
-  Put("system.40", "old system");
-  Put("teams40/classic/classic.m40", "old universe");
-  Put("teams40/classic/aces.t40", "old aces");
-  Put("teams40/classic/bats.t40", "old bats");
-  Put("teams40/classic/saved.sav", "a saved game");
-  Put("teams40/classic/special.b40", "0123");
-  Put("teams40/classic/game.0", "a finished game");
+  WriteFile("system.40", "old system");
+  WriteFile("teams40/classic/classic.m40", "old universe");
+  WriteFile("teams40/classic/aces.t40", "old aces");
+  WriteFile("teams40/classic/bats.t40", "old bats");
+  WriteFile("teams40/classic/saved.sav", "a saved game");
+  WriteFile("teams40/classic/special.b40", "0123");
+  WriteFile("teams40/classic/game.0", "a finished game");
 }
 
 // A season played on before the save: games onto the archive, a finished game deleted,
@@ -89,7 +85,7 @@ TEST(SaveTransactionTest, ReadsInsideTheSaveSeeItsNewFiles) {
   SaveTransaction save;
   WriteRecordFile("SYSTEM.40", "new system", 10);
   DeleteFile("teams40\\classic\\saved.sav");
-  EXPECT_EQ(Contents("system.40"), "old system");
+  EXPECT_EQ(ReadText("system.40"), "old system");
   char read[10];
   ASSERT_TRUE(ReadRecordFile("system.40", read, sizeof read));
   EXPECT_EQ(std::string(read, 10), "new system");
@@ -158,13 +154,13 @@ TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
   PutOldSave();
   fs::create_directory("../outside-" + folder.path().filename().string());
   const std::string outside = "../outside-" + folder.path().filename().string() + "/victim";
-  Put(outside, "keep");
-  Put(".vexo-write-abc123", "an unfinished write");
-  Put("teams40/classic/.vexo-write-def456", "a new file of a save that never committed");
-  Put(".vexo-commit", "delete\t" + outside + "\nend\n");
+  WriteFile(outside, "keep");
+  WriteFile(".vexo-write-abc123", "an unfinished write");
+  WriteFile("teams40/classic/.vexo-write-def456", "a new file of a save that never committed");
+  WriteFile(".vexo-commit", "delete\t" + outside + "\nend\n");
   const Folder old = Snapshot();
   RecoverWorkingFolder();
-  EXPECT_EQ(Contents(outside), "keep");
+  EXPECT_EQ(ReadText(outside), "keep");
   Folder expected = old;
   for (const char* own : {".vexo-write-abc123", "teams40/classic/.vexo-write-def456", ".vexo-commit"})
     expected.erase(own);
@@ -174,7 +170,7 @@ TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
 
 TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
   TempWorkingFolder folder;
-  Put("system.40", "old system");
+  WriteFile("system.40", "old system");
   {
     ScopedSaveStop kill(1);
     SaveTransaction save;
@@ -191,7 +187,7 @@ TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
 TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
   for (const bool saved : {false, true}) {
     TempWorkingFolder folder;
-    Put("special.b40", "0123");
+    WriteFile("special.b40", "0123");
     AppendText("debug.txt", "not a save's");
     const Folder old = Snapshot();
     ASSERT_TRUE(AppendFile("special.b40", true).Append("45", 2));
@@ -215,7 +211,7 @@ TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
 // passed over without failing the save.
 TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
   TempWorkingFolder folder;
-  Put("system.40", "old system");
+  WriteFile("system.40", "old system");
   const Folder old = Snapshot();
   ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "one", 3));
   ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "two", 3));
@@ -239,7 +235,7 @@ Folder Tree() {
   for (const auto& entry : fs::recursive_directory_iterator(".")) {
     const std::string name = entry.path().lexically_relative(".").string();
     if (entry.is_directory()) entries[name + "/"] = "";
-    else entries[name] = Contents(entry.path());
+    else entries[name] = ReadText(entry.path());
   }
   return entries;
 }
@@ -328,7 +324,7 @@ TEST(SaveTransactionTest, AScratchFolderLastsUntilTheNextStart) {
 
 TEST(AppendFileTest, AppendsOnlyToRegularFiles) {
   TempWorkingFolder folder;
-  Put("outside", "keep");
+  WriteFile("outside", "keep");
   fs::create_symlink("outside", "link.b40");
   fs::create_symlink("missing", "dangling.b40");
   fs::create_directory("folder.b40");
@@ -336,22 +332,22 @@ TEST(AppendFileTest, AppendsOnlyToRegularFiles) {
   for (const char* refused : {"link.b40", "dangling.b40", "folder.b40", "fifo.b40"}) {
     EXPECT_FALSE(AppendText(refused, "text")) << refused;
   }
-  EXPECT_EQ(Contents("outside"), "keep");
+  EXPECT_EQ(ReadText("outside"), "keep");
   EXPECT_FALSE(fs::exists("missing"));
   ASSERT_TRUE(AppendText("Debug.txt", "one "));
   ASSERT_TRUE(AppendText("debug.txt", "two"));
-  EXPECT_EQ(Contents("debug.txt"), "one two");
+  EXPECT_EQ(ReadText("debug.txt"), "one two");
 }
 
 TEST(AppendFileTest, AJournaledAppendWithoutACommitIsCutBackAtStart) {
   TempWorkingFolder folder;
-  Put("special.b40", "0123");
+  WriteFile("special.b40", "0123");
   {
     AppendFile archive("special.b40", true);
     ASSERT_TRUE(archive.Append("45", 2));
     ASSERT_TRUE(archive.Append("67", 2));
   }
-  EXPECT_EQ(Contents("special.b40"), "01234567");
+  EXPECT_EQ(ReadText("special.b40"), "01234567");
   RecoverWorkingFolder();
   EXPECT_EQ(Snapshot(), (Folder{{"special.b40", "0123"}}));
 }
@@ -360,7 +356,7 @@ TEST(AppendFileTest, AJournaledAppendWithoutACommitIsCutBackAtStart) {
 // save, not left empty; an empty archive that was saved stays.
 TEST(AppendFileTest, AJournaledArchiveMadeSinceTheLastCommitIsRemovedAtStart) {
   TempWorkingFolder folder;
-  Put("alltime.box", "");
+  WriteFile("alltime.box", "");
   for (const char* archive : {"special.b40", "alltime.box"}) {
     AppendFile file(archive, true);
     ASSERT_TRUE(file.Append("01", 2)) << archive;

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BytesOf;
-using testing::FileBytes;
 using testing::PutBytes;
+using testing::ReadBytes;
 using testing::TempWorkingFolder;
 using testing::TinyUniverse;
 
@@ -93,10 +93,10 @@ TEST_F(FilesTest, ChangedTeamAndUniverseSaveAndReloadByteForByte) {
   tiny_.universe->currentDay.set(45);
   std::string folder = TinyUniverse::kFolder;
   for (std::size_t i = 0; i < tiny_.teams.size(); ++i)
-    EXPECT_EQ(FileBytes(folder + TinyUniverse::kTeams[i].stem + ".T40"), BytesOf(*tiny_.teams[i]));
-  EXPECT_EQ(FileBytes(folder + "TINY.M40"), BytesOf(*tiny_.universe));
-  EXPECT_EQ(FileBytes(folder + "tiny.c40"), EmptyFranchiseBytes());
-  EXPECT_EQ(FileBytes("system.40"), BytesOf(*tiny_.system));
+    EXPECT_EQ(ReadBytes(folder + TinyUniverse::kTeams[i].stem + ".T40"), BytesOf(*tiny_.teams[i]));
+  EXPECT_EQ(ReadBytes(folder + "TINY.M40"), BytesOf(*tiny_.universe));
+  EXPECT_EQ(ReadBytes(folder + "tiny.c40"), EmptyFranchiseBytes());
+  EXPECT_EQ(ReadBytes("system.40"), BytesOf(*tiny_.system));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
 
   LoadAll();
@@ -123,8 +123,8 @@ TEST_F(FilesTest, OlderFormsAreWidenedAndWrittenBackCurrent) {
   // Bytes 9..14 are not taken from the file: they start as zero.
   std::fill_n(reinterpret_cast<uint8_t*>(tiny_.system.get()) + 9, 6, 0);
   std::fill_n(reinterpret_cast<uint8_t*>(tiny_.universe.get()) + 9, 6, 0);
-  EXPECT_EQ(FileBytes("system.40"), BytesOf(*tiny_.system));
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40"), BytesOf(*tiny_.universe));
+  EXPECT_EQ(ReadBytes("system.40"), BytesOf(*tiny_.system));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/TINY.M40"), BytesOf(*tiny_.universe));
 }
 
 TEST_F(FilesTest, AnyOtherSizeIsAFileThatCannotBeOpened) {
@@ -149,7 +149,7 @@ TEST_F(FilesTest, UnreadableUniverseIsNeverOverwritten) {
   ASSERT_TRUE(ReadSystemRecord());
   EXPECT_FALSE(LoadUniverse());
   EXPECT_FALSE(SaveUniverse());
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40").size(), 1000u);
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/TINY.M40").size(), 1000u);
   EXPECT_FALSE(fs::exists("TEAMS40/TINY/tiny.c40"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(FilesTest, FranchiseIsKeptAsReadWhenItNamesTrades) {
   LoadAll();
   EXPECT_EQ(BytesOf(*CurrentFranchise), BytesOf(*franchise));
   ASSERT_TRUE(SaveUniverse());
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.C40"), BytesOf(*franchise));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/TINY.C40"), BytesOf(*franchise));
 }
 
 // Each damage is refused with one notice naming the file, and the damaged file is
@@ -190,7 +190,7 @@ TEST_F(FilesTest, DamagedUniverseOrFranchiseIsToldOnceAndNeverWrittenOver) {
     tiny_.universe->generalManagerMode = c.generalManager;
     tiny_.Write();
     if (c.franchiseSize >= 0) PutBytes("TEAMS40/TINY/TINY.C40", franchise.get(), c.franchiseSize);
-    const std::vector<uint8_t> universeBefore = FileBytes("TEAMS40/TINY/TINY.M40");
+    const std::vector<uint8_t> universeBefore = ReadBytes("TEAMS40/TINY/TINY.M40");
     RecordingUiServices ui;
     ScopedUiServices installed(ui);
     ASSERT_TRUE(ReadSystemRecord());
@@ -198,7 +198,7 @@ TEST_F(FilesTest, DamagedUniverseOrFranchiseIsToldOnceAndNeverWrittenOver) {
     LoadUniverse();  // told once only
     SaveUniverse();
     if (!c.loads) {
-      EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40"), universeBefore);
+      EXPECT_EQ(ReadBytes("TEAMS40/TINY/TINY.M40"), universeBefore);
     }
     if (c.franchiseSize >= 0) {
       EXPECT_EQ(fs::file_size("TEAMS40/TINY/TINY.C40"), static_cast<uintmax_t>(c.franchiseSize));
@@ -240,8 +240,8 @@ TEST_F(FilesTest, FailedWritesKeepTheOldFilesAndReportFailure) {
   }
   EXPECT_EQ(teams, TeamCacheSave::kFailed);
   EXPECT_FALSE(universe);
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/TINY.M40"), BytesOf(*tiny_.universe));
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/ALES.T40"), BytesOf(*tiny_.teams[0]));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/TINY.M40"), BytesOf(*tiny_.universe));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/ALES.T40"), BytesOf(*tiny_.teams[0]));
   EXPECT_FALSE(fs::exists("TEAMS40/TINY/tiny.c40"));
 }
 
@@ -276,10 +276,10 @@ TEST_F(FilesTest, UniversesCopyFileByFileAndTheirFileIsRenamed) {
   fs::create_directory("teams40x");
   fs::create_directories("TEAMS40/copy");
   ASSERT_TRUE(CopyUniverseOnDisk("Tiny", "COPY"));
-  EXPECT_EQ(FileBytes("TEAMS40/copy/cubs.t40"), BytesOf(*tiny_.teams[2]));
+  EXPECT_EQ(ReadBytes("TEAMS40/copy/cubs.t40"), BytesOf(*tiny_.teams[2]));
   EXPECT_FALSE(fs::exists("TEAMS40/copy/subdir"));
   ASSERT_TRUE(RenameUniverseFile("TINY", "copy"));
-  EXPECT_EQ(FileBytes("TEAMS40/copy/copy.m40"), BytesOf(*tiny_.universe));
+  EXPECT_EQ(ReadBytes("TEAMS40/copy/copy.m40"), BytesOf(*tiny_.universe));
   EXPECT_FALSE(fs::exists("TEAMS40/copy/tiny.m40"));
   EXPECT_FALSE(RenameUniverseFile("TINY", "copy"));
   EXPECT_FALSE(CopyUniverseOnDisk("tiny", "nowhere"));
@@ -300,7 +300,7 @@ TEST_F(FilesTest, StockUniverseCopiesFromTheDataRoot) {
   ::unsetenv("VEXO4_DATA_ROOT");
   EXPECT_TRUE(copied);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(FileBytes("teams40/mine/stock.m40"), BytesOf(*tiny_.universe));
+  EXPECT_EQ(ReadBytes("teams40/mine/stock.m40"), BytesOf(*tiny_.universe));
   EXPECT_EQ(BytesOf(*CurrentUniverse), BytesOf(*tiny_.universe));
 }
 

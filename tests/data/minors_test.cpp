@@ -81,13 +81,13 @@ TEST_F(MinorsTest, SlotReadsAndWritesNeedTheWholeFile) {
   EXPECT_FALSE(fs::exists("teams40/gmu/minors.pla"));
 
   CreateBlankMinorsFile();
-  const std::vector<uint8_t> blank = FileBytes("teams40/gmu/minors.pla");
+  const std::vector<uint8_t> blank = ReadBytes("teams40/gmu/minors.pla");
   EXPECT_EQ(blank.size(), 1269000u);
   EXPECT_EQ(std::count(blank.begin(), blank.end(), 0), 1269000);
   WriteMinorsSlot(880, prospect.shown, prospect.profile);
   ReadMinorsSlot(880, shown, profile);
   EXPECT_STREQ(shown.lastName, "ROOKIE");
-  const std::vector<uint8_t> bytes = FileBytes("teams40/gmu/minors.pla");
+  const std::vector<uint8_t> bytes = ReadBytes("teams40/gmu/minors.pla");
   EXPECT_EQ(std::memcmp(bytes.data() + 880 * 846, &prospect, sizeof prospect), 0);
 
   PutBytes("teams40/gmu/minors.pla", "cut", 3);

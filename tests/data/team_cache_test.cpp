@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BytesOf;
-using testing::FileBytes;
+using testing::ReadBytes;
 using testing::TempWorkingFolder;
 using testing::TinyUniverse;
 
@@ -70,7 +70,7 @@ TEST_F(TeamCacheTest, SlotWhoseFileCouldNotBeReadIsNotWrittenUntilStoredInto) {
   ghost->header.teamCode = 4;
   ASSERT_TRUE(StoreTeamInCache(*ghost));
   EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/ghost.t40"), BytesOf(*ghost));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/ghost.t40"), BytesOf(*ghost));
 }
 
 // A team file whose header names another stem would be saved over that other team's
@@ -80,8 +80,8 @@ TEST_F(TeamCacheTest, TeamsAreSavedToTheFilesTheyCameFromAndAForeignHeaderIsRefu
   testing::SetField(tiny_.teams[1]->header.fileStem, "ALES");   // BEARS.T40 names ALES
   testing::SetField(tiny_.teams[2]->header.fileStem, "cubs");   // CUBS.T40, other letter case
   tiny_.Write();
-  const std::vector<uint8_t> alesBefore = FileBytes("TEAMS40/TINY/ALES.T40");
-  const std::vector<uint8_t> bearsBefore = FileBytes("TEAMS40/TINY/BEARS.T40");
+  const std::vector<uint8_t> alesBefore = ReadBytes("TEAMS40/TINY/ALES.T40");
+  const std::vector<uint8_t> bearsBefore = ReadBytes("TEAMS40/TINY/BEARS.T40");
   RecordingUiServices ui;
   ScopedUiServices installed(ui);
   LoadTeamCache();
@@ -96,10 +96,10 @@ TEST_F(TeamCacheTest, TeamsAreSavedToTheFilesTheyCameFromAndAForeignHeaderIsRefu
   testing::SetField(CachedTeam(2)->header.fileStem, "EXPOS");  // an editor's slip
   TeamCache.changed = true;
   EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved);
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/ALES.T40"), alesBefore);
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/BEARS.T40"), bearsBefore);
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/CUBS.T40"), BytesOf(*CachedTeam(2)));
-  EXPECT_NE(FileBytes("TEAMS40/TINY/EXPOS.T40"), BytesOf(*CachedTeam(2)));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/ALES.T40"), alesBefore);
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/BEARS.T40"), bearsBefore);
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/CUBS.T40"), BytesOf(*CachedTeam(2)));
+  EXPECT_NE(ReadBytes("TEAMS40/TINY/EXPOS.T40"), BytesOf(*CachedTeam(2)));
 }
 
 // A team is stored by its header code: a code naming another slot would put it over
@@ -110,8 +110,8 @@ TEST_F(TeamCacheTest, AHeaderCodeNamingAnotherSlotTakesItsOwnSlotsCode) {
     ForgetReportedFiles();
     tiny_.teams[1]->header.teamCode = foreign;  // BEARS.T40, league slot 1
     tiny_.Write();
-    const std::vector<uint8_t> othersBefore[] = {FileBytes("TEAMS40/TINY/ALES.T40"), FileBytes("TEAMS40/TINY/CUBS.T40"),
-                                                 FileBytes("TEAMS40/TINY/EXPOS.T40")};
+    const std::vector<uint8_t> othersBefore[] = {ReadBytes("TEAMS40/TINY/ALES.T40"), ReadBytes("TEAMS40/TINY/CUBS.T40"),
+                                                 ReadBytes("TEAMS40/TINY/EXPOS.T40")};
     RecordingUiServices ui;
     ScopedUiServices installed(ui);
     LoadTeamCache();
@@ -127,10 +127,10 @@ TEST_F(TeamCacheTest, AHeaderCodeNamingAnotherSlotTakesItsOwnSlotsCode) {
     ASSERT_TRUE(StoreTeamInCache(*bears));
     TeamCache.changed = true;
     EXPECT_EQ(SaveTeamCache(), TeamCacheSave::kSaved) << int(foreign);
-    EXPECT_EQ(FileBytes("TEAMS40/TINY/BEARS.T40"), BytesOf(*bears)) << int(foreign);
-    EXPECT_EQ(FileBytes("TEAMS40/TINY/ALES.T40"), othersBefore[0]) << int(foreign);
-    EXPECT_EQ(FileBytes("TEAMS40/TINY/CUBS.T40"), othersBefore[1]) << int(foreign);
-    EXPECT_EQ(FileBytes("TEAMS40/TINY/EXPOS.T40"), othersBefore[2]) << int(foreign);
+    EXPECT_EQ(ReadBytes("TEAMS40/TINY/BEARS.T40"), BytesOf(*bears)) << int(foreign);
+    EXPECT_EQ(ReadBytes("TEAMS40/TINY/ALES.T40"), othersBefore[0]) << int(foreign);
+    EXPECT_EQ(ReadBytes("TEAMS40/TINY/CUBS.T40"), othersBefore[1]) << int(foreign);
+    EXPECT_EQ(ReadBytes("TEAMS40/TINY/EXPOS.T40"), othersBefore[2]) << int(foreign);
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(TeamCacheTest, TeamOutsideTheUniverseGoesToItsFile) {
   freeTeam->header.teamCode = 255;
   testing::SetField(freeTeam->header.fileStem, "Loners");
   EXPECT_TRUE(StoreTeamInCache(*freeTeam));
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/loners.t40"), BytesOf(*freeTeam));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/loners.t40"), BytesOf(*freeTeam));
   for (int slot = 0; slot < kTeamCacheSlots; ++slot)
     if (CachedTeam(slot)) {
       EXPECT_NE(BytesOf(*CachedTeam(slot)), BytesOf(*freeTeam));
@@ -219,14 +219,14 @@ TEST_F(TeamCacheTest, SnapshotsAndAllStarTeamsHaveTheirOwnFiles) {
   // A snapshot changes with the teams it was taken from: on disk at the next save.
   EXPECT_FALSE(fs::exists("TEAMS40/TINY/playoffs.37"));
   ASSERT_TRUE(SaveTransaction().Commit());
-  EXPECT_EQ(FileBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
+  EXPECT_EQ(ReadBytes("TEAMS40/TINY/playoffs.37"), BytesOf(*team));
   EXPECT_FALSE(ReadTeamSnapshot("PLAYOFFS", *read, 38));
   // So do the all-star teams handed to the action program with the save before it.
   ASSERT_TRUE(WriteAllStarTeam(*team, 1));
   ASSERT_TRUE(WriteAllStarTeam(*team, 2));
   EXPECT_FALSE(fs::exists("TEAMS40/allstar1.t40"));
   ASSERT_TRUE(SaveTransaction().Commit());
-  EXPECT_EQ(FileBytes("TEAMS40/allstar1.t40"), BytesOf(*team));
+  EXPECT_EQ(ReadBytes("TEAMS40/allstar1.t40"), BytesOf(*team));
   EXPECT_TRUE(fs::exists("TEAMS40/allstar2.t40"));
 }
 

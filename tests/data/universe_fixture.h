@@ -15,6 +15,7 @@
 #include "main/data/league.h"
 #include "main/data/system.h"
 #include "main/data/team.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 
@@ -31,11 +32,6 @@ template <std::size_t N>
 void SetField(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
   std::strncpy(field, text, N - 1);
-}
-
-inline std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 inline void PutBytes(const std::filesystem::path& path, const void* bytes, std::size_t size) {

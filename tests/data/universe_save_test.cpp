@@ -19,7 +19,7 @@ namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FileBytes;
+using testing::ReadBytes;
 using testing::TempWorkingFolder;
 using testing::TinyUniverse;
 
@@ -54,10 +54,10 @@ class UniverseSaveTest : public ::testing::Test {
   static std::map<std::string, std::vector<uint8_t>> Files() {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator("."))
-      if (entry.is_regular_file()) files[entry.path().string()] = FileBytes(entry.path());
+      if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path());
     return files;
   }
-  bool Changed(const std::string& file) const { return before_.at(file) != FileBytes(file); }
+  bool Changed(const std::string& file) const { return before_.at(file) != ReadBytes(file); }
 
   TempWorkingFolder folder_;
   TinyUniverse tiny_;

@@ -82,7 +82,7 @@ class ApplicationTest : public ::testing::Test {
     Click(poll + 140, kLineupPlayBall);
   }
 
-  std::vector<uint8_t> SystemFile() { return FileBytes(folder_.path() / "system.40"); }
+  std::vector<uint8_t> SystemFile() { return ReadBytes(folder_.path() / "system.40"); }
 
   TempWorkingFolder folder_;
   ScopedDataRoot root_{GeneratedDataRoot()};
@@ -119,7 +119,7 @@ TEST_F(ApplicationTest, DamagedSystemRecordIsKeptAsideAndToldBeforeAFreshStart) 
   backend_.At(6).Key(kEscape);
   ChooseMainEntry(60, 7);
   EXPECT_EQ(Run(), 8);
-  EXPECT_EQ(FileBytes(folder_.path() / "system.bad"), damaged);
+  EXPECT_EQ(ReadBytes(folder_.path() / "system.bad"), damaged);
   std::vector<uint8_t> system = SystemFile();
   ASSERT_EQ(system.size(), 142u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(system.data())), "classic");
@@ -163,7 +163,7 @@ TEST_F(ApplicationTest, MusicStartsAfterAnIntroWhoseVideoLeftTheCodeAtOne) {
 TEST_F(ApplicationTest, ExhibitionGameIsHandedOverWithExitCodeThree) {
   ScriptExhibition(40);
   EXPECT_EQ(Run(), 3);
-  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  std::vector<uint8_t> game = ReadBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   EXPECT_EQ(game[20851], 10);  // the first two teams of division 1, visitors first
   EXPECT_EQ(game[20852], 11);
@@ -184,7 +184,7 @@ TEST_F(ApplicationTest, AParkChosenOnTheOptionPagesIsNamedInTheHandedOverGame) {
   EXPECT_EQ(Run(), 3);
   const StadiumList parks = ListStadiumFiles();
   ASSERT_GT(parks.size(), 2u);
-  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  std::vector<uint8_t> game = ReadBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&game[20902])), parks[2].stem);
   EXPECT_EQ(SystemFile()[98], 3);
@@ -196,7 +196,7 @@ TEST_F(ApplicationTest, RemoteGameJoiningHandsOverAnEmptyGame) {
   Click(140, RemoteChoice(1));
   Click(180, kRemotePlayBall);
   EXPECT_EQ(Run(), 3);
-  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  std::vector<uint8_t> game = ReadBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   for (size_t i = 0; i < 22850; ++i) ASSERT_EQ(game[i], 0) << i;
   EXPECT_EQ(game[22850], 1);
@@ -214,7 +214,7 @@ TEST_F(ApplicationTest, RemoteSetUpLeadsToAnExhibitionMarkedRemote) {
   Click(240, kOptionPagesDone);
   Click(280, kLineupPlayBall);
   EXPECT_EQ(Run(), 3);
-  std::vector<uint8_t> game = FileBytes(folder_.path() / "game.40");
+  std::vector<uint8_t> game = ReadBytes(folder_.path() / "game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   EXPECT_EQ(game[20858], 2);
   EXPECT_EQ(game[22850], 1);
@@ -231,7 +231,7 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    const std::vector<uint8_t> bytes = FileBytes(entry.path());
+    const std::vector<uint8_t> bytes = ReadBytes(entry.path());
     files[entry.path().string()] = std::string(bytes.begin(), bytes.end());
   }
   return files;

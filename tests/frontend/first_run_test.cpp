@@ -98,7 +98,7 @@ TEST_F(FirstRunTest, ZeroedOrUnfitRecordsStartTheSameWay) {
     ExpectStartingRecord(c.handOver);
     EXPECT_EQ(fs::exists("system.bad"), c.damaged);
     if (c.damaged) {
-      EXPECT_EQ(FileBytes("system.bad"), c.bytes);
+      EXPECT_EQ(ReadBytes("system.bad"), c.bytes);
       ASSERT_EQ(ui_.calls.size(), 1u);
       EXPECT_EQ(ui_.calls[0].lines[0], "CANNOT USE SYSTEM.40");
       EXPECT_EQ(ui_.calls[0].lines[2], "IT IS KEPT AS SYSTEM.BAD");
@@ -126,14 +126,14 @@ TEST_F(FirstRunTest, DoesNotCopyOverAnInstalledStockUniverse) {
   WriteTextFile("teams40/alpha/alpha.m40", "played");
   ReadSystemRecordOrStartFresh();
   EXPECT_EQ(UniverseName(), "alpha");
-  EXPECT_EQ(FileBytes("teams40/alpha/alpha.m40").size(), 6u);
+  EXPECT_EQ(ReadBytes("teams40/alpha/alpha.m40").size(), 6u);
 }
 
 TEST_F(FirstRunTest, CopiesTheWorkingSeedOnlyWhereMissing) {
   WriteTextFile("records.set", "mine");
   ReadSystemRecordOrStartFresh();
-  EXPECT_EQ(FileBytes("records.set").size(), 4u);
-  EXPECT_EQ(FileBytes("extras40/help.txt").size(), 9u);
+  EXPECT_EQ(ReadBytes("records.set").size(), 4u);
+  EXPECT_EQ(ReadBytes("extras40/help.txt").size(), 9u);
 }
 
 TEST_F(FirstRunTest, FirstStockUniverseInNameOrder) { EXPECT_EQ(FirstStockUniverse(), "alpha"); }

@@ -127,7 +127,7 @@ TEST_F(MenuFunctionsTest, GmChallengeCopiesTheUniverseIntoGm0) {
   EXPECT_EQ(CurrentUniverse->generalManagerMode, 1);
   EXPECT_TRUE(fs::is_regular_file("teams40/gm_0/gm_0.m40"));
   EXPECT_TRUE(fs::is_regular_file("teams40/gm_0/records.use"));
-  std::vector<uint8_t> source = FileBytes("teams40/classic/classic.m40");
+  std::vector<uint8_t> source = ReadBytes("teams40/classic/classic.m40");
   ASSERT_EQ(source.size(), sizeof(UniverseRecord));
   EXPECT_EQ(source[34], 0);
 }

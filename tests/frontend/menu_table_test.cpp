@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/data/league.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/menu_loop.h"
 
@@ -61,8 +62,8 @@ TEST(MenuTableTest, EveryMenuCodeMapsToItsEntry) {
 
 TEST(MenuTableTest, GroupOneDependsOnTheKindOfUniverse) {
   EXPECT_EQ(FindMenuCommand(0x17, false), nullptr);
-  EXPECT_EQ(FindMenuCommand(0x13, true)->screen, 50);
-  EXPECT_EQ(FindMenuCommand(0x13, false)->screen, 43);
+  EXPECT_EQ(FindMenuCommand(0x13, true)->screen, kGmReviewScreen);
+  EXPECT_EQ(FindMenuCommand(0x13, false)->screen, kAddRemoveTeamsScreen);
 }
 
 TEST(MenuTableTest, UnknownCodesShowTheMainMenu) {

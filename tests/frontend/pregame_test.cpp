@@ -23,13 +23,44 @@
 #include "main/sim/game_setup.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "screens/click_control.h"
 #include "screens/installed_program.h"
+#include "screens/program_controls.h"
+#include "support/exhibition_game.h"
 #include "support/scoped_screen.h"
 
 namespace vexo::testing {
 namespace {
 
 constexpr uint8_t kF8 = 0x77;
+
+// The controls of the pre-game screens that the tests click.
+constexpr ScreenControl kSetBatters{kLineupExchangeScreen, 21};
+constexpr ScreenControl kSetPitchers{kLineupExchangeScreen, 22};
+// The defense screen's rows 0..8 hold the positions in order (catcher, first base, ...).
+constexpr ScreenControl kCatcherRow{kGameDefenseScreen, 0};
+constexpr ScreenControl kShortstopRow{kGameDefenseScreen, 4};
+constexpr ScreenControl kDefenseBattingOrder{kGameDefenseScreen, 17};
+constexpr ScreenControl kDefenseRestore{kGameDefenseScreen, 19};
+constexpr ScreenControl kDefenseDone{kGameDefenseScreen, 20};
+constexpr ScreenControl BattingOrderRow(uint32_t place) { return {kGameBattingOrderScreen, place}; }
+constexpr ScreenControl kBattingOrderStartingDefense{kGameBattingOrderScreen, 17};
+// The pitching screen's first row is the current pitcher, the next five the rotation.
+constexpr ScreenControl kCurrentPitcherRow{kGamePitchersScreen, 0};
+constexpr ScreenControl RotationRow(uint32_t place) { return {kGamePitchersScreen, place}; }
+constexpr ScreenControl kPitchersDone{kGamePitchersScreen, 17};
+constexpr ScreenControl kHeadToHeadDone{kHeadToHeadScreen, 18};
+constexpr ScreenControl kStadiumSelectionDone{kStadiumSelectionScreen, 34};
+// The option pages: seven tabs on every page, then each page's own controls.
+constexpr ScreenControl OptionTab(uint32_t tab) { return {kFirstOptionPage, tab}; }
+constexpr ScreenControl HomeControlMode(uint32_t mode) { return {kControlOptionsScreen, 10 + mode}; }
+constexpr ScreenControl VisitingDevice(uint32_t device) { return {kControlOptionsScreen, 13 + device}; }
+constexpr ScreenControl HomeDevice(uint32_t device) { return {kControlOptionsScreen, 17 + device}; }
+constexpr uint32_t kAudioTab = 2, kViewTab = 5;
+constexpr uint32_t kPlayerControl = 1, kFirstJoystick = 1, kSecondJoystick = 2;
+constexpr ScreenControl kAudioPageDone{kAudioOptionsScreen, 7};
+constexpr ScreenControl kHighAboveTheInfieldView{kViewOptionsScreen, 9};
+constexpr ScreenControl kViewPageDone{kViewOptionsScreen, 11};
 
 class PreGameTest : public LoadedUniverseTest {
  protected:
@@ -47,33 +78,21 @@ class PreGameTest : public LoadedUniverseTest {
     LoadedUniverseTest::TearDown();
   }
 
-  void Click(uint32_t poll, int x, int y) { Script().At(poll).MoveTo(x, y).LeftDown().At(poll + 2).LeftUp(); }
+  void Click(uint32_t poll, ScreenControl control) { ClickControl(Script(), poll, control); }
   ScriptedBackend& Script() { return platform_.backend; }
-
-  // The exhibition game record between teams 10 (visitors) and 11, as the hand-over builds it.
-  void PrepareGame() {
-    AllocateGameRecord();
-    CurrentGame->state.visitorCode = 10;
-    CurrentGame->state.homeCode = 11;
-    CurrentGame->state.gameKind = kExhibitionGame;
-    SelectGameTeams(11, 10);
-    SetGameLeaguePointers();
-    SetGameStadiumAndOptions(false);
-    FillGameRecord();
-  }
 
   ScriptedPlatform platform_;
   std::optional<InstalledProgram> program_;
 };
 
 TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
-  Click(20, 280, 456);  // SET BATTERS: the defense screen of the home side
-  Click(60, 200, 100);  // catcher row
-  Click(80, 200, 156);  // shortstop row
-  Click(100, 54, 456);  // DONE
-  Click(140, 95, 456);  // PLAY BALL
+  Click(20, kSetBatters);  // the defense screen of the home side
+  Click(60, kCatcherRow);
+  Click(80, kShortstopRow);
+  Click(100, kDefenseDone);
+  Click(140, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   int catcherSlot = -1, shortstopSlot = -1;
   for (int slot = 0; slot < 9; ++slot) {
@@ -89,15 +108,15 @@ TEST_F(PreGameTest, DefenseExchangeSwapsTwoFieldersPositionsInTheGame) {
 }
 
 TEST_F(PreGameTest, BattingOrderExchangeSwapsPlayersWithTheirPositions) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
-  Click(20, 280, 456);   // SET BATTERS
-  Click(60, 168, 456);   // BATTING ORDER
-  Click(100, 200, 100);  // first batter
-  Click(120, 200, 114);  // second batter
-  Click(140, 168, 456);  // STARTING DEFENSE
-  Click(180, 54, 456);   // DONE on the defense screen
-  Click(220, 95, 456);   // PLAY BALL
+  Click(20, kSetBatters);
+  Click(60, kDefenseBattingOrder);
+  Click(100, BattingOrderRow(0));
+  Click(120, BattingOrderRow(1));
+  Click(140, kBattingOrderStartingDefense);
+  Click(180, kDefenseDone);
+  Click(220, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(CurrentGame->battingOrder[1][0], before.battingOrder[1][1]);
   EXPECT_EQ(CurrentGame->battingOrder[1][1], before.battingOrder[1][0]);
@@ -106,49 +125,49 @@ TEST_F(PreGameTest, BattingOrderExchangeSwapsPlayersWithTheirPositions) {
 }
 
 TEST_F(PreGameTest, RestoreUndoesTheChangesOfTheDefenseScreen) {
-  PrepareGame();
+  StartExhibitionGame();
   const GameRecord before = *CurrentGame;
-  Click(20, 280, 456);
-  Click(60, 200, 100);
-  Click(80, 200, 156);
-  Click(100, 535, 456);  // RESTORE
-  Click(140, 54, 456);   // DONE
-  Click(180, 95, 456);
+  Click(20, kSetBatters);
+  Click(60, kCatcherRow);
+  Click(80, kShortstopRow);
+  Click(100, kDefenseRestore);
+  Click(140, kDefenseDone);
+  Click(180, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(std::memcmp(CurrentGame->orderPosition, before.orderPosition, sizeof before.orderPosition), 0);
 }
 
 TEST_F(PreGameTest, PitchingScreenMakesARotationPitcherTheCurrentPitcher) {
-  PrepareGame();
+  StartExhibitionGame();
   const uint8_t second = CurrentGame->state.starterList[1][1];
   // A resting pitcher could neither come in nor be replaced.
   GameHomeTeam->playingBlock().players[second].daysOut = 0;
   GameHomeTeam->playingBlock().players[CurrentGame->state.currentPitcher[1]].daysOut = 0;
-  Click(20, 465, 456);  // SET PITCHERS
-  Click(60, 200, 166);  // rotation place 2
-  Click(80, 200, 123);  // current pitcher
-  Click(100, 170, 456); // DONE
-  Click(140, 95, 456);
+  Click(20, kSetPitchers);
+  Click(60, RotationRow(2));
+  Click(80, kCurrentPitcherRow);
+  Click(100, kPitchersDone);
+  Click(140, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(CurrentGame->state.currentPitcher[1], second);
 }
 
 TEST_F(PreGameTest, ARestingPitcherCannotBecomeTheCurrentPitcher) {
-  PrepareGame();
+  StartExhibitionGame();
   const uint8_t current = CurrentGame->state.currentPitcher[1];
   GameHomeTeam->playingBlock().players[CurrentGame->state.starterList[1][1]].daysOut = 3;
   GameHomeTeam->playingBlock().players[current].daysOut = 0;
-  Click(20, 465, 456);
-  Click(60, 200, 166);
-  Click(80, 200, 123);
-  Click(100, 170, 456);
-  Click(140, 95, 456);
+  Click(20, kSetPitchers);
+  Click(60, RotationRow(2));
+  Click(80, kCurrentPitcherRow);
+  Click(100, kPitchersDone);
+  Click(140, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(CurrentGame->state.currentPitcher[1], current);
 }
 
 TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
-  PrepareGame();
+  StartExhibitionGame();
   static int headToHeadBuilds = 0;
   static ScreenDescriptor counting;
   static InitHandler realInit;
@@ -161,8 +180,8 @@ TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
   };
   ScopedScreen standIn(kHeadToHeadScreen, &counting);
   Script().At(20).Key(kF8);
-  Click(60, 140, 456);  // DONE on the head-to-head screen
-  Click(100, 95, 456);  // PLAY BALL
+  Click(60, kHeadToHeadDone);
+  Click(100, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(headToHeadBuilds, 1);
 }
@@ -171,13 +190,13 @@ TEST_F(PreGameTest, F8OnTheLineupExchangeOpensTheHeadToHeadScreen) {
 // exchange shows both teams and has no use for it.
 TEST_F(PreGameTest, TeamChangeKeyTurnsThePitchingScreenToTheOtherSideOnly) {
   constexpr uint8_t kF6 = VK_F1 + 5;
-  PrepareGame();
+  StartExhibitionGame();
   const int before = WorkingTeamSide();
   Script().At(20).Key(kF6);  // the exchange: nothing
-  Click(40, 465, 456);       // SET PITCHERS
+  Click(40, kSetPitchers);
   Script().At(80).Key(kF6);  // the pitching screen: the other side
-  Click(100, 170, 456);      // DONE
-  Click(140, 95, 456);       // PLAY BALL
+  Click(100, kPitchersDone);
+  Click(140, kLineupPlayBall);
   EXPECT_EQ(RunScreen(kLineupExchangeScreen), 257u);
   EXPECT_EQ(WorkingTeamSide(), 1 - before);
 }
@@ -189,8 +208,8 @@ TEST_F(PreGameTest, ScheduledGameNotWrittenRestoresRotationOffsetsAndReturns257)
   entry.home = 11;
   CachedTeam(10)->header.nextStarter = 2;
   CachedTeam(11)->header.nextStarter = 3;
-  Click(20, 195, 456);  // Done on page 130
-  Click(60, 95, 456);   // PLAY BALL
+  Click(20, kOptionPagesDone);
+  Click(60, kLineupPlayBall);
   EXPECT_EQ(HandOverScheduledGame(entry, 0), 257u);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
   EXPECT_EQ(CachedTeam(10)->header.nextStarter, 2);
@@ -204,11 +223,11 @@ TEST_F(PreGameTest, ScheduledGamePlayedWritesTheGameAndSetsCodeThree) {
   entry.visitor = 10;
   entry.home = 11;
   entry.flags = 1;  // a night game
-  Click(20, 195, 456);
-  Click(60, 95, 456);
+  Click(20, kOptionPagesDone);
+  Click(60, kLineupPlayBall);
   EXPECT_EQ(HandOverScheduledGame(entry, 1), 257u);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverPlayAction);
-  std::vector<uint8_t> game = FileBytes("game.40");
+  std::vector<uint8_t> game = ReadBytes("game.40");
   ASSERT_EQ(game.size(), kGameRecordSize);
   EXPECT_EQ(game[20858], 1);
   EXPECT_EQ(game[20840], 1);
@@ -227,27 +246,27 @@ TEST_F(PreGameTest, ScheduledGameOfAMissingTeamIsNotSetUp) {
 
 TEST_F(PreGameTest, ExhibitionNotWrittenReturnsToTheMainMenu) {
   std::filesystem::create_directory("game.40");
-  Click(20, 177, 124);
-  Click(40, 177, 138);
-  Click(80, 195, 456);
-  Click(120, 95, 456);
+  Click(20, ChooserTeam(0));
+  Click(40, ChooserTeam(1));
+  Click(80, kOptionPagesDone);
+  Click(120, kLineupPlayBall);
   EXPECT_EQ(HandOverExhibitionGame(), 0x4000u);
   EXPECT_EQ(CurrentSystemRecord->handOverCode, kHandOverMainLoop);
 }
 
 TEST_F(PreGameTest, LeavingAnOptionPageStoresTheOptions) {
-  PrepareGame();
+  StartExhibitionGame();
   CurrentGame->state.controlSettings[1] = 0;
   CurrentSystemRecord->gameOptions31[1] = 0;
-  Click(20, 446, 145);  // home control mode 1 on page 130
-  Click(60, 195, 456);  // Done
+  Click(20, HomeControlMode(kPlayerControl));
+  Click(60, kOptionPagesDone);
   EXPECT_EQ(RunGameOptionPages(), 256u);
   EXPECT_EQ(CurrentGame->state.controlSettings[1], 1);
   EXPECT_EQ(CurrentSystemRecord->gameOptions31[1], 1);
 }
 
 TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
-  PrepareGame();
+  StartExhibitionGame();
   static int pageBuilds[7] = {};
   static ScreenDescriptor counting[7];
   static InitHandler realInit[7];
@@ -260,11 +279,11 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
   }
   counting[0].init = [] { ++pageBuilds[0]; realInit[0](); };
   counting[5].init = [] { ++pageBuilds[5]; realInit[5](); };
-  Click(20, 395, 456);  // Select Stadium
-  Click(40, 320, 457);  // its DONE: page 130 is built again
-  Click(60, 10 + 50, 296 + 20);  // tab 5: the view page
-  Click(100, 229 + 5, 168 + 5);  // view choice 3
-  Click(140, 200, 456);  // Done
+  Click(20, kOptionPagesSelectStadium);
+  Click(40, kStadiumSelectionDone);  // page 130 is built again
+  Click(60, OptionTab(kViewTab));
+  Click(100, kHighAboveTheInfieldView);  // view choice 3
+  Click(140, kViewPageDone);
   EXPECT_EQ(RunGameOptionPages(), 256u);
   EXPECT_EQ(pageBuilds[0], 2);
   EXPECT_EQ(pageBuilds[5], 1);
@@ -273,15 +292,15 @@ TEST_F(PreGameTest, TabsAndSelectStadiumKeepTheSetUpGoing) {
 }
 
 TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoystick) {
-  PrepareGame();
+  StartExhibitionGame();
   CurrentGame->state.controlSettings[2] = 1;  // both sides on the first joystick, remembered from before
   CurrentGame->state.controlSettings[3] = 1;
   CurrentSystemRecord->joystick1Present = 1;
   CurrentSystemRecord->joystick2Present = 0;
-  Click(20, 446, 256);  // home device 2: the second joystick is missing
-  Click(60, 226, 231);  // visiting device 1
-  Click(100, 446, 231); // home device 1: the visitors hold it
-  Click(140, 195, 456);
+  Click(20, HomeDevice(kSecondJoystick));  // missing
+  Click(60, VisitingDevice(kFirstJoystick));
+  Click(100, HomeDevice(kFirstJoystick));  // the visitors hold it
+  Click(140, kOptionPagesDone);
   EXPECT_EQ(RunGameOptionPages(), 256u);
   EXPECT_EQ(CurrentGame->state.controlSettings[2], 1);
   EXPECT_EQ(CurrentGame->state.controlSettings[3], 0);
@@ -290,12 +309,12 @@ TEST_F(PreGameTest, ControlPageClearsADeviceBothSidesHoldAndRefusesAMissingJoyst
 }
 
 TEST_F(PreGameTest, SoundOffKeepsTheAudioLevelsAtZero) {
-  PrepareGame();
+  StartExhibitionGame();
   SoundEnabled = 0;
   CurrentGame->state.soundLevels[0] = 60;
   CurrentGame->state.soundLevels[2] = 70;
-  Click(20, 90, 162 + 15);  // tab 2: the audio page
-  Click(60, 200, 456);      // Done
+  Click(20, OptionTab(kAudioTab));
+  Click(60, kAudioPageDone);
   EXPECT_EQ(RunGameOptionPages(), 256u);
   EXPECT_EQ(CurrentGame->state.soundLevels[0], 0);
   EXPECT_EQ(CurrentSystemRecord->gameOptions20[2], 0);
@@ -311,7 +330,7 @@ TEST_F(PreGameTest, StoredOptionsLandAtTheirPlacesInTheSystemRecord) {
       {21153, 28},  {21154, 29},  {21155, 37},  {21157, 109}, {21158, 31},  {21159, 32},  {21160, 33},
       {21161, 34},  {21162, 35},  {21163, 36},  {22845, 133}, {22846, 134}, {22847, 135}, {22848, 136},
       {22849, 137}};
-  PrepareGame();
+  StartExhibitionGame();
   auto* game = reinterpret_cast<uint8_t*>(CurrentGame);
   auto* system = reinterpret_cast<uint8_t*>(CurrentSystemRecord);
   std::memset(system, 0xEE, sizeof(SystemRecord));

@@ -9,28 +9,22 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BuiltProgram;
+using testing::ReadBytes;
 using testing::RunChild;
 using testing::TemporaryFolder;
+using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
 constexpr size_t kGameFileSize = 22854;
 constexpr size_t kNight = 20840, kVisitors = 20851, kHome = 20852, kKind = 20858, kGameOver = 21156;
 constexpr size_t kInning = 20844, kVisitorRuns = 20845, kHomeRuns = 20846, kPlayBall = 22850;
-
-Bytes ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const Bytes& bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 class KrellTest : public ::testing::Test {
  protected:
@@ -44,7 +38,7 @@ class KrellTest : public ::testing::Test {
     handed_[kKind] = 2;
     handed_[kNight] = 1;
     handed_[kPlayBall] = 1;
-    WriteBytes(GameFile(), handed_);
+    WriteFile(GameFile(), handed_);
   }
 
   static std::string DataRoot() { return (fs::path(VEXO_BUILD_DIR) / "dataroot").string(); }
@@ -90,7 +84,7 @@ TEST_F(KrellTest, PlaysTheAllStarGameBetweenTheAllStarTeamFiles) {
   handed_[kHome] = 253;
   handed_[kVisitors] = 254;
   handed_[kKind] = 3;
-  WriteBytes(GameFile(), handed_);
+  WriteFile(GameFile(), handed_);
   EXPECT_EQ(RunKrell({"-v4"}), 1);
   EXPECT_EQ(ReadBytes(GameFile()), handed_) << "no all-star teams: left unfinished";
 

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BuiltProgram;
+using testing::ReadText;
 using testing::RunChild;
 using testing::TemporaryFolder;
 
@@ -28,11 +30,6 @@ echo "$(basename "$0") $*" >> starts.log
 code=$(sed -n "$(wc -l < starts.log)p" codes)
 exit "${code:-99}"
 )";
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());

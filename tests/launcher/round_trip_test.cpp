@@ -27,21 +27,18 @@
 #include "platform/child_process.h"
 #include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BuiltProgram;
+using testing::ReadText;
 using testing::RunChild;
 using testing::TemporaryFolder;
 
 std::string DataRoot() { return (fs::path(VEXO_BUILD_DIR) / "dataroot").string(); }
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteProgram(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;

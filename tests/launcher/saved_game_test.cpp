@@ -13,19 +13,16 @@
 #include "main/sim/game_record.h"
 #include "platform/child_process.h"
 #include "screens/screen_fixture.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BuiltProgram;
+using testing::ReadText;
 using testing::RunChild;
 using testing::TemporaryFolder;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Escape opens the Main pull-down; `downs` arrows mark the entry, Enter chooses it.
 std::string MainEntryScript(int poll, int downs) {

@@ -15,11 +15,6 @@ namespace vexo::testing {
 
 namespace fs = std::filesystem;
 
-Bytes ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 fs::path DataRoot() { return fs::path(VEXO_BUILD_DIR) / "dataroot"; }
 
 void WriteSystemRecordPastTheIntro(const fs::path& folder) {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/files.h"
 #include "support/frames.h"
 
 // Xlib's connection, kept out of this header.
@@ -37,8 +38,6 @@ bool Eventually(int milliseconds, Attempt attempt, int stepMilliseconds = 100) {
   }
   return false;
 }
-
-Bytes ReadBytes(const std::filesystem::path& file);
 
 // The generated data root of the build.
 std::filesystem::path DataRoot();

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "data/temp_folder.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
+using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
 // A ring whose play cursor the test sets.
@@ -59,12 +61,6 @@ Bytes Samples(size_t n) {
   Bytes b(n);
   for (size_t i = 0; i < n; ++i) b[i] = Sample(i);
   return b;
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Mono 8-bit tracks at 1,000 Hz: a 1,200-byte ring of six 200-byte parts.

@@ -9,16 +9,12 @@
 #include <string>
 
 #include "data/temp_folder.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadText;
 
 // A stand-in `lp` first on PATH that keeps its arguments and its standard input.
 class LpPrinterTest : public ::testing::Test {
@@ -43,11 +39,11 @@ TEST_F(LpPrinterTest, JobGoesRawToTheDefaultOrTheNamedPrinter) {
   ASSERT_TRUE(printer.Write("AB\r\n", 4));
   ASSERT_TRUE(printer.Write("\f", 1));
   printer.CloseJob();
-  EXPECT_EQ(ReadAll(folder_.path() / "job"), "AB\r\n\f");
-  EXPECT_EQ(ReadAll(folder_.path() / "args"), "-s\n-t\nVexo 4\n-o\nraw\n");
+  EXPECT_EQ(ReadText(folder_.path() / "job"), "AB\r\n\f");
+  EXPECT_EQ(ReadText(folder_.path() / "args"), "-s\n-t\nVexo 4\n-o\nraw\n");
   ASSERT_TRUE(printer.OpenJob("desk; rm -rf x", "Vexo 4"));
   printer.CloseJob();
-  EXPECT_EQ(ReadAll(folder_.path() / "args"), "-s\n-t\nVexo 4\n-o\nraw\n-d\ndesk; rm -rf x\n");
+  EXPECT_EQ(ReadText(folder_.path() / "args"), "-s\n-t\nVexo 4\n-o\nraw\n-d\ndesk; rm -rf x\n");
 }
 
 }  // namespace

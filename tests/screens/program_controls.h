@@ -1,6 +1,5 @@
 // The controls that the whole-program tests click on their way through the program,
-// named once. Screens whose numbers the program keeps inside their own files are named
-// here by number; nothing else in the tests repeats them.
+// named once; nothing else in the tests repeats them.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +14,6 @@
 
 namespace vexo::testing {
 
-inline constexpr int kTwoTeamChooserScreen = 5;
-inline constexpr int kFirstOptionPage = 130;
-inline constexpr int kRemoteGameScreen = 137;
-
 inline constexpr ScreenControl kHelpDone{kHelpScreen, 19};
 
 inline constexpr ScreenControl kExhibitionGameButton{kMainMenuScreen, 0};
@@ -26,7 +21,7 @@ inline constexpr ScreenControl kFeatureVideosButton{kMainMenuScreen, 5};
 // Utilities > "Assign Stadiums": the last shown row of the stadium list on the right.
 inline constexpr ScreenControl kAssignStadiumsLastParkRow{kAssignStadiumsScreen, 27};
 // The teams of the chooser's first division, in team order.
-inline constexpr ScreenControl ChooserTeam(uint32_t team) { return {kTwoTeamChooserScreen, team}; }
+inline constexpr ScreenControl ChooserTeam(uint32_t team) { return {kTwoTeamSelectionScreen, team}; }
 inline constexpr ScreenControl kOptionPagesDone{kFirstOptionPage, 29};
 inline constexpr ScreenControl kOptionPagesSelectStadium{kFirstOptionPage, 30};
 inline constexpr ScreenControl kLineupPlayBall{kLineupExchangeScreen, 20};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "frontend/frontend_fixture.h"
 #include "main/platform/scripted_backend.h"
@@ -26,6 +27,15 @@ class ScreenAreaTest : public LoadedUniverseTest {
   // polls later.
   void Click(uint32_t poll, ScreenPoint p) { Script().At(poll).MoveTo(p.x, p.y).LeftDown().At(poll + 2).LeftUp(); }
   void ClickControl(uint32_t poll, ScreenControl control) { testing::ClickControl(Script(), poll, control); }
+  // A drag from one point or control to another: pressed at the poll, moved two polls
+  // later and released two polls after that.
+  void Drag(uint32_t poll, ScreenPoint from, ScreenPoint to);
+  void DragControl(uint32_t poll, ScreenControl from, ScreenControl to) {
+    Drag(poll, ControlPoint(from), ControlPoint(to));
+  }
+
+  // A cell of a control as the registered screen's own cell routine writes it.
+  static std::string CellText(ScreenControl control, uint32_t cell = 0);
 
   ScriptedPlatform platform_;
   std::optional<InstalledProgram> program_;

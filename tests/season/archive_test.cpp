@@ -151,7 +151,7 @@ TEST_F(ArchiveTest, LinksAndFifosAreNotWrittenThrough) {
   std::filesystem::remove("teams40/test/special.b40");
   ASSERT_EQ(::mkfifo("teams40/test/special.b40", 0644), 0);
   EXPECT_FALSE(AppendGameToArchive(Archived(4, 3), 0));
-  EXPECT_EQ(FileBytes("outside"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(ReadBytes("outside"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
 }
 
 // A FIFO or a folder in the archive's place counts as no archive: nothing reads,

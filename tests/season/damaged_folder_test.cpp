@@ -27,6 +27,7 @@
 #include "main/data/system.h"
 #include "main/data/team.h"
 #include "main/sim/game_record.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -96,11 +97,6 @@ int RunVexosim(const std::string& arguments, bool unprivileged) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string TextOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string Capitals(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
@@ -111,7 +107,7 @@ std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
   std::map<std::string, std::vector<uint8_t>> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file() && !entry.is_symlink())
-      files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+      files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
   return files;
 }
 
@@ -129,7 +125,7 @@ class DamagedFolderTest : public ::testing::Test {
     fs::remove("err.txt");
     // The archive holds postseason games only; give it one record so that it exists.
     if (!fs::exists("teams40/classic/special.b40"))
-      PutBytes("teams40/classic/special.b40", FileBytes("game.40").data(), sizeof(GameRecord));
+      PutBytes("teams40/classic/special.b40", ReadBytes("game.40").data(), sizeof(GameRecord));
   }
   static void TearDownTestSuite() {
     delete pristine_;
@@ -154,7 +150,7 @@ class DamagedFolderTest : public ::testing::Test {
 
   void Apply(const FileKind& kind, Damage damage) {
     const fs::path path = kind.path;
-    std::vector<uint8_t> bytes = fs::exists(path) ? FileBytes(path) : std::vector<uint8_t>(64, 0);
+    std::vector<uint8_t> bytes = fs::exists(path) ? ReadBytes(path) : std::vector<uint8_t>(64, 0);
     std::mt19937 random(static_cast<uint32_t>(bytes.size()));
     switch (damage) {
       case Damage::kCut:
@@ -199,7 +195,7 @@ class DamagedFolderTest : public ::testing::Test {
     const auto before = Snapshot(work());
     const int status = RunVexosim(kind.verb, damage == Damage::kReadOnly);
     fs::permissions(work(), fs::perms::all);
-    const std::string err = TextOf("err.txt");
+    const std::string err = ReadText("err.txt");
     EXPECT_NE(status, -1) << "killed by the time-out or a signal";
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
     EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
@@ -268,7 +264,7 @@ constexpr const char* kStoredSchedule = "extras40/2a.sch";
 constexpr const char* kUniverseFile = "teams40/classic/classic.m40";
 
 std::vector<ScheduleEntry> StoredEntries() {
-  const std::vector<uint8_t> bytes = FileBytes(kStoredSchedule);
+  const std::vector<uint8_t> bytes = ReadBytes(kStoredSchedule);
   std::vector<ScheduleEntry> entries(bytes.size() / sizeof(ScheduleEntry));
   std::memcpy(entries.data(), bytes.data(), entries.size() * sizeof(ScheduleEntry));
   while (!entries.empty() && entries.back().day.get() == kEmptyScheduleDay) entries.pop_back();
@@ -280,7 +276,7 @@ void PutStoredEntries(const std::vector<ScheduleEntry>& entries) {
 }
 
 void SetFirstLeagueStem(int team, const char* stem, std::size_t length) {
-  std::vector<uint8_t> bytes = FileBytes(kUniverseFile);
+  std::vector<uint8_t> bytes = ReadBytes(kUniverseFile);
   char* field = reinterpret_cast<UniverseRecord*>(bytes.data())->firstLeague.teamFileStems[team];
   std::memset(field, 0, 9);
   std::memcpy(field, stem, length);
@@ -343,7 +339,7 @@ const ToldDamage kToldDamages[] = {
      [] { std::filesystem::resize_file("teams40/classic/classic.c40", 100); }, "CLASSIC.C40 IT HAS THE WRONG SIZE"},
     {"two teams in one team file", kGames,
      [] {
-       const std::vector<uint8_t> bytes = FileBytes(kUniverseFile);
+       const std::vector<uint8_t> bytes = ReadBytes(kUniverseFile);
        const char* first = reinterpret_cast<const UniverseRecord*>(bytes.data())->firstLeague.teamFileStems[0];
        SetFirstLeagueStem(1, first, strnlen(first, 9));
      },
@@ -359,7 +355,7 @@ TEST_F(DamagedFolderTest, DamagesAreToldNamingTheFile) {
     SetUp();
     c.damage();
     const int status = RunVexosim(c.verb, false);
-    const std::string err = TextOf("err.txt");
+    const std::string err = ReadText("err.txt");
     EXPECT_NE(status, -1) << "killed by the time-out or a signal";
     if (*c.told == 0) {
       EXPECT_EQ(status, 0) << err;

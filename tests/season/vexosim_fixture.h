@@ -55,7 +55,7 @@ class VexosimSeasonTest : public ::testing::Test {
   const UniverseRecord& ReadUniverse() {
     for (const auto& entry : fs::directory_iterator(UniverseFolder()))
       if (entry.path().extension() == ".m40") {
-        const std::vector<uint8_t> bytes = FileBytes(entry.path());
+        const std::vector<uint8_t> bytes = ReadBytes(entry.path());
         EXPECT_EQ(bytes.size(), sizeof(UniverseRecord));
         if (bytes.size() == sizeof(UniverseRecord)) std::memcpy(record_.get(), bytes.data(), bytes.size());
       }
@@ -71,7 +71,7 @@ class VexosimSeasonTest : public ::testing::Test {
     for (const fs::path& file : files) {
       const std::string name = file.filename().string();
       digest.Add(name.data(), name.size());
-      const std::vector<uint8_t> bytes = FileBytes(file);
+      const std::vector<uint8_t> bytes = ReadBytes(file);
       digest.Add(bytes.data(), bytes.size());
     }
     return digest.value();
@@ -86,7 +86,7 @@ class VexosimSeasonTest : public ::testing::Test {
     for (const fs::path& file : files) {
       const std::string name = file.filename().string();
       digest.Add(name.data(), name.size());
-      const std::vector<uint8_t> bytes = FileBytes(file);
+      const std::vector<uint8_t> bytes = ReadBytes(file);
       digest.Add(bytes.data(), bytes.size());
     }
     return digest.value();

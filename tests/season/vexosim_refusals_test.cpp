@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string TextOf(const char* file) {
-  const std::vector<uint8_t> bytes = FileBytes(file);
+  const std::vector<uint8_t> bytes = ReadBytes(file);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -27,7 +27,7 @@ std::map<std::string, std::vector<uint8_t>> Files() {
   std::map<std::string, std::vector<uint8_t>> files;
   for (const auto& entry : fs::recursive_directory_iterator("."))
     if (entry.is_regular_file() && entry.path() != "./out.txt" && entry.path() != "./err.txt")
-      files[entry.path().string()] = FileBytes(entry.path());
+      files[entry.path().string()] = ReadBytes(entry.path());
   return files;
 }
 

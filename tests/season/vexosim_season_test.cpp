@@ -127,7 +127,7 @@ TEST_F(VexosimSeasonTest, ASeasonResumedAfterAStoppedSavePlaysEveryDayOnce) {
         if (stem[0] == 0) continue;
         EXPECT_EQ(league->homeWins[t] + league->roadWins[t], wins[t]) << writes << " " << t;
         const std::vector<uint8_t> bytes =
-            FileBytes(UniverseFolder() / (std::string(stem, strnlen(stem, sizeof stem)) + ".t40"));
+            ReadBytes(UniverseFolder() / (std::string(stem, strnlen(stem, sizeof stem)) + ".t40"));
         ASSERT_EQ(bytes.size(), sizeof(TeamRecord));
         TeamHeader header;
         std::memcpy(&header, bytes.data(), sizeof header);
@@ -155,8 +155,8 @@ TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
   const auto files = [] {
     std::map<std::string, std::vector<uint8_t>> bytes;
     for (const auto& entry : fs::recursive_directory_iterator("."))
-      if (entry.is_regular_file() && entry.path().parent_path() != ".") bytes[entry.path().string()] = FileBytes(entry.path());
-    bytes["system.40"] = FileBytes("system.40");
+      if (entry.is_regular_file() && entry.path().parent_path() != ".") bytes[entry.path().string()] = ReadBytes(entry.path());
+    bytes["system.40"] = ReadBytes("system.40");
     return bytes;
   };
   const auto before = files();
@@ -164,7 +164,7 @@ TEST_F(VexosimSeasonTest, AFailedSaveNamesTheFileAndWritesNothing) {
   EXPECT_EQ(Run("season --to-day " + std::to_string(day + 2) + " --seed 4", unprivileged), 1);
   fs::permissions(UniverseFolder(), fs::perms::all);
   EXPECT_TRUE(files() == before);
-  const std::vector<uint8_t> err = FileBytes("err.txt");
+  const std::vector<uint8_t> err = ReadBytes("err.txt");
   const std::string told(err.begin(), err.end());
   const std::string folder = UniverseFolder().lexically_relative(".").string();
   EXPECT_NE(told.find("cannot save: " + folder), std::string::npos) << told;
@@ -196,7 +196,7 @@ TEST_F(VexosimSeasonTest, StoredSeasonKeepsItsAllStarDayForTheAllStarGame) {
 TEST_F(VexosimSeasonTest, SetupWritesMainsStartingSystemRecord) {
   SystemRecord expected{};
   FillStartingSystemRecord(expected, universe_);
-  const std::vector<uint8_t> bytes = FileBytes("system.40");
+  const std::vector<uint8_t> bytes = ReadBytes("system.40");
   ASSERT_EQ(bytes.size(), sizeof expected);
   EXPECT_EQ(std::memcmp(bytes.data(), &expected, sizeof expected), 0);
   EXPECT_EQ(expected.injuriesOn, 1);

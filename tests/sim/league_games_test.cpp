@@ -26,6 +26,7 @@
 #include "main/data/stats.h"
 #include "main/data/system.h"
 #include "main/data/team.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -50,11 +51,6 @@ bool ReadRaw(const fs::path& path, Record& record) {
   std::ifstream in(path, std::ios::binary);
   in.read(reinterpret_cast<char*>(&record), sizeof record);
   return in.gcount() == sizeof record;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // 16 batters (two per field position) and 11 pitchers: five starters, five
@@ -285,8 +281,8 @@ class GeneratedLeagueTest : public LeagueGamesTest {
 };
 
 TEST_F(GeneratedLeagueTest, SeasonBalancesAndOutcomesLieInTheModelsBand) {
-  ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9", folder_), 0) << ReadAll(folder_ / "out.txt");
-  const std::string report = ReadAll(folder_ / "out.txt");
+  ASSERT_EQ(Run("games " + std::to_string(kGames) + " --seed 9", folder_), 0) << ReadText(folder_ / "out.txt");
+  const std::string report = ReadText(folder_ / "out.txt");
   EXPECT_NE(report.find("games 2000, team-games 4000"), std::string::npos) << report;
   std::printf("%s", report.c_str());
   ExpectWithinModelBand(report);
@@ -301,9 +297,9 @@ TEST_F(GeneratedLeagueTest, SeasonBalancesAndOutcomesLieInTheModelsBand) {
   // The games already in the standings count towards the season's 162 a team.
   constexpr int kGamesLeft = (162 - kGamesPerTeam) * kTestTeams / 2;
   EXPECT_EQ(WEXITSTATUS(Run("games " + std::to_string(kGamesLeft + 1) + " --seed 9", folder_)), 1);
-  EXPECT_NE(ReadAll(folder_ / "out.txt").find(std::to_string(kGamesLeft) + " more games can be played"),
+  EXPECT_NE(ReadText(folder_ / "out.txt").find(std::to_string(kGamesLeft) + " more games can be played"),
             std::string::npos)
-      << ReadAll(folder_ / "out.txt");
+      << ReadText(folder_ / "out.txt");
 }
 
 // Games past a season's length would wear every regular down game after game, on
@@ -312,24 +308,24 @@ TEST_F(GeneratedLeagueTest, SeasonBalancesAndOutcomesLieInTheModelsBand) {
 TEST_F(GeneratedLeagueTest, RefusesMoreGamesThanASeasonHas) {
   const fs::path universe = folder_ / "teams40" / "gen" / "gen.m40";
   const fs::path teamFile = folder_ / "teams40" / "gen" / "f0.t40";
-  const std::string universeBefore = ReadAll(universe), teamBefore = ReadAll(teamFile);
+  const std::string universeBefore = ReadText(universe), teamBefore = ReadText(teamFile);
   constexpr int kSeasonGames = 162 * kTestTeams / 2;
   EXPECT_EQ(WEXITSTATUS(Run("games " + std::to_string(kSeasonGames + 1) + " --seed 9", folder_)), 1);
-  const std::string report = ReadAll(folder_ / "out.txt");
+  const std::string report = ReadText(folder_ / "out.txt");
   EXPECT_NE(report.find("at most 162 games a team: " + std::to_string(kSeasonGames) + " more"), std::string::npos)
       << report;
   EXPECT_EQ(report.find("per team-game"), std::string::npos) << report;
-  EXPECT_EQ(ReadAll(universe), universeBefore);
-  EXPECT_EQ(ReadAll(teamFile), teamBefore);
+  EXPECT_EQ(ReadText(universe), universeBefore);
+  EXPECT_EQ(ReadText(teamFile), teamBefore);
 }
 
 // The stock universe of the build's data root.
 TEST_F(LeagueGamesTest, StockUniverseSeasonBalancesAndOutcomesLieInTheModelsBand) {
   const fs::path dataRoot = build_ / "dataroot";
   if (!fs::exists(dataRoot / "v4" / "teams40" / "classic")) GTEST_SKIP() << "no stock universe in the build";
-  ASSERT_EQ(Run("setup CLASSIC", dataRoot), 0) << ReadAll(folder_ / "out.txt");
-  ASSERT_EQ(Run("games 2000 --seed 1", dataRoot), 0) << ReadAll(folder_ / "out.txt");
-  const std::string report = ReadAll(folder_ / "out.txt");
+  ASSERT_EQ(Run("setup CLASSIC", dataRoot), 0) << ReadText(folder_ / "out.txt");
+  ASSERT_EQ(Run("games 2000 --seed 1", dataRoot), 0) << ReadText(folder_ / "out.txt");
+  const std::string report = ReadText(folder_ / "out.txt");
   std::printf("%s", report.c_str());
   ExpectWithinModelBand(report);
   ExpectBalancedSeason("classic", 2000);

@@ -14,6 +14,7 @@
 #include "main/data/system.h"
 #include "main/sim/game_record.h"
 #include "sim/sim_fixture.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -24,11 +25,6 @@ template <typename Record>
 void WriteRaw(const fs::path& path, const Record& record) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class VexosimTest : public SimTest {
@@ -65,10 +61,10 @@ class VexosimTest : public SimTest {
 };
 
 TEST_F(VexosimTest, PlaysAGameAndWritesItsRecord) {
-  ASSERT_EQ(Run("game 2 1 --seed 77"), 0) << ReadAll(folder_ / "out.txt");
-  const std::string first = ReadAll(folder_ / "game.40");
+  ASSERT_EQ(Run("game 2 1 --seed 77"), 0) << ReadText(folder_ / "out.txt");
+  const std::string first = ReadText(folder_ / "game.40");
   ASSERT_EQ(first.size(), kGameRecordSize);
-  const std::string text = ReadAll(folder_ / "out.txt");
+  const std::string text = ReadText(folder_ / "out.txt");
   EXPECT_NE(text.find("  R  H  E"), std::string::npos) << text;
   EXPECT_NE(text.find("AWA"), std::string::npos);
   EXPECT_NE(text.find("PITCHING"), std::string::npos);
@@ -78,7 +74,7 @@ TEST_F(VexosimTest, PlaysAGameAndWritesItsRecord) {
   EXPECT_EQ(game.state.visitorCode, 2);
 
   ASSERT_EQ(Run("game 2 1 --seed 77"), 0);
-  EXPECT_EQ(ReadAll(folder_ / "game.40"), first);
+  EXPECT_EQ(ReadText(folder_ / "game.40"), first);
 }
 
 TEST_F(VexosimTest, RefusesUnknownTeamsAndBadArguments) {
@@ -103,16 +99,16 @@ TEST_F(VexosimTest, SetupCopiesTheStockUniverseAndTheWorkingSeed) {
 
   const std::string prefix = "cd '" + work.string() + "' && VEXO4_DATA_ROOT='" + root.string() + "/' '" +
                              program_.string() + "' ";
-  ASSERT_EQ(std::system((prefix + "setup SIMU > out.txt 2>&1").c_str()), 0) << ReadAll(work / "out.txt");
-  const std::string system = ReadAll(work / "system.40");
+  ASSERT_EQ(std::system((prefix + "setup SIMU > out.txt 2>&1").c_str()), 0) << ReadText(work / "out.txt");
+  const std::string system = ReadText(work / "system.40");
   ASSERT_EQ(system.size(), sizeof(SystemRecord));
   EXPECT_EQ(system.substr(0, 5), std::string("SIMU\0", 5));
   EXPECT_TRUE(fs::exists(work / "teams40" / "simu" / "simu.m40"));
   EXPECT_TRUE(fs::exists(work / "teams40" / "simu" / "home.t40"));
-  EXPECT_EQ(ReadAll(work / "extras40" / "short.sch"), "schedule");
-  EXPECT_EQ(ReadAll(work / "records.set"), "mine");  // present files are kept
+  EXPECT_EQ(ReadText(work / "extras40" / "short.sch"), "schedule");
+  EXPECT_EQ(ReadText(work / "records.set"), "mine");  // present files are kept
 
-  ASSERT_EQ(std::system((prefix + "game 1 2 --seed 5 > out.txt 2>&1").c_str()), 0) << ReadAll(work / "out.txt");
+  ASSERT_EQ(std::system((prefix + "game 1 2 --seed 5 > out.txt 2>&1").c_str()), 0) << ReadText(work / "out.txt");
   EXPECT_EQ(fs::file_size(work / "game.40"), kGameRecordSize);
 }
 

@@ -32,7 +32,7 @@ TEST(NameListsTest, EntriesFitTheirSlots) {
   for (const NameFile& list : {NameFile{"firstm.txt", 9, 8}, NameFile{"firstf.txt", 9, 8}, NameFile{"last1.txt", 14, 11},
                                NameFile{"last2.txt", 14, 11}, NameFile{"last3.txt", 14, 11},
                                NameFile{"last4.txt", 14, 11}, NameFile{"last5.txt", 14, 11}}) {
-    const std::vector<unsigned char> bytes = FileBytes(BuildDataRoot() / "names40" / list.name);
+    const std::vector<unsigned char> bytes = ReadBytes(BuildDataRoot() / "names40" / list.name);
     ASSERT_GE(bytes.size(), 50 * list.entry) << list.name;
     ASSERT_EQ(bytes.size() % list.entry, 0u) << list.name;
     std::set<std::string> names;
@@ -87,7 +87,7 @@ std::set<int> PortraitNumbersInUse() {
   std::set<int> used;
   for (const auto& entry : fs::directory_iterator(BuildDataRoot() / "v4" / "teams40" / "classic")) {
     if (entry.path().extension() != ".t40") continue;
-    const std::vector<unsigned char> bytes = FileBytes(entry.path());
+    const std::vector<unsigned char> bytes = ReadBytes(entry.path());
     const auto* team = reinterpret_cast<const TeamRecord*>(bytes.data());
     for (const PlayerBlock& block : team->blocks)
       for (const PlayerRecord& p : block.players)
@@ -100,7 +100,7 @@ std::set<int> PortraitNumbersInUse() {
 // portrait number a stock player carries.
 TEST(PortraitFileTest, HoldsEveryNumberThePlayersUse) {
   EXPECT_TRUE(IsDataRoot(BuildDataRoot().string()));
-  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "port40" / "portrait.40");
+  const std::vector<unsigned char> file = ReadBytes(BuildDataRoot() / "port40" / "portrait.40");
   ASSERT_GT(file.size(), 0u);
   ASSERT_EQ(file.size() % kPortraitRecordSize, 0u);
   const std::size_t count = file.size() / kPortraitRecordSize;
@@ -117,7 +117,7 @@ TEST(PortraitFileTest, HoldsEveryNumberThePlayersUse) {
 TEST(PortraitFileTest, DrawsThroughTheGamesPortraitRoutine) {
   DataRootWorkingFolder folder;
   ScriptedPlatform platform(kMasks565);
-  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "port40" / "portrait.40");
+  const std::vector<unsigned char> file = ReadBytes(BuildDataRoot() / "port40" / "portrait.40");
   for (int number : PortraitNumbersInUse()) {
     DrawPortrait(static_cast<uint16_t>(number), 10, 20);
     for (int y = 0; y < kPortraitHeight; y += 9)

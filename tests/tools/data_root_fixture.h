@@ -14,6 +14,7 @@
 #include "main/base/paths.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 
@@ -27,11 +28,6 @@ inline int RunMkdataroot(const std::string& arguments) {
   const std::string command = "'" + MkdatarootProgram().string() + "' " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-inline std::vector<unsigned char> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
 // A fresh working folder whose data root is the build's, for the life of the object.

@@ -24,7 +24,7 @@ std::vector<StockPlayer> StockPlayers() {
   int team = 0;
   for (const auto& entry : fs::directory_iterator(BuildDataRoot() / "v4" / "teams40" / "classic")) {
     if (entry.path().extension() != ".t40") continue;
-    const std::vector<unsigned char> bytes = FileBytes(entry.path());
+    const std::vector<unsigned char> bytes = ReadBytes(entry.path());
     const auto* record = reinterpret_cast<const TeamRecord*>(bytes.data());
     for (const PlayerRecord& p : record->historicalBlock().players)
       if (IsSlotInUse(p)) players.push_back({static_cast<uint32_t>(p.playerIndex.get()), team, IsPitcher(p)});
@@ -69,7 +69,7 @@ TEST_F(HeadToHeadFileTest, EveryBatterMeetsThePitchersOfOtherTeams) {
 // The layout read by hand: rows of 768 cells of 8 bytes, a pitcher's column his place
 // in his block of 40 plus 16 per block.
 TEST_F(HeadToHeadFileTest, CellsLieWhereTheLayoutPutsThem) {
-  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "stats40" / "hhstats.40");
+  const std::vector<unsigned char> file = ReadBytes(BuildDataRoot() / "stats40" / "hhstats.40");
   ASSERT_EQ(file.size() % 6144, 0u);
   int compared = 0;
   for (const StockPlayer& batter : StockPlayers())

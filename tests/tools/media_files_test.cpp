@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main/base/paths.h"
+#include "main/data/screen_numbers.h"
 #include "main/platform/wave.h"
 #include "main/ui/help.h"
 #include "tools/data_root_fixture.h"
@@ -37,9 +38,9 @@ TEST(HelpTextTest, IndexAndTopicsStandWhereTheViewerLooksForThem) {
     EXPECT_EQ(lines[topic - 1], mkdataroot::HelpTopicTitle(topic));  // its link in the index
     EXPECT_EQ(lines[starts[topic - 1]], mkdataroot::HelpTopicTitle(topic));
   }
-  // The screens' own topics: the batting order (51) and the player roster (54).
-  EXPECT_EQ(lines[HelpStartLine(51)], "BATTING ORDER");
-  EXPECT_EQ(lines[HelpStartLine(54)], "PLAYER ROSTER");
+  // The screens' own topics.
+  EXPECT_EQ(lines[HelpStartLine(kBattingOrderScreen)], "BATTING ORDER");
+  EXPECT_EQ(lines[HelpStartLine(kPlayerRosterScreen)], "PLAYER ROSTER");
   for (const std::string& line : lines) EXPECT_LE(line.size(), 88u) << line;  // one row of the viewer
 }
 
@@ -79,7 +80,7 @@ TEST(MusicTest, EveryTrackIsAStereoSixteenBitLoopThatIsNotSilent) {
 TEST(VideosTest, EveryNumberedVideoIsAnAviFile) {
   for (const char* name : mkdataroot::kVideoFiles) {
     SCOPED_TRACE(name);
-    const std::vector<unsigned char> bytes = FileBytes(HostPath(BuildDataRoot().string() + "\\video40\\" + name));
+    const std::vector<unsigned char> bytes = ReadBytes(HostPath(BuildDataRoot().string() + "\\video40\\" + name));
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "AVI ");

@@ -16,7 +16,7 @@ namespace {
 std::map<std::string, std::vector<unsigned char>> FolderFiles(const fs::path& folder) {
   std::map<std::string, std::vector<unsigned char>> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
   return files;
 }
 
@@ -25,7 +25,7 @@ std::set<std::string> PlayerNames(const fs::path& root) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(root / "v4" / "teams40" / "classic")) {
     if (entry.path().extension() != ".t40") continue;
-    const std::vector<unsigned char> bytes = FileBytes(entry.path());
+    const std::vector<unsigned char> bytes = ReadBytes(entry.path());
     if (bytes.size() != sizeof(TeamRecord)) continue;
     const auto* team = reinterpret_cast<const TeamRecord*>(bytes.data());
     for (const PlayerRecord& p : team->historicalBlock().players)

@@ -29,14 +29,14 @@ std::set<std::string> StockTeamNames() {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(BuildDataRoot() / "v4" / "teams40" / "classic"))
     if (entry.path().extension() == ".t40") {
-      const std::vector<unsigned char> bytes = FileBytes(entry.path());
+      const std::vector<unsigned char> bytes = ReadBytes(entry.path());
       names.insert(Field(bytes, 0, 15));
     }
   return names;
 }
 
 TEST(RecordsSetTest, EntriesHoldFictionalHoldersAndStandingFigures) {
-  const std::vector<unsigned char> file = FileBytes(BuildDataRoot() / "working-seed" / "records.set");
+  const std::vector<unsigned char> file = ReadBytes(BuildDataRoot() / "working-seed" / "records.set");
   ASSERT_EQ(file.size(), 2444u);
   const std::set<std::string> teams = StockTeamNames();
   for (int i = 0; i < 26; ++i) {

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<ScheduleEntry> ReadEntries(const char* name) {
   const std::vector<unsigned char> bytes =
-      FileBytes(HostPath(BuildDataRoot().string() + "\\working-seed\\extras40\\" + name));
+      ReadBytes(HostPath(BuildDataRoot().string() + "\\working-seed\\extras40\\" + name));
   EXPECT_FALSE(bytes.empty()) << name;
   EXPECT_EQ(bytes.size() % sizeof(ScheduleEntry), 0u) << name;
   std::vector<ScheduleEntry> entries(bytes.size() / sizeof(ScheduleEntry));

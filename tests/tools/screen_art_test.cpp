@@ -37,6 +37,7 @@
 #include "main/ui/screen_runner.h"
 #include "main/ui/tga.h"
 #include "main/ui/widget_art.h"
+#include "support/exhibition_game.h"
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
@@ -203,17 +204,7 @@ class ScreenArtTest : public ::testing::Test {
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2A.SCH", *FirstLeague));
     ASSERT_TRUE(ReadStoredSchedule("extras40\\2N.SCH", *SecondLeague));
     CurrentUniverse->currentDay = FirstLeague->schedule[0].day;  // a day with games to list
-    SetUpGame();
-  }
-  void SetUpGame() {
-    AllocateGameRecord();
-    CurrentGame->state.visitorCode = 10;
-    CurrentGame->state.homeCode = 11;
-    CurrentGame->state.gameKind = kExhibitionGame;
-    SelectGameTeams(11, 10);
-    SetGameLeaguePointers();
-    SetGameStadiumAndOptions(false);
-    FillGameRecord();
+    StartExhibitionGame();
   }
   void TearDown() override {
     FreeGameRecord();
@@ -264,7 +255,7 @@ class ScreenArtTest : public ::testing::Test {
     }
     CopyTeamFromCache(10, *WorkingTeam);
     FreeGameRecord();
-    SetUpGame();
+    StartExhibitionGame();
   }
 
   static bool IsPopup(int screen) {
@@ -277,7 +268,7 @@ class ScreenArtTest : public ::testing::Test {
   // Screens that need their caller's state are opened the way their callers open them.
   static void OpenScreen(int screen) {
     if (screen == kHelpScreen) {
-      ShowHelp(51);
+      ShowHelp(kBattingOrderScreen);
     } else if (screen == kHeadToHeadScreen) {
       ShowFirstBatterHeadToHead(0);
     } else {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/data/data_root.h"
+#include "main/data/screen_numbers.h"
 #include "main/platform/images.h"
 #include "main/platform/scripted_backend.h"
 #include "main/screens/gm/value_bars.h"
@@ -267,7 +268,8 @@ TEST_F(GeneratedArtTest, NoticeBoxAndCaptionsAreSaved) {
 // below at the corners.
 TEST_F(GeneratedArtTest, PopupMasksAreOpaqueOverTheirControls) {
   RegisterAllScreens();
-  for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, 2, 79}) {
+  for (int screen : {kYesNoBoxScreen, kGmNameEntryScreen, kPrintOptionsScreen, kTeamSelectionScreen,
+                     kSingleDivisionTeamSelectionScreen}) {
     SCOPED_TRACE(screen);
     ASSERT_NE(FindScreenArt(screen), nullptr);
     const auto mask = LoadPopupImage(FindScreenArt(screen)->popupPicture);

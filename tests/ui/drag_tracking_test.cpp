@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/data/screen_numbers.h"
 #include "main/platform/input.h"
 #include "main/platform/window.h"
 #include "main/ui/screen_runner.h"
@@ -10,7 +11,7 @@
 namespace vexo::testing {
 namespace {
 
-constexpr int kDragScreen = 5;
+constexpr int kDragScreen = kTwoTeamSelectionScreen;
 
 // Four boxes in a column, 40 pixels apart: a source, a target, both, neither.
 const uint16_t kPool[] = {0xFFFF, 100, 100, 200, 30, 0xFFFF, 0xFFFF, 140, 100, 200, 30, 0xFFFF,

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "data/temp_folder.h"
+#include "support/files.h"
 #include "ui/display_fixture.h"
 #include "ui/drawn_text.h"
 
 namespace vexo {
 namespace {
 
+using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
 // A test font: glyph i is (4 + i % 5) pixels wide and 6 high, side by side in one row;
@@ -41,14 +43,6 @@ struct TestFont {
   static int Width(char c) { return Width(c - 32); }
   Bytes File() const { return EncodeScreenFontFile(sheetWidth, kHeight, glyphs, pixels); }
 };
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  WriteFile(path, std::string(bytes.begin(), bytes.end()));
-}
 
 std::string AlphaSheetFile(int width, int height, uint8_t alpha) {
   TgaHeader header = MakeTgaHeader(width, height, 8);

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "main/data/screen_numbers.h"
 #include "main/data/ui_services.h"
 #include "main/ui/dialog_services.h"
 #include "main/ui/dialogs.h"
@@ -56,22 +57,29 @@ TEST(HelpTopicsTest, StartLinesOfTopicsAndScreens) {
   EXPECT_EQ(starts[15], 658u);
   EXPECT_EQ(starts[65], 2133u);
   EXPECT_EQ(starts[70], 2318u);
-  const std::pair<int, uint32_t> screens[] = {{51, 658}, {52, 595}, {0, 0}, {6, 80}, {68, 80},
-                                              {75, starts[42]}, {76, 0}, {200, 0}, {-1, 0}};
+  const std::pair<int, uint32_t> screens[] = {{kBattingOrderScreen, 658},
+                                              {kStartingDefenseScreen, 595},
+                                              {kStandingsScreen, 0},
+                                              {6, 80},  // empty slots
+                                              {68, 80},
+                                              {kEditUniverseScreen, starts[42]},
+                                              {kAddBattersScreen, 0},
+                                              {200, 0},  // past the table
+                                              {-1, 0}};
   for (auto [screen, line] : screens) EXPECT_EQ(HelpStartLine(screen), line) << screen;
 }
 
 TEST_F(HelpTest, IndexRowsLinkToTheirTopics) {
   ClickRow(20, 0);
   ChooseMenuEntry(30);
-  EXPECT_EQ(ShowHelp(0), kMenuChoice);
+  EXPECT_EQ(ShowHelp(kStandingsScreen), kMenuChoice);
   EXPECT_EQ(FirstLineShown(), 73u);
 }
 
 TEST_F(HelpTest, RowsOfATopicAreNoLinks) {
   ClickRow(20, 3);
   ChooseMenuEntry(30);
-  EXPECT_EQ(ShowHelp(52), kMenuChoice);
+  EXPECT_EQ(ShowHelp(kStartingDefenseScreen), kMenuChoice);
   EXPECT_EQ(FirstLineShown(), 595u);
 }
 
@@ -79,26 +87,26 @@ TEST_F(HelpTest, F10GoesToTheIndexWhoseLinksThenJump) {
   Script().At(20).Key(VK_F10);
   ClickRow(26, 5);
   ChooseMenuEntry(36);
-  EXPECT_EQ(ShowHelp(51), kMenuChoice);
+  EXPECT_EQ(ShowHelp(kBattingOrderScreen), kMenuChoice);
   EXPECT_EQ(FirstLineShown(), HelpTopicStarts()[5]);
 }
 
 TEST_F(HelpTest, DoneLeavesWithKeepAndResetsTheSharedListPositions) {
   ListScrollStates[1].firstShown = 9;
   Click(20, 360 + 50, 451 + 10);
-  EXPECT_EQ(ShowHelp(51), kKeepScreen);
+  EXPECT_EQ(ShowHelp(kBattingOrderScreen), kKeepScreen);
   EXPECT_EQ(ListScrollStates[0].firstShown, 0u);
   EXPECT_EQ(ListScrollStates[1].firstShown, 0u);
 }
 
 TEST_F(HelpTest, MissingHelpTextShowsNothing) {
   std::filesystem::remove_all(folder_.path() / "extras40");
-  EXPECT_EQ(ShowHelp(51), kKeepScreen);
+  EXPECT_EQ(ShowHelp(kBattingOrderScreen), kKeepScreen);
   EXPECT_EQ(Script().Polls(), 0u);
 }
 
 // A screen that answers F10 as every screen does: the help for its own number.
-constexpr int kCallingScreen = 51;
+constexpr int kCallingScreen = kBattingOrderScreen;
 uint32_t CallingScreenEvent(uint32_t code) {
   if (code != kCommandHelp) return kKeepScreen;
   uint32_t result = ShowHelp(kCallingScreen);

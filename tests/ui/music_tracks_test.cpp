@@ -17,17 +17,13 @@
 #include "main/platform/music.h"
 #include "main/platform/sound.h"
 #include "main/platform/wave.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
+using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The music tracks of a data root of the test's own, played through SDL's disk driver.
 class MusicTracksTest : public ::testing::Test {

@@ -11,17 +11,12 @@
 #include "data/temp_folder.h"
 #include "main/ui/implode.h"
 #include "main/ui/tga.h"
+#include "support/files.h"
 #include "ui/display_fixture.h"
 
 namespace vexo::testing {
 
 using Bytes = std::vector<uint8_t>;
-
-inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A TGA file of top-down values (1-5-5-5 words for 16 bits, bytes for 8), stored bottom-up.
 inline Bytes TgaFile(int width, int height, int bits, const std::vector<uint16_t>& topDown) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/temp_folder.h"
+#include "main/data/screen_numbers.h"
 #include "main/platform/printer.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/screen_table.h"
@@ -17,7 +18,7 @@
 namespace vexo {
 namespace {
 
-constexpr int kPrintedScreen = 54;  // 27 printed controls, header titles from 0
+constexpr int kPrintedScreen = kPlayerRosterScreen;  // 27 printed controls, header titles from 0
 
 // Two list rows of three columns (separators at 200 and 300), a narrow box, a box
 // left of the page and a box below it.
@@ -132,10 +133,10 @@ TEST_F(PrintTest, FailingWriteEndsTheJobAtOnce) {
 
 TEST_F(PrintTest, ScreenWithoutAnEntryPrintsOnlyTheHeaderRowOfTheLastSet) {
   PrintScreenText(kPrintedScreen, "FIRST");  // header set 0
-  RegisterScreen(27, &kScreen);
-  SetCurrentScreen(27);
-  PrintScreenText(27, "SECOND");
-  RegisterScreen(27, nullptr);
+  RegisterScreen(kHelpScreen, &kScreen);
+  SetCurrentScreen(kHelpScreen);
+  PrintScreenText(kHelpScreen, "SECOND");
+  RegisterScreen(kHelpScreen, nullptr);
   std::vector<std::string> expected(kPrintRows, std::string(kPrintColumns, ' '));
   expected[7].replace(1, 4, "NAME");
   expected[7].replace(13, 2, "DU");
@@ -143,8 +144,8 @@ TEST_F(PrintTest, ScreenWithoutAnEntryPrintsOnlyTheHeaderRowOfTheLastSet) {
   EXPECT_EQ(ReadLines("second"), expected);
 }
 
-// Screen 20 prints titles from 59 on, of which there are 12; a row of 15 columns gets
-// no title past the last.
+// The box score's pitchers' screen prints titles from 59 on, of which there are 12; a row
+// of 15 columns gets no title past the last.
 const uint16_t kWidePool[] = {0xFFFF, 100, 81,  559, 13,  0xFFFF, 14,  8,   117, 153, 189,
                               225,    261, 297, 333, 369, 405,    441, 477, 513, 549, 585};
 const ControlEntry kWideControls[] = {{kControlListRow, 0}, {kControlEnd, 0}};
@@ -152,10 +153,10 @@ const ScreenDescriptor kWideScreen{nullptr, kWideControls, kWidePool, nullptr,
                                    nullptr, CellText,      nullptr};
 
 TEST_F(PrintTest, HeaderTitlesEndWithTheirTable) {
-  RegisterScreen(20, &kWideScreen);
-  SetCurrentScreen(20);
-  PrintScreenText(20, "WIDE");
-  RegisterScreen(20, nullptr);
+  RegisterScreen(kBoxScorePitchersScreen, &kWideScreen);
+  SetCurrentScreen(kBoxScorePitchersScreen);
+  PrintScreenText(kBoxScorePitchersScreen, "WIDE");
+  RegisterScreen(kBoxScorePitchersScreen, nullptr);
   std::vector<std::string> lines = ReadLines("wide");
   ASSERT_EQ(lines.size(), 34u);
   const char* titles[] = {"NAME", "IP", "ER", "K", "BB", "H", "D", "T", "HR", "R", "BK", "WP"};

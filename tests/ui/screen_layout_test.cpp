@@ -3,12 +3,13 @@
 
 #include <stdexcept>
 
+#include "main/data/screen_numbers.h"
 #include "main/ui/screen_layout.h"
 
 namespace vexo::testing {
 namespace {
 
-constexpr int kDefinedScreen = 138;
+constexpr int kDefinedScreen = kLeagueNamesScreen;
 int layOutCalls = 0;
 
 void Init() {}

@@ -8,10 +8,12 @@
 #include "data/temp_folder.h"
 #include "main/platform/pixels.h"
 #include "main/ui/implode.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
+using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
 // A TGA file of the given rows (top-down, as words or bytes per pixel), stored bottom-up.
@@ -26,11 +28,6 @@ Bytes TgaFile(int width, int height, int bits, const std::vector<uint16_t>& topD
       if (bits == 16) file.push_back(static_cast<uint8_t>(v >> 8));
     }
   return file;
-}
-
-void WriteFile(const char* name, const Bytes& bytes) {
-  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(TgaTest, ConvertsSixteenBitPixelsTopDownInBothLayouts) {

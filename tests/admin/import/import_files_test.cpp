@@ -10,13 +10,12 @@
 #include "data/temp_folder.h"
 #include "main/admin/import/import_files.h"
 #include "main/admin/import/text_layout.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string TeamText() {
   return "GULLS\tGUL\tgulls\t0\tCLS\t0\t0\t0\t" + std::string(kTeamLineWarning) +

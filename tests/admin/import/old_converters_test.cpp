@@ -39,8 +39,8 @@ TEST(OldScheduleIndexTest, TeamIndexesMapByScheduleType) {
 }
 
 TEST_F(OldConvertersTest, TeamPoolFilesAreTeamRecords) {
-  WriteBytes("in/anvils.old", RecordAsBytes(*MakeOldTeam("ANVILS")));
-  WriteBytes("in/orioles.old", RecordAsBytes(*MakeOldTeam("ORIOLES")));
+  WriteFile("in/anvils.old", RecordAsBytes(*MakeOldTeam("ANVILS")));
+  WriteFile("in/orioles.old", RecordAsBytes(*MakeOldTeam("ORIOLES")));
   EXPECT_EQ(ConvertOldTeamPool("in/", "out/"), kPoolTeams);
   TeamRecord team{};
   ASSERT_TRUE(ReadRecordFile("out/teams40/1993/anvils.t30", team));
@@ -73,7 +73,7 @@ TEST_F(OldConvertersTest, UniverseLoadsAsTheGameLoadsIt) {
   std::memcpy(old.leagues[0].stems[0], "anvils", 6);
   std::memcpy(old.leagues[0].teamNames[0], "ANVILS", 6);
   old.leagues[0].standings[0][0] = 40;
-  WriteBytes("in/league.unv", RecordAsBytes(old));
+  WriteFile("in/league.unv", RecordAsBytes(old));
   EXPECT_EQ(ConvertOldUniverse("in/", "out/"), 1);
   fs::create_directories("teams40");
   fs::copy("out/teams40/1993", "teams40/1993");
@@ -98,7 +98,7 @@ TEST_F(OldConvertersTest, SchedulesReadBackAsStoredSchedules) {
   file[first + 16 + 2] = 9, file[first + 16 + 3] = 0;       // day 1, game 1
   file[first + 3904 + 1] = 0x40;                             // a doubleheader
   file[second + 0] = 0x11, file[second + 1] = 0x13;
-  for (int type = 0; type < 3; ++type) WriteBytes("in/sched" + std::to_string(type) + ".old", file);
+  for (int type = 0; type < 3; ++type) WriteFile("in/sched" + std::to_string(type) + ".old", file);
   EXPECT_EQ(ConvertOldSchedules("in/", "out/"), 6);
   LeagueRecord league{};
   ASSERT_TRUE(ReadStoredSchedule("out/0A.SCH", league));
@@ -119,7 +119,7 @@ TEST_F(OldConvertersTest, ParksReadBackAsStadiumConfigurations) {
   PutText(park, 0, "OLD YARD");
   PutWord(park, 47, 330);
   PutWord(park, 1281, 375);
-  WriteBytes("in/park00.old", park);
+  WriteFile("in/park00.old", park);
   EXPECT_EQ(ConvertOldStadiums("in/", "out/"), kOldParks);
   fs::create_directories("sdms40");
   fs::copy_file("out/sdms30/park00.cfg", "sdms40/park00.cfg");

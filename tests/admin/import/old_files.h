@@ -15,6 +15,7 @@
 #include "main/admin/import/old_records.h"
 #include "main/data/league.h"
 #include "main/data/team.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 
@@ -24,9 +25,6 @@ inline void PutText(Bytes& b, std::size_t at, const std::string& text) { std::me
 inline void PutWord(Bytes& b, std::size_t at, uint16_t v) {
   b[at] = static_cast<uint8_t>(v);
   b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-inline void WriteBytes(const std::filesystem::path& path, const Bytes& b) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 template <typename Record>
 Bytes RecordAsBytes(const Record& r) {

@@ -27,7 +27,7 @@ namespace {
 std::map<std::string, std::vector<unsigned char>> Tree() {
   std::map<std::string, std::vector<unsigned char>> files;
   for (const auto& entry : fs::recursive_directory_iterator(fs::current_path()))
-    files[entry.path().string()] = entry.is_regular_file() ? FileBytes(entry.path()) : std::vector<unsigned char>{};
+    files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<unsigned char>{};
   return files;
 }
 
@@ -84,7 +84,7 @@ TEST_F(OldRecordsTest, OldPlayerBecomesAFinishedPresentPlayer) {
 }
 
 TEST_F(OldRecordsTest, SingleOldTeamTakesTheFirstFreeStemEntryCode255AndTheManagersOpposites) {
-  WriteBytes("old/team.rec", RecordAsBytes(*MakeOldTeam("GULLS")));
+  WriteFile("old/team.rec", RecordAsBytes(*MakeOldTeam("GULLS")));
   const int entry = FindFreeStemEntry();
   const std::string stem = std::to_string(entry);
   const ImportOutcome outcome = ImportOfClass(kOldTeamRecord)("old/team.rec");
@@ -132,9 +132,9 @@ OldUniverse MakeOldUniverse(const std::string& name) {
 }
 
 TEST_F(OldRecordsTest, OldUniverseTakesItsTeamsBesideItWithTheirLeagueCodes) {
-  WriteBytes("old/league.u20", RecordAsBytes(MakeOldUniverse("OLDLG")));
+  WriteFile("old/league.u20", RecordAsBytes(MakeOldUniverse("OLDLG")));
   for (const char* stem : {"gulls", "HAWKS", "crows"})
-    WriteBytes(std::string("old/") + stem + ".v20", RecordAsBytes(*MakeOldTeam(stem)));
+    WriteFile(std::string("old/") + stem + ".v20", RecordAsBytes(*MakeOldTeam(stem)));
   const ImportOutcome outcome = ImportOfClass(kOldUniverse)("old/league.u20");
   ASSERT_TRUE(outcome.imported) << outcome.notice[2];
   EXPECT_EQ(Names("teams40/oldlg"), (std::vector<std::string>{"crows.t40", "gulls.t40", "hawks.t40", "oldlg.m40"}));
@@ -160,9 +160,9 @@ TEST_F(OldRecordsTest, OldUniverseKeepsAStemWithAnUnderscoreThatItsLeagueNames) 
   OldUniverse old = MakeOldUniverse("OLDLG");
   std::memcpy(old.stems[0], "red_sox", 7);
   std::memcpy(old.leagues[0].stems[0], "red_sox", 7);
-  WriteBytes("old/league.u20", RecordAsBytes(old));
+  WriteFile("old/league.u20", RecordAsBytes(old));
   for (const char* stem : {"red_sox", "hawks", "crows"})
-    WriteBytes(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
+    WriteFile(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
   const ImportOutcome outcome = ImportOldUniverse("old/league.u20");
   ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
   EXPECT_EQ(ReadTeam("teams40\\oldlg\\red_sox.t40").header.teamCode, 0);
@@ -182,8 +182,8 @@ TEST_F(OldRecordsTest, VariantBKeepsTheStemsInPlaceAndLeaguesOfSixteen) {
   std::memcpy(old.leagues[0].stems[8], "gulls", 5);  // slot 10
   std::memcpy(old.leagues[0].teamNames[8], "GULLS", 5);
   old.leagues[0].designatedHitter = 1;
-  WriteBytes("old/b.unv", RecordAsBytes(old));
-  WriteBytes("old/gulls.V20", RecordAsBytes(*MakeOldTeam("GULLS")));
+  WriteFile("old/b.unv", RecordAsBytes(old));
+  WriteFile("old/gulls.V20", RecordAsBytes(*MakeOldTeam("GULLS")));
   ASSERT_TRUE(ImportOldUniverseB("old/b.unv").imported);
   UniverseRecord u{};
   ASSERT_TRUE(ReadRecordFile("teams40\\leagueb\\leagueb.m40", u));
@@ -197,18 +197,18 @@ TEST_F(OldRecordsTest, VariantBKeepsTheStemsInPlaceAndLeaguesOfSixteen) {
 
 TEST_F(OldRecordsTest, DamagedFilesAndAFullFolderListImportNothing) {
   const Bytes team = RecordAsBytes(*MakeOldTeam("GULLS"));
-  WriteBytes("old/cut.rec", Bytes(team.begin(), team.end() - 1));
-  WriteBytes("old/long.unv", Bytes(59772, 0));
-  WriteBytes("old/cut.unv", Bytes(58916, 0));
+  WriteFile("old/cut.rec", Bytes(team.begin(), team.end() - 1));
+  WriteFile("old/long.unv", Bytes(59772, 0));
+  WriteFile("old/cut.unv", Bytes(58916, 0));
   auto before = Tree();
   for (const auto& import : {ImportOldTeamRecord, ImportOldTeamRecordB, ImportOldUniverse, ImportOldUniverseB})
     for (const char* file : {"old/cut.rec", "old/long.unv", "old/cut.unv", "old/missing"})
       EXPECT_FALSE(import(file).imported) << file;
   EXPECT_TRUE(Tree() == before);
 
-  WriteBytes("old/league.u20", RecordAsBytes(MakeOldUniverse("CLASSIC")));
+  WriteFile("old/league.u20", RecordAsBytes(MakeOldUniverse("CLASSIC")));
   for (const char* stem : {"gulls", "hawks", "crows"})
-    WriteBytes(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
+    WriteFile(std::string("old/") + stem + ".V20", RecordAsBytes(*MakeOldTeam(stem)));
   for (int n = 0; n <= 254; ++n) fs::create_directory("teams40/" + std::to_string(n));
   before = Tree();
   const ImportOutcome outcome = ImportOldUniverse("old/league.u20");

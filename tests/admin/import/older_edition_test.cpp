@@ -38,7 +38,7 @@ class OlderEditionTest : public ::testing::Test {
   static std::map<std::string, std::vector<unsigned char>> Tree() {
     std::map<std::string, std::vector<unsigned char>> files;
     for (const auto& entry : fs::recursive_directory_iterator(fs::current_path()))
-      files[entry.path().string()] = entry.is_regular_file() ? FileBytes(entry.path()) : std::vector<unsigned char>{};
+      files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<unsigned char>{};
     return files;
   }
 
@@ -102,7 +102,7 @@ TEST_F(OlderEditionTest, UnsoundRoleListsAreBuiltAfreshWhateverTheYear) {
 }
 
 TEST_F(OlderEditionTest, SingleTeamTakesTheFirstFreeStemEntryAndShowsInTheUniversesTeamList) {
-  WriteBytes("old/club.T30", Team30("GULLS", "gulls", 7));
+  WriteFile("old/club.T30", Team30("GULLS", "gulls", 7));
   const int entry = FindFreeStemEntry();
   ASSERT_GE(entry, 0);
   const std::string stem = std::to_string(entry);
@@ -140,14 +140,14 @@ TEST_F(OlderEditionTest, TheEntrysNumberGivesWayToAFileOfThatName) {
   const int entry = FindFreeStemEntry();
   ASSERT_GE(entry, 0);
   const std::string orphan = "teams40/classic/" + std::to_string(entry) + ".t40";
-  WriteBytes(orphan, Bytes(10, 1));
+  WriteFile(orphan, Bytes(10, 1));
   const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
-  WriteBytes("old/club.T30", Team30("GULLS", "gulls", 7));
+  WriteFile("old/club.T30", Team30("GULLS", "gulls", 7));
   const ImportOutcome outcome = ImportFile("old/club.T30");
   ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
   EXPECT_EQ(FieldString(CurrentUniverse->teamStems[entry]), stem);
   EXPECT_EQ(FieldString(ReadTeam(outcome.written.at(0)).header.fileStem), stem);
-  EXPECT_EQ(FileBytes(orphan), std::vector<unsigned char>(10, 1));
+  EXPECT_EQ(ReadBytes(orphan), std::vector<unsigned char>(10, 1));
 }
 
 TEST_F(OlderEditionTest, AFullTeamPoolRefusesASingleTeamBeforeItIsRead) {
@@ -155,7 +155,7 @@ TEST_F(OlderEditionTest, AFullTeamPoolRefusesASingleTeamBeforeItIsRead) {
     const std::string stem = "t" + std::to_string(k);
     std::memset(CurrentUniverse->teamStems[k], 0, sizeof CurrentUniverse->teamStems[k]);
     std::memcpy(CurrentUniverse->teamStems[k], stem.data(), stem.size());
-    WriteBytes("teams40/classic/" + stem + ".t40", Bytes(1, 0));
+    WriteFile("teams40/classic/" + stem + ".t40", Bytes(1, 0));
   }
   const auto before = Tree();
   for (const auto& import : {ImportTeam30, ImportTeam35}) {
@@ -170,7 +170,7 @@ TEST_F(OlderEditionTest, AFullTeamPoolRefusesASingleTeamBeforeItIsRead) {
 
 TEST_F(OlderEditionTest, Edition1996TeamKeepsItsPlayersUnderItsEntrysStem) {
   TeamRecord source = *CachedTeam(0);
-  WriteBytes("old/one.t35", RecordAsBytes(source));
+  WriteFile("old/one.t35", RecordAsBytes(source));
   const std::string stem = std::to_string(FindFreeStemEntry());
   ASSERT_EQ(ClassifyImportFile("old/one.t35"), kTeam1996File);
   const ImportOutcome outcome = ImportFile("old/one.t35");
@@ -189,9 +189,9 @@ TEST_F(OlderEditionTest, Edition1996TeamKeepsItsPlayersUnderItsEntrysStem) {
 }
 
 TEST_F(OlderEditionTest, UniverseGoesIntoItsOwnNameOrTheNextNumberWithItsTeams) {
-  WriteBytes("old/league.m30", Universe30("OLDLG", {"gulls", "hawks"}));
-  WriteBytes("old/gulls.t30", Team30("GULLS", "gulls", 0));
-  WriteBytes("old/hawks.T30", Team30("HAWKS", "hawks", 1));
+  WriteFile("old/league.m30", Universe30("OLDLG", {"gulls", "hawks"}));
+  WriteFile("old/gulls.t30", Team30("GULLS", "gulls", 0));
+  WriteFile("old/hawks.T30", Team30("HAWKS", "hawks", 1));
   ASSERT_EQ(ClassifyImportFile("old/league.m30"), kUniverse30File);
   ASSERT_TRUE(ImportFile("old/league.m30").imported);
   std::vector<std::string> files;
@@ -212,10 +212,10 @@ TEST_F(OlderEditionTest, UniverseGoesIntoItsOwnNameOrTheNextNumberWithItsTeams) 
 }
 
 TEST_F(OlderEditionTest, UnfitUniverseNamesAndRepeatedStemsAreReplaced) {
-  WriteBytes("old/league.m30", Universe30("MY LEAGUE", {"gulls"}));
-  WriteBytes("old/a.t30", Team30("GULLS", "gulls", 0));
-  WriteBytes("old/b.t30", Team30("GULLS TOO", "GULLS", 1));
-  WriteBytes("old/c.t30", Team30("DOTS", "../x", 2));
+  WriteFile("old/league.m30", Universe30("MY LEAGUE", {"gulls"}));
+  WriteFile("old/a.t30", Team30("GULLS", "gulls", 0));
+  WriteFile("old/b.t30", Team30("GULLS TOO", "GULLS", 1));
+  WriteFile("old/c.t30", Team30("DOTS", "../x", 2));
   ASSERT_TRUE(ImportFile("old/league.m30").imported);
   EXPECT_TRUE(fs::exists("teams40/0/0.m40"));
   EXPECT_TRUE(fs::exists("teams40/0/gulls.t40"));
@@ -224,10 +224,10 @@ TEST_F(OlderEditionTest, UnfitUniverseNamesAndRepeatedStemsAreReplaced) {
 }
 
 TEST_F(OlderEditionTest, StemsWithUnderscoresAndHyphensAreKeptAndUnfitOnesReplacedInEveryTable) {
-  WriteBytes("old/league.m30", Universe30("OLDLG", {"red_sox", "white-sx", "my club"}));
-  WriteBytes("old/a.t30", Team30("RED SOX", "red_sox", 0));
-  WriteBytes("old/b.t30", Team30("WHITE SOX", "white-sx", 1));
-  WriteBytes("old/c.t30", Team30("MY CLUB", "my club", 2));
+  WriteFile("old/league.m30", Universe30("OLDLG", {"red_sox", "white-sx", "my club"}));
+  WriteFile("old/a.t30", Team30("RED SOX", "red_sox", 0));
+  WriteFile("old/b.t30", Team30("WHITE SOX", "white-sx", 1));
+  WriteFile("old/c.t30", Team30("MY CLUB", "my club", 2));
   const ImportOutcome outcome = ImportFile("old/league.m30");
   ASSERT_TRUE(outcome.imported) << outcome.notice[1] << outcome.notice[2];
   UniverseRecord u{};
@@ -265,7 +265,7 @@ TEST_F(OlderEditionTest, JunkOfTheRightSizeIsRefusedWithTheTeamItsLeagueCannotFi
     SCOPED_TRACE(c.what);
     fs::remove_all("old");
     fs::create_directory("old");
-    for (const auto& [name, bytes] : c.files) WriteBytes("old/" + name, bytes);
+    for (const auto& [name, bytes] : c.files) WriteFile("old/" + name, bytes);
     const auto before = Tree();
     const ImportOutcome outcome = ImportFile("old/" + c.files[0].first);
     EXPECT_FALSE(outcome.imported);
@@ -280,10 +280,10 @@ TEST_F(OlderEditionTest, JunkOfTheRightSizeIsRefusedWithTheTeamItsLeagueCannotFi
 
 TEST_F(OlderEditionTest, FilesOfTheWrongSizeImportNothing) {
   const Bytes team = Team30("GULLS", "gulls", 0);
-  WriteBytes("old/cut.t30", Bytes(team.begin(), team.end() - 1));
-  WriteBytes("old/long.t35", Bytes(84945, 0));
-  WriteBytes("old/cut.m30", Bytes(58511, 0));
-  WriteBytes("old/cut.m35", Bytes(100, 0));
+  WriteFile("old/cut.t30", Bytes(team.begin(), team.end() - 1));
+  WriteFile("old/long.t35", Bytes(84945, 0));
+  WriteFile("old/cut.m30", Bytes(58511, 0));
+  WriteFile("old/cut.m35", Bytes(100, 0));
   const auto before = Tree();
   for (const auto& import : {ImportTeam30, ImportTeam35, ImportUniverse30, ImportUniverse35})
     for (const char* file : {"old/cut.t30", "old/long.t35", "old/cut.m30", "old/cut.m35"})

@@ -135,7 +135,7 @@ class ProviderFileTest : public ::testing::Test {
   static std::map<std::string, std::vector<unsigned char>> Tree() {
     std::map<std::string, std::vector<unsigned char>> files;
     for (const auto& entry : fs::recursive_directory_iterator(fs::current_path()))
-      files[entry.path().string()] = entry.is_regular_file() ? FileBytes(entry.path()) : std::vector<unsigned char>{};
+      files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<unsigned char>{};
     return files;
   }
 };

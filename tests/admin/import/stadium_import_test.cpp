@@ -14,6 +14,7 @@
 #include "main/base/record_file.h"
 #include "main/data/system.h"
 #include "main/data/ui_services.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -23,11 +24,6 @@ namespace fs = std::filesystem;
 void Write(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class StadiumImportTest : public ::testing::Test {
@@ -65,12 +61,12 @@ TEST_F(StadiumImportTest, ParkBecomesTheFirstFreeNumberWithItsFiles) {
   EXPECT_EQ(park.capacity.get(), 40000);
   EXPECT_STREQ(reinterpret_cast<const char*>(park.parkData1045), "0BP");
   EXPECT_STREQ(reinterpret_cast<const char*>(park.parkData1045 + 9), "0PB");
-  EXPECT_EQ(Read("sdms35/0.wal"), "wall");
-  EXPECT_EQ(Read("sdms35/hires/0.sdm"), "model");
-  EXPECT_EQ(Read("sdms35/lores/0.cmp"), "lores");
-  EXPECT_EQ(Read("scrns35/0bp.cmp"), "back");
+  EXPECT_EQ(ReadText("sdms35/0.wal"), "wall");
+  EXPECT_EQ(ReadText("sdms35/hires/0.sdm"), "model");
+  EXPECT_EQ(ReadText("sdms35/lores/0.cmp"), "lores");
+  EXPECT_EQ(ReadText("scrns35/0bp.cmp"), "back");
   EXPECT_FALSE(fs::exists("scrns35/0pb.lzw"));  // a ".lzw" picture is passed over
-  EXPECT_EQ(Read("extras35/0.pal"), "SEASefgh");
+  EXPECT_EQ(ReadText("extras35/0.pal"), "SEASefgh");
   EXPECT_EQ(ImportOlderStadium("harrow"), 1);
   EXPECT_EQ(FindNewOlderStadiumNumber(), 2);
 }

@@ -90,10 +90,10 @@ TEST_F(VexosimOlderTest, EachOlderTeamFormatTakesAStemEntryOfTheLoadedUniverse) 
   const Bytes team35 = RecordAsBytes(*ConvertOlderTeam(team30, Edition::kThird, 4));
   const std::vector<std::pair<std::string, std::string>> files = {
       {"old/a.T30", ""}, {"old/b.t35", ""}, {"old/c.T35", ""}, {"old/d.rec", "--class 2 "}};
-  WriteBytes("old/a.T30", team30);
-  WriteBytes("old/b.t35", team35);
-  WriteBytes("old/c.T35", team35);
-  WriteBytes("old/d.rec", RecordAsBytes(*MakeOldTeam("GULLS")));
+  WriteFile("old/a.T30", team30);
+  WriteFile("old/b.t35", team35);
+  WriteFile("old/c.T35", team35);
+  WriteFile("old/d.rec", RecordAsBytes(*MakeOldTeam("GULLS")));
   for (const auto& [file, option] : files) {
     const auto before = Tree();
     ASSERT_EQ(Vexosim("import " + option + file), 0) << file << Output();
@@ -103,21 +103,21 @@ TEST_F(VexosimOlderTest, EachOlderTeamFormatTakesAStemEntryOfTheLoadedUniverse) 
 
 TEST_F(VexosimOlderTest, EachOlderUniverseFormatWritesItsFolderAndNothingElse) {
   fs::create_directory("teams40/oldlg");  // the third edition's name is taken: the next number
-  WriteBytes("old/league.M30", Universe30("OLDLG", {"gulls", "hawks"}));
-  WriteBytes("old/gulls.t30", Team30("GULLS", "gulls", 0));
-  WriteBytes("old/hawks.T30", Team30("HAWKS", "hawks", 1));
+  WriteFile("old/league.M30", Universe30("OLDLG", {"gulls", "hawks"}));
+  WriteFile("old/gulls.t30", Team30("GULLS", "gulls", 0));
+  WriteFile("old/hawks.T30", Team30("HAWKS", "hawks", 1));
   fs::create_directory("new");
   auto universe35 = ConvertOlderUniverse(Universe30("NEWLG", {"gulls"}), Edition::kThird);
   SetNameField(universe35->universeFolder, "NEWLG");
-  WriteBytes("new/league.m35", RecordAsBytes(*universe35));
-  WriteBytes("new/gulls.t35", RecordAsBytes(*ConvertOlderTeam(Team30("GULLS", "gulls", 0), Edition::kThird, 0)));
+  WriteFile("new/league.m35", RecordAsBytes(*universe35));
+  WriteFile("new/gulls.t35", RecordAsBytes(*ConvertOlderTeam(Team30("GULLS", "gulls", 0), Edition::kThird, 0)));
   fs::create_directory("v20");
   OldUniverse old{};
   std::memcpy(old.displayName, "V20LG", 5);
   std::memcpy(old.stems[0], "crows", 5);
   std::memcpy(old.leagues[0].stems[0], "crows", 5);
-  WriteBytes("v20/league.u20", RecordAsBytes(old));
-  WriteBytes("v20/crows.V20", RecordAsBytes(*MakeOldTeam("CROWS")));
+  WriteFile("v20/league.u20", RecordAsBytes(old));
+  WriteFile("v20/crows.V20", RecordAsBytes(*MakeOldTeam("CROWS")));
 
   struct Case {
     std::string command;
@@ -136,9 +136,9 @@ TEST_F(VexosimOlderTest, EachOlderUniverseFormatWritesItsFolderAndNothingElse) {
 }
 
 TEST_F(VexosimOlderTest, OlderUniverseNamingRedSoxPlaysASeason) {
-  WriteBytes("old/league.m30", Universe30("OLDLG", {"red_sox", "hawks"}));
-  WriteBytes("old/red_sox.t30", Team30("RED SOX", "red_sox", 0));
-  WriteBytes("old/hawks.t30", Team30("HAWKS", "hawks", 1));
+  WriteFile("old/league.m30", Universe30("OLDLG", {"red_sox", "hawks"}));
+  WriteFile("old/red_sox.t30", Team30("RED SOX", "red_sox", 0));
+  WriteFile("old/hawks.t30", Team30("HAWKS", "hawks", 1));
   ASSERT_EQ(Vexosim("import old/league.m30"), 0) << Output();
   EXPECT_NE(Output().find("red_sox.t40"), std::string::npos) << Output();
   ASSERT_EQ(Vexosim("select OLDLG"), 0) << Output();
@@ -165,14 +165,14 @@ TEST_F(VexosimOlderTest, ProviderSeasonBecomesAUniverseThatPlaysToAChampion) {
 
 TEST_F(VexosimOlderTest, DamagedFilesOfEveryFormatWriteNothing) {
   auto cut = [](Bytes b) { return Bytes(b.begin(), b.end() - 1); };
-  WriteBytes("old/a.T30", cut(Team30("GULLS", "gulls", 4)));
-  WriteBytes("old/b.t35", Bytes(84943, 0));
-  WriteBytes("old/c.m30", cut(Universe30("OLDLG", {"gulls"})));
-  WriteBytes("old/d.M35", Bytes(58521, 0));
-  WriteBytes("old/e.rec", cut(RecordAsBytes(*MakeOldTeam("GULLS"))));
-  WriteBytes("old/f.unv", Bytes(59770, 0));
-  WriteBytes("old/h.M30", Bytes(kUniverse30Size, 0x5A));  // the right size, junk
-  WriteBytes("old/i.m35", Bytes(kUniverse35Size, 0x5A));
+  WriteFile("old/a.T30", cut(Team30("GULLS", "gulls", 4)));
+  WriteFile("old/b.t35", Bytes(84943, 0));
+  WriteFile("old/c.m30", cut(Universe30("OLDLG", {"gulls"})));
+  WriteFile("old/d.M35", Bytes(58521, 0));
+  WriteFile("old/e.rec", cut(RecordAsBytes(*MakeOldTeam("GULLS"))));
+  WriteFile("old/f.unv", Bytes(59770, 0));
+  WriteFile("old/h.M30", Bytes(kUniverse30Size, 0x5A));  // the right size, junk
+  WriteFile("old/i.m35", Bytes(kUniverse35Size, 0x5A));
   const std::string season = ProviderSeason();
   std::ofstream("old/g.txt", std::ios::binary) << season.substr(0, season.size() - 100);
   const auto before = Tree();

@@ -18,20 +18,12 @@
 #include "main/data/universe_files.h"
 #include "main/gm/draft/draft_day.h"
 #include "main/gm/draft/draft_save.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
 
 constexpr int kRows = 28;
-
-std::vector<uint8_t> FileBytes(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const char* path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 template <typename T>
 void Patch(std::vector<uint8_t>& bytes, std::size_t offset, T value) {
@@ -96,7 +88,7 @@ TEST_F(DraftSaveTest, TwentyEightTeamsOf40PlayersSaveTheLayoutsBytes) {
   EXPECT_EQ(DraftSaveFileSize(1120, 28), 495643u);
   MakeDraft(1120);
   ASSERT_TRUE(WriteDraftSave());
-  const std::vector<uint8_t> bytes = FileBytes(kDraftSaveFile);
+  const std::vector<uint8_t> bytes = ReadBytes(kDraftSaveFile);
   ASSERT_EQ(bytes.size(), 495643u);
   EXPECT_EQ(std::memcmp(bytes.data(), &CurrentDraftState, sizeof(DraftState)), 0);
   EXPECT_EQ(std::memcmp(bytes.data() + 7547 + 423 * 5, &DraftWorkspace->pool[5], 423), 0);
@@ -156,9 +148,9 @@ TEST_F(DraftSaveTest, RefusedFilesLeaveTheDraftAsItWas) {
     SCOPED_TRACE(c.what);
     MakeDraft(kPool);
     ASSERT_TRUE(WriteDraftSave());
-    std::vector<uint8_t> bytes = FileBytes(kDraftSaveFile);
+    std::vector<uint8_t> bytes = ReadBytes(kDraftSaveFile);
     c.damage(bytes);
-    WriteBytes(kDraftSaveFile, bytes);
+    WriteFile(kDraftSaveFile, bytes);
     CurrentDraftState.currentPick = 9;  // the draft went on after the save
     const std::vector<uint8_t> before = Snapshot();
     EXPECT_EQ(ReadDraftSave(), c.expected);
@@ -173,21 +165,21 @@ TEST_F(DraftSaveTest, LengthCountsTheDraftingRowsNotTheStoredCountAndTheFolderAn
   std::memcpy(CurrentDraftState.universeFolder, "ClAsSiC", 7);
   CurrentDraftState.draftingTeams = 3;
   ASSERT_TRUE(WriteDraftSave());
-  EXPECT_EQ(FileBytes(kDraftSaveFile).size(), DraftSaveFileSize(60, kRows));
+  EXPECT_EQ(ReadBytes(kDraftSaveFile).size(), DraftSaveFileSize(60, kRows));
   EXPECT_EQ(ReadDraftSave(), DraftSaveRead::kLoaded);
 }
 
 TEST_F(DraftSaveTest, OverwritingKeepsTheOldSaveUntilTheNewOneIsWhole) {
   MakeDraft(60);
   ASSERT_TRUE(WriteDraftSave());
-  const std::vector<uint8_t> old = FileBytes(kDraftSaveFile);
+  const std::vector<uint8_t> old = ReadBytes(kDraftSaveFile);
   CurrentDraftState.currentPick = 8;
   RecordingUiServices ui;
   ScopedUiServices scoped(ui);
 
   ui.yesNoAnswers = {kNoAnswer};
   EXPECT_EQ(SaveDraftInProgress(), kDraftStay);
-  EXPECT_EQ(FileBytes(kDraftSaveFile), old);
+  EXPECT_EQ(ReadBytes(kDraftSaveFile), old);
 
   {
     ScopedWriteFunction fullDisk([](int, const void*, std::size_t) -> ssize_t {
@@ -197,13 +189,13 @@ TEST_F(DraftSaveTest, OverwritingKeepsTheOldSaveUntilTheNewOneIsWhole) {
     ui.yesNoAnswers = {kYesAnswer};
     SaveDraftInProgress();
   }
-  EXPECT_EQ(FileBytes(kDraftSaveFile), old);
+  EXPECT_EQ(ReadBytes(kDraftSaveFile), old);
   ASSERT_FALSE(ui.calls.empty());
   EXPECT_EQ(ui.calls.back().lines[0], "THE DRAFT CANNOT BE SAVED.");
 
   ui.yesNoAnswers = {kYesAnswer};
   SaveDraftInProgress();
-  EXPECT_EQ(FileBytes(kDraftSaveFile)[offsetof(DraftState, currentPick)], 8);
+  EXPECT_EQ(ReadBytes(kDraftSaveFile)[offsetof(DraftState, currentPick)], 8);
 }
 
 TEST_F(DraftSaveTest, NoticesTellWhyNothingWasLoaded) {

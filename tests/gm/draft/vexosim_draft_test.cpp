@@ -19,6 +19,7 @@
 #include "main/base/le.h"
 #include "main/data/league.h"
 #include "main/data/team.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -42,15 +43,10 @@ class VexosimDraftTest : public ::testing::Test {
     return text.str();
   }
 
-  static std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }
-
   template <typename Record>
   static std::unique_ptr<Record> Read(const fs::path& path) {
     auto record = std::make_unique<Record>();
-    const std::vector<uint8_t> bytes = Bytes(path);
+    const std::vector<uint8_t> bytes = ReadBytes(path);
     EXPECT_EQ(bytes.size(), sizeof(Record)) << path;
     if (bytes.size() == sizeof(Record)) std::memcpy(record.get(), bytes.data(), sizeof(Record));
     return record;
@@ -80,7 +76,7 @@ class VexosimDraftTest : public ::testing::Test {
 
 TEST_F(VexosimDraftTest, DraftOfTheStockUniverseKeepsItsRulesResumesAlikeAndItsLeaguePlaysASeason) {
   for (const char* folder : {"whole", "parts"}) ASSERT_EQ(Run(folder, "setup classic"), 0) << Output(folder);
-  const std::vector<uint8_t> stockBefore = Bytes("whole/teams40/classic/classic.m40");
+  const std::vector<uint8_t> stockBefore = ReadBytes("whole/teams40/classic/classic.m40");
   ASSERT_EQ(Run("whole", "draft --seed 5"), 0) << Output("whole");
   const std::string output = Output("whole");
   const std::string drafted = DraftedFolder(output);
@@ -116,7 +112,7 @@ TEST_F(VexosimDraftTest, DraftOfTheStockUniverseKeepsItsRulesResumesAlikeAndItsL
     EXPECT_EQ(pitchers + others, 27) << entry.path();
   }
   EXPECT_EQ(teams, 28);
-  EXPECT_EQ(Bytes("whole/teams40/classic/classic.m40"), stockBefore);
+  EXPECT_EQ(ReadBytes("whole/teams40/classic/classic.m40"), stockBefore);
 
   // Stopped after round 10 and resumed from "draft.sav": the same league, byte for byte.
   ASSERT_EQ(Run("parts", "draft --seed 5 --stop-after-round 10"), 0) << Output("parts");
@@ -127,7 +123,7 @@ TEST_F(VexosimDraftTest, DraftOfTheStockUniverseKeepsItsRulesResumesAlikeAndItsL
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(league)) {
     names.insert(entry.path().filename().string());
-    EXPECT_EQ(Bytes(entry.path()), Bytes(fs::path("parts/teams40") / drafted / entry.path().filename()))
+    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(fs::path("parts/teams40") / drafted / entry.path().filename()))
         << entry.path().filename();
   }
   EXPECT_EQ(names.size(), 29u);

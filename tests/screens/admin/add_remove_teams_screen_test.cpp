@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A point on no control: a listed team dropped there leaves the list.
+constexpr ScreenPoint kOffEveryControl{620, 460};
+
 TEST(TeamListDragTest, DragsRemoveOrAddOrDoNothing) {
   TeamLists lists;
   lists.edited = {{"HAWKS", "hawks", 0}, {"OWLS", "owls", 1}};
@@ -58,11 +61,6 @@ TEST(TeamListDragTest, DragsRemoveOrAddOrDoNothing) {
 class AddRemoveTeamsTest : public AdminScreenTest {
  protected:
   ScreenPoint Row(uint32_t control) { return ControlPoint({kAddRemoveTeamsScreen, control}); }
-  void Drag(ScreenPoint from, ScreenPoint to) {
-    const uint32_t poll = Next();
-    Script().At(poll).MoveTo(from.x, from.y).LeftDown().At(poll + 2).MoveTo(to.x, to.y).At(poll + 4).LeftUp();
-    next_ = poll + 4;
-  }
   fs::path Folder() const { return fs::path("teams40") / Lower(LoadedFolder()); }
   static std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,7 +68,7 @@ class AddRemoveTeamsTest : public AdminScreenTest {
   }
   std::map<std::string, std::vector<unsigned char>> FolderBytes() const {
     std::map<std::string, std::vector<unsigned char>> files;
-    for (const auto& entry : fs::directory_iterator(Folder())) files[entry.path().filename().string()] = FileBytes(entry.path());
+    for (const auto& entry : fs::directory_iterator(Folder())) files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
   }
   std::vector<std::string> TeamFolders() const {
@@ -82,12 +80,12 @@ class AddRemoveTeamsTest : public AdminScreenTest {
 
 TEST_F(AddRemoveTeamsTest, ATeamAddedTwiceGetsTwoNumericStemsAndARemovalClosesUpItsDivision) {
   const UniverseTeamEntry removed = ListUniverseTeamFiles()[0];
-  Drag(Row(kFirstSourceRow), Row(0));
-  Drag(Row(kFirstSourceRow), Row(3));
-  Drag(Row(0), ScreenPoint{620, 460});  // the first listed team, out of the list
+  Drag(Next(), Row(kFirstSourceRow), Row(0));
+  Drag(Next(), Row(kFirstSourceRow), Row(3));
+  Drag(Next(), Row(0), kOffEveryControl);  // the first listed team, out of the list
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);
-  const auto a = FileBytes(Folder() / "0.t40"), b = FileBytes(Folder() / "1.t40");
+  const auto a = ReadBytes(Folder() / "0.t40"), b = ReadBytes(Folder() / "1.t40");
   ASSERT_EQ(a.size(), sizeof(TeamRecord));
   ASSERT_EQ(b.size(), a.size());
   size_t differing = 0;
@@ -128,15 +126,15 @@ TEST_F(AddRemoveTeamsTest, RestoreBringsTheFolderBackByteForByte) {
   LeaveThroughMenuBar();
   RunScreen(kAddRemoveTeamsScreen);
   const auto before = FolderBytes();
-  Drag(Row(kFirstSourceRow + 2), Row(0));
-  Drag(Row(kFirstSourceRow + 3), Row(0));
+  Drag(Next(), Row(kFirstSourceRow + 2), Row(0));
+  Drag(Next(), Row(kFirstSourceRow + 3), Row(0));
   ClickOn(kAddRemoveTeamsScreen, kRestoreTeams);
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);
   EXPECT_TRUE(FolderBytes() == before) << "additions undone";
   // Removals undone bring the files back; leaving still renumbers the leagues.
-  Drag(Row(5), ScreenPoint{620, 460});
-  Drag(Row(6), ScreenPoint{620, 460});
+  Drag(Next(), Row(5), kOffEveryControl);
+  Drag(Next(), Row(6), kOffEveryControl);
   ClickOn(kAddRemoveTeamsScreen, kRestoreTeams);
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kAddRemoveTeamsScreen), kLeagueCreateUniverse);

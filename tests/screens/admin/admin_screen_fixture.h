@@ -17,6 +17,7 @@
 #include "main/data/universe_files.h"
 #include "main/platform/backend.h"
 #include "screens/screen_fixture.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 
@@ -54,10 +55,6 @@ class AdminScreenTest : public ScreenAreaTest {
     auto universe = std::make_unique<UniverseRecord>();
     EXPECT_TRUE(ReadRecordFile("teams40\\" + folder + "\\" + folder + ".m40", *universe)) << folder;
     return universe;
-  }
-  static std::vector<unsigned char> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static std::string LoadedFolder() { return FieldString(CurrentUniverse->universeFolder); }
 

@@ -20,6 +20,7 @@
 #include "main/screens/screens.h"
 #include "platform/child_process.h"
 #include "screens/click_control.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -28,11 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr int kExitToSystem = 8;
 constexpr int kGap = 60;  // polls between two steps: room for a screen to come up
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // An input script in the scripted backend's text form, one step after another.
 class Script {

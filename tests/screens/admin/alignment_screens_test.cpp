@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A point on no control: a team dropped there leaves its slot.
+constexpr ScreenPoint kOffEveryControl{620, 20};
+
 TEST(AlignmentDragTest, SlotsEmptyListTeamsPlaceAndTheShownLeagueChoosesTheSlots) {
   Alignment alignment;
   alignment.teams = {{"HAWKS", "hawks", 0}, {"OWLS", "owls", 1}, {"BEARS", "bears", 2}};
@@ -64,11 +67,6 @@ class AlignmentScreenTest : public AdminScreenTest {
     ShownLeague = 0;
   }
   ScreenPoint On(int screen, uint32_t control) { return ControlPoint({screen, control}); }
-  void Drag(ScreenPoint from, ScreenPoint to) {
-    const uint32_t poll = Next();
-    Script().At(poll).MoveTo(from.x, from.y).LeftDown().At(poll + 2).MoveTo(to.x, to.y).At(poll + 4).LeftUp();
-    next_ = poll + 4;
-  }
   // The first empty slot control of a division column of the first league, as the
   // screen will show it.
   static uint32_t FirstEmptySlot(const Alignment& alignment, int column) {
@@ -89,7 +87,7 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
   ASSERT_NE(target, kNoControl);
   // The list's first team is placed already; it goes into the Central division too.
   const std::string stem = before.teams[0].stem;
-  Drag(On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, target));
+  Drag(Next(), On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, target));
   ui_.yesNoAnswers = {kYesAnswer};
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
@@ -124,18 +122,18 @@ TEST_F(AlignmentScreenTest, ATeamPlacedInTwoDivisionsIsSavedAsASecondTeamFile) {
 }
 
 TEST_F(AlignmentScreenTest, NoToTheQuestionRestoreAndTheRefusedStructureChangeWriteNothing) {
-  const auto before = FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
-  Drag(On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), kOffEveryControl);
   ui_.yesNoAnswers = {kNoAnswer};
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
-  Drag(On(kDivisionalAlignmentScreen, 0), ScreenPoint{620, 20});
+  Drag(Next(), On(kDivisionalAlignmentScreen, 0), kOffEveryControl);
   ClickOn(kDivisionalAlignmentScreen, kDivisionRestore);
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kAlignmentAfresh);
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);
   LeaveThroughMenuBar();
   EXPECT_EQ(RunScreen(kDivisionalAlignmentScreen), kLeagueCreateUniverse);
-  EXPECT_EQ(FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
+  EXPECT_EQ(ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
   bool refused = false;
   for (const auto& call : ui_.calls) refused |= call.lines[0] == "EACH LEAGUE MUST HAVE NO TEAMS";
   EXPECT_TRUE(refused);
@@ -149,10 +147,10 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
     if (league == 1) ClickOn(kDivisionalAlignmentScreen, kOtherLeagueButton);
     for (int slot = 0; slot < 16; ++slot)
       if (before.slots[league * 24 + slot].stemIndex != 255)
-        Drag(On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), ScreenPoint{620, 20});
+        Drag(Next(), On(kDivisionalAlignmentScreen, slot < 8 ? 0 : 8), kOffEveryControl);
     for (int slot = 0; slot < 8; ++slot)
       if (before.slots[league * 24 + 16 + slot].stemIndex == 255)
-        Drag(On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, 23));
+        Drag(Next(), On(kDivisionalAlignmentScreen, kDivisionListRow), On(kDivisionalAlignmentScreen, 23));
   }
   ui_.yesNoAnswers = {kYesAnswer, kYesAnswer};
   ClickOn(kDivisionalAlignmentScreen, kOneDivisionButton);
@@ -168,11 +166,11 @@ TEST_F(AlignmentScreenTest, OneDivisionOnlyThenBackToThreePutsEveryTeamInTheEast
 }
 
 TEST_F(AlignmentScreenTest, ALeagueBeyondTheSingleDivisionsTenPlacesLeavesAfterItsNotice) {
-  const auto before = FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
+  const auto before = ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40"));
   EXPECT_EQ(RunScreen(kSingleDivisionAlignmentScreen), 5u) << "the stock leagues hold 14 teams each";
   ASSERT_FALSE(ui_.calls.empty());
   EXPECT_EQ(ui_.calls.back().lines[0], "A DIVISION HOLDS MORE TEAMS");
-  EXPECT_EQ(FileBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
+  EXPECT_EQ(ReadBytes(fs::path("teams40") / LoadedFolder() / (LoadedFolder() + ".m40")), before);
 }
 
 }  // namespace

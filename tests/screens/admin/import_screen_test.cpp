@@ -25,6 +25,9 @@ namespace {
 
 constexpr uint32_t kStandings = 0x24;  // Season > Standings, where the tests leave to
 constexpr int kWorkingFolderDrive = 3;  // D:
+// The buttons of the file name box that an export opens.
+constexpr ScreenControl kFileNameDone{kFileNameScreen, 3};
+constexpr ScreenControl kFileNameCancel{kFileNameScreen, 4};
 
 ScreenControl On(uint32_t control) { return {kImportStatsScreen, control}; }
 
@@ -92,11 +95,11 @@ TEST_F(ImportScreenTest, DriveButtonsShowTheDrivesThatHaveAFolder) {
 TEST_F(ImportScreenTest, TeamExportAsksForTheNameAndWritesTheChosenStatistics) {
   TeamRecord& team = *CachedTeam(0);
   const std::string stem = ExportFileStem(DefaultTeamExportName(team.header), kTeamExportFallback);
-  Click(20, {229 + 30, 224 + 6});  // CANCEL
+  ClickControl(20, kFileNameCancel);
   EXPECT_EQ(ExportTeamTextCommand(team), kKeepScreen);
   EXPECT_FALSE(std::filesystem::exists(stem + ".txt"));
 
-  Click(Script().Polls() + 20, {325 + 30, 224 + 6});  // DONE: the default name, the simulated season
+  ClickControl(Script().Polls() + 20, kFileNameDone);  // the default name, the simulated season
   EXPECT_EQ(ExportTeamTextCommand(team), kKeepScreen);
   std::string text;
   std::getline(std::ifstream(stem + ".txt"), text);

@@ -94,7 +94,7 @@ TEST_F(OlderStadiumImportScreenTest, APickedParkBecomesTheFirstFreeStadiumBetwee
   for (const auto& [file, bytes] : {std::pair{"sdms35/0.wal", "wall"}, std::pair{"sdms35/hires/0.sdm", "model"},
                                     std::pair{"sdms35/lores/0.cmp", "lores"}, std::pair{"scrns35/0bp.cmp", "back"},
                                     std::pair{"scrns35/0pb.cmp", "front"}, std::pair{"extras35/0.pal", "SEASefgh"}}) {
-    const auto copied = FileBytes(file);
+    const auto copied = ReadBytes(file);
     EXPECT_EQ(std::string(copied.begin(), copied.end()), bytes) << file;
   }
   EXPECT_EQ(NoticesFor("INSERT THE ELDRAKE BASEBALL CD"), 2);  // asked, then loading

@@ -113,14 +113,6 @@ class PlayerEditorTest : public AdminScreenTest {
     CachedTeam(teamSlot_)->historicalBlock().players[player_].position1 = kPitcher;
   }
 
-  // A cell of a page as it was drawn last.
-  static std::string CellText(int screen, uint32_t control) {
-    CellAttributes a{};
-    char text[kCellTextSize] = {};
-    FindScreen(screen)->cellText(control, 0, a, text);
-    return text;
-  }
-
   uint8_t teamSlot_ = 0, player_ = 0;
   uint32_t playerRow_ = 0;
 };
@@ -160,7 +152,7 @@ TEST_F(EditorPagesTest, StepsOnThePitchingPagesAndRestoreBringsEveryFieldBack) {
   EXPECT_EQ(RunEditorPage(kEditPitchingPage), kEditPitchingStatsPage);
   EXPECT_EQ(edited_.portraitNumber.get(), 0) << "after 727 comes 0";
   EXPECT_EQ(PitchTypeOf(edited_, 1), kSlider);
-  EXPECT_EQ(CellText(kEditPitchingScreen, 18), "SLIDER");
+  EXPECT_EQ(CellText({kEditPitchingScreen, 18}), "SLIDER");
   EXPECT_EQ(edited_.position1, kPitcher);
   EXPECT_EQ(BatsSide(edited_), (BatsSide(saved_) + 1) % 3);
 
@@ -182,7 +174,7 @@ TEST_F(EditorPagesTest, ASituationEntryIsCappedAndTheSituationsPageStartsOnTheFi
   EXPECT_EQ(RunEditorPage(kEditPitchingSituationsPage), kEditPitchingStatsPage);
   EXPECT_EQ(edited_.situationHitsAllowed[3], 255);
   EXPECT_EQ(edited_.situationHitsAllowed[0], saved_.situationHitsAllowed[0]) << "started on situation 0";
-  EXPECT_EQ(CellText(kEditPitchingSituationsScreen, 17), "255");
+  EXPECT_EQ(CellText({kEditPitchingSituationsScreen, 17}), "255");
 }
 
 TEST_F(EditorPagesTest, DoneOnTheBattingSituationsPageChecksTheShownLineOnly) {
@@ -212,7 +204,7 @@ TEST_F(EditorPagesTest, TheCatcherCountsOpenOnlyAtTheCatchersPosition) {
   ClickOn(kEditFieldingScreen, 36);  // EDIT BATTING
   EXPECT_EQ(RunEditorPage(kEditFieldingPage), kEditBattingPage);
   EXPECT_EQ(edited_.passedBalls.get(), 7);
-  EXPECT_EQ(CellText(kEditFieldingScreen, 30), "-");
+  EXPECT_EQ(CellText({kEditFieldingScreen, 30}), "-");
 }
 
 TEST_F(EditorPagesTest, APitcherIsEditedFromPitchingPageOne) {
@@ -266,12 +258,12 @@ TEST_F(PlayerEditorTest, AnEditRefusedThenCorrectedIsWrittenToTheTeamFileInAllFi
 
 TEST_F(PlayerEditorTest, LeavingThePickerBeforeAnyChoiceWritesNothing) {
   ChooseBatter();
-  const std::vector<unsigned char> file = FileBytes(*TeamFileOfSlot(teamSlot_));
+  const std::vector<unsigned char> file = ReadBytes(*TeamFileOfSlot(teamSlot_));
   LeaveThroughMenuBar();
   EXPECT_EQ(FrontendServiceTable().runPlayerEditor(), kLeagueCreateUniverse);
   EXPECT_TRUE(ui_.calls.empty()) << "no question, no saving";
   EXPECT_FALSE(TeamCache.changed);
-  EXPECT_EQ(FileBytes(*TeamFileOfSlot(teamSlot_)), file);
+  EXPECT_EQ(ReadBytes(*TeamFileOfSlot(teamSlot_)), file);
 }
 
 }  // namespace

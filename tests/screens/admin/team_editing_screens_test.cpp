@@ -24,12 +24,6 @@ namespace {
 
 class TeamEditingScreensTest : public AdminScreenTest {
  protected:
-  void Drag(ScreenControl from, ScreenControl to) {
-    const ScreenPoint a = ControlPoint(from), b = ControlPoint(to);
-    const uint32_t poll = Next();
-    Script().At(poll).MoveTo(a.x, a.y).LeftDown().At(poll + 2).MoveTo(b.x, b.y).At(poll + 4).LeftUp();
-    next_ = poll + 4;
-  }
   static int FirstCachedSlot() {
     for (int slot = 0; slot < kTeamCacheSlots; ++slot)
       if (CachedTeam(slot) != nullptr) return slot;
@@ -39,10 +33,12 @@ class TeamEditingScreensTest : public AdminScreenTest {
 
 TEST_F(TeamEditingScreensTest, TheBuilderSavesADraggedTeamUnderTheNameTyped) {
   const std::string stem = FindFreeTeamFileStem(*CurrentUniverse);
-  for (uint32_t i = 0; i < 15; ++i) Drag({kCreateTeamBattersScreen, 24 + i}, {kCreateTeamBattersScreen, 23});
+  for (uint32_t i = 0; i < 15; ++i)
+    DragControl(Next(), {kCreateTeamBattersScreen, 24 + i}, {kCreateTeamBattersScreen, 23});
   ClickOn(kCreateTeamBattersScreen, 49);  // DONE with no pitchers
   ClickOn(kCreateTeamBattersScreen, 48);  // PITCHING STAFF
-  for (uint32_t i = 0; i < 10; ++i) Drag({kCreateTeamPitchersScreen, 16 + i}, {kCreateTeamPitchersScreen, 15});
+  for (uint32_t i = 0; i < 10; ++i)
+    DragControl(Next(), {kCreateTeamPitchersScreen, 16 + i}, {kCreateTeamPitchersScreen, 15});
   ClickOn(kCreateTeamPitchersScreen, 41);  // DONE
   Type({VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
   TypeText("HAWKS");
@@ -115,7 +111,7 @@ TEST_F(TeamEditingScreensTest, PlayersAddedAreSavedOnTheAnswerYes) {
   const int slot = FirstCachedSlot();
   ASSERT_EQ(CopyTeamFromCache(slot, *WorkingTeam), 1);
   const int batters = CountRosterBatters(*WorkingTeam);
-  Drag({kAddBattersScreen, 24 + 5}, {kAddBattersScreen, 23});  // onto an empty row
+  DragControl(Next(), {kAddBattersScreen, 24 + 5}, {kAddBattersScreen, 23});  // onto an empty row
   LeaveThroughMenuBar();
   ui_.yesNoAnswers.push_back(kYesAnswer);
   EXPECT_EQ(FrontendServiceTable().runRosterEditor(), kLeagueCreateUniverse);
@@ -136,7 +132,7 @@ TEST_F(TeamEditingScreensTest, PlayersAddedAreSavedOnTheAnswerYes) {
 TEST_F(TeamEditingScreensTest, SelectNewTeamAnsweredNoPutsTheTeamBackBeforeTheChooser) {
   ASSERT_EQ(CopyTeamFromCache(FirstCachedSlot(), *WorkingTeam), 1);
   const auto before = std::make_unique<TeamRecord>(*WorkingTeam);
-  Drag({kAddBattersScreen, 24 + 2}, {kAddBattersScreen, 23});
+  DragControl(Next(), {kAddBattersScreen, 24 + 2}, {kAddBattersScreen, 23});
   Type({VK_F1 + 5});  // F6, Select New Team(s)
   LeaveThroughMenuBar();  // from the team chooser
   ui_.yesNoAnswers.push_back(kNoAnswer);

@@ -111,7 +111,8 @@ TEST_F(FreeAgentScreenTest, ABatterDraggedOntoAnEmptyPoolRowIsReleased) {
   const uint32_t total = static_cast<uint32_t>(pool.size()) + 3, firstShown = total - kFreeAgentPoolRows;
   const std::string released = Name(UserTeam().historicalBlock().players[TeamBatters(UserTeam())[0]]);
   PageDownPoolToItsEnd();
-  Drag(kFreeAgentBattersScreen, 0, kFirstPoolRow + static_cast<uint32_t>(pool.size()) - firstShown);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, 0},
+              {kFreeAgentBattersScreen, kFirstPoolRow + static_cast<uint32_t>(pool.size()) - firstShown});
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
   EXPECT_FALSE(OnTeam(released));
@@ -133,7 +134,8 @@ TEST_F(FreeAgentScreenTest, AFreeAgentDraggedOntoAnEmptyTeamRowIsSigned) {
   const std::string signedName = Name(CurrentFranchise->freeAgentPool.blocks[0][PoolBatters()[0]]);
   const std::size_t poolSize = PoolBatters().size();
   PageDownTeam();
-  Drag(kFreeAgentBattersScreen, kFirstPoolRow, static_cast<uint32_t>(batters.size()) - 9);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, kFirstPoolRow},
+              {kFreeAgentBattersScreen, static_cast<uint32_t>(batters.size()) - 9});
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
   EXPECT_TRUE(OnTeam(signedName));
@@ -149,7 +151,7 @@ TEST_F(FreeAgentScreenTest, AFreeAgentDraggedOntoAnEmptyTeamRowIsSigned) {
 TEST_F(FreeAgentScreenTest, ASwapWritesTwoNewsEntriesAndRestorePutsTeamAndPoolBack) {
   const std::string teamPlayer = Name(UserTeam().historicalBlock().players[TeamBatters(UserTeam())[0]]);
   const std::string freeAgent = Name(CurrentFranchise->freeAgentPool.blocks[0][PoolBatters()[0]]);
-  Drag(kFreeAgentBattersScreen, kFirstPoolRow, 0);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, kFirstPoolRow}, {kFreeAgentBattersScreen, 0});
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
   EXPECT_TRUE(OnTeam(freeAgent));
@@ -163,7 +165,7 @@ TEST_F(FreeAgentScreenTest, ASwapWritesTwoNewsEntriesAndRestorePutsTeamAndPoolBa
   EXPECT_EQ(Name(News(news - 1).sideA[0]), teamPlayer);
 
   // Swapped back by RESTORE: the team and the pool as they were; the news stays.
-  Drag(kFreeAgentBattersScreen, kFirstPoolRow, 0);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, kFirstPoolRow}, {kFreeAgentBattersScreen, 0});
   ClickOn(kFreeAgentBattersScreen, kFreeAgentRestore);
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
@@ -176,7 +178,8 @@ TEST_F(FreeAgentScreenTest, RestoreAfterAReleaseLosesNobody) {
   PageDownPoolToItsEnd();
   const std::size_t pool = PoolBatters().size();
   const uint32_t firstShown = static_cast<uint32_t>(pool) + 3 - kFreeAgentPoolRows;
-  Drag(kFreeAgentBattersScreen, 0, kFirstPoolRow + static_cast<uint32_t>(pool) - firstShown);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, 0},
+              {kFreeAgentBattersScreen, kFirstPoolRow + static_cast<uint32_t>(pool) - firstShown});
   ClickOn(kFreeAgentBattersScreen, kFreeAgentRestore);
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
@@ -188,7 +191,7 @@ TEST_F(FreeAgentScreenTest, RestoreAfterAReleaseLosesNobody) {
 TEST_F(FreeAgentScreenTest, ThePitchersScreenSwapsPitchersAndLeavesForItsTwin) {
   const std::size_t poolBatters = PoolBatters().size();
   const std::vector<uint8_t> teamBatters = TeamBatters(UserTeam());
-  Drag(kFreeAgentPitchersScreen, kFirstPoolRow, 0);
+  DragControl(NextPoll(), {kFreeAgentPitchersScreen, kFirstPoolRow}, {kFreeAgentPitchersScreen, 0});
   ClickOn(kFreeAgentPitchersScreen, kFreeAgentOtherKind);
   EXPECT_EQ(RunScreen(kFreeAgentPitchersScreen), kFreeAgentBattersCode);
   const int news = CountNews();
@@ -200,7 +203,7 @@ TEST_F(FreeAgentScreenTest, ThePitchersScreenSwapsPitchersAndLeavesForItsTwin) {
 
 TEST_F(FreeAgentScreenTest, WithoutAUserTeamTheListsAreEmptyAndNothingMoves) {
   UserTeam().header.userManaged = 0;
-  Drag(kFreeAgentBattersScreen, kFirstPoolRow, 0);
+  DragControl(NextPoll(), {kFreeAgentBattersScreen, kFirstPoolRow}, {kFreeAgentBattersScreen, 0});
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kFreeAgentBattersScreen), kLeaveCode);
   EXPECT_EQ(std::memcmp(&CurrentFranchise->freeAgentPool, poolBefore_.get(), sizeof(FreeAgentPool)), 0);

@@ -31,9 +31,6 @@ class GmScreenTest : public ScreenAreaTest {
   int UserSlot() const { return userSlot_; }
   TeamRecord& UserTeam() { return *CachedTeam(userSlot_); }
 
-  // Press on a control, move to another (or a point) and release there.
-  void Drag(int screen, uint32_t from, uint32_t to);
-  void Drag(int screen, uint32_t from, ScreenPoint to);
   void ClickOn(int screen, uint32_t control);
   // Leaves through the menu bar's Main > "Load Saved Game" (kLeaveCode).
   void LeaveByMenu();
@@ -43,8 +40,6 @@ class GmScreenTest : public ScreenAreaTest {
     next_ += 40;
     return poll;
   }
-
-  static std::string CellText(int screen, uint32_t control, uint32_t cell = 0);
 
   int userSlot_ = -1;
   uint32_t next_ = 20;

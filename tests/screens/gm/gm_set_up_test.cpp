@@ -23,7 +23,8 @@ TEST_F(GmSetUpTest, AComputerTeamDraggedToTheLeftGetsTheTypedManager) {
   ListComputerManagedTeams();
   const int slot = ComputerManagedTeamList[0];
   ui_.managerNames.push_back("JOE SMITH");
-  Drag(kGmSetUpScreen, kFirstComputerRow, 5);  // onto an empty row: he joins the end of the list
+  // Onto an empty row: he joins the end of the list.
+  DragControl(NextPoll(), {kGmSetUpScreen, kFirstComputerRow}, {kGmSetUpScreen, 5});
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kGmSetUpScreen), kLeaveCode);
   const TeamRecord& team = *CachedTeam(slot);
@@ -32,23 +33,23 @@ TEST_F(GmSetUpTest, AComputerTeamDraggedToTheLeftGetsTheTypedManager) {
   EXPECT_TRUE(TeamCache.changed);
   EXPECT_EQ(UserManagedTeamCount, 2);
   EXPECT_EQ(UserManagedTeamList[1], slot);
-  EXPECT_EQ(CellText(kGmSetUpScreen, 1, 1), "JOE SMITH");
-  EXPECT_EQ(CellText(kGmSetUpScreen, 1, 0), ToUpper(FieldString(team.header.teamName)));
-  EXPECT_NE(CellText(kGmSetUpScreen, kFirstComputerRow), ToUpper(FieldString(team.header.teamName)));
+  EXPECT_EQ(CellText({kGmSetUpScreen, 1}, 1), "JOE SMITH");
+  EXPECT_EQ(CellText({kGmSetUpScreen, 1}, 0), ToUpper(FieldString(team.header.teamName)));
+  EXPECT_NE(CellText({kGmSetUpScreen, kFirstComputerRow}), ToUpper(FieldString(team.header.teamName)));
 }
 
 TEST_F(GmSetUpTest, TheNameEntryLeftWithoutDoneAssignsNothing) {
   ListComputerManagedTeams();
   const int slot = ComputerManagedTeamList[0];
   ui_.nameAnswer = 257;
-  Drag(kGmSetUpScreen, kFirstComputerRow, 0);
+  DragControl(NextPoll(), {kGmSetUpScreen, kFirstComputerRow}, {kGmSetUpScreen, 0});
   EXPECT_EQ(RunScreen(kGmSetUpScreen), 257u);
   EXPECT_EQ(CachedTeam(slot)->header.userManaged, 0);
 }
 
 TEST_F(GmSetUpTest, AUserTeamDraggedOffGoesBackToAComputerManager) {
   const int slot = UserSlot();
-  Drag(kGmSetUpScreen, 0, 3);  // onto another row of the left list
+  DragControl(NextPoll(), {kGmSetUpScreen, 0}, {kGmSetUpScreen, 3});  // onto another row of the left list
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kGmSetUpScreen), kLeaveCode);
   const TeamRecord& team = *CachedTeam(slot);
@@ -56,7 +57,7 @@ TEST_F(GmSetUpTest, AUserTeamDraggedOffGoesBackToAComputerManager) {
   EXPECT_EQ(FieldString(team.header.generalManager.name), FieldString(team.header.teamName));
   EXPECT_EQ(team.header.generalManager.bestSeasonWins, 255);
   EXPECT_EQ(UserManagedTeamCount, 0);
-  EXPECT_EQ(CellText(kGmSetUpScreen, 0), "");
+  EXPECT_EQ(CellText({kGmSetUpScreen, 0}), "");
   // He stands last in the screen's computer list.
   const auto end = std::find(ComputerManagedTeamList.begin(), ComputerManagedTeamList.end(), kNoListedTeam);
   ASSERT_NE(end, ComputerManagedTeamList.begin());

@@ -43,7 +43,7 @@ class MinorsScreenTest : public GmScreenTest {
 
 TEST_F(MinorsScreenTest, ACalledUpProspectJoinsTheRosterUnderTheTeamsCode) {
   const uint32_t row = batters_ < kCallUpRosterRows ? batters_ : kCallUpRosterRows - 1;
-  Drag(kCallUpBattersScreen, kFirstMinorsRow, row);
+  DragControl(NextPoll(), {kCallUpBattersScreen, kFirstMinorsRow}, {kCallUpBattersScreen, row});
   LeaveByMenu();
   EXPECT_EQ(RunMinorsScreen(), kLeaveCode);
   const PlayerRecord prospect = Shown(prospect_);
@@ -54,7 +54,7 @@ TEST_F(MinorsScreenTest, ACalledUpProspectJoinsTheRosterUnderTheTeamsCode) {
 
 TEST_F(MinorsScreenTest, RestoreSendsTheProspectBackAndTheReplacedPlayerReturns) {
   const PlayerRecord replaced = UserTeam().historicalBlock().players[BuildMinorsLists(UserTeam(), *MinorsFile::Load()).rosterBatters[0]];
-  Drag(kCallUpBattersScreen, kFirstMinorsRow, 0);
+  DragControl(NextPoll(), {kCallUpBattersScreen, kFirstMinorsRow}, {kCallUpBattersScreen, 0});
   ClickOn(kCallUpBattersScreen, kCallUpRestore);
   LeaveByMenu();
   EXPECT_EQ(RunMinorsScreen(), kLeaveCode);
@@ -75,7 +75,7 @@ TEST_F(MinorsScreenTest, KeepInTheScoutingReportMarksTheProspectKept) {
 
 TEST_F(MinorsScreenTest, WithoutAUserTeamNothingIsCalledUp) {
   UserTeam().header.userManaged = 0;
-  Drag(kCallUpBattersScreen, kFirstMinorsRow, 0);
+  DragControl(NextPoll(), {kCallUpBattersScreen, kFirstMinorsRow}, {kCallUpBattersScreen, 0});
   LeaveByMenu();
   EXPECT_EQ(RunMinorsScreen(), kLeaveCode);
   EXPECT_EQ(Shown(prospect_).teamCode, kMinorsAvailable);

@@ -54,12 +54,12 @@ TEST_F(SeasonReviewTest, TheReviewListsTheManagersInScoreOrder) {
   for (std::size_t i = 1; i < table.size(); ++i) EXPECT_GE(table[i - 1].score.get(), table[i].score.get()) << i;
   // 150-12: 926 thousandths, and a pennant in one season adds 74 / 3.
   const std::string name = ToUpper(FieldString(record.name));
-  EXPECT_EQ(CellText(kGmReviewScreen, kFirstReviewRow, 0), "1");
-  EXPECT_EQ(CellText(kGmReviewScreen, kFirstReviewRow, 1), name);
-  EXPECT_EQ(CellText(kGmReviewScreen, kFirstReviewRow, 2), "95.0");
-  EXPECT_EQ(CellText(kGmReviewScreen, 0), name + ", 95.0");
-  EXPECT_EQ(CellText(kGmReviewScreen, 2), "151-12");
-  EXPECT_EQ(CellText(kGmReviewScreen, 8), "1-0");
+  EXPECT_EQ(CellText({kGmReviewScreen, kFirstReviewRow}, 0), "1");
+  EXPECT_EQ(CellText({kGmReviewScreen, kFirstReviewRow}, 1), name);
+  EXPECT_EQ(CellText({kGmReviewScreen, kFirstReviewRow}, 2), "95.0");
+  EXPECT_EQ(CellText({kGmReviewScreen, 0}), name + ", 95.0");
+  EXPECT_EQ(CellText({kGmReviewScreen, 2}), "151-12");
+  EXPECT_EQ(CellText({kGmReviewScreen, 8}), "1-0");
 }
 
 TEST_F(SeasonReviewTest, TheAwardsScreenShowsTheSeasonsAwards) {
@@ -68,7 +68,7 @@ TEST_F(SeasonReviewTest, TheAwardsScreenShowsTheSeasonsAwards) {
   int shown = 0;
   for (int k = 0; k < 2 * kAwardsPerLeague; ++k) {
     const AwardEntry award = ReadAwardEntry(k);
-    const std::string text = CellText(kAwardsScreen, static_cast<uint32_t>(k));
+    const std::string text = CellText({kAwardsScreen, static_cast<uint32_t>(k)});
     if (FieldString(award.winnerName).empty()) {
       EXPECT_EQ(text, "") << k;
       continue;
@@ -82,8 +82,8 @@ TEST_F(SeasonReviewTest, TheAwardsScreenShowsTheSeasonsAwards) {
     else EXPECT_EQ(text.rfind(expected + ".", 0), 0u) << text;
   }
   EXPECT_GE(shown, 14) << "the season's end named the winners";
-  EXPECT_EQ(CellText(kAwardsScreen, kFirstLeagueNameBox), FieldString(FirstLeague->leagueName));
-  EXPECT_EQ(CellText(kAwardsScreen, kAwardsYearBox), std::to_string(CurrentUniverse->year.get()));
+  EXPECT_EQ(CellText({kAwardsScreen, kFirstLeagueNameBox}), FieldString(FirstLeague->leagueName));
+  EXPECT_EQ(CellText({kAwardsScreen, kAwardsYearBox}), std::to_string(CurrentUniverse->year.get()));
 }
 
 TEST_F(SeasonReviewTest, TheYearInReviewShowsTheYearsRetirementsAndRecords) {
@@ -92,10 +92,10 @@ TEST_F(SeasonReviewTest, TheYearInReviewShowsTheYearsRetirementsAndRecords) {
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kYearInReviewScreen), kLeaveCode);
   for (uint32_t r = 0; r < kRetiredRows; ++r)
-    EXPECT_EQ(CellText(kYearInReviewScreen, kFirstRetiredRow + r), r < retired.size() ? retired[r] : "") << r;
+    EXPECT_EQ(CellText({kYearInReviewScreen, kFirstRetiredRow + r}), r < retired.size() ? retired[r] : "") << r;
   for (uint32_t r = 0; r < kRecordRows; ++r)
-    EXPECT_EQ(CellText(kYearInReviewScreen, kFirstSeasonRecordRow + r), r < records.size() ? records[r] : "") << r;
-  EXPECT_EQ(CellText(kYearInReviewScreen, kReviewYearBox), std::to_string(CurrentUniverse->year.get()));
+    EXPECT_EQ(CellText({kYearInReviewScreen, kFirstSeasonRecordRow + r}), r < records.size() ? records[r] : "") << r;
+  EXPECT_EQ(CellText({kYearInReviewScreen, kReviewYearBox}), std::to_string(CurrentUniverse->year.get()));
 }
 
 }  // namespace

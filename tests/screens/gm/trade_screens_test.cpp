@@ -99,7 +99,7 @@ TEST_F(TradeScreensTest, AnOfferOpenedFromItsSentenceIsAcceptedAndHeadsTheNews) 
   // The sentence names both; a click on it leaves for the trades screen.
   ClickOn(kTradeOffersScreen, 1);
   EXPECT_EQ(RunScreen(kTradeOffersScreen), kTradesMenuCode);
-  EXPECT_NE(CellText(kTradeOffersScreen, 0).find(ToUpper(givenName)), std::string::npos);
+  EXPECT_NE(CellText({kTradeOffersScreen, 0}).find(ToUpper(givenName)), std::string::npos);
   EXPECT_EQ(CurrentSystemRecord->chosenTeamA, TeamCodeOfSlot(slotA));
   EXPECT_EQ(CurrentSystemRecord->chosenTeamB, TeamCodeOfSlot(UserSlot()));
 
@@ -123,7 +123,7 @@ TEST_F(TradeScreensTest, AnOfferOpenedFromItsSentenceIsAcceptedAndHeadsTheNews) 
 
   LeaveByMenu();
   EXPECT_EQ(RunScreen(kLeagueNewsScreen), kLeaveCode);
-  const std::string line = CellText(kLeagueNewsScreen, 0);
+  const std::string line = CellText({kLeagueNewsScreen, 0});
   EXPECT_EQ(line, ComposeNewsText(*CurrentFranchise, 0)[0]);
   EXPECT_EQ(line.rfind(ToUpper(FieldString(CachedTeam(slotA)->header.teamName)) + " TRADED ", 0), 0u) << line;
   EXPECT_EQ(CurrentFranchise->newsLog[0].kind, kNewsTraded);
@@ -135,7 +135,7 @@ TEST_F(TradeScreensTest, TheSharedListPositionIsKeptWithinTheEntries) {
     LeaveByMenu();
     EXPECT_EQ(RunScreen(screen), kLeaveCode);
     EXPECT_EQ(ListScrollStates[0].firstShown, 0u) << screen;
-    EXPECT_EQ(CellText(screen, 0), "") << screen;
+    EXPECT_EQ(CellText({screen, 0}), "") << screen;
   }
   // With ten offers the list may start at the fourth.
   const std::optional<TradeOffer> offer = EvenOffer();

@@ -33,6 +33,7 @@
 #include "main/ui/widget_art.h"
 #include "screens/program_controls.h"
 #include "screens/screen_fixture.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -61,10 +62,6 @@ class AllStarMatchupTest : public ScreenAreaTest {
     LeaveThroughTheMenu(poll + 40);
     openedAt_ = Script().Frames().size();
     return RunAllStarMatchup();
-  }
-  static std::vector<char> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   const CapturedFrame& OpeningFrame() const { return platform_.backend.Frames().at(openedAt_); }
 
@@ -114,6 +111,7 @@ TEST_F(AllStarMatchupTest, ChoicesAndBoxesSetTheModeAndMoveTheMark) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<Point> clicks;
+    // 99 stands for a point on no control.
     for (uint32_t control : c.clicks) clicks.push_back(control == 99 ? Point{600, 300} : On(control));
     EXPECT_EQ(Run(clicks), kStandings);
     EXPECT_EQ(AllStarSelectionMode, c.mode);

@@ -48,12 +48,6 @@ class ChampionshipTest : public ScreenAreaTest {
     FirstLeague->seriesWins[6] = wins;
     FirstLeague->seriesWins[7] = otherWins;
   }
-  static std::string CellText(uint32_t control) {
-    CellAttributes a;
-    char text[kCellTextSize] = {};
-    WorldChampionshipCellText(control, 0, a, text);
-    return text;
-  }
   static std::string Name(const LeagueRecord& league, int team) {
     std::string name(league.teamNames[team], FieldLength(league.teamNames[team]));
     std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
@@ -88,13 +82,13 @@ TEST_F(ChampionshipTest, LinesNameTheChampionOfEitherLeagueAndTheSeriesLength) {
     SCOPED_TRACE(c.what);
     Crown(c.code, c.wins, c.otherWins);
     ASSERT_TRUE(c.code == 255 || !c.champion.empty());
-    EXPECT_EQ(CellText(kChampionLine), c.champion + " WINS THE WORLD");
-    EXPECT_EQ(CellText(kSeriesLengthLine), c.games);
+    EXPECT_EQ(CellText({kWorldChampionshipScreen, kChampionLine}), c.champion + " WINS THE WORLD");
+    EXPECT_EQ(CellText({kWorldChampionshipScreen, kSeriesLengthLine}), c.games);
   }
 }
 
 TEST_F(ChampionshipTest, PlaysTheVideoAndLeavesOnlyThroughTheMenuBar) {
-  Script().At(20).MoveTo(120, 110).LeftDown().At(22).LeftUp();  // on the champion's line
+  ClickControl(20, {kWorldChampionshipScreen, kChampionLine});
   Script().At(30).Key(VK_F10);
   PickFromTheKeyboard(40, 5, 0);  // Help > Help On: stays
   PickFromTheKeyboard(80, 1, 1);  // League > its second entry

@@ -88,7 +88,7 @@ TEST_F(GamesOfNoteTest, TheWatchedTeamIsSetOnlyByAChoiceAndClearedByAClick) {
   // Chosen: the screen opens anew to show it.
   uint32_t poll = Script().Polls();
   ClickControl(poll + 20, Note(kGamesOfNoteTeamField));
-  Click(poll + 40, {177, 124});  // first league, team 10
+  ClickControl(poll + 40, {kTeamSelectionScreen, 0});  // the chooser's first team: first league, team 10
   EXPECT_EQ(RunScreen(kGamesOfNoteScreen), kReopenGamesOfNote);
   EXPECT_EQ(CurrentSystemRecord->watchedTeam, 10);
   EXPECT_EQ(Byte(76), 1);

@@ -48,6 +48,7 @@ Point MonthTab(int month) { return Control(kScheduleFirstMonthTab + month - kFir
 Point Row(int r) { return Control(kScheduleFirstRow + r); }
 Point IconPlace(int r) { return Control(kScheduleFirstIconPlace + r); }
 Point OtherLeague() { return Control(kScheduleOtherLeagueButton); }
+// Parts of the list's scroll bar, which is no control of the screen's own.
 constexpr Point kPageDown{605, 370};
 constexpr Point kArrowUp{605, 101};
 
@@ -82,14 +83,6 @@ class LeagueScheduleTest : public ScreenAreaTest {
     Script().At(poll).MoveTo(200, 10).LeftDown().At(poll + 4).MoveTo(200, 27 + 25 * 4 + 12).LeftUp();
     return RunScreen(kLeagueScheduleScreen);
   }
-
-  static std::string CellText(uint32_t control) {
-    CellAttributes a;
-    char text[kCellTextSize] = {};
-    LeagueScheduleCellText(control, 0, a, text);
-    return text;
-  }
-
 };
 
 TEST_F(LeagueScheduleTest, GamesOfADayStartAtItsFirstEntry) {
@@ -306,12 +299,12 @@ TEST_F(LeagueScheduleTest, OpensOnTheCurrentDayOfTheFirstLeague) {
   EXPECT_EQ(LeagueScheduleSelectedDay, 10);
   EXPECT_EQ(LeagueScheduleSecondLeague, 0);
   EXPECT_EQ(LeagueScheduleGameCount, 2u);
-  EXPECT_EQ(CellText(kScheduleFirstMonthTab + 1), "MAY");
-  EXPECT_EQ(CellText(kScheduleFirstDayCell + 5), "1");  // May 1, 2026 is a Friday
-  EXPECT_EQ(CellText(kScheduleFirstDayCell + 4), "");
-  EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*FirstLeague));
-  EXPECT_EQ(CellText(kScheduleOtherLeagueButton), "OTHER LEAGUE");
-  EXPECT_EQ(CellText(kScheduleFirstRow), "");
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleFirstMonthTab + 1}), "MAY");
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleFirstDayCell + 5}), "1");  // May 1, 2026 is a Friday
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleFirstDayCell + 4}), "");
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleLeagueNameBox}), LeagueName(*FirstLeague));
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleOtherLeagueButton}), "OTHER LEAGUE");
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleFirstRow}), "");
 }
 
 TEST_F(LeagueScheduleTest, ClicksMarkAndUnmarkUnplayedGamesOnly) {
@@ -416,7 +409,7 @@ TEST_F(LeagueScheduleTest, OtherLeagueListsAndMarksTheSecondLeaguesGames) {
   EXPECT_EQ(Run({OtherLeague(), Row(1)}), kStandings);
   EXPECT_EQ(LeagueScheduleSecondLeague, 1);
   EXPECT_EQ(LeagueScheduleGameCount, 2u);
-  EXPECT_EQ(CellText(kScheduleLeagueNameBox), LeagueName(*SecondLeague));
+  EXPECT_EQ(CellText({kLeagueScheduleScreen, kScheduleLeagueNameBox}), LeagueName(*SecondLeague));
   EXPECT_FALSE(Featured(Entry(*FirstLeague, 10, 0, 1)));
   EXPECT_FALSE(Featured(Entry(*SecondLeague, 10, kSecond | 0, kSecond | 1)));
   EXPECT_TRUE(Featured(Entry(*SecondLeague, 10, kSecond | 2, kSecond | 3)));

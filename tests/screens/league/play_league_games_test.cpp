@@ -94,12 +94,6 @@ class PlayLeagueGamesTest : public ScreenAreaTest {
   static std::string Abbreviation(const LeagueRecord& league, int team) {
     return std::string(league.teamAbbreviations[team], FieldLength(league.teamAbbreviations[team]));
   }
-  static std::string CellText(uint32_t control) {
-    CellAttributes a;
-    char text[kCellTextSize] = {};
-    PlayLeagueGamesCellText(control, 0, a, text);
-    return text;
-  }
 
   uint32_t clicksFrom_ = 0, menuAt_ = 0;
 };
@@ -199,7 +193,7 @@ TEST_F(PlayLeagueGamesTest, SeasonPointButtonsSetTheTargetAndShowItsMonth) {
     EXPECT_EQ(CurrentUniverse->targetDay.get(), c.expectedTarget);
     EXPECT_EQ(ShownCalendarMonth, MonthFromSeasonDay(c.expectedTarget));
     EXPECT_EQ(SelectedCalendarDay, DayOfMonthFromSeasonDay(c.expectedTarget));
-    EXPECT_EQ(CellText(kTargetDateBox), c.targetDate);
+    EXPECT_EQ(CellText({kPlayLeagueGamesScreen, kTargetDateBox}), c.targetDate);
   }
 }
 
@@ -208,7 +202,8 @@ TEST_F(PlayLeagueGamesTest, FeaturedGamesOnTheSameDayInBothLeaguesTakeTheFirstLe
   AddGame(*SecondLeague, 40, 0x24, 0x25, kFeaturedGame);
   AddGame(*SecondLeague, 60, 0x26, 0x27, kFeaturedGame);
   SetDays(10, 10);
-  EXPECT_EQ(CellText(kFeaturedGameBox), "MAY 11 " + Abbreviation(*FirstLeague, 2) + " AT " + Abbreviation(*FirstLeague, 3));
+  EXPECT_EQ(CellText({kPlayLeagueGamesScreen, kFeaturedGameBox}),
+            "MAY 11 " + Abbreviation(*FirstLeague, 2) + " AT " + Abbreviation(*FirstLeague, 3));
   EXPECT_EQ(Run({SeasonPoint(TargetPoint::kNextFeaturedGame)}), kStandings);
   EXPECT_EQ(CurrentUniverse->targetDay.get(), 41);
   EXPECT_EQ(ShownCalendarMonth, 4);
@@ -216,7 +211,7 @@ TEST_F(PlayLeagueGamesTest, FeaturedGamesOnTheSameDayInBothLeaguesTakeTheFirstLe
 
 TEST_F(PlayLeagueGamesTest, NoFeaturedGameLeavesTheTargetAlone) {
   SetDays(10, 20);
-  EXPECT_EQ(CellText(kFeaturedGameBox), "NO FEATURED GAMES");
+  EXPECT_EQ(CellText({kPlayLeagueGamesScreen, kFeaturedGameBox}), "NO FEATURED GAMES");
   EXPECT_EQ(Run({MonthTab(7), SeasonPoint(TargetPoint::kNextFeaturedGame)}), kStandings);
   EXPECT_EQ(CurrentUniverse->targetDay.get(), 20);
   EXPECT_EQ(ShownCalendarMonth, 3);
@@ -294,7 +289,7 @@ TEST_F(PlayLeagueGamesTest, FieldTextsFollowTheUniverse) {
     SCOPED_TRACE(c.what);
     CurrentUniverse->currentDay.set(c.current);
     CurrentUniverse->seasonType = c.seasonType;
-    EXPECT_EQ(CellText(c.control), c.text);
+    EXPECT_EQ(CellText({kPlayLeagueGamesScreen, c.control}), c.text);
   }
 }
 

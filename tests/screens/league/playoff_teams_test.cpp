@@ -45,7 +45,7 @@ Point On(uint32_t control) {
 }
 Point Row(uint32_t row) { return On(kFirstPlayoffListRow + row); }
 constexpr Point kOffEveryControl{420, 300};
-constexpr Point kPageDown{609, 340};
+constexpr Point kPageDown{609, 340};  // the track of the list's scroll bar, no control of its own
 
 class PlayoffTeamsTest : public ScreenAreaTest {
  protected:
@@ -54,18 +54,11 @@ class PlayoffTeamsTest : public ScreenAreaTest {
     ClearPlayoffTeamsChoice();
   }
 
-  // Press on from, move to to, release there; 20 polls apart from poll 20 on.
-  uint32_t Drag(Point from, Point to) {
+  // The script's steps are 20 polls apart from poll 20 on.
+  uint32_t Next() {
     const uint32_t poll = next_;
     next_ += 20;
-    Script().At(poll).MoveTo(from.x, from.y).LeftDown().At(poll + 2).MoveTo(to.x, to.y).At(poll + 4).LeftUp();
     return poll;
-  }
-  // Released two polls after the press: one step of the scroll bar, which repeats its
-  // step while the button is held.
-  void Click(Point p) {
-    Script().At(next_).MoveTo(p.x, p.y).LeftDown().At(next_ + 2).LeftUp();
-    next_ += 20;
   }
 
   // The stems of the league's teams, in team order, that have a stem.
@@ -75,12 +68,6 @@ class PlayoffTeamsTest : public ScreenAreaTest {
       if (auto stem = NameFromField(league.teamFileStems[t])) stems.emplace_back(t, *stem);
     }
     return stems;
-  }
-  static std::string CellText(uint32_t control) {
-    CellAttributes a;
-    char text[kCellTextSize] = {};
-    PlayoffTeamsCellText(control, 0, a, text);
-    return text;
   }
   static std::string Name(uint8_t code) {
     const LeagueRecord& league = (code & kSecondLeagueBit) ? *SecondLeague : *FirstLeague;
@@ -143,8 +130,8 @@ TEST_F(PlayoffTeamsTest, DragsFillMoveAndEmptyTheBracketsPlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearPlayoffTeamsChoice();
-    for (const Step& s : c.drags) Drag(s.from, s.to);
-    Click(On(kPlayoffDone));
+    for (const Step& s : c.drags) Drag(Next(), s.from, s.to);
+    Click(Next(), On(kPlayoffDone));
     EXPECT_EQ(RunScreen(kPlayoffTeamsScreen), kAccept);
     uint8_t expected[2][kPostseasonSlots];
     std::memset(expected, kEmpty, sizeof expected);
@@ -156,21 +143,21 @@ TEST_F(PlayoffTeamsTest, DragsFillMoveAndEmptyTheBracketsPlaces) {
 }
 
 TEST_F(PlayoffTeamsTest, SlotsAndRowsShowTheirTeamsAndTheListScrolls) {
-  Click(kPageDown);
-  Drag(Row(0), On(7));
-  Click(On(kPlayoffDone));
+  Click(Next(), kPageDown);  // released two polls after the press: one step of the bar
+  Drag(Next(), Row(0), On(7));
+  Click(Next(), On(kPlayoffDone));
   EXPECT_EQ(RunScreen(kPlayoffTeamsScreen), kAccept);
   ASSERT_EQ(PlayoffTeamCount, 28u);
   const uint8_t placed = PlayoffTeamsChoice[1][2];
   ASSERT_NE(placed, kEmpty);
   EXPECT_NE(placed, PlayoffTeamList.codes[0]) << "the page moved the list";
-  EXPECT_EQ(CellText(7), Name(placed));
-  EXPECT_EQ(CellText(kFirstPlayoffListRow), Name(placed)) << "the row it came from";
-  EXPECT_EQ(CellText(0), "") << "an empty slot";
-  EXPECT_EQ(CellText(kPlayoffDone), "DONE");
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, 7}), Name(placed));
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, kFirstPlayoffListRow}), Name(placed)) << "the row it came from";
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, 0}), "") << "an empty slot";
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, kPlayoffDone}), "DONE");
   // The list ends with the second league's last team; rows past it are empty.
   const int lastShown = std::find(PlayoffTeamList.codes, PlayoffTeamList.codes + 28, placed) - PlayoffTeamList.codes;
-  EXPECT_EQ(CellText(kFirstPlayoffListRow + 27 - lastShown), Name(PlayoffTeamList.codes[27]));
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, kFirstPlayoffListRow + 27 - lastShown}), Name(PlayoffTeamList.codes[27]));
 }
 
 TEST_F(PlayoffTeamsTest, TheMenuBarLeavesAndHelpComesBack) {
@@ -178,14 +165,14 @@ TEST_F(PlayoffTeamsTest, TheMenuBarLeavesAndHelpComesBack) {
     std::ofstream help("extras40/help.txt");
     for (int line = 0; line < 2318; ++line) help << "LINE " << line << "\n";
   }
-  Drag(Row(0), On(0));
+  Drag(Next(), Row(0), On(0));
   Script().At(next_).Key(VK_F10);
   ClickControl(next_ + 20, kHelpDone);
   Script().At(next_ + 60).MoveTo(600, 300).Key(VK_ESCAPE).At(next_ + 64).LeftUp();
   Script().At(next_ + 66).Key(VK_RIGHT).At(next_ + 68).Key(VK_DOWN).At(next_ + 72).Key(VK_RETURN);
   EXPECT_EQ(RunScreen(kPlayoffTeamsScreen), kCreateUniverse);
   EXPECT_EQ(PlayoffTeamsChoice[0][0], PlayoffTeamList.codes[0]);
-  EXPECT_EQ(CellText(0), Name(PlayoffTeamList.codes[0]));
+  EXPECT_EQ(CellText({kPlayoffTeamsScreen, 0}), Name(PlayoffTeamList.codes[0]));
 }
 
 }  // namespace

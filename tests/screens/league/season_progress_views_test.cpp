@@ -435,7 +435,7 @@ TEST_F(SeasonProgressViewsTest, ThePostseasonShowsTheTreeOfItsSeeds) {
       for (int k = 0; k < seeds; ++k) league->postseasonSlots[first + k] = static_cast<uint8_t>(second | k);
     }
     const uint32_t poll = PlayBallTo(0);
-    Click(poll, {320, 240});
+    Click(poll, {320, 240});  // the middle of the tree, which has no controls
     Script().At(poll + 10).Key(kF8).At(poll + 14).Key(kF9).At(poll + 18).Key(VK_DOWN).At(poll + 22).Key('A');
     LeaveThroughTheMenu(poll + 40);
     EXPECT_EQ(RunCalendar(), kStandingsCode);

@@ -87,12 +87,6 @@ class StartNewSeasonTest : public ScreenAreaTest {
     return found;
   }
 
-  static std::string CellText(uint32_t control) {
-    CellAttributes a;
-    char text[kCellTextSize] = {};
-    StartNewSeasonCellText(control, 0, a, text);
-    return text;
-  }
   std::vector<RecordingUiServices::Call> Calls(Kind kind) const {
     std::vector<RecordingUiServices::Call> found;
     std::copy_if(ui_.calls.begin(), ui_.calls.end(), std::back_inserter(found),
@@ -140,9 +134,9 @@ TEST_F(StartNewSeasonTest, TypesSetTheirDefaultsAndTheSteppersKeepInBounds) {
     EXPECT_EQ(choices.divisionSeriesLength, c.division);
     EXPECT_EQ(choices.championshipSeriesLength, c.championship);
     EXPECT_EQ(choices.finalSeriesLength, c.final);
-    EXPECT_EQ(CellText(kSeasonCaptionBox), SeasonTypeCaption(c.type));
-    EXPECT_EQ(CellText(Stepper(S::kGameCount, 1)), std::to_string(c.games));
-    EXPECT_EQ(CellText(Stepper(S::kFinalSeries, 1)), std::to_string(c.final));
+    EXPECT_EQ(CellText({kStartNewSeasonScreen, kSeasonCaptionBox}), SeasonTypeCaption(c.type));
+    EXPECT_EQ(CellText({kStartNewSeasonScreen, Stepper(S::kGameCount, 1)}), std::to_string(c.games));
+    EXPECT_EQ(CellText({kStartNewSeasonScreen, Stepper(S::kFinalSeries, 1)}), std::to_string(c.final));
     EXPECT_TRUE(ui_.calls.empty());
   }
 }

@@ -188,7 +188,7 @@ TEST_F(TeamScheduleTest, APlayedGameOnTheLeagueScheduleOpensItsKeptBoxScore) {
 TEST_F(TeamScheduleTest, OtherTeamReopensTheScheduleForTheChosenTeam) {
   const uint32_t poll = Script().Polls();
   ClickControl(poll + 20, {kTeamScheduleScreen, kTeamScheduleOtherTeamButton});
-  Click(poll + 40, {177, 124});  // the chooser's first league, team 10
+  ClickControl(poll + 40, {kTeamSelectionScreen, 0});  // the chooser's first team: first league, team 10
   EXPECT_EQ(RunScreen(kTeamScheduleScreen), 0x22u);
   EXPECT_EQ(CurrentSystemRecord->userTeam, 10);
 }

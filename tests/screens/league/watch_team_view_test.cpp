@@ -130,7 +130,7 @@ TEST_F(WatchTeamViewTest, WithoutAWatchedTeamOrOnF6TheChooserPicksOne) {
     TeamSelectionList[0] = c.watched ? kMine : kNoTeamCode;
     const uint32_t poll = Script().Polls();
     if (c.watched) Script().At(poll + 10).Key(kF6);
-    Script().At(poll + 30).MoveTo(177, 124).LeftDown().At(poll + 32).LeftUp();  // first league, team 10
+    ClickControl(poll + 30, {kTeamSelectionScreen, 0});  // the chooser's first team: first league, team 10
     LeaveThroughTheMenu(poll + 80);
     EXPECT_EQ(RunSteps(), kStandings);
     EXPECT_EQ(TeamSelectionList[0], 10);

@@ -1,6 +1,7 @@
 // The whole screen table as the program, the generator and the tests register it.
 #include <gtest/gtest.h>
 
+#include "main/data/screen_numbers.h"
 #include "main/screens/screens.h"
 #include "main/ui/screen_table.h"
 
@@ -19,9 +20,9 @@ TEST(AllScreensTest, EveryScreenIsDefinedOnceWithItsArt) {
     EXPECT_NE(FindScreenArt(n), nullptr) << "screen " << n << " registered outside the kit";
   }
   EXPECT_GT(registered, 0);
-  const ScreenDescriptor* first = FindScreen(0);
+  const ScreenDescriptor* first = FindScreen(kStandingsScreen);
   ASSERT_NO_THROW(RegisterAllScreens()) << "registering again is harmless";
-  EXPECT_EQ(FindScreen(0), first);
+  EXPECT_EQ(FindScreen(kStandingsScreen), first);
 }
 
 }  // namespace

@@ -34,10 +34,6 @@ class BattingOrderTest : public ScreenAreaTest {
     ASSERT_GE(bench_.count, 3);
   }
 
-  void Drag(uint32_t poll, uint32_t from, uint32_t to) {
-    const ScreenPoint a = ControlPoint(Order(from)), b = ControlPoint(Order(to));
-    Script().At(poll).MoveTo(a.x, a.y).LeftDown().At(poll + 2).MoveTo(b.x, b.y).At(poll + 4).LeftUp();
-  }
   // Leaves with STARTING DEFENSE at the poll and checks the cached team against what the
   // test expects, the other designated-hitter line-ups rewritten from the shown ones.
   void LeaveAndExpectStored(uint32_t poll) {
@@ -61,7 +57,7 @@ TEST_F(BattingOrderTest, TwoBattersChangePlacesAndKeepTheirPositions) {
 }
 
 TEST_F(BattingOrderTest, ABenchPlayerDraggedOntoABatterTakesHisSlot) {
-  Drag(20, kOrderFirstScrolledRow, 2);
+  DragControl(20, Order(kOrderFirstScrolledRow), Order(2));
   BringInAtSlot(expected_, form_, 2, bench_.At(1));
   LeaveAndExpectStored(40);
 }

@@ -33,10 +33,6 @@ class PitchingRotationTest : public ScreenAreaTest {
     ASSERT_LT(counts_.longTotal, 7);
   }
 
-  void Drag(uint32_t poll, uint32_t from, uint32_t to) {
-    const ScreenPoint a = ControlPoint(Rotation(from)), b = ControlPoint(Rotation(to));
-    Script().At(poll).MoveTo(a.x, a.y).LeftDown().At(poll + 2).MoveTo(b.x, b.y).At(poll + 4).LeftUp();
-  }
   // Leaves through the menu bar (the Manager menu's first entry) and compares the cached
   // team with the expected one, its line-ups rewritten as leaving does.
   void LeaveAndExpectStored(uint32_t poll) {
@@ -55,8 +51,8 @@ class PitchingRotationTest : public ScreenAreaTest {
 
 TEST_F(PitchingRotationTest, OneOfFiveStartersMayLeaveTheRotationButNotASecond) {
   const uint32_t emptyRow = FirstEmptyLongRow();
-  Drag(20, kRotationFirstRow, emptyRow);
-  Drag(40, kRotationFirstRow, emptyRow + 1);
+  DragControl(20, Rotation(kRotationFirstRow), Rotation(emptyRow));
+  DragControl(40, Rotation(kRotationFirstRow), Rotation(emptyRow + 1));
   const StaffEntry first{StaffList::kRotation, 0};
   ASSERT_TRUE(ExchangeStaffEntries(expected_, counts_, first, {StaffList::kLongRelief, counts_.longTotal}));
   counts_ = PrepareStaffLists(expected_);
@@ -69,13 +65,13 @@ TEST_F(PitchingRotationTest, OneOfFiveStartersMayLeaveTheRotationButNotASecond) 
 }
 
 TEST_F(PitchingRotationTest, TheCloserCannotBeMovedToAnEmptyEntry) {
-  Drag(20, kCloserRow, FirstEmptyLongRow());
+  DragControl(20, Rotation(kCloserRow), Rotation(FirstEmptyLongRow()));
   LeaveAndExpectStored(40);
 }
 
 TEST_F(PitchingRotationTest, RestoreUndoesAdviceAndExchanges) {
   ClickControl(20, Rotation(kRotationAdvise));
-  Drag(30, kRotationFirstRow, kCloserRow);
+  DragControl(30, Rotation(kRotationFirstRow), Rotation(kCloserRow));
   ClickControl(50, Rotation(kRotationRestore));
   LeaveAndExpectStored(60);
 }

@@ -19,6 +19,7 @@
 #include "main/sim/game_setup.h"
 #include "main/ui/screen_table.h"
 #include "screens/screen_fixture.h"
+#include "support/exhibition_game.h"
 #include "ui/drawn_text.h"
 
 namespace vexo::testing {
@@ -127,14 +128,7 @@ class PlayerSelectionScreenTest : public ScreenAreaTest {
  protected:
   void SetUp() override {
     ScreenAreaTest::SetUp();
-    AllocateGameRecord();
-    CurrentGame->state.visitorCode = 10;
-    CurrentGame->state.homeCode = 11;
-    CurrentGame->state.gameKind = kExhibitionGame;
-    SelectGameTeams(11, 10);
-    SetGameLeaguePointers();
-    SetGameStadiumAndOptions(false);
-    FillGameRecord();
+    StartExhibitionGame();
   }
   void TearDown() override {
     FreeGameRecord();

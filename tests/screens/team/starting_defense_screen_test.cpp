@@ -28,6 +28,7 @@ constexpr uint32_t kBattingOrderCode = 50;
 constexpr uint32_t kThirdBaseRow = 3;  // position 4
 
 ScreenControl Defense(uint32_t control) { return {kStartingDefenseScreen, control}; }
+constexpr ScreenControl kPrintOptionsDone{kPrintOptionsScreen, 3};
 
 class StartingDefenseTest : public ScreenAreaTest {
  protected:
@@ -44,10 +45,6 @@ class StartingDefenseTest : public ScreenAreaTest {
     ScreenAreaTest::TearDown();
   }
 
-  void Drag(uint32_t poll, uint32_t from, uint32_t to) {
-    const ScreenPoint a = ControlPoint(Defense(from)), b = ControlPoint(Defense(to));
-    Script().At(poll).MoveTo(a.x, a.y).LeftDown().At(poll + 2).MoveTo(b.x, b.y).At(poll + 4).LeftUp();
-  }
   uint8_t PlayerAt(const TeamRecord& team, uint8_t position) const {
     return team.header.battingOrders[form_][FindPositionSlot(team, form_, position)];
   }
@@ -63,7 +60,7 @@ TEST_F(StartingDefenseTest, BenchPlayerDraggedOntoAPositionIsStoredWhenTheScreen
   const uint8_t newcomer = BuildBenchList(original_, form_).At(0);
   const uint8_t starter = PlayerAt(original_, 4);
   ASSERT_NE(newcomer, kNoRosterSlot);
-  Drag(20, kDefenseFirstBenchRow, kThirdBaseRow);
+  DragControl(20, Defense(kDefenseFirstBenchRow), Defense(kThirdBaseRow));
   ClickControl(40, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
   EXPECT_TRUE(TeamCache.changed);
@@ -80,8 +77,8 @@ TEST_F(StartingDefenseTest, BenchPlayerDraggedOntoAPositionIsStoredWhenTheScreen
 }
 
 TEST_F(StartingDefenseTest, RestoreBeforeLeavingPutsTheLineupBack) {
-  Drag(20, kDefenseFirstBenchRow, kThirdBaseRow);
-  Drag(40, 0, 5);  // catcher and shortstop change places
+  DragControl(20, Defense(kDefenseFirstBenchRow), Defense(kThirdBaseRow));
+  DragControl(40, Defense(0), Defense(5));  // catcher and shortstop change places
   ClickControl(60, Defense(kDefenseRestore));
   ClickControl(80, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
@@ -109,7 +106,7 @@ TEST_F(StartingDefenseTest, LeavingWithoutAChangeMarksNothing) {
 
 TEST_F(StartingDefenseTest, F5PrintsThePageToThePrinter) {
   Script().At(20).Key(VK_F1 + 4);
-  Script().At(30).MoveTo(275 + 30, 236 + 6).LeftDown().At(32).LeftUp();  // DONE, printer ticked
+  ClickControl(30, kPrintOptionsDone);  // the printer ticked
   ClickControl(60, Defense(kDefenseBattingOrder));
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), kBattingOrderCode);
   ASSERT_EQ(printer_.jobs.size(), 1u);
@@ -129,7 +126,7 @@ TEST_F(StartingDefenseTest, RightClickOpensTheCardOfThePositionsPlayer) {
     shownSlot = slot;
     return 48;
   };
-  Drag(20, 0, 5);
+  DragControl(20, Defense(0), Defense(5));
   const ScreenPoint row = ControlPoint(Defense(0));
   Script().At(40).MoveTo(row.x, row.y).RightDown().At(42).RightUp();
   EXPECT_EQ(RunScreen(kStartingDefenseScreen), 48u);

@@ -1,4 +1,6 @@
-// The pieces of the simulation on small hand-set states.
+// Plays carried out one at a time on a small hand-set game, and what they rest on and
+// feed: the play log, the line and box scores, earned runs, the pitchers chosen and the
+// head-to-head cells.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@
 namespace vexo::testing {
 namespace {
 
-class PartsTest : public SimTest {
+class PlaysTest : public SimTest {
  protected:
   // A game record set up for play, at the start of a half-inning.
   void StartGame() {
@@ -63,7 +65,7 @@ class PartsTest : public SimTest {
   GameState& State() { return CurrentGame->state; }
 };
 
-TEST_F(PartsTest, PlayLogSkipsEmptyBasesWhenCarryingRunnersForward) {
+TEST_F(PlaysTest, PlayLogSkipsEmptyBasesWhenCarryingRunnersForward) {
   StartGame();
   StartHalf();
   CurrentPlay.batterSlot = 3;
@@ -85,7 +87,7 @@ TEST_F(PartsTest, PlayLogSkipsEmptyBasesWhenCarryingRunnersForward) {
   EXPECT_EQ(game.scoringHalfInning[0], 1);
 }
 
-TEST_F(PartsTest, PlayLogKeepsEighteenPlaysAndEighteenHalfInnings) {
+TEST_F(PlaysTest, PlayLogKeepsEighteenPlaysAndEighteenHalfInnings) {
   StartGame();
   StartHalf();
   for (int i = 0; i < 20; ++i) AppendPlayLogEntry(11, 0);
@@ -97,7 +99,7 @@ TEST_F(PartsTest, PlayLogKeepsEighteenPlaysAndEighteenHalfInnings) {
   EXPECT_EQ(0, std::memcmp(&before, CurrentGame, sizeof before));
 }
 
-TEST_F(PartsTest, LineScoreBeyondThirtyNineInningsKeepsOnlyTotals) {
+TEST_F(PlaysTest, LineScoreBeyondThirtyNineInningsKeepsOnlyTotals) {
   StartGame();
   State().inning = 39;
   State().runs[0] = 3;
@@ -110,7 +112,7 @@ TEST_F(PartsTest, LineScoreBeyondThirtyNineInningsKeepsOnlyTotals) {
   EXPECT_EQ(CurrentGame->lineScore.runs[0][0], 4);
 }
 
-TEST_F(PartsTest, OutOfPositionPenaltyCoversEveryPositionCode) {
+TEST_F(PlaysTest, OutOfPositionPenaltyCoversEveryPositionCode) {
   struct Case {
     uint8_t position1, position2, playing;
     int penalty;
@@ -134,7 +136,7 @@ TEST_F(PartsTest, OutOfPositionPenaltyCoversEveryPositionCode) {
   }
 }
 
-TEST_F(PartsTest, StaminaAndRestFollowTheirTables) {
+TEST_F(PlaysTest, StaminaAndRestFollowTheirTables) {
   PlayerRecord p{};
   struct Case {
     uint8_t endurance, daysOut;
@@ -158,7 +160,7 @@ TEST_F(PartsTest, StaminaAndRestFollowTheirTables) {
   EXPECT_TRUE(code == 130 || code == 131);
 }
 
-TEST_F(PartsTest, RotationStarterAdvancesThePointer) {
+TEST_F(PlaysTest, RotationStarterAdvancesThePointer) {
   StartGame();  // both teams' rotations start at place 0
   EXPECT_EQ(State().startingPitcher[1], kFirstStarter);
   EXPECT_EQ(home_->header.nextStarter, 1);
@@ -167,14 +169,14 @@ TEST_F(PartsTest, RotationStarterAdvancesThePointer) {
   EXPECT_EQ(home_->header.nextStarter, 0);
 }
 
-TEST_F(PartsTest, RestedLongRelieverStartsBeforeAStarterOwingRest) {
+TEST_F(PlaysTest, RestedLongRelieverStartsBeforeAStarterOwingRest) {
   NewGame(kRegularSeasonGame);
   for (int i = 0; i < 5; ++i) home_->historicalBlock().players[kFirstStarter + i].daysOut = 130;
   BuildGameStaff(*home_, 1);
   EXPECT_EQ(PickRotationStarter(*home_, 1), kFirstReliever);
 }
 
-TEST_F(PartsTest, NoPitcherListedStillGivesAStarter) {
+TEST_F(PlaysTest, NoPitcherListedStillGivesAStarter) {
   NewGame();
   std::memset(home_->header.rotation, 255, 5);
   std::memset(home_->header.longRelief, 255, 8);
@@ -187,7 +189,7 @@ TEST_F(PartsTest, NoPitcherListedStillGivesAStarter) {
   EXPECT_EQ(PickRotationStarter(*home_, 1), 0);  // nobody pitches: the first player
 }
 
-TEST_F(PartsTest, BoxOrderRanksThePlayersOfOnePlace) {
+TEST_F(PlaysTest, BoxOrderRanksThePlayersOfOnePlace) {
   StartGame();
   const int place = 2;
   const uint8_t starter = CurrentGame->battingOrder[0][place];
@@ -202,7 +204,7 @@ TEST_F(PartsTest, BoxOrderRanksThePlayersOfOnePlace) {
   EXPECT_EQ(State().boxOrder[0][39], 0);  // ranks stop at 15
 }
 
-TEST_F(PartsTest, ASingleFieldedByThePitcherIsLoggedAsAnInfieldSingle) {
+TEST_F(PlaysTest, ASingleFieldedByThePitcherIsLoggedAsAnInfieldSingle) {
   StartGame();
   StartHalf();
   Bat(kSingle, kPitcher);
@@ -212,7 +214,7 @@ TEST_F(PartsTest, ASingleFieldedByThePitcherIsLoggedAsAnInfieldSingle) {
   EXPECT_EQ(CurrentPlay.event, 13);
 }
 
-TEST_F(PartsTest, UnknownParkPlaysOnGrass) {
+TEST_F(PlaysTest, UnknownParkPlaysOnGrass) {
   std::snprintf(homeOriginal_->header.stadiumStem, sizeof homeOriginal_->header.stadiumStem, "ebbets");
   PlayGame(3);
   EXPECT_EQ(State().parkSurface, 0);
@@ -222,7 +224,7 @@ TEST_F(PartsTest, UnknownParkPlaysOnGrass) {
 
 // A small scripted game: who is in line for the win and the loss, and which runs
 // are earned.
-TEST_F(PartsTest, ScriptedGameNamesPitchersOfRecordAndEarnedRuns) {
+TEST_F(PlaysTest, ScriptedGameNamesPitchersOfRecordAndEarnedRuns) {
   StartGame();
   const uint8_t homeStarter = State().startingPitcher[1];
   const uint8_t awayStarter = State().startingPitcher[0];
@@ -273,7 +275,7 @@ TEST_F(PartsTest, ScriptedGameNamesPitchersOfRecordAndEarnedRuns) {
   EXPECT_EQ(State().savePitcher[1], 255);
 }
 
-TEST_F(PartsTest, ReconstructionCountsOutsAndWalksWithoutErrors) {
+TEST_F(PlaysTest, ReconstructionCountsOutsAndWalksWithoutErrors) {
   StartGame();
   StartHalf();
   const uint8_t homeStarter = State().startingPitcher[1];
@@ -289,7 +291,7 @@ TEST_F(PartsTest, ReconstructionCountsOutsAndWalksWithoutErrors) {
   EXPECT_EQ(CurrentGame->sides[1].earnedRuns[homeStarter], 0);
 }
 
-TEST_F(PartsTest, GrandSlamScoresFourWithAllFieldsAdvanced) {
+TEST_F(PlaysTest, GrandSlamScoresFourWithAllFieldsAdvanced) {
   StartGame();
   StartHalf();
   const uint8_t pitcher = State().startingPitcher[1];
@@ -305,7 +307,7 @@ TEST_F(PartsTest, GrandSlamScoresFourWithAllFieldsAdvanced) {
   EXPECT_EQ(State().bases, 0);
 }
 
-TEST_F(PartsTest, WalkOffDoubleStopsWithTheWinningRun) {
+TEST_F(PlaysTest, WalkOffDoubleStopsWithTheWinningRun) {
   StartGame();
   State().halfInningCount = 17;
   State().inning = 9;
@@ -331,7 +333,7 @@ TEST_F(PartsTest, WalkOffDoubleStopsWithTheWinningRun) {
   EXPECT_TRUE(IsHalfInningOver(true));
 }
 
-TEST_F(PartsTest, GroundBallWithBasesLoadedForcesTheRunnerAtThePlate) {
+TEST_F(PlaysTest, GroundBallWithBasesLoadedForcesTheRunnerAtThePlate) {
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     StartGame();
     SeedRandom(seed);
@@ -354,7 +356,7 @@ TEST_F(PartsTest, GroundBallWithBasesLoadedForcesTheRunnerAtThePlate) {
   }
 }
 
-TEST_F(PartsTest, SacrificeFlyIsNeitherAnAtBatNorABatterFaced) {
+TEST_F(PlaysTest, SacrificeFlyIsNeitherAnAtBatNorABatterFaced) {
   StartGame();
   StartHalf();
   const uint8_t pitcher = State().startingPitcher[1];
@@ -370,7 +372,7 @@ TEST_F(PartsTest, SacrificeFlyIsNeitherAnAtBatNorABatterFaced) {
   EXPECT_EQ(CurrentPlay.event, 71);
 }
 
-TEST_F(PartsTest, WalkWithRunnersOnFirstAndThirdMovesOnlyTheRunnerOnFirst) {
+TEST_F(PlaysTest, WalkWithRunnersOnFirstAndThirdMovesOnlyTheRunnerOnFirst) {
   StartGame();
   StartHalf();
   const uint8_t pitcher = State().startingPitcher[1];
@@ -384,7 +386,7 @@ TEST_F(PartsTest, WalkWithRunnersOnFirstAndThirdMovesOnlyTheRunnerOnFirst) {
   EXPECT_EQ(CurrentPlay.event, 73);
 }
 
-TEST_F(PartsTest, OutsPitchedCountInThirds) {
+TEST_F(PlaysTest, OutsPitchedCountInThirds) {
   StartGame();
   StartHalf();
   const uint8_t pitcher = State().startingPitcher[1];
@@ -395,7 +397,7 @@ TEST_F(PartsTest, OutsPitchedCountInThirds) {
   }
 }
 
-TEST_F(PartsTest, TwoOutGroundBallNeverTurnsTwo) {
+TEST_F(PlaysTest, TwoOutGroundBallNeverTurnsTwo) {
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     StartGame();
     SeedRandom(seed);
@@ -411,7 +413,7 @@ TEST_F(PartsTest, TwoOutGroundBallNeverTurnsTwo) {
   }
 }
 
-TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
+TEST_F(PlaysTest, HeadToHeadCellsComeFromTheirColumns) {
   const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "stats40");
@@ -443,7 +445,7 @@ TEST_F(PartsTest, HeadToHeadCellsComeFromTheirColumns) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(PartsTest, HeadToHeadCacheFollowsBattersAndPitchers) {
+TEST_F(PlaysTest, HeadToHeadCacheFollowsBattersAndPitchers) {
   const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h_cache-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "stats40");
@@ -493,7 +495,7 @@ TEST_F(PartsTest, HeadToHeadCacheFollowsBattersAndPitchers) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(PartsTest, MarkStartersUsedEntersTheLineupAfresh) {
+TEST_F(PlaysTest, MarkStartersUsedEntersTheLineupAfresh) {
   StartGame();
   GameRecord& game = *CurrentGame;
   game.battingOrder[0][2] = kFirstBench + 1;  // the user changed the line-up
