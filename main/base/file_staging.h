@@ -17,6 +17,16 @@ inline constexpr const char* kAppendPrefix = ".vexo-append-";
 // The folder part of a host path with its slash ("" for a name in the working folder).
 std::string FolderOf(const std::string& hostPath);
 
+// The file layer's own changes of folder entries, made through these so that the
+// listing the path layer keeps of a folder takes them without reading it again. Each
+// returns as its system call does (-1 with errno on failure).
+int MakeTemporaryFile(std::string& pathTemplate);  // mkostemp, close on exec
+int RenameEntry(const std::string& from, const std::string& to);
+int RenameEntryUnlessTaken(const std::string& from, const std::string& to);  // RENAME_NOREPLACE
+int RemoveEntry(const std::string& path);  // a file
+int MakeFolderEntry(const std::string& path);  // mode 0755
+int RemoveFolderEntry(const std::string& path);  // an empty folder
+
 // Writes the bytes to a new file beside the host path target (same folder, the target's
 // mode) and returns its host path; nothing on failure (noted, nothing left behind).
 std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size);

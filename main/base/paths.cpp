@@ -1,6 +1,9 @@
 #include "main/base/paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -47,39 +50,141 @@ std::vector<std::string> ListFolder(const std::string& folder) {
 // folder is as it was then (same inode, modification and change times): a season looks
 // names up thousands of times in the same few folders. Every entry made, removed or
 // renamed changes the folder's modification time, but only in the steps of the file
-// system's clock (two seconds on some): a listing is kept only when the folder had
-// been left alone for longer than that before it was taken.
+// system's clock (two seconds on some): a change another program makes within the step
+// of a change that a listing has seen does not show. A listing that was read before the
+// folder had been left alone for longer than that, or that took changes of this
+// program's own since it was read, is therefore read again once it is that old.
 constexpr int64_t kSettledNanoseconds = 2'000'000'000;
 
 int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+int64_t Now() {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
 
 struct KeptListing {
   dev_t device;
   ino_t inode;
   int64_t modified;
   int64_t changed;
+  int64_t read;
+  // Read after the folder had been left alone for long, and as read: nothing can hide
+  // from it.
+  bool settled;
   std::vector<std::string> names;
 };
 std::map<std::string, KeptListing> keptListings;
 
+bool StatFolder(const std::string& folder, struct stat& st) {
+  return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0;
+}
+
+bool MayBeUsed(const KeptListing& kept, const struct stat& st) {
+  return kept.device == st.st_dev && kept.inode == st.st_ino && kept.modified == Nanoseconds(st.st_mtim) &&
+         kept.changed == Nanoseconds(st.st_ctim) && (kept.settled || Now() - kept.read <= kSettledNanoseconds);
+}
+
 const std::vector<std::string>& FolderListing(const std::string& folder) {
   struct stat st;
-  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) {
+  if (!StatFolder(folder, st)) {
     keptListings.erase(folder);
     static const std::vector<std::string> none;
     return none;
   }
-  const int64_t modified = Nanoseconds(st.st_mtim), changed = Nanoseconds(st.st_ctim);
   auto kept = keptListings.find(folder);
-  if (kept != keptListings.end() && kept->second.device == st.st_dev && kept->second.inode == st.st_ino &&
-      kept->second.modified == modified && kept->second.changed == changed)
-    return kept->second.names;
-  timespec now;
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  KeptListing listing{st.st_dev, st.st_ino, modified, changed, ListFolder(folder)};
-  // A folder changed too lately keeps no listing: the next lookup lists it again.
-  if (Nanoseconds(now) - modified <= kSettledNanoseconds) listing.modified = listing.changed = -1;
+  if (kept != keptListings.end() && MayBeUsed(kept->second, st)) return kept->second.names;
+  const int64_t modified = Nanoseconds(st.st_mtim), now = Now();
+  KeptListing listing{st.st_dev, st.st_ino, modified, Nanoseconds(st.st_ctim), now,
+                      now - modified > kSettledNanoseconds, ListFolder(folder)};
   return (keptListings[folder] = std::move(listing)).names;
+}
+
+// An entry's host path as its folder's (with its slash) and its name.
+struct Entry {
+  std::string folder;
+  std::string name;
+};
+Entry EntryOf(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  std::string folder = staging::FolderOf(std::string(path));
+  return {folder, std::string(path.substr(folder.size()))};
+}
+
+// Changes of the file layer's own to the entries of one folder: the kept listing of the
+// folder takes the entries made or removed, when it could be used just before the
+// changes, and the folder's new times; else it is dropped. Leaves errno as the changes
+// set it.
+class OwnChanges {
+ public:
+  explicit OwnChanges(std::string folder) : folder_(std::move(folder)) {
+    auto kept = keptListings.find(folder_);
+    struct stat st;
+    usable_ = kept != keptListings.end() && StatFolder(folder_, st) && MayBeUsed(kept->second, st);
+  }
+  ~OwnChanges() {
+    const int error = errno;
+    auto kept = keptListings.find(folder_);
+    struct stat st;
+    if (kept != keptListings.end()) {
+      if (usable_ && StatFolder(folder_, st) && (!edits_.empty() || MayBeUsed(kept->second, st)))
+        Apply(kept->second, st);
+      else
+        keptListings.erase(kept);
+    }
+    errno = error;
+  }
+  OwnChanges(const OwnChanges&) = delete;
+  OwnChanges& operator=(const OwnChanges&) = delete;
+
+  // The entry of the folder is there now (made) or gone.
+  void Took(std::string name, bool made) { edits_.push_back({std::move(name), made}); }
+
+ private:
+  void Apply(KeptListing& kept, const struct stat& st) const {
+    if (edits_.empty()) return;
+    for (const auto& [name, made] : edits_) {
+      auto at = std::lower_bound(kept.names.begin(), kept.names.end(), name);
+      const bool listed = at != kept.names.end() && *at == name;
+      if (made && !listed) kept.names.insert(at, name);
+      if (!made && listed) kept.names.erase(at);
+    }
+    kept.device = st.st_dev;
+    kept.inode = st.st_ino;
+    kept.modified = Nanoseconds(st.st_mtim);
+    kept.changed = Nanoseconds(st.st_ctim);
+    kept.settled = false;
+  }
+
+  std::string folder_;
+  bool usable_;
+  std::vector<std::pair<std::string, bool>> edits_;
+};
+
+// Runs a system call that makes (made) or removes the entry, telling the kept listing
+// when it succeeded.
+int Change(const std::string& path, bool made, auto call) {
+  Entry entry = EntryOf(path);
+  OwnChanges changes(entry.folder);
+  const int result = call();
+  if (result == 0) changes.Took(std::move(entry.name), made);
+  return result;
+}
+
+// Runs a system call that renames from to to, telling the kept listings.
+int Moved(const std::string& from, const std::string& to, auto call) {
+  if (from == to) return call();
+  Entry source = EntryOf(from), target = EntryOf(to);
+  OwnChanges sourceChanges(source.folder);
+  std::optional<OwnChanges> targetChanges;
+  if (target.folder != source.folder) targetChanges.emplace(target.folder);
+  const int result = call();
+  if (result == 0) {
+    sourceChanges.Took(std::move(source.name), false);
+    (targetChanges ? *targetChanges : sourceChanges).Took(std::move(target.name), true);
+  }
+  return result;
 }
 
 AmbiguousNameReport ambiguousNameReport = nullptr;
@@ -135,6 +240,37 @@ int TakeNextName(std::string& name) {
 }
 
 }  // namespace
+
+namespace staging {
+
+int MakeTemporaryFile(std::string& pathTemplate) {
+  OwnChanges changes(EntryOf(pathTemplate).folder);
+  const int fd = ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+  if (fd >= 0) changes.Took(EntryOf(pathTemplate).name, true);
+  return fd;
+}
+
+int RenameEntry(const std::string& from, const std::string& to) {
+  return Moved(from, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int RenameEntryUnlessTaken(const std::string& from, const std::string& to) {
+  return Moved(from, to, [&] { return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
+}
+
+int RemoveEntry(const std::string& path) {
+  return Change(path, false, [&] { return ::unlink(path.c_str()); });
+}
+
+int MakeFolderEntry(const std::string& path) {
+  return Change(path, true, [&] { return ::mkdir(path.c_str(), 0755); });
+}
+
+int RemoveFolderEntry(const std::string& path) {
+  return Change(path, false, [&] { return ::rmdir(path.c_str()); });
+}
+
+}  // namespace staging
 
 AmbiguousNameReport SetAmbiguousNameReport(AmbiguousNameReport report) {
   AmbiguousNameReport previous = ambiguousNameReport;
@@ -207,8 +343,8 @@ std::vector<std::string> FindFileNames(std::string_view pattern) {
   std::vector<std::string> names;
   const std::string hostFolder = HostPath(folder);
   if (hostFolder.empty() && !folder.empty()) return names;
-  for (std::string& name : ListFolder(hostFolder))
-    if (!name.starts_with('.') && MatchesWildcard(wildcard, name)) names.push_back(std::move(name));
+  for (const std::string& name : FolderListing(hostFolder))
+    if (!name.starts_with('.') && MatchesWildcard(wildcard, name)) names.push_back(name);
   std::ranges::sort(names, NameOrder);
   return names;
 }
@@ -233,7 +369,7 @@ bool FolderExists(std::string_view path) {
 // which folder and why.
 bool CreateFolder(std::string_view path) {
   std::string host = HostPath(path);
-  const int error = ::mkdir(host.c_str(), 0755) == 0 ? 0 : errno;
+  const int error = staging::MakeFolderEntry(host) == 0 ? 0 : errno;
   struct stat st;
   if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
   staging::NoteFailure(host, error != 0 && error != EEXIST ? error : ENOTDIR);
@@ -247,9 +383,9 @@ bool RemoveFolder(std::string_view path) {
   if (!S_ISDIR(st.st_mode)) return false;
   for (const std::string& name : ListFolder(host)) {
     std::string entry = host + "/" + name;
-    if (::lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(entry.c_str());
+    if (::lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) staging::RemoveEntry(entry);
   }
-  ::rmdir(host.c_str());
+  staging::RemoveFolderEntry(host);
   return !Exists(host);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "main/base/file_staging.h"
@@ -61,19 +62,33 @@ class OpenFile {
   int fd_;
 };
 
-std::optional<std::vector<uint8_t>> ReadIf(std::string_view path, auto sizeAccepted) {
+// Room for bytes that are all about to be read in, so not zero-filled first.
+class ReadBuffer {
+ public:
+  explicit ReadBuffer(std::size_t size) : bytes_(std::make_unique_for_overwrite<uint8_t[]>(size)) {}
+  uint8_t* data() { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<uint8_t[]> bytes_;
+};
+
+// The file's bytes in a new Buffer when sizeAccepted takes its size.
+template <typename Buffer>
+std::optional<Buffer> ReadIf(std::string_view path, auto sizeAccepted) {
   std::optional<staging::ReadSource> source = staging::ReadFrom(HostPath(path));
   if (!source) return std::nullopt;
   if (source->bytes) {
     if (!sizeAccepted(source->bytes->size())) return std::nullopt;
-    return *source->bytes;
+    Buffer bytes(source->bytes->size());
+    std::copy(source->bytes->begin(), source->bytes->end(), bytes.data());
+    return bytes;
   }
   OpenFile file(source->path);
   if (file.fd() < 0) return std::nullopt;
   std::optional<std::size_t> size = RegularFileSize(file.fd());
   if (!size || !sizeAccepted(*size)) return std::nullopt;
-  std::vector<uint8_t> bytes(*size);
-  if (!ReadAll(file.fd(), bytes.data(), bytes.size())) return std::nullopt;
+  Buffer bytes(*size);
+  if (!ReadAll(file.fd(), bytes.data(), *size)) return std::nullopt;
   return bytes;
 }
 
@@ -109,7 +124,7 @@ std::string FolderOf(const std::string& hostPath) {
 
 std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size) {
   std::string temp = FolderOf(target) + kWritePrefix + "XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  int fd = MakeTemporaryFile(temp);
   if (fd < 0) {
     Fail(target, errno);
     return std::nullopt;
@@ -122,7 +137,7 @@ std::optional<std::string> WriteNewFileBeside(const std::string& target, const v
     error = errno;
   }
   if (written) return temp;
-  ::unlink(temp.c_str());
+  staging::RemoveEntry(temp);
   Fail(target, error ? error : EIO);
   return std::nullopt;
 }
@@ -131,32 +146,33 @@ bool ReplaceFile(const std::string& target, const void* bytes, std::size_t size)
   if (!MayReplace(target)) return false;
   std::optional<std::string> temp = WriteNewFileBeside(target, bytes, size);
   if (!temp) return false;
-  if (::rename(temp->c_str(), target.c_str()) == 0) return true;
+  if (RenameEntry(*temp, target) == 0) return true;
   const int error = errno;
-  ::unlink(temp->c_str());
+  RemoveEntry(*temp);
   return Fail(target, error);
 }
 
 }  // namespace staging
 
+// Read whole before dest changes: a file cut short meanwhile leaves dest as it was.
 bool ReadRecordFile(std::string_view path, void* dest, std::size_t size) {
-  std::optional<std::vector<uint8_t>> bytes = ReadFileOfSize(path, {size});
+  std::optional<ReadBuffer> bytes = ReadIf<ReadBuffer>(path, [size](std::size_t found) { return found == size; });
   if (!bytes) return false;
-  std::copy(bytes->begin(), bytes->end(), static_cast<uint8_t*>(dest));
+  std::copy_n(bytes->data(), size, static_cast<uint8_t*>(dest));
   return true;
 }
 
 std::optional<std::vector<uint8_t>> ReadFileOfSize(std::string_view path,
                                                    std::initializer_list<std::size_t> sizes) {
-  return ReadIf(path, [&](std::size_t size) { return std::find(sizes.begin(), sizes.end(), size) != sizes.end(); });
+  return ReadIf<std::vector<uint8_t>>(path, [&](std::size_t size) { return std::find(sizes.begin(), sizes.end(), size) != sizes.end(); });
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(std::string_view path) {
-  return ReadIf(path, [](std::size_t) { return true; });
+  return ReadIf<std::vector<uint8_t>>(path, [](std::size_t) { return true; });
 }
 
 std::optional<std::vector<uint8_t>> ReadFileUpTo(std::string_view path, std::size_t limit) {
-  return ReadIf(path, [limit](std::size_t size) { return size <= limit; });
+  return ReadIf<std::vector<uint8_t>>(path, [limit](std::size_t size) { return size <= limit; });
 }
 
 bool WriteRecordFile(std::string_view path, const void* bytes, std::size_t size) {
@@ -223,12 +239,12 @@ bool FileExists(std::string_view path) {
 
 bool RenameFile(std::string_view from, std::string_view to) {
   if (!FileExists(from)) return false;
-  return ::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+  return staging::RenameEntry(HostPath(from), HostPath(to)) == 0;
 }
 
 bool DeleteFile(std::string_view path) {
   std::string host = HostPath(path);
-  if (!staging::Staging()) return ::unlink(host.c_str()) == 0;
+  if (!staging::Staging()) return staging::RemoveEntry(host) == 0;
   // A file the save wrote is deleted too, though only its new file exists yet.
   std::optional<staging::ReadSource> source = staging::ReadFrom(host);
   struct stat st;

@@ -137,8 +137,8 @@ bool CarryOut(const std::vector<CommitStep>& steps) {
   bool all = true;
   for (const CommitStep& step : steps) {
     if (step.staged.empty()) {
-      if (::unlink(step.target.c_str()) != 0 && errno != ENOENT) all = false;
-    } else if (Exists(step.staged) && ::rename(step.staged.c_str(), step.target.c_str()) != 0) {
+      if (staging::RemoveEntry(step.target) != 0 && errno != ENOENT) all = false;
+    } else if (Exists(step.staged) && staging::RenameEntry(step.staged, step.target) != 0) {
       all = false;
     }
     if (!all) staging::NoteFailure(step.target, errno);
@@ -154,16 +154,16 @@ void RemoveWholeFolder(const std::string& folder) {
     while (const dirent* entry = ::readdir(dir)) {
       const std::string path = folder + "/" + entry->d_name;
       struct stat st;
-      if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+      if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) staging::RemoveEntry(path);
     }
     ::closedir(dir);
   }
-  ::rmdir(folder.c_str());
+  staging::RemoveFolderEntry(folder);
 }
 
 // The new files and folders of a save that does not commit.
 void RemoveStagedFiles() {
-  for (const auto& [target, staged] : open.staged) ::unlink(staged.c_str());
+  for (const auto& [target, staged] : open.staged) staging::RemoveEntry(staged);
   for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
 }
 
@@ -183,7 +183,7 @@ std::optional<std::string> MakeMarkedFolder(std::string_view path) {
     return std::nullopt;
   }
   const std::string hidden = OwnFileBeside(folder, kFolderPrefix);
-  if (::mkdir(hidden.c_str(), 0755) != 0) {
+  if (staging::MakeFolderEntry(hidden) != 0) {
     staging::NoteFailure(folder, errno);
     return std::nullopt;
   }
@@ -195,7 +195,7 @@ std::optional<std::string> MakeMarkedFolder(std::string_view path) {
     return std::nullopt;
   }
   if (!WriteDone()) return std::nullopt;
-  if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, folder.c_str(), RENAME_NOREPLACE) != 0) {
+  if (staging::RenameEntryUnlessTaken(hidden, folder) != 0) {
     staging::NoteFailure(folder, errno);
     RemoveWholeFolder(hidden);
     return std::nullopt;
@@ -242,7 +242,7 @@ bool CommitOpenTransaction() {
     open.failure = lastFailure;
     // The new files of the transaction and of the writes bound to it.
     for (const CommitStep& step : steps)
-      if (!step.staged.empty()) ::unlink(step.staged.c_str());
+      if (!step.staged.empty()) staging::RemoveEntry(step.staged);
     for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
     return false;
   }
@@ -251,7 +251,7 @@ bool CommitOpenTransaction() {
   if (!WriteDone() || !CarryOut(steps)) return false;
   journals.clear();
   bound = SaveBound{};
-  ::unlink(kCommitRecord);
+  staging::RemoveEntry(kCommitRecord);
   WriteDone();
   return true;
 }
@@ -304,7 +304,7 @@ void CutBackToJournal(const std::string& journal) {
   std::optional<std::string> bytes = ReadSmallFile(journal, sizeof(le32) * 2);
   const std::string archive = TargetOfOwnFile(journal, staging::kAppendPrefix);
   struct stat st;
-  if (bytes && bytes->empty() && ::lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(archive.c_str());
+  if (bytes && bytes->empty() && ::lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode)) staging::RemoveEntry(archive);
   if (bytes && bytes->size() == sizeof(le32)) {
     le32 length;
     std::memcpy(&length, bytes->data(), sizeof length);
@@ -313,7 +313,7 @@ void CutBackToJournal(const std::string& journal) {
       (void)::ftruncate(fd, length.get());
     if (fd >= 0) ::close(fd);
   }
-  ::unlink(journal.c_str());
+  staging::RemoveEntry(journal);
 }
 
 }  // namespace
@@ -329,14 +329,14 @@ bool Staging() { return open.depth > 0; }
 
 bool AddStagedFile(const std::string& target, const std::string& staged) {
   if (target.find_first_of("\t\n") != std::string::npos) {
-    ::unlink(staged.c_str());
+    staging::RemoveEntry(staged);
     NoteFailure(target, EINVAL);
     return false;
   }
   if (!WriteDone()) return false;
   auto [it, added] = open.staged.emplace(target, staged);
   if (!added) {
-    ::unlink(it->second.c_str());
+    staging::RemoveEntry(it->second);
     it->second = staged;
   }
   open.deleted.erase(target);
@@ -346,7 +346,7 @@ bool AddStagedFile(const std::string& target, const std::string& staged) {
 void AddDeletion(const std::string& target) {
   auto it = open.staged.find(target);
   if (it != open.staged.end()) {
-    ::unlink(it->second.c_str());
+    staging::RemoveEntry(it->second);
     open.staged.erase(it);
   }
   open.deleted.insert(target);
@@ -442,12 +442,12 @@ bool DeleteFileAtNextSave(std::string_view path) {
   if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   // Only the first deletion since the last commit keeps the committed file; a file made
   // after it was never saved.
-  if (bound.keptAside.contains(target)) return ::unlink(target.c_str()) == 0;
+  if (bound.keptAside.contains(target)) return staging::RemoveEntry(target) == 0;
   // Appends to a new file under the name must not cut the kept one back when it returns:
   // its journal is written now (unless appends since the commit wrote one already).
   const std::string kept = OwnFileBeside(target, kKeptPrefix);
   if (!staging::JournalAppend(target, static_cast<uint64_t>(st.st_size)) ||
-      ::rename(target.c_str(), kept.c_str()) != 0)
+      staging::RenameEntry(target, kept) != 0)
     return false;
   bound.keptAside.emplace(target, kept);
   return true;
@@ -458,7 +458,7 @@ void RecoverWorkingFolder() {
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
   // A record that could not be carried out keeps every file it names for the next try.
   if (steps && !CarryOut(*steps)) return;
-  ::unlink(kCommitRecord);
+  staging::RemoveEntry(kCommitRecord);
   journals.clear();
   bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
@@ -471,9 +471,9 @@ void RecoverWorkingFolder() {
     // The file deleted since the last commit comes back first; its journal, when it was
     // appended to, then cuts it back.
     for (const std::string& kept : OwnFilesIn(folder, kKeptPrefix))
-      ::rename(kept.c_str(), TargetOfOwnFile(kept, kKeptPrefix).c_str());
+      staging::RenameEntry(kept, TargetOfOwnFile(kept, kKeptPrefix));
     for (const std::string& journal : OwnFilesIn(folder, staging::kAppendPrefix)) CutBackToJournal(journal);
-    for (const std::string& leftOver : OwnFilesIn(folder, staging::kWritePrefix)) ::unlink(leftOver.c_str());
+    for (const std::string& leftOver : OwnFilesIn(folder, staging::kWritePrefix)) staging::RemoveEntry(leftOver);
   }
 }
 

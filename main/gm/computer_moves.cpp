@@ -247,7 +247,10 @@ void ExecuteComputerTrade(FranchiseBlock& franchise, const TradeOffer& offer) {
 }
 
 void RunComputerGmMoves() {
-  WriteRecordFile("tradegen.txt", "", 0);
+  // Written only when it is not an empty file already: rewriting an empty file changes
+  // nothing, yet its synced write and rename every day were most of a general-manager
+  // season's time in the system.
+  if (!ReadFileUpTo("tradegen.txt", 0)) WriteRecordFile("tradegen.txt", "", 0);
   if (CurrentUniverse == nullptr || CurrentFranchise == nullptr) return;
   const double progress = SeasonProgress();
   for (int slot = 0; slot < kTeamCacheSlots; ++slot) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/temp_folder.h"
+#include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 
 namespace vexo {
 namespace {
@@ -74,6 +76,35 @@ TEST(HostPathTest, LookupsSeeEveryChangeAfterAListingWasKept) {
   fs::rename("old/Alpha.T40", "old/Beta.T40");
   EXPECT_EQ(HostPath("old\\alpha.t40"), "old/alpha.t40");
   EXPECT_EQ(HostPath("old\\beta.t40"), "old/Beta.T40");
+}
+
+// Files the file layer writes, renames and removes in a folder whose listing is kept
+// are looked up as they now are, within a save and after it, and another program's
+// entry made afterwards still shows.
+TEST(HostPathTest, LookupsSeeTheFileLayersOwnChanges) {
+  TempWorkingFolder folder;
+  Touch("old/Alpha.T40");
+  fs::last_write_time("old", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(HostPath("old\\alpha.t40"), "old/Alpha.T40");
+  const char bytes[] = "record";
+  ASSERT_TRUE(WriteRecordFile("old\\BETA.T40", bytes));
+  EXPECT_EQ(HostPath("OLD\\Beta.t40"), "old/beta.t40");
+  ASSERT_TRUE(RenameFile("old\\ALPHA.t40", "old\\Gamma.t40"));
+  EXPECT_EQ(HostPath("old\\GAMMA.T40"), "old/gamma.t40");
+  EXPECT_FALSE(FileExists("old\\alpha.t40"));
+  {
+    SaveTransaction save;
+    ASSERT_TRUE(WriteRecordFile("old\\delta.t40", bytes));
+    ASSERT_TRUE(DeleteFile("old\\gamma.t40"));
+    EXPECT_EQ(FindFileNames("old\\*.*"), (std::vector<std::string>{"beta.t40", "gamma.t40"}));
+    ASSERT_TRUE(save.Commit());
+  }
+  EXPECT_EQ(FindFileNames("old\\*.*"), (std::vector<std::string>{"beta.t40", "delta.t40"}));
+  ASSERT_TRUE(DeleteFile("OLD\\DELTA.T40"));
+  EXPECT_EQ(FindFileNames("old\\*.*"), (std::vector<std::string>{"beta.t40"}));
+  Touch("old/Beta.T40");
+  ScopedAmbiguousNameReport unreported(nullptr);
+  EXPECT_EQ(HostPath("old\\beta.t40"), "");
 }
 
 TEST(HostPathTest, AbsolutePathsStayAbsolute) {

@@ -2,8 +2,13 @@
 // the trades between two computer teams.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "data/temp_folder.h"
 #include "gm/gm_fixture.h"
 #include "main/gm/computer_moves.h"
 #include "main/gm/trade_offers.h"
@@ -152,6 +157,21 @@ TEST_F(ComputerMovesTest, LateInTheRunNoTradeIsProposed) {
   for (int day = 0; day < 30; ++day) RunComputerGmMoves();
   EXPECT_EQ(CountTradeOffers(*franchise_), 0);
   for (const NewsEntry& entry : franchise_->newsLog) EXPECT_NE(entry.kind, kNewsTraded);
+}
+
+// Each day leaves "tradegen.txt" empty: a file with bytes in it is emptied, an empty one
+// is left as it is rather than written again.
+TEST_F(ComputerMovesTest, EveryDayLeavesTheTradeFileEmpty) {
+  TempWorkingFolder folder;
+  std::ofstream("tradegen.txt") << "left over";
+  RunComputerGmMoves();
+  EXPECT_EQ(std::filesystem::file_size("tradegen.txt"), 0u);
+  struct stat before, after;
+  ASSERT_EQ(::stat("tradegen.txt", &before), 0);
+  RunComputerGmMoves();
+  ASSERT_EQ(::stat("tradegen.txt", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(std::filesystem::file_size("tradegen.txt"), 0u);
 }
 
 }  // namespace
