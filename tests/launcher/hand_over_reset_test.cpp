@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "data/temp_folder.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes ReadSystemFile() {
-  std::ifstream in("system.40", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+Bytes ReadSystemFile() { return testing::ReadBytes("system.40"); }
 
 void WriteSystemFile(const Bytes& bytes) {
   std::ofstream("system.40", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -19,6 +19,7 @@
 namespace vexo {
 namespace {
 
+using testing::ReadBytes;
 using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
@@ -262,9 +263,7 @@ class MusicDeviceTest : public ::testing::Test {
     return path;
   }
   bool OutputHasSound() {
-    std::ifstream in(output_, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (uint8_t b : bytes)
+    for (uint8_t b : ReadBytes(output_))
       if (b != 0) return true;
     return false;
   }
@@ -367,8 +366,7 @@ TEST_F(MusicDeviceTest, BufferOfAnotherFormatIsPlayedConverted) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   buffer->Stop();
-  std::ifstream in(output_, std::ios::binary);
-  Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Bytes out = ReadBytes(output_);
   size_t loud = 0;
   for (size_t i = 0; i + 1 < out.size(); i += 2) {
     int16_t sample = static_cast<int16_t>(out[i] | out[i + 1] << 8);

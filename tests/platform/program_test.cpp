@@ -8,21 +8,18 @@
 
 #include "child_process.h"
 #include "main/platform/images.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 using testing::BuiltProgram;
+using testing::ReadBytes;
 using testing::RunChild;
 using testing::TemporaryFolder;
 
 constexpr int kScriptRanDry = 70;
 constexpr int kExitToSystem = 8;
-
-std::vector<char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -78,7 +75,7 @@ TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
   std::filesystem::path scriptedFrame = folder.path() / "scripted.raw";
   ASSERT_EQ(RunScripted({"-v4"}, "2 close\n", {{"VEXO_PRESENTED_FRAME", scriptedFrame.string()}}),
             kExitToSystem);
-  std::vector<char> expected = ReadFile(scriptedFrame);
+  std::vector<uint8_t> expected = ReadBytes(scriptedFrame);
   ASSERT_EQ(expected.size(), kImageBytes);
 
   for (std::vector<std::string> arguments : {std::vector<std::string>{"-V4"}, {"debug", "-v4"}}) {
@@ -92,7 +89,7 @@ TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
     EXPECT_TRUE(testing::WaitForFile(frame, 10000));
     kill(child, SIGTERM);
     EXPECT_EQ(testing::WaitForChild(child, 10000), kExitToSystem);
-    EXPECT_TRUE(ReadFile(frame) == expected) << ::testing::PrintToString(arguments);
+    EXPECT_TRUE(ReadBytes(frame) == expected) << ::testing::PrintToString(arguments);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "main/platform/images.h"
+#include "support/files.h"
 #include "support/frames.h"
 
 namespace vexo {
@@ -22,15 +23,11 @@ namespace {
 
 using testing::BuiltProgram;
 using testing::IsOnPath;
+using testing::ReadBytes;
 using testing::RunChild;
 using testing::StartChild;
 using testing::TemporaryFolder;
 using testing::WaitForChild;
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A virtual X server on a free display number, stopped with the object.
 // Display numbers start from one picked by the process id, so that test
@@ -149,14 +146,14 @@ TEST_P(ScreenshotTest, WindowShowsThePresentedImage) {
   size_t different = size_t{kImagePixels};
   for (int attempt = 0; attempt < 50 && different != 0; ++attempt) {
     if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::vector<uint8_t> expected = ExpandColours(ReadFile(frame));
+    std::vector<uint8_t> expected = ExpandColours(ReadBytes(frame));
     if (expected.size() != size_t{kImagePixels} * 3) continue;
     int captured = RunChild({"xwd", "-display", display.name(), "-name", "Vexo 4: Screens",
                              "-silent", "-out", shot.string()});
     if (captured != 0 || RunChild({"convert", "xwd:" + shot.string(), "rgb:" + rgb.string()}) != 0) {
       continue;
     }
-    different = CountDifferentPixels(ReadFile(rgb), expected);
+    different = CountDifferentPixels(ReadBytes(rgb), expected);
   }
   std::filesystem::path png =
       std::filesystem::current_path() / ("main_window_" + std::string(GetParam().name) + ".png");

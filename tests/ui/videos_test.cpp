@@ -19,9 +19,12 @@
 #include "main/platform/sound.h"
 #include "main/ui/music_tracks.h"
 #include "platform/child_process.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
+
+using testing::ReadBytes;
 
 constexpr uint16_t kBlue565 = 0x001F;
 constexpr uint16_t kRed565 = 0xF800;
@@ -108,9 +111,8 @@ TEST_F(VideoTest, SoundOfTheVideoIsHeard) {
   EXPECT_TRUE(PlayVideoFile((root_ / "video40" / "il.avi").string(), kVideoWindows[1]));
   setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
   unsetenv("SDL_DISKAUDIOFILE");
-  std::ifstream in(output, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_GT(std::count_if(bytes.begin(), bytes.end(), [](char b) { return b != 0; }), 10000);
+  const std::vector<uint8_t> bytes = ReadBytes(output);
+  EXPECT_GT(std::count_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; }), 10000);
   EXPECT_FALSE(platform.backend.Frames().empty());
 }
 

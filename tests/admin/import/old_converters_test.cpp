@@ -137,8 +137,7 @@ TEST_F(OldConvertersTest, TheProgramWritesEveryFileAndTheRecordsTable) {
   EXPECT_EQ(std::system((program + " records out >> log.txt").c_str()), 0);
   EXPECT_TRUE(fs::exists("out/teams40/1993/1993.m40"));
   EXPECT_EQ(fs::file_size("out/working-seed/records.set"), 26u * 94u);
-  std::ifstream log("log.txt");
-  const std::string text((std::istreambuf_iterator<char>(log)), {});
+  const std::string text = ReadText("log.txt");
   EXPECT_NE(text.find("team league, division (New/Old): 1, 1 "), std::string::npos) << text;
   EXPECT_NE(text.find("Starting Date (New/Old): 0,0 "), std::string::npos) << text;
 }
@@ -148,8 +147,7 @@ TEST_F(OldConvertersTest, AnOutputThatIsAFileIsNamedWithTheReason) {
   std::ofstream("plain") << "keep";
   const int status = std::system((program + " all in plain > log.txt 2> err.txt").c_str());
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream err("err.txt");
-  const std::string text((std::istreambuf_iterator<char>(err)), {});
+  const std::string text = ReadText("err.txt");
   EXPECT_NE(text.find("cannot write plain/teams40/"), std::string::npos) << text;
   EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
 }
