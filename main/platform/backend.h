@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 // Window messages the backends deliver (Windows numbering, so code written
@@ -104,8 +106,10 @@ class PlatformBackend {
 };
 
 // The backend every platform call goes to; the program installs one before
-// anything else runs. Passing null uninstalls it.
-void SetPlatformBackend(PlatformBackend* backend);
+// anything else runs. Passing null uninstalls it. Returns the one in place before.
+PlatformBackend* SetPlatformBackend(PlatformBackend* backend);
+// Installs a backend for one scope and the previous one back at its end.
+using ScopedPlatformBackend = ScopedSeam<SetPlatformBackend>;
 PlatformBackend& Backend();
 bool HasPlatformBackend();
 

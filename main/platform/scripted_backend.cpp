@@ -208,7 +208,6 @@ bool ScriptedBackend::ReadJoystick(int index, JoystickRange& range) {
 
 ScriptedPlatform::ScriptedPlatform(PixelMasks masks) : backend(masks) {
   ResetWindowState();
-  SetPlatformBackend(&backend);
   CreateMainWindow();
   InitDisplayAndSound(kImageWidth, kImageHeight, 16);
   BindWorkImages();
@@ -222,7 +221,6 @@ ScriptedPlatform::~ScriptedPlatform() {
   ShutdownDisplayAndSound();
   BindWorkImages();  // the images point nowhere again
   ResetWindowState();
-  SetPlatformBackend(nullptr);
 }
 
 }  // namespace vexo

@@ -135,6 +135,9 @@ class ScriptedPlatform {
   ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
 
   ScriptedBackend backend;
+
+ private:
+  ScopedPlatformBackend installed_{backend};
 };
 
 }  // namespace vexo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "main/platform/display.h"
 #include "main/platform/images.h"
@@ -40,7 +41,7 @@ bool HasVersionSwitch(std::string_view text) {
 
 }  // namespace
 
-void SetPlatformBackend(PlatformBackend* backend) { installedBackend = backend; }
+PlatformBackend* SetPlatformBackend(PlatformBackend* backend) { return std::exchange(installedBackend, backend); }
 bool HasPlatformBackend() { return installedBackend != nullptr; }
 PlatformBackend& Backend() { return *installedBackend; }
 

@@ -294,10 +294,11 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
       }
       auto start = Universes();
       start.erase(session.backupFolder());
-      StopSaveAfterWrites(writes, &NoteStop);
-      if (restore) session.Restore();
-      else session.Open();
-      StopSaveAfterWrites(0);
+      {
+        ScopedSaveStop kill({writes, &NoteStop});
+        if (restore) session.Restore();
+        else session.Open();
+      }
       if (!stopped) break;
       ++stops;
       RecoverWorkingFolder();

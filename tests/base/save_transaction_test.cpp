@@ -135,7 +135,7 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
     PutOldSave();
     const Folder old = Snapshot();
     const bool committed = [writes] {
-      ScopedSaveStop kill(writes);
+      ScopedSaveStop kill({writes});
       return SaveNew();
     }();
     RecoverWorkingFolder();
@@ -176,7 +176,7 @@ TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
   TempWorkingFolder folder;
   Put("system.40", "old system");
   {
-    ScopedSaveStop kill(1);
+    ScopedSaveStop kill({1});
     SaveTransaction save;
     WriteRecordFile("system.40", "new system", 10);
   }
@@ -269,7 +269,7 @@ TEST(SaveTransactionTest, ANewFolderStoppedAfterAnyWriteIsWhollyThereOrGone) {
     TempWorkingFolder folder;
     bool committed;
     {
-      ScopedSaveStop kill(writes);
+      ScopedSaveStop kill({writes});
       committed = SaveNewFolder();
     }
     RecoverWorkingFolder();
