@@ -29,5 +29,29 @@ function(vexo_tests name)
   # macros' code is what a sanitizer build spends most of its time on: the tests are
   # compiled unoptimised (the code they test keeps the build's flags), which halves them.
   target_compile_options(${name} PRIVATE -O0)
+  # CTest starts the program once per case, and a sanitized program that must first
+  # relocate itself spends a fifth of its start doing so: the test programs are linked
+  # at a fixed position.
+  target_link_options(${name} PRIVATE -no-pie)
+  vexo_test_precompiled_header(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# With VEXO_TEST_PCH, every test program shares one precompiled header of GoogleTest and
+# the standard headers the tests use most: reading them is a quarter of compiling a test's
+# file, and a clean build (the CI's) compiles each test file once. A developer's build
+# leaves it off, where the compiler cache serves the test files unchanged since.
+option(VEXO_TEST_PCH "Compile the test programs with one shared precompiled header" OFF)
+function(vexo_test_precompiled_header name)
+  if(NOT VEXO_TEST_PCH)
+    return()
+  endif()
+  get_property(first GLOBAL PROPERTY vexo_test_pch_owner)
+  if(first)
+    target_precompile_headers(${name} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${name} PRIVATE
+      <gtest/gtest.h> <algorithm> <cstdint> <cstring> <filesystem> <fstream> <map> <memory> <string> <vector>)
+    set_property(GLOBAL PROPERTY vexo_test_pch_owner ${name})
+  endif()
 endfunction()

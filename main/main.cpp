@@ -60,11 +60,9 @@ std::unique_ptr<PlatformBackend> ChooseBackend() {
 int main(int argc, char** argv) {
   try {
     std::unique_ptr<vexo::PlatformBackend> backend = vexo::ChooseBackend();
-    vexo::SetPlatformBackend(backend.get());
+    vexo::ScopedPlatformBackend installed(*backend);
     vexo::InstallProgram();
-    int result = vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
-    vexo::SetPlatformBackend(nullptr);
-    return result;
+    return vexo::WinMain(vexo::CommandLineOf(argc, argv), vexo::RunApplication);
   } catch (const vexo::ScriptExhausted& e) {
     std::fprintf(stderr, "main: %s\n", e.what());
     return vexo::kScriptExhaustedExitCode;

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 // The host path of a Windows-style path; empty when a component is refused.
@@ -27,16 +29,7 @@ using AmbiguousNameReport = void (*)(const std::string& path);
 AmbiguousNameReport SetAmbiguousNameReport(AmbiguousNameReport report);
 
 // Puts a report in for one scope and the previous one back at its end.
-class ScopedAmbiguousNameReport {
- public:
-  explicit ScopedAmbiguousNameReport(AmbiguousNameReport report) : previous_(SetAmbiguousNameReport(report)) {}
-  ~ScopedAmbiguousNameReport() { SetAmbiguousNameReport(previous_); }
-  ScopedAmbiguousNameReport(const ScopedAmbiguousNameReport&) = delete;
-  ScopedAmbiguousNameReport& operator=(const ScopedAmbiguousNameReport&) = delete;
-
- private:
-  AmbiguousNameReport previous_;
-};
+using ScopedAmbiguousNameReport = ScopedSeam<SetAmbiguousNameReport>;
 
 // True for a name that may become part of a path: 1 to 8 letters, digits, "_" or "-".
 // Every name that comes from a record or from the user is checked before use.

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 // Reads the file into dest when its size is exactly size; false otherwise (dest is
@@ -92,15 +94,6 @@ using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
 WriteFunction SetWriteFunction(WriteFunction write);
 
 // Puts a write function in for one scope and the previous one back at its end.
-class ScopedWriteFunction {
- public:
-  explicit ScopedWriteFunction(WriteFunction write) : previous_(SetWriteFunction(write)) {}
-  ~ScopedWriteFunction() { SetWriteFunction(previous_); }
-  ScopedWriteFunction(const ScopedWriteFunction&) = delete;
-  ScopedWriteFunction& operator=(const ScopedWriteFunction&) = delete;
-
- private:
-  WriteFunction previous_;
-};
+using ScopedWriteFunction = ScopedSeam<SetWriteFunction>;
 
 }  // namespace vexo

@@ -477,10 +477,12 @@ void RecoverWorkingFolder() {
   }
 }
 
-void StopSaveAfterWrites(int writes, void (*onStop)()) {
-  writesBeforeStop = writes;
-  stopHandler = onStop;
+SaveStop StopSaveAfterWrites(SaveStop stop) {
+  const SaveStop previous{writesBeforeStop, stopHandler};
+  writesBeforeStop = stop.writes;
+  stopHandler = stop.onStop;
   stopped = false;
+  return previous;
 }
 
 }  // namespace vexo

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 // The file a write or a save failed on and the system's reason (an errno value).
@@ -86,17 +88,16 @@ void RecoverWorkingFolder();
 // The test switch: the next save stops after this many of its writes (new files, the
 // steps of a new folder, the commit record, each rename and deletion, the record's
 // removal), as a kill would stop it: nothing of it is cleaned up. onStop, when given, is
-// called at that point (a program that plays the kill exits there). Zero turns the
+// called at that point (a program that plays the kill exits there). Zero writes turn the
 // switch off.
-void StopSaveAfterWrites(int writes, void (*onStop)() = nullptr);
-
-// Sets the switch for one scope and turns it off at its end.
-class ScopedSaveStop {
- public:
-  explicit ScopedSaveStop(int writes) { StopSaveAfterWrites(writes); }
-  ~ScopedSaveStop() { StopSaveAfterWrites(0); }
-  ScopedSaveStop(const ScopedSaveStop&) = delete;
-  ScopedSaveStop& operator=(const ScopedSaveStop&) = delete;
+struct SaveStop {
+  int writes = 0;
+  void (*onStop)() = nullptr;
 };
+// Returns the switch as it was.
+SaveStop StopSaveAfterWrites(SaveStop stop);
+
+// Sets the switch for one scope and puts the previous one back at its end.
+using ScopedSaveStop = ScopedSeam<StopSaveAfterWrites>;
 
 }  // namespace vexo

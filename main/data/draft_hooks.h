@@ -3,6 +3,8 @@
 // Nothing happens until the draft registers its step.
 #pragma once
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 using DraftDefaultsStep = void (*)();
@@ -11,16 +13,7 @@ using DraftDefaultsStep = void (*)();
 DraftDefaultsStep RegisterDraftDefaultsStep(DraftDefaultsStep step);
 
 // Registers a step for one scope and the previous one back at its end.
-class ScopedDraftDefaultsStep {
- public:
-  explicit ScopedDraftDefaultsStep(DraftDefaultsStep step) : previous_(RegisterDraftDefaultsStep(step)) {}
-  ~ScopedDraftDefaultsStep() { RegisterDraftDefaultsStep(previous_); }
-  ScopedDraftDefaultsStep(const ScopedDraftDefaultsStep&) = delete;
-  ScopedDraftDefaultsStep& operator=(const ScopedDraftDefaultsStep&) = delete;
-
- private:
-  DraftDefaultsStep previous_;
-};
+using ScopedDraftDefaultsStep = ScopedSeam<RegisterDraftDefaultsStep>;
 
 // Runs the registered step, if any.
 void DeriveDraftDefaults();

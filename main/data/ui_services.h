@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/base/scoped_seam.h"
 #include "main/data/team.h"
 
 namespace vexo {
@@ -98,15 +99,6 @@ UiServices& Ui();
 UiServices* SetUiServices(UiServices* services);
 
 // Installs services for one scope and puts the previous ones back at its end.
-class ScopedUiServices {
- public:
-  explicit ScopedUiServices(UiServices& services) : previous_(SetUiServices(&services)) {}
-  ~ScopedUiServices() { SetUiServices(previous_); }
-  ScopedUiServices(const ScopedUiServices&) = delete;
-  ScopedUiServices& operator=(const ScopedUiServices&) = delete;
-
- private:
-  UiServices* previous_;
-};
+using ScopedUiServices = ScopedSeam<SetUiServices>;
 
 }  // namespace vexo

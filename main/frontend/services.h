@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "main/base/scoped_seam.h"
 #include "main/data/team.h"
 #include "main/gm/gm_challenge.h"
 
@@ -51,19 +52,6 @@ FrontendServices DefaultFrontendServices();
 
 // Puts the table back as it was when the guard was made; entries changed meanwhile
 // (by a test, or by an owner's Install...) last as long as the guard.
-class ScopedFrontendServices {
- public:
-  ScopedFrontendServices() : saved_(FrontendServiceTable()) {}
-  // Starts from the given table.
-  explicit ScopedFrontendServices(const FrontendServices& services) : ScopedFrontendServices() {
-    FrontendServiceTable() = services;
-  }
-  ~ScopedFrontendServices() { FrontendServiceTable() = saved_; }
-  ScopedFrontendServices(const ScopedFrontendServices&) = delete;
-  ScopedFrontendServices& operator=(const ScopedFrontendServices&) = delete;
-
- private:
-  FrontendServices saved_;
-};
+using ScopedFrontendServices = ScopedTable<FrontendServiceTable>;
 
 }  // namespace vexo

@@ -1,5 +1,7 @@
 #include "main/platform/backend.h"
 
+#include <utility>
+
 namespace vexo {
 
 namespace {
@@ -8,7 +10,7 @@ PlatformBackend* installedBackend = nullptr;
 
 }  // namespace
 
-void SetPlatformBackend(PlatformBackend* backend) { installedBackend = backend; }
+PlatformBackend* SetPlatformBackend(PlatformBackend* backend) { return std::exchange(installedBackend, backend); }
 bool HasPlatformBackend() { return installedBackend != nullptr; }
 PlatformBackend& Backend() { return *installedBackend; }
 

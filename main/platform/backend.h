@@ -8,6 +8,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+
+#include "main/base/scoped_seam.h"
+#include "main/platform/sound.h"
 
 namespace vexo {
 
@@ -83,6 +87,15 @@ class PlatformBackend {
   // without a sound device runs silent, so opening never fails the start-up.
   virtual void OpenSound() = 0;
   virtual void CloseSound() = 0;
+  virtual bool SoundReady() = 0;
+  // A buffer on the open device, in a format and of a size CreateSoundBuffer (sound.h)
+  // has checked.
+  virtual std::unique_ptr<SoundBuffer> CreateSoundBuffer(const SoundFormat& format, uint32_t size) = 0;
+  // A video's soundtrack, played as it is queued (sound.h).
+  virtual bool OpenSoundQueue() = 0;
+  virtual void QueueSound(const uint8_t* bytes, uint32_t count) = 0;
+  virtual void DrainSoundQueue() = 0;
+  virtual void CloseSoundQueue() = 0;
   // Brings back display resources lost while the program was inactive;
   // true when anything had to be restored.
   virtual bool RestoreLostSurfaces() = 0;
@@ -104,8 +117,10 @@ class PlatformBackend {
 };
 
 // The backend every platform call goes to; the program installs one before
-// anything else runs. Passing null uninstalls it.
-void SetPlatformBackend(PlatformBackend* backend);
+// anything else runs. Passing null uninstalls it. Returns the one in place before.
+PlatformBackend* SetPlatformBackend(PlatformBackend* backend);
+// Installs a backend for one scope and the previous one back at its end.
+using ScopedPlatformBackend = ScopedSeam<SetPlatformBackend>;
 PlatformBackend& Backend();
 bool HasPlatformBackend();
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 class PrinterSink {
@@ -25,16 +27,7 @@ PrinterSink& Printer();
 // Installs a sink (null: the `lp` one); returns the one that was in place.
 PrinterSink* SetPrinterSink(PrinterSink* sink);
 // Puts a sink in for one scope and the previous one back at its end.
-class ScopedPrinterSink {
- public:
-  explicit ScopedPrinterSink(PrinterSink* value) : previous_(SetPrinterSink(value)) {}
-  ~ScopedPrinterSink() { SetPrinterSink(previous_); }
-  ScopedPrinterSink(const ScopedPrinterSink&) = delete;
-  ScopedPrinterSink& operator=(const ScopedPrinterSink&) = delete;
-
- private:
-  PrinterSink* previous_;
-};
+using ScopedPrinterSink = ScopedSeam<SetPrinterSink>;
 
 // Keeps every job's bytes; can refuse jobs or fail a write.
 class RecordingPrinterSink : public PrinterSink {

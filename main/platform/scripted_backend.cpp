@@ -1,7 +1,9 @@
 #include "main/platform/scripted_backend.h"
 
 #include <algorithm>
+#include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "main/platform/display.h"
 #include "main/platform/frame_file.h"
@@ -12,7 +14,68 @@
 
 namespace vexo {
 
-ScriptedBackend::ScriptedBackend(PixelMasks masks) : masks_(masks) {}
+// The music's buffers are refilled on a thread of their own.
+struct ScriptedSoundLog {
+  std::mutex mutex;
+  std::vector<SoundSwitch> switches;
+  std::vector<uint8_t> queued;
+
+  void Switch(const SoundSwitch& entry) {
+    std::lock_guard lock(mutex);
+    switches.push_back(entry);
+  }
+};
+
+namespace {
+
+// A ring that nothing plays: its play cursor stays where it was put.
+class ScriptedSoundBuffer : public SoundBuffer {
+ public:
+  ScriptedSoundBuffer(std::shared_ptr<ScriptedSoundLog> log, const SoundFormat& format, uint32_t size)
+      : log_(std::move(log)), format_(format), ring_(size) {}
+
+  uint32_t Size() const override { return static_cast<uint32_t>(ring_.size()); }
+  uint32_t PlayCursor() const override { return cursor_; }
+  void SetCurrentPosition(uint32_t offset) override { cursor_ = offset % Size(); }
+  void PlayLooping() override { log_->Switch({format_, Size(), true}); }
+  void Stop() override { log_->Switch({format_, Size(), false}); }
+  uint8_t* Lock(uint32_t offset, uint32_t bytes) override {
+    if (locked_ || bytes == 0 || offset > Size() || bytes > Size() - offset) return nullptr;
+    locked_ = true;
+    return ring_.data() + offset;
+  }
+  bool Unlock() override { return std::exchange(locked_, false); }
+
+ private:
+  std::shared_ptr<ScriptedSoundLog> log_;
+  SoundFormat format_;
+  std::vector<uint8_t> ring_;
+  uint32_t cursor_ = 0;
+  bool locked_ = false;
+};
+
+}  // namespace
+
+ScriptedBackend::ScriptedBackend(PixelMasks masks) : masks_(masks), soundLog_(std::make_shared<ScriptedSoundLog>()) {}
+
+std::unique_ptr<SoundBuffer> ScriptedBackend::CreateSoundBuffer(const SoundFormat& format, uint32_t size) {
+  return std::make_unique<ScriptedSoundBuffer>(soundLog_, format, size);
+}
+
+void ScriptedBackend::QueueSound(const uint8_t* bytes, uint32_t count) {
+  std::lock_guard lock(soundLog_->mutex);
+  soundLog_->queued.insert(soundLog_->queued.end(), bytes, bytes + count);
+}
+
+std::vector<SoundSwitch> ScriptedBackend::SoundSwitches() const {
+  std::lock_guard lock(soundLog_->mutex);
+  return soundLog_->switches;
+}
+
+std::vector<uint8_t> ScriptedBackend::QueuedSound() const {
+  std::lock_guard lock(soundLog_->mutex);
+  return soundLog_->queued;
+}
 
 ScriptedBackend& ScriptedBackend::At(uint32_t poll) {
   at_ = poll;
@@ -208,7 +271,6 @@ bool ScriptedBackend::ReadJoystick(int index, JoystickRange& range) {
 
 ScriptedPlatform::ScriptedPlatform(PixelMasks masks) : backend(masks) {
   ResetWindowState();
-  SetPlatformBackend(&backend);
   CreateMainWindow();
   InitDisplayAndSound(kImageWidth, kImageHeight, 16);
   BindWorkImages();
@@ -222,7 +284,6 @@ ScriptedPlatform::~ScriptedPlatform() {
   ShutdownDisplayAndSound();
   BindWorkImages();  // the images point nowhere again
   ResetWindowState();
-  SetPlatformBackend(nullptr);
 }
 
 }  // namespace vexo

@@ -1,5 +1,5 @@
 // A backend for tests: input released at given poll counts, a virtual clock,
-// presented frames captured as raw 16-bit images.
+// presented frames captured as raw 16-bit images, sound recorded instead of played.
 //
 // A poll is one gathering of window messages (each PumpMessages or
 // TakeWindowMessage). A step scheduled at poll n is delivered by poll number n
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ namespace vexo {
 class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+struct ScriptedSoundLog;
+
+// A buffer started or stopped on the scripted sound device.
+struct SoundSwitch {
+  SoundFormat format;
+  uint32_t size = 0;
+  bool playing = false;
 };
 
 struct CapturedFrame {
@@ -61,6 +71,8 @@ class ScriptedBackend : public PlatformBackend {
   void FailDisplay() { failDisplay_ = true; }
   // Every presented frame is also written to this file (WriteFrameFile).
   void SetPresentedFramePath(std::string path) { presentedFramePath_ = std::move(path); }
+  // Without it the program finds no sound device and stays silent, as most tests want.
+  void GiveSoundDevice() { soundDevice_ = true; }
 
   // What the program did.
   uint32_t Polls() const { return polls_; }
@@ -71,6 +83,10 @@ class ScriptedBackend : public PlatformBackend {
   const std::string& WindowTitle() const { return title_; }
   bool DisplayOpen() const { return displayOpen_; }
   bool SoundOpen() const { return soundOpen_; }
+  // Each start and stop of a buffer (the music's), in order.
+  std::vector<SoundSwitch> SoundSwitches() const;
+  // The bytes a video's soundtrack queued.
+  std::vector<uint8_t> QueuedSound() const;
   int CursorShape() const { return cursorShape_; }
   uint32_t Now() const { return clock_; }
 
@@ -79,8 +95,14 @@ class ScriptedBackend : public PlatformBackend {
   bool InitDisplay(int width, int height) override;
   void ReleaseDisplay() override;
   PixelMasks DisplayPixelMasks() override { return masks_; }
-  void OpenSound() override { soundOpen_ = true; }  // tests stay silent
+  void OpenSound() override { soundOpen_ = true; }
   void CloseSound() override { soundOpen_ = false; }
+  bool SoundReady() override { return soundOpen_ && soundDevice_; }
+  std::unique_ptr<SoundBuffer> CreateSoundBuffer(const SoundFormat& format, uint32_t size) override;
+  bool OpenSoundQueue() override { return soundDevice_; }
+  void QueueSound(const uint8_t* bytes, uint32_t count) override;
+  void DrainSoundQueue() override {}
+  void CloseSoundQueue() override {}
   void Present(const uint16_t* pixels, int surface) override;
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;
@@ -113,7 +135,9 @@ class ScriptedBackend : public PlatformBackend {
   uint32_t clock_ = 0;
   PointerPosition pointer_;
   int cursorShape_ = 0;
-  bool window_ = false, fullScreen_ = false, displayOpen_ = false, soundOpen_ = false;
+  bool window_ = false, fullScreen_ = false, displayOpen_ = false, soundOpen_ = false, soundDevice_ = false;
+  // Shared with the buffers, which may outlive the backend.
+  std::shared_ptr<ScriptedSoundLog> soundLog_;
   bool lost_ = false;
   bool failWindow_ = false, failDisplay_ = false;
   std::string title_;
@@ -135,6 +159,9 @@ class ScriptedPlatform {
   ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
 
   ScriptedBackend backend;
+
+ private:
+  ScopedPlatformBackend installed_{backend};
 };
 
 }  // namespace vexo

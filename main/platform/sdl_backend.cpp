@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "main/platform/frame_file.h"
-#include "main/platform/sound.h"
+#include "main/platform/sdl_sound.h"
 
 namespace vexo {
 
@@ -96,8 +96,16 @@ class SdlBackend : public PlatformBackend {
   bool InitDisplay(int width, int height) override;
   void ReleaseDisplay() override;
   PixelMasks DisplayPixelMasks() override { return kMasks565; }
-  void OpenSound() override { InitDirectSound(); }
-  void CloseSound() override { ReleaseDirectSound(); }
+  void OpenSound() override { OpenSdlSound(); }
+  void CloseSound() override { CloseSdlSound(); }
+  bool SoundReady() override { return SdlSoundReady(); }
+  std::unique_ptr<SoundBuffer> CreateSoundBuffer(const SoundFormat& format, uint32_t size) override {
+    return CreateSdlSoundBuffer(format, size);
+  }
+  bool OpenSoundQueue() override { return OpenSdlSoundQueue(); }
+  void QueueSound(const uint8_t* bytes, uint32_t count) override { QueueSdlSound(bytes, count); }
+  void DrainSoundQueue() override { DrainSdlSoundQueue(); }
+  void CloseSoundQueue() override { CloseSdlSoundQueue(); }
   void Present(const uint16_t* pixels, int surface) override;
   bool RestoreLostSurfaces() override;
   void GatherMessages(MessageQueue& queue) override;

@@ -39,6 +39,9 @@ class SoundBuffer {
   virtual bool Unlock() = 0;
 };
 
+// Sound goes through the platform backend (backend.h), which plays it on a device (SDL's)
+// or records it (the scripted backend); without a backend there is no device.
+//
 // Opens the sound device (the sound subsystem's default). Always 1: without a device
 // the program runs without sound. The first open that fails (this one or the video's
 // queue) turns sound off for the rest of the run, said once on standard error; no

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 // Where a video is shown in the 640 x 480 display, by window mode 0..2.
@@ -28,16 +30,7 @@ class VideoPlayer {
 // Installs a player (null: the FFmpeg one); returns the one that was in place.
 VideoPlayer* SetVideoPlayer(VideoPlayer* player);
 // Puts a player in for one scope and the previous one back at its end.
-class ScopedVideoPlayer {
- public:
-  explicit ScopedVideoPlayer(VideoPlayer* value) : previous_(SetVideoPlayer(value)) {}
-  ~ScopedVideoPlayer() { SetVideoPlayer(previous_); }
-  ScopedVideoPlayer(const ScopedVideoPlayer&) = delete;
-  ScopedVideoPlayer& operator=(const ScopedVideoPlayer&) = delete;
-
- private:
-  VideoPlayer* previous_;
-};
+using ScopedVideoPlayer = ScopedSeam<SetVideoPlayer>;
 // Plays a file (host path) with the installed player; false when it could not be played.
 bool PlayVideoThroughPlayer(const std::string& path, const VideoWindow& window);
 

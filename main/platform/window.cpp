@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "main/platform/display.h"
 #include "main/platform/images.h"

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "main/base/scoped_seam.h"
 #include "main/data/league.h"
 #include "main/data/screen_numbers.h"
 
@@ -60,17 +61,6 @@ SeasonHooks DefaultSeasonHooks();
 
 // Puts the table back as it was when the guard was made; entries changed meanwhile
 // (by a test, or by an owner's Install...) last as long as the guard.
-class ScopedSeasonHooks {
- public:
-  ScopedSeasonHooks() : saved_(SeasonHookTable()) {}
-  // Starts from the given table.
-  explicit ScopedSeasonHooks(const SeasonHooks& hooks) : ScopedSeasonHooks() { SeasonHookTable() = hooks; }
-  ~ScopedSeasonHooks() { SeasonHookTable() = saved_; }
-  ScopedSeasonHooks(const ScopedSeasonHooks&) = delete;
-  ScopedSeasonHooks& operator=(const ScopedSeasonHooks&) = delete;
-
- private:
-  SeasonHooks saved_;
-};
+using ScopedSeasonHooks = ScopedTable<SeasonHookTable>;
 
 }  // namespace vexo

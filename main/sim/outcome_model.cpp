@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -434,6 +435,8 @@ const uint32_t* BentRatesOf(BatterBaseMemo& memo) {
 }  // namespace
 
 OutcomeObserver* ActiveOutcomeObserver = nullptr;
+
+OutcomeObserver* SetOutcomeObserver(OutcomeObserver* observer) { return std::exchange(ActiveOutcomeObserver, observer); }
 
 void ForgetOutcomeRates() {
   // Entries start at game 0, which is therefore never the game in progress.

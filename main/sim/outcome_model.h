@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
+#include "main/base/scoped_seam.h"
 #include "main/data/player.h"
 
 namespace vexo {
@@ -50,20 +50,12 @@ class OutcomeObserver {
  protected:
   ~OutcomeObserver() = default;
 };
-// nullptr when nobody measures.
+// nullptr when nobody measures; set through SetOutcomeObserver.
 extern OutcomeObserver* ActiveOutcomeObserver;
-
+// Installs the observer (nullptr: nobody); returns the one in place before.
+OutcomeObserver* SetOutcomeObserver(OutcomeObserver* observer);
 // Measures with an observer for one scope and puts the previous one back at its end.
-class ScopedOutcomeObserver {
- public:
-  explicit ScopedOutcomeObserver(OutcomeObserver& observer) : previous_(std::exchange(ActiveOutcomeObserver, &observer)) {}
-  ~ScopedOutcomeObserver() { ActiveOutcomeObserver = previous_; }
-  ScopedOutcomeObserver(const ScopedOutcomeObserver&) = delete;
-  ScopedOutcomeObserver& operator=(const ScopedOutcomeObserver&) = delete;
-
- private:
-  OutcomeObserver* previous_;
-};
+using ScopedOutcomeObserver = ScopedSeam<SetOutcomeObserver>;
 
 // Period 0..5 (April..September) of the game date, 6 after it.
 int SeasonPeriodOfGameDate();

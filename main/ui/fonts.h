@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/base/le.h"
+#include "main/base/scoped_seam.h"
 #include "main/ui/tga.h"
 
 namespace vexo {
@@ -110,16 +111,7 @@ void DrawTextTinted(const char* text, int x, int y, int slot, uint16_t* image,
 using DrawnTextObserver = void (*)(const char* text, int x, int y, int slot);
 DrawnTextObserver SetDrawnTextObserver(DrawnTextObserver observer);
 // Puts an observer in for one scope and the previous one back at its end.
-class ScopedDrawnTextObserver {
- public:
-  explicit ScopedDrawnTextObserver(DrawnTextObserver value) : previous_(SetDrawnTextObserver(value)) {}
-  ~ScopedDrawnTextObserver() { SetDrawnTextObserver(previous_); }
-  ScopedDrawnTextObserver(const ScopedDrawnTextObserver&) = delete;
-  ScopedDrawnTextObserver& operator=(const ScopedDrawnTextObserver&) = delete;
-
- private:
-  DrawnTextObserver previous_;
-};
+using ScopedDrawnTextObserver = ScopedSeam<SetDrawnTextObserver>;
 // The width DrawText covers: glyph widths plus the adjustment of each adjacent pair.
 int MeasureText(const char* text, int slot);
 // Cuts the text in place to the characters that cover at most `width` pixels in the

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "main/base/scoped_seam.h"
 #include "main/ui/screen_table.h"
 
 namespace vexo {
@@ -45,16 +46,7 @@ struct MusicSwitches {
 MusicSwitches SetMusicSwitches(MusicSwitches switches);
 
 // Puts switches in for one scope and the previous ones back at its end.
-class ScopedMusicSwitches {
- public:
-  explicit ScopedMusicSwitches(MusicSwitches switches) : previous_(SetMusicSwitches(switches)) {}
-  ~ScopedMusicSwitches() { SetMusicSwitches(previous_); }
-  ScopedMusicSwitches(const ScopedMusicSwitches&) = delete;
-  ScopedMusicSwitches& operator=(const ScopedMusicSwitches&) = delete;
-
- private:
-  MusicSwitches previous_;
-};
+using ScopedMusicSwitches = ScopedSeam<SetMusicSwitches>;
 void ToggleMusic();
 
 }  // namespace vexo

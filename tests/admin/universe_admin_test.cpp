@@ -305,10 +305,11 @@ TEST_F(UniverseAdminTest, StoppedOrFailedRestoreLeavesTheFolderWhole) {
       // The folder at the step's start and at its end; opening changes no file of it.
       const Folder& start = restore ? beforeRestore : edited.at("0");
       const Folder& end = restore ? backedUp : start;
-      StopSaveAfterWrites(writes, &NoteStop);
-      if (restore) session.Restore();
-      else session.Open();
-      StopSaveAfterWrites(0);
+      {
+        ScopedSaveStop kill({writes, &NoteStop});
+        if (restore) session.Restore();
+        else session.Open();
+      }
       if (!stopped) {
         EXPECT_EQ(FolderBytes("teams40/0"), end);
         break;

@@ -131,7 +131,7 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
     PutOldSave();
     const Folder old = Snapshot();
     const bool committed = [writes] {
-      ScopedSaveStop kill(writes);
+      ScopedSaveStop kill({writes});
       return SaveNew();
     }();
     RecoverWorkingFolder();
@@ -172,7 +172,7 @@ TEST(SaveTransactionTest, NewFilesOfTheWorkingFolderAreNamedAsLeftOvers) {
   TempWorkingFolder folder;
   WriteFile("system.40", "old system");
   {
-    ScopedSaveStop kill(1);
+    ScopedSaveStop kill({1});
     SaveTransaction save;
     WriteRecordFile("system.40", "new system", 10);
   }
@@ -265,7 +265,7 @@ TEST(SaveTransactionTest, ANewFolderStoppedAfterAnyWriteIsWhollyThereOrGone) {
     TempWorkingFolder folder;
     bool committed;
     {
-      ScopedSaveStop kill(writes);
+      ScopedSaveStop kill({writes});
       committed = SaveNewFolder();
     }
     RecoverWorkingFolder();

@@ -116,7 +116,7 @@ TEST_F(UniverseSaveTest, AStoppedSaveLeavesTheOldFilesOrTheNew) {
     SCOPED_TRACE(stop);
     Load();
     const bool saved = [&failure, stop] {
-      ScopedSaveStop kill(stop);
+      ScopedSaveStop kill({stop});
       return SaveLoadedUniverse({}, failure);
     }();
     RecoverWorkingFolder();

@@ -58,10 +58,8 @@ class ApplicationTest : public ::testing::Test {
     ResetMenus();
     ResetScreenRunner();
     ResetWindowState();
-    SetPlatformBackend(&backend);
-    int result = WinMain("-v4", RunApplication);
-    SetPlatformBackend(nullptr);
-    return result;
+    ScopedPlatformBackend installed(backend);
+    return WinMain("-v4", RunApplication);
   }
 
   void Click(uint32_t poll, ScreenControl control) { ClickControl(backend_, poll, control); }

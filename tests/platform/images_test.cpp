@@ -64,10 +64,11 @@ TEST(Images, OtherPointersShowTheBackground) {
 
 TEST(Images, NothingPresentsWithoutADisplay) {
   ScriptedBackend backend;
-  SetPlatformBackend(&backend);
-  PresentScreenImage(1);
-  EXPECT_FALSE(RestoreLostSurfaces());
-  SetPlatformBackend(nullptr);
+  {
+    ScopedPlatformBackend installed(backend);
+    PresentScreenImage(1);
+    EXPECT_FALSE(RestoreLostSurfaces());
+  }
   EXPECT_TRUE(backend.Frames().empty());
 }
 

@@ -15,6 +15,8 @@
 
 #include "data/temp_folder.h"
 #include "support/files.h"
+#include "main/platform/backend.h"
+#include "main/platform/sdl_backend.h"
 
 namespace vexo {
 namespace {
@@ -229,7 +231,8 @@ TEST_F(MusicRefillTest, TrackWithTooSmallPartsOrNotPcmIsRefused) {
   EXPECT_EQ(stream_.wave.file, nullptr);
 }
 
-// The real device, through SDL's disk audio driver, which writes what it plays to a file.
+// The real device, through the SDL backend and SDL's disk audio driver, which writes what
+// it plays to a file.
 class MusicDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -271,6 +274,8 @@ class MusicDeviceTest : public ::testing::Test {
   testing::TempWorkingFolder folder_;
   std::filesystem::path output_;
   std::string previousDriver_;
+  const std::unique_ptr<PlatformBackend> sdl_ = MakeSdlBackend();
+  ScopedPlatformBackend installed_{*sdl_};
 };
 
 TEST_F(MusicDeviceTest, PlayedStreamIsHeardAndStopsCleanly) {
@@ -387,6 +392,8 @@ enum SilentRunFault {
 // The start-up open finds no device; then a video's queue and the open after the video
 // find a working driver, which must not be asked.
 [[noreturn]] void RunWithoutDeviceThenPlayAVideo() {
+  const std::unique_ptr<PlatformBackend> sdl = MakeSdlBackend();
+  ScopedPlatformBackend installed(*sdl);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SoundEnabled = 0;
   int faults = InitDirectSound() == 1 ? 0 : kInitFailed;

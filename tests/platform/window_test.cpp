@@ -51,14 +51,12 @@ class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetWindowState();
-    SetPlatformBackend(&backend);
     installed = &backend;
     routineCalls = 0;
   }
   void TearDown() override {
     ShutdownDisplayAndSound();
     BindWorkImages();
-    SetPlatformBackend(nullptr);
   }
 
   static int Routine() {
@@ -69,6 +67,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   ScriptedBackend backend;
+  ScopedPlatformBackend backendInstalled{backend};
   static inline int routineCalls = 0;
   static inline bool displayReadyInRoutine = false;
   static inline bool soundOpenInRoutine = false;

@@ -27,7 +27,7 @@ class InstalledProgram {
   ScopedMusicSwitches music_{{}};
   ScopedAmbiguousNameReport nameReport_{nullptr};
   ScopedDraftDefaultsStep draftStep_{nullptr};
-  ScopedDiscPromptHooks discPrompts_{InstalledDiscPromptHooks()};
+  ScopedDiscPromptHooks discPrompts_;
 };
 
 }  // namespace vexo::testing

@@ -18,6 +18,7 @@ class MusicSwitchTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     InstallDialogServices();
+    Script().GiveSoundDevice();
     InitDirectSound();
     EnableMusicIfSoundReady();
     system_.musicOn = 0;

@@ -15,6 +15,7 @@
 #include "main/data/system.h"
 #include "main/data/universe_files.h"
 #include "main/platform/music.h"
+#include "main/platform/scripted_backend.h"
 #include "main/platform/sound.h"
 #include "main/platform/wave.h"
 #include "support/files.h"
@@ -25,16 +26,15 @@ namespace {
 using testing::WriteFile;
 using Bytes = std::vector<uint8_t>;
 
-// The music tracks of a data root of the test's own, played through SDL's disk driver.
+// The music tracks of a data root of the test's own, played on the scripted platform's
+// sound device.
 class MusicTracksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = folder_.path() / "root";
     WriteFile(root_ / "port40" / "portrait.40", Bytes(1, 0));
     setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
-    previousDriver_ = std::getenv("SDL_AUDIODRIVER");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder_.path() / "out.raw").c_str(), 1);
+    platform_.backend.GiveSoundDevice();
     CurrentSystemRecord = &system_;
     SoundEnabled = 0;
     InitDirectSound();
@@ -45,8 +45,6 @@ class MusicTracksTest : public ::testing::Test {
     ReleaseDirectSound();
     SoundEnabled = 0;
     CurrentSystemRecord = nullptr;
-    setenv("SDL_AUDIODRIVER", previousDriver_.c_str(), 1);
-    unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("VEXO4_DATA_ROOT");
   }
   // A tenth of a second of a square wave for each random track but `skip`.
@@ -61,7 +59,7 @@ class MusicTracksTest : public ::testing::Test {
 
   testing::TempWorkingFolder folder_;
   std::filesystem::path root_;
-  std::string previousDriver_;
+  ScriptedPlatform platform_;
   SystemRecord system_{};
 };
 
@@ -80,6 +78,24 @@ TEST_F(MusicTracksTest, MusicOnPlaysARandomTrackAndSetsTheFlag) {
   EXPECT_EQ(MusicPlaying, 0);
   EXPECT_EQ(system_.musicOn, 0);
   EXPECT_EQ(CurrentMusicStream.trackId, -1);
+}
+
+TEST_F(MusicTracksTest, TheBackendHearsTheTrackStartAndStop) {
+  WriteTracks();
+  SeedRandom(1);
+  StartMusic();
+  const SoundFormat trackFormat{2, 22050, 16};
+  const std::vector<SoundSwitch> started = platform_.backend.SoundSwitches();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].playing);
+  EXPECT_EQ(started[0].format.channels, trackFormat.channels);
+  EXPECT_EQ(started[0].format.samplesPerSecond, trackFormat.samplesPerSecond);
+  EXPECT_EQ(started[0].format.bitsPerSample, trackFormat.bitsPerSample);
+  StopMusic();
+  const std::vector<SoundSwitch> stopped = platform_.backend.SoundSwitches();
+  ASSERT_GE(stopped.size(), 2u);
+  EXPECT_FALSE(stopped.back().playing);
+  EXPECT_EQ(stopped.back().size, started[0].size);
 }
 
 TEST_F(MusicTracksTest, MissingTrackLeavesMusicMarkedOnUntilTheNextToggle) {

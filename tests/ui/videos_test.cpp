@@ -19,12 +19,10 @@
 #include "main/platform/sound.h"
 #include "main/ui/music_tracks.h"
 #include "platform/child_process.h"
-#include "support/files.h"
 
 namespace vexo {
 namespace {
 
-using testing::ReadBytes;
 
 constexpr uint16_t kBlue565 = 0x001F;
 constexpr uint16_t kRed565 = 0xF800;
@@ -103,15 +101,10 @@ TEST_F(VideoTest, PlaysToItsEndWithoutInput) {
 
 TEST_F(VideoTest, SoundOfTheVideoIsHeard) {
   MakeVideo("il.avi", 1, true);
-  auto output = folder_.path() / "sound.raw";
-  std::string driver = std::getenv("SDL_AUDIODRIVER");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   ScriptedPlatform platform;
+  platform.backend.GiveSoundDevice();
   EXPECT_TRUE(PlayVideoFile((root_ / "video40" / "il.avi").string(), kVideoWindows[1]));
-  setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-  unsetenv("SDL_DISKAUDIOFILE");
-  const std::vector<uint8_t> bytes = ReadBytes(output);
+  const std::vector<uint8_t> bytes = platform.backend.QueuedSound();
   EXPECT_GT(std::count_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; }), 10000);
   EXPECT_FALSE(platform.backend.Frames().empty());
 }
@@ -166,6 +159,8 @@ TEST_F(RecordedVideoTest, UnknownNumbersAndModesPlayNothing) {
 }
 
 TEST_F(RecordedVideoTest, MusicThatWasOnStartsAgainWithANewDraw) {
+  ScriptedPlatform platform;
+  platform.backend.GiveSoundDevice();
   InitDirectSound();
   EnableMusicIfSoundReady();
   if (SoundEnabled == 0) GTEST_SKIP() << "no sound device";

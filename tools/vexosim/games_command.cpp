@@ -355,7 +355,7 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
 
   Totals totals;
   OutcomeTally tally;
-  ActiveOutcomeObserver = &tally;
+  ScopedOutcomeObserver tallying(tally);
   for (std::size_t r = 0; totals.games < games; r = (r + 1) % rounds.size()) {
     std::size_t played = 0;
     for (const Pairing& pairing : rounds[r]) {
@@ -367,7 +367,6 @@ int PlayLeagueGames(long games, const uint32_t* seed) {
     CurrentUniverse->currentDay.set(static_cast<uint16_t>(CurrentUniverse->currentDay.get() + 1));
     DailyRestUpkeep();
   }
-  ActiveOutcomeObserver = nullptr;
   PrintTotals(totals);
   PrintModelBand(tally, totals);
 

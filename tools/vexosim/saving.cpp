@@ -23,7 +23,7 @@ void StartOnWorkingFolder() {
   SetAmbiguousNameReport(ReportTwinNames);
   RecoverWorkingFolder();
   if (const char* writes = std::getenv("VEXOSIM_STOP_SAVE_AFTER"))
-    StopSaveAfterWrites(std::atoi(writes), &ExitAsKilled);
+    StopSaveAfterWrites({std::atoi(writes), &ExitAsKilled});
 }
 
 void ReportFailedSave(const FileFailure& failure) {

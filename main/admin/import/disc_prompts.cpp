@@ -11,12 +11,6 @@ DiscPromptHooks& InstalledDiscPromptHooks() {
   return hooks;
 }
 
-ScopedDiscPromptHooks::ScopedDiscPromptHooks(const DiscPromptHooks& hooks) : previous_(InstalledDiscPromptHooks()) {
-  InstalledDiscPromptHooks() = hooks;
-}
-
-ScopedDiscPromptHooks::~ScopedDiscPromptHooks() { InstalledDiscPromptHooks() = previous_; }
-
 bool IsEldrakeDiscPresent() { return FolderExists(GetDataRootPath() + "eldrake"); }
 
 bool AskForEldrakeDisc() {

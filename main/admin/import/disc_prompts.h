@@ -4,6 +4,8 @@
 // tests replace. Until then no key ever comes and every wait answers Escape.
 #pragma once
 
+#include "main/base/scoped_seam.h"
+
 namespace vexo {
 
 inline constexpr int kEscapeKey = 27;
@@ -18,16 +20,7 @@ struct DiscPromptHooks {
 DiscPromptHooks& InstalledDiscPromptHooks();
 
 // Puts hooks in for the life of the object and the previous ones back afterwards.
-class ScopedDiscPromptHooks {
- public:
-  explicit ScopedDiscPromptHooks(const DiscPromptHooks& hooks);
-  ~ScopedDiscPromptHooks();
-  ScopedDiscPromptHooks(const ScopedDiscPromptHooks&) = delete;
-  ScopedDiscPromptHooks& operator=(const ScopedDiscPromptHooks&) = delete;
-
- private:
-  DiscPromptHooks previous_;
-};
+using ScopedDiscPromptHooks = ScopedTable<InstalledDiscPromptHooks>;
 
 // True when the data root holds a folder "eldrake" (in any letter case).
 bool IsEldrakeDiscPresent();

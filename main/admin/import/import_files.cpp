@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "main/admin/import/old_records.h"
 #include "main/admin/import/older_edition.h"
@@ -131,8 +132,9 @@ ImportFunction ImportOfClass(uint8_t importClass) {
   return importClass < kImportClasses ? ImportTable()[importClass] : nullptr;
 }
 
-void SetImportOfClass(uint8_t importClass, ImportFunction import) {
-  if (importClass < kImportClasses) ImportTable()[importClass] = import;
+ImportFunction SetImportOfClass(uint8_t importClass, ImportFunction import) {
+  if (importClass >= kImportClasses) return nullptr;
+  return std::exchange(ImportTable()[importClass], import);
 }
 
 ImportOutcome ImportFile(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/admin/import/text_import.h"
+#include "main/base/scoped_seam.h"
 
 namespace vexo {
 
@@ -35,23 +36,12 @@ uint8_t ClassifyImportFile(std::string_view path);
 // editions' imports join through SetImportOfClass.
 using ImportFunction = ImportOutcome (*)(std::string_view path);
 ImportFunction ImportOfClass(uint8_t importClass);
-void SetImportOfClass(uint8_t importClass, ImportFunction import);
+// Returns the import that was in place.
+ImportFunction SetImportOfClass(uint8_t importClass, ImportFunction import);
 
 // Puts an import of a class in for one scope and the previous one back at its end.
-class ScopedImportOfClass {
- public:
-  ScopedImportOfClass(uint8_t importClass, ImportFunction import)
-      : importClass_(importClass), previous_(ImportOfClass(importClass)) {
-    SetImportOfClass(importClass, import);
-  }
-  ~ScopedImportOfClass() { SetImportOfClass(importClass_, previous_); }
-  ScopedImportOfClass(const ScopedImportOfClass&) = delete;
-  ScopedImportOfClass& operator=(const ScopedImportOfClass&) = delete;
+using ScopedImportOfClass = ScopedSeam<SetImportOfClass, uint8_t>;
 
- private:
-  uint8_t importClass_;
-  ImportFunction previous_;
-};
 // Classifies the file and runs the import of its class.
 ImportOutcome ImportFile(std::string_view path);
 

@@ -42,7 +42,8 @@ bool Drafting() { return CurrentSystemRecord != nullptr && CurrentSystemRecord->
 // The draft's Manager screens edit a team the draft builds; leaving one puts its
 // header back into the team's block, where the drafted league is made from.
 void StoreDraftTeam(const TeamRecord&) { StoreDraftTeamHeader(); }
-TeamStoreStep PreviousTeamStore = nullptr;
+// From the draft's start to its end.
+std::optional<ScopedTeamStoreStep> DraftTeamStore;
 
 void SetHomeMenuMasks() {
   SetDraftManagerMenuMask(kNoEntries);
@@ -118,7 +119,7 @@ void BeginDraft() {
   ResetDraftState();
   CurrentSystemRecord->handOverCode = kHandOverDraft;
   SelectMenuBar(kDraftBar);
-  PreviousTeamStore = SetTeamStoreStep(StoreDraftTeam);
+  DraftTeamStore.emplace(StoreDraftTeam);
 }
 
 uint32_t RunDraftMenus(uint32_t code) {
@@ -131,7 +132,7 @@ uint32_t RunDraftMenus(uint32_t code) {
 }
 
 uint32_t EndDraft(uint32_t code) {
-  SetTeamStoreStep(PreviousTeamStore);
+  DraftTeamStore.reset();
   FreeDraftBuffers();
   ReadTeamsAgain();
   return code;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "main/base/scoped_seam.h"
 #include "main/data/team.h"
 
 namespace vexo {
@@ -40,6 +41,8 @@ uint32_t LeaveTeamScreen(uint32_t code, bool convertLineups, TeamRestoreCopy& co
 using TeamStoreStep = void (*)(const TeamRecord& team);
 // Installs the step (nullptr: the team cache again); returns the one in place before.
 TeamStoreStep SetTeamStoreStep(TeamStoreStep step);
+// Puts a step in for one scope and the previous one back at its end.
+using ScopedTeamStoreStep = ScopedSeam<SetTeamStoreStep>;
 
 // The menus of the line-up and staff screens: every Manager entry, every Opt entry but
 // head-to-head and the view shown, printing included.
