@@ -14,11 +14,12 @@ function(vexo_library name)
   endif()
 endfunction()
 
-# vexo_tests(NAME LIBS libs...): one GoogleTest program made of every .cpp in the calling
-# test folder, registered with CTest. Every test program runs with SDL's dummy drivers and
+# vexo_tests(NAME LIBS libs... [TIMEOUT seconds]): one GoogleTest program made of every .cpp
+# in the calling test folder, registered with CTest; TIMEOUT raises the per-case limit for a
+# program whose cases replay a save stopped at each of its writes. Every test program runs with SDL's dummy drivers and
 # sees the build folder (generated data root, built programs) through VEXO_BUILD_DIR.
 function(vexo_tests name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -34,7 +35,11 @@ function(vexo_tests name)
   # at a fixed position.
   target_link_options(${name} PRIVATE -no-pie)
   vexo_test_precompiled_header(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  if(T_TIMEOUT)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  endif()
 endfunction()
 
 # With VEXO_TEST_PCH, every test program shares one precompiled header of GoogleTest and
