@@ -16,8 +16,8 @@
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/list_columns.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/screen_chrome.h"
@@ -34,7 +34,11 @@ constexpr uint32_t kStartingDefenseCode = 49;  // Manager > "Starting Defense"
 constexpr uint8_t kRefusedColour = 27;
 constexpr int kBarX = 549, kBarTop = 291, kBarBottom = 350;
 
-uint8_t Selection = kNoControl;
+bool MayExchange(uint32_t selected, uint32_t row);
+void ExchangeRows(uint32_t a, uint32_t b);
+constexpr LineupListRules kRowRules{kOrderStartingDefense, false, [] { PresentRequestFlag = true; }, MayExchange,
+                                    ExchangeRows};
+LineupList Rows(kRowRules);
 BenchList Bench;
 ListScrollState BenchScroll;
 uint8_t NoHighlight = kNoHighlight;  // the selection, not the list, marks a chosen row
@@ -82,7 +86,7 @@ void DrawBar() { BenchRows().Draw(); }
 void RebuildBattingOrderScreen(int mode) {
   SetTeamScreenMenuMasks();
   RestoreScreenPicture(kBattingOrderScreen, mode, kBattingOrderPicture);
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   RebuildBench();
   UpdateBattingOrderDragRoles();
@@ -110,30 +114,19 @@ void ExchangeBattingOrderPlayers(uint32_t a, uint32_t b) {
   if (newcomer != kNoRosterSlot) MakeFirstBenchPlayer(*WorkingTeam, Form(), newcomer);
 }
 
-uint32_t ClickRow(uint32_t c) {
-  if (Roles[c] == kDragNone) return kKeepScreen;
-  DrawControlHighlighted(c);
-  PresentRequestFlag = true;
-  if (Selection == kNoControl) {
-    Selection = static_cast<uint8_t>(c);
-  } else if (c == Selection) {
-    DrawControl(c);
-    Selection = kNoControl;
-    CurrentControlIndex = kNoControl;
-  } else if (!IsScrolledRow(c) || !IsScrolledRow(Selection)) {
-    ExchangeBattingOrderPlayers(Selection, c);
-    RebuildBench();
-    for (uint32_t row = 0; row < kOrderStartingDefense; ++row) DrawControl(row);
-    CurrentControlIndex = kNoControl;
-    Selection = kNoControl;
-    MarkTeamCacheChanged();
-    UpdateBattingOrderDragRoles();
-  } else {
-    DrawControl(Selection);
-    Selection = static_cast<uint8_t>(c);
-  }
-  return kKeepScreen;
+// Batters exchange with anyone; bench rows only with the first bench player or a batter.
+bool MayExchange(uint32_t selected, uint32_t row) { return !IsScrolledRow(row) || !IsScrolledRow(selected); }
+
+void ExchangeRows(uint32_t a, uint32_t b) {
+  ExchangeBattingOrderPlayers(a, b);
+  RebuildBench();
+  for (uint32_t row = 0; row < kOrderStartingDefense; ++row) DrawControl(row);
+  CurrentControlIndex = kNoControl;
+  MarkTeamCacheChanged();
+  UpdateBattingOrderDragRoles();
 }
+
+uint32_t ClickRow(uint32_t c) { return Rows.ClickRow(c, Roles.data()); }
 
 uint32_t PressButton(uint32_t c) {
   switch (c) {
@@ -157,13 +150,13 @@ uint32_t Scroll(uint32_t code) {
   BenchRows().Apply(code, true);
   const int moved = static_cast<int>(before) - static_cast<int>(BenchScroll.firstShown);
   if (code == kScrollUp || code == kScrollDown) {
-    if (IsScrolledRow(Selection)) {
-      const int row = Selection + moved;
-      Selection = IsScrolledRow(static_cast<uint32_t>(row)) ? static_cast<uint8_t>(row) : kNoControl;
-      if (Selection != kNoControl) DrawControlHighlighted(Selection);
+    if (IsScrolledRow(Rows.selection)) {
+      const int row = Rows.selection + moved;
+      Rows.selection = IsScrolledRow(static_cast<uint32_t>(row)) ? static_cast<uint8_t>(row) : kNoControl;
+      if (Rows.selection != kNoControl) DrawControlHighlighted(Rows.selection);
     }
   } else {
-    Selection = kNoControl;
+    Rows.selection = kNoControl;
   }
   UpdateBattingOrderDragRoles();
   PresentRequestFlag = true;
@@ -184,15 +177,8 @@ constexpr ScreenChrome kChrome{kBattingOrderScreen, RedrawReloaded, RedrawRestor
                                ChangeTeam};
 
 uint32_t Press() {
-  const uint8_t before = Selection;
-  if (TrackDragBetweenControls(Selection, Roles.data()) != 1)
-    return BenchRows().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
-  if (CurrentControlIndex >= kOrderStartingDefense) {
-    Selection = before;
-    return kKeepScreen;
-  }
-  if (CurrentControlIndex == Selection) Selection = before;  // released where it began: a click
-  return ClickRow(CurrentControlIndex);
+  if (const std::optional<uint32_t> click = Rows.Drag(Roles.data())) return *click;
+  return BenchRows().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
 }
 
 uint32_t Click(uint32_t control) { return control < kOrderStartingDefense ? ClickRow(control) : PressButton(control); }
@@ -252,7 +238,7 @@ void BattingOrderInit() {
   ShownPitcherHand();
   RestoreCopy.Take();
   SetTeamScreenMenuMasks();
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   RebuildBench();
   BenchScroll.Rewind();
