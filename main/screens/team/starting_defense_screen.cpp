@@ -16,8 +16,8 @@
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/list_columns.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
@@ -39,7 +39,11 @@ constexpr uint8_t kRefusedColour = 27;
 constexpr int kBarX = 596, kBarTop = 251, kBarBottom = 326;
 
 bool ShowsDh = false;
-uint8_t Selection = kNoControl;
+bool MayExchange(uint32_t selected, uint32_t row);
+void ExchangeRows(uint32_t a, uint32_t b);
+constexpr LineupListRules kRowRules{kDefenseBattingOrder, false, [] { PresentRequestFlag = true; }, MayExchange,
+                                    ExchangeRows};
+LineupList Rows(kRowRules);
 BenchList Bench;
 ListScrollState BenchScroll;
 uint8_t NoHighlight = kNoHighlight;  // the selection, not the list, marks a chosen row
@@ -92,7 +96,7 @@ void RebuildStartingDefenseScreen(int mode, bool reset) {
   SetTeamScreenMenuMasks();
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreScreenPicture(kStartingDefenseScreen, mode, Picture());
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   if (reset) BenchScroll.Rewind();
   RebuildBench();
@@ -108,7 +112,7 @@ void RedrawReset() { RebuildStartingDefenseScreen(kRedrawReload, true); }
 // After an exchange, ADVISE or RESTORE: the list again, the rows, no selection.
 void ShowLineupChanged(uint32_t lastControl) {
   RebuildBench();
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   UpdateDefenseDragRoles();
   DrawControls(lastControl);
 }
@@ -131,27 +135,16 @@ void ExchangeDefensePlayers(uint32_t a, uint32_t b) {
   if (newcomer != kNoRosterSlot) BringInAtPosition(*WorkingTeam, Form(), static_cast<uint8_t>(position + 1), newcomer);
 }
 
-uint32_t ClickRow(uint32_t c) {
-  if (Roles[c] == kDragNone) return kKeepScreen;
-  DrawControlHighlighted(c);
-  if (Selection == kNoControl) {
-    Selection = static_cast<uint8_t>(c);
-  } else if (c == Selection) {
-    DrawControl(c);
-    Selection = kNoControl;
-    CurrentControlIndex = kNoControl;
-  } else if (IsPositionRow(c) || IsPositionRow(Selection)) {
-    const uint32_t from = Selection;
-    KeepFirstBenchPlayer([&] { ExchangeDefensePlayers(from, c); });
-    ShowLineupChanged(kDefenseBattingOrder - 1);
-    MarkTeamCacheChanged();
-  } else {
-    DrawControl(Selection);
-    Selection = static_cast<uint8_t>(c);
-  }
-  PresentRequestFlag = true;
-  return kKeepScreen;
+// Fielders exchange with anyone; bench players only with a fielder.
+bool MayExchange(uint32_t selected, uint32_t row) { return IsPositionRow(row) || IsPositionRow(selected); }
+
+void ExchangeRows(uint32_t a, uint32_t b) {
+  KeepFirstBenchPlayer([&] { ExchangeDefensePlayers(a, b); });
+  ShowLineupChanged(kDefenseBattingOrder - 1);
+  MarkTeamCacheChanged();
 }
+
+uint32_t ClickRow(uint32_t c) { return Rows.ClickRow(c, Roles.data()); }
 
 uint32_t PressButton(uint32_t c) {
   switch (c) {
@@ -175,7 +168,7 @@ uint32_t PressButton(uint32_t c) {
 
 uint32_t Scroll(uint32_t code) {
   BenchRows().Apply(code, true);
-  if (IsBenchRow(Selection)) Selection = kNoControl;  // its row now shows someone else
+  if (IsBenchRow(Rows.selection)) Rows.selection = kNoControl;  // its row now shows someone else
   UpdateDefenseDragRoles();
   return kKeepScreen;
 }
@@ -197,14 +190,7 @@ constexpr ScreenChrome kChrome{kStartingDefenseScreen, RedrawReset, RedrawRestor
 // second click of an exchange.
 uint32_t Press() {
   if (BenchRows().HitTest()) return Scroll(CurrentControlIndex);
-  const uint8_t before = Selection;
-  if (TrackDragBetweenControls(Selection, Roles.data()) != 1) return kKeepScreen;
-  if (CurrentControlIndex >= kDefenseBattingOrder) {
-    Selection = before;
-    return kKeepScreen;
-  }
-  if (CurrentControlIndex == Selection) Selection = before;  // released where it began: a click
-  return ClickRow(CurrentControlIndex);
+  return Rows.Drag(Roles.data()).value_or(kKeepScreen);
 }
 
 uint32_t Click(uint32_t control) { return control < kDefenseBattingOrder ? ClickRow(control) : PressButton(control); }
@@ -261,7 +247,7 @@ void StartingDefenseInit() {
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreCopy.Take();
   if (ShowsDh) LoadScreenImage(kDhPicture);  // the runner loaded the last picture listed
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   RebuildBench();
   BenchScroll.Rewind();
   UpdateDefenseDragRoles();
