@@ -10,7 +10,6 @@
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/lineup_columns.h"
 #include "main/screens/team/lineup_exchanges.h"
@@ -64,16 +63,12 @@ uint8_t RowPlayer(uint32_t row) {
   return IsScrolledRow(row) ? Bench.At(BenchScroll.firstShown + row - kOrderFirstBenchRow) : kNoRosterSlot;
 }
 
-bool Movable(uint8_t player) {
-  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
-}
-
 void UpdateBattingOrderDragRoles() {
   for (uint32_t row = 0; row < kOrderFirstBenchRow; ++row)
     Roles[row] = RowPlayer(row) == kNoRosterSlot ? kDragTarget : kDragBoth;
   if (!ShowsDh()) Roles[8] = kDragNone;
   for (uint32_t row = kOrderFirstBenchRow; row < kOrderStartingDefense; ++row)
-    Roles[row] = Movable(RowPlayer(row)) ? kDragBoth : kDragNone;
+    Roles[row] = CanMoveRowPlayer(RowPlayer(row)) ? kDragBoth : kDragNone;
 }
 
 void RebuildBench() {
@@ -163,13 +158,7 @@ uint32_t Scroll(uint32_t code) {
   return kKeepScreen;
 }
 
-uint32_t PlayerCard(uint32_t) {
-  const uint8_t player = RowPlayer(CurrentControlIndex);
-  if (player == kNoRosterSlot) return kKeepScreen;
-  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
-  if (result == kKeepScreen) RedrawReloaded();
-  return result;
-}
+uint32_t PlayerCard(uint32_t) { return ShowRowPlayerCard(RowPlayer(CurrentControlIndex), RedrawReloaded); }
 
 uint32_t ChangeTeam() { return ChangeWorkingTeam(RestoreCopy, RedrawReloaded); }
 
@@ -196,19 +185,6 @@ constexpr ListColumn kColumns[] = {
     {"AVG", 371, 42, kCentre, BattingAverageText}, {"HR", 414, 42, kRight, HomeRunsText},
     {"SB", 457, 42, kRight, StolenBasesText},   {"AB", 500, 41, kCentre, AtBatsText},
 };
-
-void ButtonText(uint32_t control, CellAttributes& a, char* text) {
-  static const char* const kTexts[] = {"STARTING DEFENSE", nullptr, "ADVISE", "RESTORE"};
-  a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-  const char* fixed = kTexts[control - kOrderStartingDefense];
-  if (fixed == nullptr) fixed = HandSwitchCaption();
-  CopyText(fixed, CellOut(text));
-}
-
-void TitleText(CellAttributes& a, char* text) {
-  a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  CopyLineupTitle(text);
-}
 
 // The picture is shared with the pre-game batting order, whose panels and labels it
 // carries: these rows lie on that art (a pixel apart), so they paint no panels of their
@@ -251,12 +227,12 @@ void BattingOrderCellText(uint32_t control, uint32_t cell, CellAttributes& a, ch
   if (control < kOrderStartingDefense) {
     const uint8_t player = RowPlayer(control);
     if (player == kNoRosterSlot) return;
-    if (!Movable(player)) a.colour = kRefusedColour;
+    if (!CanMoveRowPlayer(player)) a.colour = kRefusedColour;
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kOrderTitle) {
-    ButtonText(control, a, text);
+    LineupButtonText("STARTING DEFENSE", control - kOrderStartingDefense, a, text);
   } else if (control == kOrderTitle) {
-    TitleText(a, text);
+    LineupTitleText(a, text);
   }
 }
 

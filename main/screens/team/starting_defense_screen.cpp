@@ -10,7 +10,6 @@
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/lineup_columns.h"
 #include "main/screens/team/lineup_exchanges.h"
@@ -70,16 +69,12 @@ uint8_t RowPlayer(uint32_t row) {
   return IsBenchRow(row) ? Bench.At(BenchScroll.firstShown + row - kDefenseFirstBenchRow) : kNoRosterSlot;
 }
 
-bool Movable(uint8_t player) {
-  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
-}
-
 void UpdateDefenseDragRoles() {
   for (uint32_t row = 0; row < kDefenseFirstBenchRow; ++row)
     Roles[row] = FindPositionSlot(*WorkingTeam, Form(), static_cast<uint8_t>(row + 1)) < 0 ? kDragTarget : kDragBoth;
   if (!ShowsDh) Roles[8] = kDragNone;
   for (uint32_t row = kDefenseFirstBenchRow; row < kDefenseBattingOrder; ++row)
-    Roles[row] = Movable(RowPlayer(row)) ? kDragBoth : kDragNone;
+    Roles[row] = CanMoveRowPlayer(RowPlayer(row)) ? kDragBoth : kDragNone;
 }
 
 void RebuildBench() { Bench = BuildBenchList(*WorkingTeam, Form()); }
@@ -173,13 +168,7 @@ uint32_t Scroll(uint32_t code) {
   return kKeepScreen;
 }
 
-uint32_t PlayerCard(uint32_t) {
-  const uint8_t player = RowPlayer(CurrentControlIndex);
-  if (player == kNoRosterSlot) return kKeepScreen;
-  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
-  if (result == kKeepScreen) RedrawReloaded();
-  return result;
-}
+uint32_t PlayerCard(uint32_t) { return ShowRowPlayerCard(RowPlayer(CurrentControlIndex), RedrawReloaded); }
 
 uint32_t ChangeTeam() { return ChangeWorkingTeam(RestoreCopy, RedrawReset); }
 
@@ -211,19 +200,6 @@ constexpr ListColumn kColumns[] = {
     {"FA1", 458, 43, kCentre, FieldingAverageText}, {"FA2", 502, 42, kCentre, SecondFieldingAverageText},
     {"A", 545, 22, kRight, ArmRatingText},         {"R", 568, 23, kRight, RangeRatingText},
 };
-
-void ButtonText(uint32_t control, CellAttributes& a, char* text) {
-  static const char* const kTexts[] = {"BATTING ORDER", nullptr, "ADVISE", "RESTORE"};
-  a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-  const char* fixed = kTexts[control - kDefenseBattingOrder];
-  if (fixed == nullptr) fixed = HandSwitchCaption();
-  CopyText(fixed, CellOut(text));
-}
-
-void TitleText(CellAttributes& a, char* text) {
-  a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  CopyLineupTitle(text);
-}
 
 // --- Layout ---
 
@@ -259,12 +235,12 @@ void StartingDefenseCellText(uint32_t control, uint32_t cell, CellAttributes& a,
   if (control < kDefenseBattingOrder) {
     const uint8_t player = RowPlayer(control);
     if (player == kNoRosterSlot) return;
-    if (!Movable(player)) a.colour = kRefusedColour;
+    if (!CanMoveRowPlayer(player)) a.colour = kRefusedColour;
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kDefenseTitle) {
-    ButtonText(control, a, text);
+    LineupButtonText("BATTING ORDER", control - kDefenseBattingOrder, a, text);
   } else if (control == kDefenseTitle) {
-    TitleText(a, text);
+    LineupTitleText(a, text);
   }
 }
 
