@@ -15,7 +15,7 @@
 #include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/pictures.h"
@@ -50,7 +50,11 @@ constexpr LineupScreen kBattingOrder{kGameBattingOrderScreen, 10, 7, VerticalBar
 GameRecord* lineupCopy = nullptr;
 uint32_t firstShown = 0;
 uint32_t thumbPercent = 0;
-uint8_t selection = kNoHighlight;
+bool ExchangeAllowed(uint32_t a, uint32_t b);
+void ExchangeRows(uint32_t selected, uint32_t row);
+// A drag dropped off the rows keeps its source selected, as the pre-game screens always did.
+constexpr LineupListRules kRowRules{kRows, true, [] { PresentScreenImage(0); }, ExchangeAllowed, ExchangeRows};
+LineupList Rows(kRowRules);
 uint8_t roles[2][kControlCount] = {};
 const ScreenDescriptor* descriptors[2] = {};
 
@@ -67,10 +71,10 @@ uint32_t BenchCount() {
   return count;
 }
 uint32_t ScrollTotal() { return OnDefense() ? BenchCount() : (BenchCount() > 0 ? BenchCount() - 1 : 0); }
-// The scrolled bench rows; the selection is their highlight.
+// The scrolled bench rows; the list's selection is their highlight.
 ScrollList BenchList() {
   const LineupScreen& s = Shown();
-  return {s.bar, s.firstBenchRow, s.shownBench, ScrollTotal(), firstShown, thumbPercent, selection};
+  return {s.bar, s.firstBenchRow, s.shownBench, ScrollTotal(), firstShown, thumbPercent, Rows.selection};
 }
 
 // The batting slot (0..8) holding a position code, or -1.
@@ -198,14 +202,14 @@ void SetRoles() {
 
 void DrawRows() {
   for (uint32_t row = 0; row < kRows; ++row) {
-    if (row == selection) DrawControlHighlighted(row);
+    if (row == Rows.selection) DrawControlHighlighted(row);
     else DrawControl(row);
   }
 }
 
 void DrawLineup(bool resetScroll) {
   if (OnDefense()) SetOptMenuMask(kOptNoTeamChange);
-  selection = kNoHighlight;
+  Rows.selection = kNoHighlight;
   CurrentControlIndex = kNoControl;
   if (resetScroll) {
     firstShown = 0;
@@ -273,30 +277,14 @@ bool ExchangeAllowed(uint32_t a, uint32_t b) {
   return a <= 9 || b <= 9;
 }
 
-uint32_t ClickRow(uint32_t row) {
-  if (Roles()[row] == kDragNone) return kKeepScreen;
-  DrawControlHighlighted(row);
-  PresentScreenImage(0);
-  if (selection == kNoHighlight) {
-    selection = static_cast<uint8_t>(row);
-  } else if (selection == row) {
-    DrawControl(row);
-    selection = kNoHighlight;
-    CurrentControlIndex = kNoControl;
-  } else if (ExchangeAllowed(selection, row)) {
-    if (OnDefense()) ExchangeOnDefense(selection, row);
-    else ExchangeOnBattingOrder(selection, row);
-    selection = kNoHighlight;
-    CurrentControlIndex = kNoControl;
-    TeamCache.changed = true;
-    SetRoles();
-    BenchList().Draw();
-    DrawRows();
-  } else {
-    DrawControl(selection);
-    selection = static_cast<uint8_t>(row);
-  }
-  return kKeepScreen;
+void ExchangeRows(uint32_t selected, uint32_t row) {
+  if (OnDefense()) ExchangeOnDefense(selected, row);
+  else ExchangeOnBattingOrder(selected, row);
+  CurrentControlIndex = kNoControl;
+  TeamCache.changed = true;
+  SetRoles();
+  BenchList().Draw();
+  DrawRows();
 }
 
 uint32_t Scroll(uint32_t code) {
@@ -309,7 +297,7 @@ uint32_t Scroll(uint32_t code) {
 uint32_t PlayerCard(bool selectedRow) {
   uint32_t row = kNoControl;
   if (selectedRow) {
-    row = selection;
+    row = Rows.selection;
   } else if (HitTestScreenItems() != 0) {
     row = CurrentControlIndex;
   }
@@ -372,19 +360,14 @@ uint32_t PressButton(uint32_t control) {
 }
 
 uint32_t Click(uint32_t control) {
-  if (control < kRows) return ClickRow(control);
+  if (control < kRows) return Rows.ClickRow(control, Roles());
   if (control <= 20) return PressButton(control);
   return kKeepScreen;
 }
 
 uint32_t Press() {
-  const uint8_t before = selection;
-  if (TrackDragBetweenControls(selection, Roles()) != 1)
-    return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
-  if (CurrentControlIndex >= kRows || selection >= kRows) return kKeepScreen;
-  // A press released where it began is a click on that row.
-  if (CurrentControlIndex == selection) selection = before;
-  return Click(CurrentControlIndex);
+  if (const std::optional<uint32_t> click = Rows.Drag(Roles())) return *click;
+  return BenchList().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
 }
 
 std::optional<uint32_t> ScrollKey(uint32_t code) {

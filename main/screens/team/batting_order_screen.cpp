@@ -10,14 +10,13 @@
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/lineup_columns.h"
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/list_columns.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/screen_chrome.h"
@@ -34,7 +33,11 @@ constexpr uint32_t kStartingDefenseCode = 49;  // Manager > "Starting Defense"
 constexpr uint8_t kRefusedColour = 27;
 constexpr int kBarX = 549, kBarTop = 291, kBarBottom = 350;
 
-uint8_t Selection = kNoControl;
+bool MayExchange(uint32_t selected, uint32_t row);
+void ExchangeRows(uint32_t a, uint32_t b);
+constexpr LineupListRules kRowRules{kOrderStartingDefense, false, [] { PresentRequestFlag = true; }, MayExchange,
+                                    ExchangeRows};
+LineupList Rows(kRowRules);
 BenchList Bench;
 ListScrollState BenchScroll;
 uint8_t NoHighlight = kNoHighlight;  // the selection, not the list, marks a chosen row
@@ -60,16 +63,12 @@ uint8_t RowPlayer(uint32_t row) {
   return IsScrolledRow(row) ? Bench.At(BenchScroll.firstShown + row - kOrderFirstBenchRow) : kNoRosterSlot;
 }
 
-bool Movable(uint8_t player) {
-  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
-}
-
 void UpdateBattingOrderDragRoles() {
   for (uint32_t row = 0; row < kOrderFirstBenchRow; ++row)
     Roles[row] = RowPlayer(row) == kNoRosterSlot ? kDragTarget : kDragBoth;
   if (!ShowsDh()) Roles[8] = kDragNone;
   for (uint32_t row = kOrderFirstBenchRow; row < kOrderStartingDefense; ++row)
-    Roles[row] = Movable(RowPlayer(row)) ? kDragBoth : kDragNone;
+    Roles[row] = CanMoveRowPlayer(RowPlayer(row)) ? kDragBoth : kDragNone;
 }
 
 void RebuildBench() {
@@ -82,7 +81,7 @@ void DrawBar() { BenchRows().Draw(); }
 void RebuildBattingOrderScreen(int mode) {
   SetTeamScreenMenuMasks();
   RestoreScreenPicture(kBattingOrderScreen, mode, kBattingOrderPicture);
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   RebuildBench();
   UpdateBattingOrderDragRoles();
@@ -110,30 +109,19 @@ void ExchangeBattingOrderPlayers(uint32_t a, uint32_t b) {
   if (newcomer != kNoRosterSlot) MakeFirstBenchPlayer(*WorkingTeam, Form(), newcomer);
 }
 
-uint32_t ClickRow(uint32_t c) {
-  if (Roles[c] == kDragNone) return kKeepScreen;
-  DrawControlHighlighted(c);
-  PresentRequestFlag = true;
-  if (Selection == kNoControl) {
-    Selection = static_cast<uint8_t>(c);
-  } else if (c == Selection) {
-    DrawControl(c);
-    Selection = kNoControl;
-    CurrentControlIndex = kNoControl;
-  } else if (!IsScrolledRow(c) || !IsScrolledRow(Selection)) {
-    ExchangeBattingOrderPlayers(Selection, c);
-    RebuildBench();
-    for (uint32_t row = 0; row < kOrderStartingDefense; ++row) DrawControl(row);
-    CurrentControlIndex = kNoControl;
-    Selection = kNoControl;
-    MarkTeamCacheChanged();
-    UpdateBattingOrderDragRoles();
-  } else {
-    DrawControl(Selection);
-    Selection = static_cast<uint8_t>(c);
-  }
-  return kKeepScreen;
+// Batters exchange with anyone; bench rows only with the first bench player or a batter.
+bool MayExchange(uint32_t selected, uint32_t row) { return !IsScrolledRow(row) || !IsScrolledRow(selected); }
+
+void ExchangeRows(uint32_t a, uint32_t b) {
+  ExchangeBattingOrderPlayers(a, b);
+  RebuildBench();
+  for (uint32_t row = 0; row < kOrderStartingDefense; ++row) DrawControl(row);
+  CurrentControlIndex = kNoControl;
+  MarkTeamCacheChanged();
+  UpdateBattingOrderDragRoles();
 }
+
+uint32_t ClickRow(uint32_t c) { return Rows.ClickRow(c, Roles.data()); }
 
 uint32_t PressButton(uint32_t c) {
   switch (c) {
@@ -157,26 +145,20 @@ uint32_t Scroll(uint32_t code) {
   BenchRows().Apply(code, true);
   const int moved = static_cast<int>(before) - static_cast<int>(BenchScroll.firstShown);
   if (code == kScrollUp || code == kScrollDown) {
-    if (IsScrolledRow(Selection)) {
-      const int row = Selection + moved;
-      Selection = IsScrolledRow(static_cast<uint32_t>(row)) ? static_cast<uint8_t>(row) : kNoControl;
-      if (Selection != kNoControl) DrawControlHighlighted(Selection);
+    if (IsScrolledRow(Rows.selection)) {
+      const int row = Rows.selection + moved;
+      Rows.selection = IsScrolledRow(static_cast<uint32_t>(row)) ? static_cast<uint8_t>(row) : kNoControl;
+      if (Rows.selection != kNoControl) DrawControlHighlighted(Rows.selection);
     }
   } else {
-    Selection = kNoControl;
+    Rows.selection = kNoControl;
   }
   UpdateBattingOrderDragRoles();
   PresentRequestFlag = true;
   return kKeepScreen;
 }
 
-uint32_t PlayerCard(uint32_t) {
-  const uint8_t player = RowPlayer(CurrentControlIndex);
-  if (player == kNoRosterSlot) return kKeepScreen;
-  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
-  if (result == kKeepScreen) RedrawReloaded();
-  return result;
-}
+uint32_t PlayerCard(uint32_t) { return ShowRowPlayerCard(RowPlayer(CurrentControlIndex), RedrawReloaded); }
 
 uint32_t ChangeTeam() { return ChangeWorkingTeam(RestoreCopy, RedrawReloaded); }
 
@@ -184,15 +166,8 @@ constexpr ScreenChrome kChrome{kBattingOrderScreen, RedrawReloaded, RedrawRestor
                                ChangeTeam};
 
 uint32_t Press() {
-  const uint8_t before = Selection;
-  if (TrackDragBetweenControls(Selection, Roles.data()) != 1)
-    return BenchRows().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
-  if (CurrentControlIndex >= kOrderStartingDefense) {
-    Selection = before;
-    return kKeepScreen;
-  }
-  if (CurrentControlIndex == Selection) Selection = before;  // released where it began: a click
-  return ClickRow(CurrentControlIndex);
+  if (const std::optional<uint32_t> click = Rows.Drag(Roles.data())) return *click;
+  return BenchRows().HitTest() ? Scroll(CurrentControlIndex) : kKeepScreen;
 }
 
 uint32_t Click(uint32_t control) { return control < kOrderStartingDefense ? ClickRow(control) : PressButton(control); }
@@ -210,19 +185,6 @@ constexpr ListColumn kColumns[] = {
     {"AVG", 371, 42, kCentre, BattingAverageText}, {"HR", 414, 42, kRight, HomeRunsText},
     {"SB", 457, 42, kRight, StolenBasesText},   {"AB", 500, 41, kCentre, AtBatsText},
 };
-
-void ButtonText(uint32_t control, CellAttributes& a, char* text) {
-  static const char* const kTexts[] = {"STARTING DEFENSE", nullptr, "ADVISE", "RESTORE"};
-  a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-  const char* fixed = kTexts[control - kOrderStartingDefense];
-  if (fixed == nullptr) fixed = HandSwitchCaption();
-  CopyText(fixed, CellOut(text));
-}
-
-void TitleText(CellAttributes& a, char* text) {
-  a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  CopyLineupTitle(text);
-}
 
 // The picture is shared with the pre-game batting order, whose panels and labels it
 // carries: these rows lie on that art (a pixel apart), so they paint no panels of their
@@ -252,7 +214,7 @@ void BattingOrderInit() {
   ShownPitcherHand();
   RestoreCopy.Take();
   SetTeamScreenMenuMasks();
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   RebuildBench();
   BenchScroll.Rewind();
@@ -265,12 +227,12 @@ void BattingOrderCellText(uint32_t control, uint32_t cell, CellAttributes& a, ch
   if (control < kOrderStartingDefense) {
     const uint8_t player = RowPlayer(control);
     if (player == kNoRosterSlot) return;
-    if (!Movable(player)) a.colour = kRefusedColour;
+    if (!CanMoveRowPlayer(player)) a.colour = kRefusedColour;
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kOrderTitle) {
-    ButtonText(control, a, text);
+    LineupButtonText("STARTING DEFENSE", control - kOrderStartingDefense, a, text);
   } else if (control == kOrderTitle) {
-    TitleText(a, text);
+    LineupTitleText(a, text);
   }
 }
 

@@ -12,7 +12,6 @@
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
@@ -67,10 +66,6 @@ StaffEntry RowEntry(uint32_t row) {
 }
 
 uint8_t RowPitcher(uint32_t row) { return row <= kCloserRow ? StaffPitcher(*WorkingTeam, RowEntry(row)) : kNoRosterSlot; }
-
-bool Movable(uint8_t player) {
-  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
-}
 
 void UpdateStaffDragRoles() {
   for (uint32_t row = 0; row < kCloserRow; ++row) Roles[row] = RowPitcher(row) == kNoRosterSlot ? kDragTarget : kDragBoth;
@@ -143,13 +138,7 @@ uint32_t Scroll(uint32_t code) {
   return kKeepScreen;
 }
 
-uint32_t PlayerCard(uint32_t) {
-  const uint8_t player = RowPitcher(CurrentControlIndex);
-  if (player == kNoRosterSlot) return kKeepScreen;
-  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
-  if (result == kKeepScreen) RedrawReloaded();
-  return result;
-}
+uint32_t PlayerCard(uint32_t) { return ShowRowPlayerCard(RowPitcher(CurrentControlIndex), RedrawReloaded); }
 
 uint32_t ChangeTeam() { return ChangeWorkingTeam(RestoreCopy, RedrawReset); }
 
@@ -248,7 +237,7 @@ void PitchingRotationCellText(uint32_t control, uint32_t cell, CellAttributes& a
   if (control <= kCloserRow) {
     const uint8_t player = RowPitcher(control);
     if (player == kNoRosterSlot) return;
-    if (!Movable(player)) a.colour = kRefusedColour;
+    if (!CanMoveRowPlayer(player)) a.colour = kRefusedColour;
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kRotationTitle) {
     a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};

@@ -10,14 +10,13 @@
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
-#include "main/frontend/services.h"
 #include "main/platform/images.h"
 #include "main/screens/team/lineup_columns.h"
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/list_columns.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
@@ -39,7 +38,11 @@ constexpr uint8_t kRefusedColour = 27;
 constexpr int kBarX = 596, kBarTop = 251, kBarBottom = 326;
 
 bool ShowsDh = false;
-uint8_t Selection = kNoControl;
+bool MayExchange(uint32_t selected, uint32_t row);
+void ExchangeRows(uint32_t a, uint32_t b);
+constexpr LineupListRules kRowRules{kDefenseBattingOrder, false, [] { PresentRequestFlag = true; }, MayExchange,
+                                    ExchangeRows};
+LineupList Rows(kRowRules);
 BenchList Bench;
 ListScrollState BenchScroll;
 uint8_t NoHighlight = kNoHighlight;  // the selection, not the list, marks a chosen row
@@ -66,16 +69,12 @@ uint8_t RowPlayer(uint32_t row) {
   return IsBenchRow(row) ? Bench.At(BenchScroll.firstShown + row - kDefenseFirstBenchRow) : kNoRosterSlot;
 }
 
-bool Movable(uint8_t player) {
-  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
-}
-
 void UpdateDefenseDragRoles() {
   for (uint32_t row = 0; row < kDefenseFirstBenchRow; ++row)
     Roles[row] = FindPositionSlot(*WorkingTeam, Form(), static_cast<uint8_t>(row + 1)) < 0 ? kDragTarget : kDragBoth;
   if (!ShowsDh) Roles[8] = kDragNone;
   for (uint32_t row = kDefenseFirstBenchRow; row < kDefenseBattingOrder; ++row)
-    Roles[row] = Movable(RowPlayer(row)) ? kDragBoth : kDragNone;
+    Roles[row] = CanMoveRowPlayer(RowPlayer(row)) ? kDragBoth : kDragNone;
 }
 
 void RebuildBench() { Bench = BuildBenchList(*WorkingTeam, Form()); }
@@ -92,7 +91,7 @@ void RebuildStartingDefenseScreen(int mode, bool reset) {
   SetTeamScreenMenuMasks();
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreScreenPicture(kStartingDefenseScreen, mode, Picture());
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   CurrentControlIndex = kNoControl;
   if (reset) BenchScroll.Rewind();
   RebuildBench();
@@ -108,7 +107,7 @@ void RedrawReset() { RebuildStartingDefenseScreen(kRedrawReload, true); }
 // After an exchange, ADVISE or RESTORE: the list again, the rows, no selection.
 void ShowLineupChanged(uint32_t lastControl) {
   RebuildBench();
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   UpdateDefenseDragRoles();
   DrawControls(lastControl);
 }
@@ -131,27 +130,16 @@ void ExchangeDefensePlayers(uint32_t a, uint32_t b) {
   if (newcomer != kNoRosterSlot) BringInAtPosition(*WorkingTeam, Form(), static_cast<uint8_t>(position + 1), newcomer);
 }
 
-uint32_t ClickRow(uint32_t c) {
-  if (Roles[c] == kDragNone) return kKeepScreen;
-  DrawControlHighlighted(c);
-  if (Selection == kNoControl) {
-    Selection = static_cast<uint8_t>(c);
-  } else if (c == Selection) {
-    DrawControl(c);
-    Selection = kNoControl;
-    CurrentControlIndex = kNoControl;
-  } else if (IsPositionRow(c) || IsPositionRow(Selection)) {
-    const uint32_t from = Selection;
-    KeepFirstBenchPlayer([&] { ExchangeDefensePlayers(from, c); });
-    ShowLineupChanged(kDefenseBattingOrder - 1);
-    MarkTeamCacheChanged();
-  } else {
-    DrawControl(Selection);
-    Selection = static_cast<uint8_t>(c);
-  }
-  PresentRequestFlag = true;
-  return kKeepScreen;
+// Fielders exchange with anyone; bench players only with a fielder.
+bool MayExchange(uint32_t selected, uint32_t row) { return IsPositionRow(row) || IsPositionRow(selected); }
+
+void ExchangeRows(uint32_t a, uint32_t b) {
+  KeepFirstBenchPlayer([&] { ExchangeDefensePlayers(a, b); });
+  ShowLineupChanged(kDefenseBattingOrder - 1);
+  MarkTeamCacheChanged();
 }
+
+uint32_t ClickRow(uint32_t c) { return Rows.ClickRow(c, Roles.data()); }
 
 uint32_t PressButton(uint32_t c) {
   switch (c) {
@@ -175,18 +163,12 @@ uint32_t PressButton(uint32_t c) {
 
 uint32_t Scroll(uint32_t code) {
   BenchRows().Apply(code, true);
-  if (IsBenchRow(Selection)) Selection = kNoControl;  // its row now shows someone else
+  if (IsBenchRow(Rows.selection)) Rows.selection = kNoControl;  // its row now shows someone else
   UpdateDefenseDragRoles();
   return kKeepScreen;
 }
 
-uint32_t PlayerCard(uint32_t) {
-  const uint8_t player = RowPlayer(CurrentControlIndex);
-  if (player == kNoRosterSlot) return kKeepScreen;
-  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
-  if (result == kKeepScreen) RedrawReloaded();
-  return result;
-}
+uint32_t PlayerCard(uint32_t) { return ShowRowPlayerCard(RowPlayer(CurrentControlIndex), RedrawReloaded); }
 
 uint32_t ChangeTeam() { return ChangeWorkingTeam(RestoreCopy, RedrawReset); }
 
@@ -197,14 +179,7 @@ constexpr ScreenChrome kChrome{kStartingDefenseScreen, RedrawReset, RedrawRestor
 // second click of an exchange.
 uint32_t Press() {
   if (BenchRows().HitTest()) return Scroll(CurrentControlIndex);
-  const uint8_t before = Selection;
-  if (TrackDragBetweenControls(Selection, Roles.data()) != 1) return kKeepScreen;
-  if (CurrentControlIndex >= kDefenseBattingOrder) {
-    Selection = before;
-    return kKeepScreen;
-  }
-  if (CurrentControlIndex == Selection) Selection = before;  // released where it began: a click
-  return ClickRow(CurrentControlIndex);
+  return Rows.Drag(Roles.data()).value_or(kKeepScreen);
 }
 
 uint32_t Click(uint32_t control) { return control < kDefenseBattingOrder ? ClickRow(control) : PressButton(control); }
@@ -225,19 +200,6 @@ constexpr ListColumn kColumns[] = {
     {"FA1", 458, 43, kCentre, FieldingAverageText}, {"FA2", 502, 42, kCentre, SecondFieldingAverageText},
     {"A", 545, 22, kRight, ArmRatingText},         {"R", 568, 23, kRight, RangeRatingText},
 };
-
-void ButtonText(uint32_t control, CellAttributes& a, char* text) {
-  static const char* const kTexts[] = {"BATTING ORDER", nullptr, "ADVISE", "RESTORE"};
-  a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
-  const char* fixed = kTexts[control - kDefenseBattingOrder];
-  if (fixed == nullptr) fixed = HandSwitchCaption();
-  CopyText(fixed, CellOut(text));
-}
-
-void TitleText(CellAttributes& a, char* text) {
-  a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
-  CopyLineupTitle(text);
-}
 
 // --- Layout ---
 
@@ -261,7 +223,7 @@ void StartingDefenseInit() {
   ShowsDh = TeamUsesDesignatedHitter(*WorkingTeam);
   RestoreCopy.Take();
   if (ShowsDh) LoadScreenImage(kDhPicture);  // the runner loaded the last picture listed
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   RebuildBench();
   BenchScroll.Rewind();
   UpdateDefenseDragRoles();
@@ -273,12 +235,12 @@ void StartingDefenseCellText(uint32_t control, uint32_t cell, CellAttributes& a,
   if (control < kDefenseBattingOrder) {
     const uint8_t player = RowPlayer(control);
     if (player == kNoRosterSlot) return;
-    if (!Movable(player)) a.colour = kRefusedColour;
+    if (!CanMoveRowPlayer(player)) a.colour = kRefusedColour;
     FillColumnCell(kColumns, cell, player, a, text);
   } else if (control < kDefenseTitle) {
-    ButtonText(control, a, text);
+    LineupButtonText("BATTING ORDER", control - kDefenseBattingOrder, a, text);
   } else if (control == kDefenseTitle) {
-    TitleText(a, text);
+    LineupTitleText(a, text);
   }
 }
 

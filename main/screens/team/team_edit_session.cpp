@@ -4,11 +4,14 @@
 #include <string>
 
 #include "main/data/lineups.h"
+#include "main/data/roster.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/text.h"
 #include "main/data/universe_files.h"
+#include "main/frontend/services.h"
 #include "main/frontend/team_choosers.h"
+#include "main/ui/fonts.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_table.h"
 
@@ -80,6 +83,28 @@ void CopyLineupTitle(char* text) {
 }
 
 const char* HandSwitchCaption() { return ShownPitcherHand() == 1 ? "SEE VS LEFTIES" : "SEE VS RIGHTIES"; }
+
+void LineupButtonText(const char* otherScreen, uint32_t button, CellAttributes& a, char* text) {
+  const char* const texts[] = {otherScreen, HandSwitchCaption(), "ADVISE", "RESTORE"};
+  a = CellAttributes{kMenuTitleSlot, 0, 255, 1, 1};
+  CopyText(texts[button], CellOut(text));
+}
+
+void LineupTitleText(CellAttributes& a, char* text) {
+  a = CellAttributes{kTeamSlot, 0, 255, 1, 1};
+  CopyLineupTitle(text);
+}
+
+bool CanMoveRowPlayer(uint8_t player) {
+  return player < kPlayersPerBlock && CurrentUniverse != nullptr && CanMovePlayer(*CurrentUniverse, *WorkingTeam, player);
+}
+
+uint32_t ShowRowPlayerCard(uint8_t player, void (*redraw)()) {
+  if (player == kNoRosterSlot) return kKeepScreen;
+  const uint32_t result = FrontendServiceTable().showPlayerCard(*WorkingTeam, player);
+  if (result == kKeepScreen) redraw();
+  return result;
+}
 
 const PlayerRecord& ShownStatistics(const TeamRecord& team, uint8_t slot) {
   uint8_t block = kHistoricalBlock;

@@ -8,6 +8,7 @@
 
 #include "main/base/scoped_seam.h"
 #include "main/data/team.h"
+#include "main/ui/screen_table.h"
 
 namespace vexo {
 
@@ -61,6 +62,17 @@ void CopyWorkingTeamTitle(char* text);
 void CopyLineupTitle(char* text);
 // The caption of the button that switches to the other hand's line-ups.
 const char* HandSwitchCaption();
+// The buttons of the batting order and starting defense: the one to the other screen
+// (its caption given), the hand switch, ADVISE and RESTORE; `button` counts from 0.
+void LineupButtonText(const char* otherScreen, uint32_t button, CellAttributes& attributes, char* text);
+// Their title cell: the line-up title in the team's slot.
+void LineupTitleText(CellAttributes& attributes, char* text);
+
+// A row's player the user may move (a roster slot the universe lets change places).
+bool CanMoveRowPlayer(uint8_t player);
+// The card of a row's player (nothing for an empty row); after it the screen is redrawn
+// unless the card ended in another code, which is returned.
+uint32_t ShowRowPlayerCard(uint8_t player, void (*redraw)());
 
 // The record a row shows for the statistics view: the simulated season, the career (in a
 // general-manager universe only) or the historical block.
