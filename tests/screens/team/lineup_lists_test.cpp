@@ -14,7 +14,7 @@
 #include "main/data/screen_numbers.h"
 #include "main/data/system.h"
 #include "main/data/team_cache.h"
-#include "main/frontend/game_lineup.h"
+#include "main/frontend/game_lineup_screens.h"
 #include "main/frontend/pregame.h"
 #include "main/platform/backend.h"
 #include "main/screens/team/batting_order_screen.h"
@@ -25,6 +25,7 @@
 #include "main/sim/game_setup.h"
 #include "main/ui/screen_runner.h"
 #include "screens/screen_fixture.h"
+#include "support/exhibition_game.h"
 
 namespace vexo::testing {
 namespace {
@@ -94,18 +95,6 @@ class LineupListsTest : public ScreenAreaTest, public ::testing::WithParamInterf
 
   // The exhibition game record between teams 10 (visitors) and 11, as the
   // hand-over builds it.
-  static void PrepareGame() {
-    CurrentSystemRecord->handOverCode = kHandOverMainLoop;
-    AllocateGameRecord();
-    CurrentGame->state.visitorCode = 10;
-    CurrentGame->state.homeCode = 11;
-    CurrentGame->state.gameKind = kExhibitionGame;
-    SelectGameTeams(11, 10);
-    SetGameLeaguePointers();
-    SetGameStadiumAndOptions(false);
-    FillGameRecord();
-  }
-
   void Play(int screen, uint32_t poll, const Step &step) {
     const BarPlace bar = BenchBar(screen);
     switch (step.move) {
@@ -184,7 +173,7 @@ class LineupListsTest : public ScreenAreaTest, public ::testing::WithParamInterf
 
 TEST_P(LineupListsTest, KeepsItsOutcome) {
   const LineupCase &c = GetParam();
-  if (IsGameScreen(c.screen)) PrepareGame();
+  if (IsGameScreen(c.screen)) StartExhibitionGame();
   uint32_t poll = 20;
   for (const Step &step : c.steps) {
     Play(c.screen, poll, step);
