@@ -97,12 +97,14 @@ Scene Ballpark() {
               Box(97, 87, 6, 6, "white") + ",drawbox=x='100+40*t':y='120-60*t+22*t*t':w=4:h=4:color=white:t=fill"};
 }
 
-// Encoded once per scene; the bit-exact flags keep the files the same from run to run.
+// Encoded once per scene; the bit-exact flags keep the files the same from run to run, and
+// one encoding thread keeps them the same from machine to machine (the encoder cuts a frame
+// into one slice per thread).
 std::vector<std::string> FfmpegArguments(const Scene& scene, const std::string& file) {
   const std::string source = "color=c=" + std::string(scene.background) + ":size=" + std::to_string(scene.width) +
                              "x" + std::to_string(scene.height) + ":rate=10:duration=" + std::to_string(scene.seconds);
   return {"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", source, "-vf", scene.filters,
-          "-c:v", "mpeg4", "-q:v", "8", "-fflags", "+bitexact", "-flags:v", "+bitexact", file};
+          "-c:v", "mpeg4", "-q:v", "8", "-threads", "1", "-fflags", "+bitexact", "-flags:v", "+bitexact", file};
 }
 
 // Video n's scene: 16 and 17 the logos, 18 the championship, 19 the credits, the rest
