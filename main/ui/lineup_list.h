@@ -21,6 +21,13 @@ struct LineupListRules {
   bool (*mayExchange)(uint32_t selected, uint32_t row);
   // Exchanges the two rows' players and shows the list again; the selection is cleared.
   void (*exchange)(uint32_t selected, uint32_t row);
+  // Where given, only the rows it allows are selected, a selection it no longer allows is
+  // dropped before a click, and any row takes a selection's second click (the drag roles
+  // then steer drags only); otherwise a row without a drag role takes no click.
+  bool (*maySelect)(uint32_t row) = nullptr;
+  // A row is drawn highlighted only as it becomes the selection and shown again as it stops
+  // being it; otherwise every click the list takes highlights its row first.
+  bool highlightsSelectionOnly = false;
 };
 
 class LineupList {
@@ -38,6 +45,11 @@ class LineupList {
   uint8_t selection = kNoControl;
 
  private:
+  bool TakesClick(uint32_t row, const uint8_t* roles) const;
+  void Highlight(uint32_t row);
+  void Select(uint32_t row);
+  void Unselect(uint32_t row);
+
   const LineupListRules& rules_;
 };
 

@@ -16,8 +16,8 @@
 #include "main/screens/team/lineup_exchanges.h"
 #include "main/screens/team/team_edit_session.h"
 #include "main/ui/controls.h"
-#include "main/ui/drag_tracking.h"
 #include "main/ui/fonts.h"
+#include "main/ui/lineup_list.h"
 #include "main/ui/list_columns.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/screen_chrome.h"
@@ -35,7 +35,14 @@ constexpr uint8_t kRefusedColour = 27;
 constexpr uint32_t kReliefRows = 7;
 constexpr int kBarX = 602;
 
-uint8_t Selection = kNoControl;
+// Any two rows exchange, within the refusals of ExchangeStaffEntries; only a row holding a
+// pitcher is selected.
+bool AnyExchange(uint32_t, uint32_t) { return true; }
+bool HoldsPitcher(uint32_t row);
+void ExchangeRows(uint32_t a, uint32_t b);
+constexpr LineupListRules kRowRules{kRotationAdvise, false, [] { PresentRequestFlag = true; }, AnyExchange,
+                                    ExchangeRows, HoldsPitcher, true};
+LineupList Rows(kRowRules);
 StaffCounts Counts;
 ListScrollState LongScroll, SetupScroll;
 uint8_t NoHighlight = kNoHighlight;
@@ -66,6 +73,7 @@ StaffEntry RowEntry(uint32_t row) {
 }
 
 uint8_t RowPitcher(uint32_t row) { return row <= kCloserRow ? StaffPitcher(*WorkingTeam, RowEntry(row)) : kNoRosterSlot; }
+bool HoldsPitcher(uint32_t row) { return RowPitcher(row) != kNoRosterSlot; }
 
 void UpdateStaffDragRoles() {
   for (uint32_t row = 0; row < kCloserRow; ++row) Roles[row] = RowPitcher(row) == kNoRosterSlot ? kDragTarget : kDragBoth;
@@ -88,7 +96,7 @@ void RebuildPitchingRotationScreen(int mode, bool reset) {
   }
   UpdateStaffDragRoles();
   CurrentControlIndex = kNoControl;
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   DrawScreenFrame(DrawBars);
   PresentScreenImage(0);
 }
@@ -98,25 +106,10 @@ void RedrawRestored() { RebuildPitchingRotationScreen(kRedrawRestore, false); }
 void RedrawReloaded() { RebuildPitchingRotationScreen(kRedrawReload, false); }
 void RedrawReset() { RebuildPitchingRotationScreen(kRedrawReload, true); }
 
-uint32_t ClickRow(uint32_t c) {
-  if (Selection != kNoControl && RowPitcher(Selection) == kNoRosterSlot) Selection = kNoControl;
-  if (Selection == kNoControl) {
-    if (RowPitcher(c) != kNoRosterSlot) {
-      Selection = static_cast<uint8_t>(c);
-      DrawControlHighlighted(c);
-      PresentRequestFlag = true;
-    }
-  } else if (c == Selection) {
-    DrawControl(c);
-    Selection = kNoControl;
-    CurrentControlIndex = kNoControl;
-    PresentRequestFlag = true;
-  } else {
-    ExchangeStaffEntries(*WorkingTeam, Counts, RowEntry(Selection), RowEntry(c));
-    MarkTeamCacheChanged();
-    RedrawOver();
-  }
-  return kKeepScreen;
+void ExchangeRows(uint32_t a, uint32_t b) {
+  ExchangeStaffEntries(*WorkingTeam, Counts, RowEntry(a), RowEntry(b));
+  MarkTeamCacheChanged();
+  RedrawOver();
 }
 
 uint32_t PressButton(uint32_t c) {
@@ -146,15 +139,7 @@ constexpr ScreenChrome kChrome{kPitchingRotationScreen, RedrawReset, RedrawResto
                                ChangeTeam};
 
 uint32_t Press() {
-  const uint8_t before = Selection;
-  if (TrackDragBetweenControls(Selection, Roles.data()) == 1) {
-    if (CurrentControlIndex > kCloserRow) {
-      Selection = before;
-      return kKeepScreen;
-    }
-    if (CurrentControlIndex == Selection) Selection = before;  // released where it began: a click
-    return ClickRow(CurrentControlIndex);
-  }
+  if (const std::optional<uint32_t> click = Rows.Drag(Roles.data())) return *click;
   if (LongRows().HitTest()) {
     SetupBarHit = false;
   } else if (SetupRows().HitTest()) {
@@ -165,7 +150,9 @@ uint32_t Press() {
   return Scroll(CurrentControlIndex);
 }
 
-uint32_t Click(uint32_t control) { return control <= kCloserRow ? ClickRow(control) : PressButton(control); }
+uint32_t Click(uint32_t control) {
+  return control <= kCloserRow ? Rows.ClickRow(control, Roles.data()) : PressButton(control);
+}
 std::optional<uint32_t> ScrollKey(uint32_t code) {
   return IsVerticalScrollCode(code) ? std::optional<uint32_t>(Scroll(code)) : std::nullopt;
 }
@@ -228,7 +215,7 @@ void PitchingRotationInit() {
   SetupScroll.Rewind();
   UpdateStaffDragRoles();
   CurrentControlIndex = kNoControl;
-  Selection = kNoControl;
+  Rows.selection = kNoControl;
   DrawScreenFrame(DrawBars);
 }
 

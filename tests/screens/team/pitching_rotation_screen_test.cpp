@@ -1,6 +1,6 @@
 // The pitching rotation screen on the stock universe's first team (five starters, four
-// long relievers, one of them a reserve): role changes by drags with their refusals,
-// RESTORE, and what leaving through the menu bar stores.
+// long relievers, one of them a reserve): role changes by drags and clicks with their
+// refusals, RESTORE, and what leaving through the menu bar stores.
 #include "main/screens/team/pitching_rotation_screen.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +67,15 @@ TEST_F(PitchingRotationTest, OneOfFiveStartersMayLeaveTheRotationButNotASecond) 
 TEST_F(PitchingRotationTest, TheCloserCannotBeMovedToAnEmptyEntry) {
   DragControl(20, Rotation(kCloserRow), Rotation(FirstEmptyLongRow()));
   LeaveAndExpectStored(40);
+}
+
+TEST_F(PitchingRotationTest, AClickOnAnEmptyRowSelectsNothing) {
+  ClickControl(20, Rotation(FirstEmptyLongRow()));
+  ClickControl(30, Rotation(kRotationFirstRow));
+  ClickControl(40, Rotation(kRotationFirstRow + 1));
+  ASSERT_TRUE(ExchangeStaffEntries(expected_, counts_, {StaffList::kRotation, 0}, {StaffList::kRotation, 1}));
+  PrepareStaffLists(expected_);
+  LeaveAndExpectStored(60);
 }
 
 TEST_F(PitchingRotationTest, RestoreUndoesAdviceAndExchanges) {
