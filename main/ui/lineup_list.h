@@ -1,8 +1,9 @@
 // A drag-and-drop line-up list: the rows 0..rows-1 of a screen, whose players change
 // places by two clicks or by a drag from one row onto another. The list keeps the
 // selected row; the screen keeps the players and the rows' drag roles, and gives the
-// rules its list differs in: which two rows may exchange, what an exchange does, how a
-// highlighted row is shown, and what a drag dropped off the rows leaves selected.
+// rules its list differs in: which two rows may exchange, what an exchange does, how and
+// when a highlighted row is shown, what a drag dropped off the rows leaves selected and,
+// where it needs it, which rows may be selected.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct LineupListRules {
   // A drag dropped off the rows leaves its source selected; otherwise the selection
   // goes back to what it was before the drag.
   bool dropOffKeepsSource;
-  void (*showHighlight)();  // after a row is drawn highlighted
+  void (*showHighlight)();  // after a row is drawn highlighted (or, see below, plain again)
   bool (*mayExchange)(uint32_t selected, uint32_t row);
   // Exchanges the two rows' players and shows the list again; the selection is cleared.
   void (*exchange)(uint32_t selected, uint32_t row);
