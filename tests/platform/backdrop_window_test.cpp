@@ -10,8 +10,9 @@
 #include <string>
 
 #include "platform/child_process.h"
+#include "support/sanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEXO_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -69,7 +70,7 @@ class VirtualDisplay {
 // The X11 video driver keeps a few allocations past SDL_Quit; they are the
 // library's, not ours, so the leak checker does not count what it allocates here.
 struct LibraryAllocationsIgnored {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEXO_ADDRESS_SANITIZER)
   LibraryAllocationsIgnored() { __lsan_disable(); }
   ~LibraryAllocationsIgnored() { __lsan_enable(); }
 #endif

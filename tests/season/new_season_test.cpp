@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -80,7 +81,8 @@ TEST_F(NewSeasonTest, SeasonTypesThatFitTheLayout) {
       std::fill(league->divisionTeamCounts, league->divisionTeamCounts + 3, 0);
       for (auto& stem : league->teamFileStems) stem[0] = 0;
     }
-    std::fill(CurrentUniverse->divisionSizes1, CurrentUniverse->divisionSizes1 + 6, 0);
+    std::ranges::fill(CurrentUniverse->divisionSizes1, 0);
+    std::ranges::fill(CurrentUniverse->divisionSizes2, 0);
     Align(c.first, c.second);
     for (int type = 0; type < 6; ++type) EXPECT_EQ(SeasonTypeFits(type), c.fits[type]) << "type " << type;
   }

@@ -5,8 +5,9 @@
 
 #include "soft/memory_surface.h"
 #include "soft/soft.h"
+#include "support/sanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VEXO_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define VEXO_POISON(address, size) __asan_poison_memory_region((address), (size))
 #define VEXO_UNPOISON(address, size) __asan_unpoison_memory_region((address), (size))
