@@ -7,6 +7,7 @@ function(vexo_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_LIBS})
+    vexo_precompiled_header(${name} library)
   else()  # headers only, so far
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -34,7 +35,7 @@ function(vexo_tests name)
   # relocate itself spends a fifth of its start doing so: the test programs are linked
   # at a fixed position.
   target_link_options(${name} PRIVATE -no-pie)
-  vexo_test_precompiled_header(${name})
+  vexo_precompiled_header(${name} test)
   if(T_TIMEOUT)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${T_TIMEOUT})
   else()
@@ -42,21 +43,26 @@ function(vexo_tests name)
   endif()
 endfunction()
 
-# With VEXO_TEST_PCH, every test program shares one precompiled header of GoogleTest and
-# the standard headers the tests use most: reading them is a quarter of compiling a test's
-# file, and a clean build (the CI's) compiles each test file once. A developer's build
-# leaves it off, where the compiler cache serves the test files unchanged since.
-option(VEXO_TEST_PCH "Compile the test programs with one shared precompiled header" OFF)
-function(vexo_test_precompiled_header name)
-  if(NOT VEXO_TEST_PCH)
+# With VEXO_PCH, the libraries share one precompiled header of the standard headers they
+# include most, and the test programs another that adds GoogleTest: reading those headers
+# is a third to a half of compiling a file, and a clean build (the CI's) compiles each file
+# once. A developer's build leaves it off, where the compiler cache serves unchanged files
+# and a file that forgets an include does not compile.
+option(VEXO_PCH "Compile the libraries and the test programs with shared precompiled headers" OFF)
+set(vexo_library_pch <algorithm> <array> <cstdint> <cstring> <memory> <optional> <span> <string> <string_view> <vector>)
+set(vexo_test_pch
+  <gtest/gtest.h> <algorithm> <cstdint> <cstring> <filesystem> <fstream> <map> <memory> <string> <vector>)
+# vexo_precompiled_header(NAME KIND): KIND is library or test; the first target of a kind
+# builds the header, the others reuse it (their flags are the same).
+function(vexo_precompiled_header name kind)
+  if(NOT VEXO_PCH)
     return()
   endif()
-  get_property(first GLOBAL PROPERTY vexo_test_pch_owner)
+  get_property(first GLOBAL PROPERTY vexo_pch_owner_${kind})
   if(first)
     target_precompile_headers(${name} REUSE_FROM ${first})
   else()
-    target_precompile_headers(${name} PRIVATE
-      <gtest/gtest.h> <algorithm> <cstdint> <cstring> <filesystem> <fstream> <map> <memory> <string> <vector>)
-    set_property(GLOBAL PROPERTY vexo_test_pch_owner ${name})
+    target_precompile_headers(${name} PRIVATE ${vexo_${kind}_pch})
+    set_property(GLOBAL PROPERTY vexo_pch_owner_${kind} ${name})
   endif()
 endfunction()

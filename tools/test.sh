@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
-# Sized for a small machine as well: Ninja keeps every core busy across the libraries'
-# boundaries, lld links the large sanitized test programs, line tables are all the debug
-# information a sanitizer's report needs, the test programs share one precompiled header,
-# and the fuzzers share one budget of wall time however many cores there are.
+# Sized for a small machine as well: clang compiles the sanitized build in about half the
+# time gcc takes (the fuzzers need it anyway), Ninja keeps every core busy across the
+# libraries' boundaries, lld links the large sanitized test programs, line tables are all
+# the debug information a sanitizer's report needs, the libraries and the test programs
+# each share one precompiled header, and the fuzzers share one budget of wall time however
+# many cores there are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -11,8 +13,8 @@ cores=$(nproc)
 build=${VEXO_TEST_BUILD:-build-test}
 # A folder configured before keeps its generator.
 generator() { [ -f "$1/CMakeCache.txt" ] || echo "-GNinja"; }
-cmake -S . -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DVEXO_TEST_PCH=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DVEXO_PCH=ON >/dev/null
 cmake --build "$build" -j "$cores"
 
 # Bounded fuzzing of the file parsers: a clang build of the libFuzzer targets only, run as
