@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstddef>
 
 namespace vexo {
 
@@ -25,22 +24,69 @@ constexpr std::array<int64_t, kShrinkValueCount> kShrinkValues = [] {
   return values;
 }();
 
-// How many times f = 1000 must become 9f/10 before it is at most q (q >= 0), up
-// to limit: the number of values above q, found in the table rather than by
-// stepping through up to 60 dependent divisions.
-int CountShrinkSteps(int64_t q, int limit) {
-  const auto firstAtMost =
-      std::partition_point(kShrinkValues.begin(), kShrinkValues.end(), [q](int64_t f) { return f > q; });
-  return static_cast<int>(std::min<std::ptrdiff_t>(firstAtMost - kShrinkValues.begin(), limit));
+// How many times f = 1000 must become 9f/10 before it is at most q, for q = 0..1000
+// (a mode's place is never further than that from the end it is measured from): the
+// number of values above q, looked up rather than searched for.
+constexpr std::array<uint8_t, 1001> kShrinkSteps = [] {
+  std::array<uint8_t, 1001> steps{};
+  for (int q = 0; q <= 1000; ++q) {
+    for (int64_t f : kShrinkValues) steps[q] += f > q ? 1 : 0;
+  }
+  return steps;
+}();
+
+int CountShrinkSteps(int64_t q) { return kShrinkSteps[q]; }
+
+// The generator's multiplier and increment taken k steps at once: state after k
+// draws = kJump[k - 1].multiplier x state + kJump[k - 1].increment.
+struct GeneratorJump {
+  uint32_t multiplier;
+  uint32_t increment;
+};
+constexpr std::array<GeneratorJump, 4> kJump = [] {
+  std::array<GeneratorJump, 4> jumps{};
+  GeneratorJump j{1, 0};
+  for (GeneratorJump& jump : jumps) {
+    j = {j.multiplier * 214013u, j.increment * 214013u + 2531011u};
+    jump = j;
+  }
+  return jumps;
+}();
+
+// Whether RandomBelow(100) comes out even on the draw that leaves the generator in state.
+uint32_t EvenDrawAt(uint32_t state) {
+  const uint32_t raw = (state >> 16) & 0x7FFF;
+  return 1 - (((100 * raw) >> 15) & 1);
 }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
-// rule, so their number is all that matters; counting them first keeps an
-// unpredictable branch out of the draw loop.
+// rule, so their number is all that matters. The states four draws apart are worked
+// out from one another with the generator's four-step jump, so the draws in between
+// do not wait on each other.
 int CountEvenDraws(int n) {
-  int even = 0;
-  for (; n > 0; --n) even += 1 - (RandomBelow(100) & 1);
-  return even;
+  uint32_t s = RandomState();
+  uint32_t even = 0;
+  for (; n >= 4; n -= 4) {
+    even += EvenDrawAt(kJump[0].multiplier * s + kJump[0].increment) +
+            EvenDrawAt(kJump[1].multiplier * s + kJump[1].increment) +
+            EvenDrawAt(kJump[2].multiplier * s + kJump[2].increment);
+    s = kJump[3].multiplier * s + kJump[3].increment;
+    even += EvenDrawAt(s);
+  }
+  for (; n > 0; --n) {
+    s = kJump[0].multiplier * s + kJump[0].increment;
+    even += EvenDrawAt(s);
+  }
+  SeedRandom(s);
+  return static_cast<int>(even);
+}
+
+// A distance y >= 0 from the end a draw is pulled toward, after the given pulls of
+// y = (4y + 4) / 5. That is y - y / 5, which leaves 0..4 where they are, so the pulls
+// stop there.
+uint64_t PulledDistance(uint64_t y, int pulls) {
+  for (; pulls > 0 && y > 4; --pulls) y -= y / 5;
+  return y;
 }
 
 // The next raw value reduced by d >= 1. A raw value is below 32,768, so the
@@ -80,13 +126,14 @@ int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
   x += NextRandomValueModulo((span + 1) / 4);
   x += NextRandomValueModulo((span + 4) / 4);
 
-  // Pull x toward the end nearer the mode, about 0.9 of the distance per step,
-  // at each of n draws that comes out even.
+  // Pull x toward the end nearer the mode, to four fifths of its distance from it,
+  // at each of n draws that comes out even. x stays within a..b, so the distance is
+  // never below 0.
   const int64_t q = NonNegativeQuotient((m - a) * 1000, span / 2);
   if (m <= middle) {
-    for (int k = CountEvenDraws(CountShrinkSteps(q, 20)); k > 0; --k) x = a + (4 * (x - a) + 4) / 5;
+    x = a + static_cast<int64_t>(PulledDistance(x - a, CountEvenDraws(std::min(CountShrinkSteps(q), 20))));
   } else {
-    for (int k = CountEvenDraws(CountShrinkSteps(2000 - q, 1 << 30)); k > 0; --k) x = b - (4 * (b - x) + 4) / 5;
+    x = b - static_cast<int64_t>(PulledDistance(b - x, CountEvenDraws(CountShrinkSteps(2000 - q))));
   }
   return static_cast<int32_t>(x > 0 ? (x + 4) / 10 : (x - 4) / 10);
 }
