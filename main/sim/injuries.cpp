@@ -35,13 +35,6 @@ bool AnyReadyToEnter(int side, const uint8_t* list, int count) {
   return false;
 }
 
-int PlaceOfPosition(int side, int position) {
-  for (int place = 0; place < 9; ++place) {
-    if (CurrentGame->orderPosition[side][place] == position) return place;
-  }
-  return -1;
-}
-
 // Games in a season of the player's statistics: the universe's, or the strike
 // seasons' when the statistics are of 1994 or 1995.
 int SeasonLength(const PlayerRecord& historical) {
