@@ -37,20 +37,20 @@ constexpr std::array<uint8_t, 1001> kShrinkSteps = [] {
 
 int CountShrinkSteps(int64_t q) { return kShrinkSteps[q]; }
 
-// The generator's multiplier and increment taken k steps at once: state after k
-// draws = kJump[k - 1].multiplier x state + kJump[k - 1].increment.
-struct GeneratorJump {
-  uint32_t multiplier;
-  uint32_t increment;
-};
-constexpr std::array<GeneratorJump, 4> kJump = [] {
-  std::array<GeneratorJump, 4> jumps{};
-  GeneratorJump j{1, 0};
-  for (GeneratorJump& jump : jumps) {
-    j = {j.multiplier * 214013u, j.increment * 214013u + 2531011u};
-    jump = j;
-  }
-  return jumps;
+// The generator taken k + 1 steps at once, for as many pulling draws as a triangular
+// draw can take: the state after k + 1 draws is kJumpMultipliers[k] x state +
+// kJumpIncrements[k].
+constexpr std::array<uint32_t, kShrinkValueCount> kJumpMultipliers = [] {
+  std::array<uint32_t, kShrinkValueCount> multipliers{};
+  uint32_t multiplier = 1;
+  for (uint32_t& m : multipliers) m = multiplier *= 214013u;
+  return multipliers;
+}();
+constexpr std::array<uint32_t, kShrinkValueCount> kJumpIncrements = [] {
+  std::array<uint32_t, kShrinkValueCount> increments{};
+  uint32_t increment = 0;
+  for (uint32_t& c : increments) c = increment = increment * 214013u + 2531011u;
+  return increments;
 }();
 
 // Whether RandomBelow(100) comes out even on the draw that leaves the generator in state.
@@ -60,24 +60,15 @@ uint32_t EvenDrawAt(uint32_t state) {
 }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
-// rule, so their number is all that matters. The states four draws apart are worked
-// out from one another with the generator's four-step jump, so the draws in between
-// do not wait on each other.
+// rule, so their number is all that matters. Each draw's state is worked out from the
+// first one by a jump, so the draws do not wait on each other and the compiler takes
+// several at once.
 int CountEvenDraws(int n) {
-  uint32_t s = RandomState();
+  if (n == 0) return 0;
+  const uint32_t s = RandomState();
   uint32_t even = 0;
-  for (; n >= 4; n -= 4) {
-    even += EvenDrawAt(kJump[0].multiplier * s + kJump[0].increment) +
-            EvenDrawAt(kJump[1].multiplier * s + kJump[1].increment) +
-            EvenDrawAt(kJump[2].multiplier * s + kJump[2].increment);
-    s = kJump[3].multiplier * s + kJump[3].increment;
-    even += EvenDrawAt(s);
-  }
-  for (; n > 0; --n) {
-    s = kJump[0].multiplier * s + kJump[0].increment;
-    even += EvenDrawAt(s);
-  }
-  SeedRandom(s);
+  for (int k = 0; k < n; ++k) even += EvenDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
+  SeedRandom(kJumpMultipliers[n - 1] * s + kJumpIncrements[n - 1]);
   return static_cast<int>(even);
 }
 
