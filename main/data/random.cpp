@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstddef>
 
 namespace vexo {
 
@@ -25,22 +24,60 @@ constexpr std::array<int64_t, kShrinkValueCount> kShrinkValues = [] {
   return values;
 }();
 
-// How many times f = 1000 must become 9f/10 before it is at most q (q >= 0), up
-// to limit: the number of values above q, found in the table rather than by
-// stepping through up to 60 dependent divisions.
-int CountShrinkSteps(int64_t q, int limit) {
-  const auto firstAtMost =
-      std::partition_point(kShrinkValues.begin(), kShrinkValues.end(), [q](int64_t f) { return f > q; });
-  return static_cast<int>(std::min<std::ptrdiff_t>(firstAtMost - kShrinkValues.begin(), limit));
+// How many times f = 1000 must become 9f/10 before it is at most q, for q = 0..1000
+// (a mode's place is never further than that from the end it is measured from): the
+// number of values above q, looked up rather than searched for.
+constexpr std::array<uint8_t, 1001> kShrinkSteps = [] {
+  std::array<uint8_t, 1001> steps{};
+  for (int q = 0; q <= 1000; ++q) {
+    for (int64_t f : kShrinkValues) steps[q] += f > q ? 1 : 0;
+  }
+  return steps;
+}();
+
+int CountShrinkSteps(int64_t q) { return kShrinkSteps[q]; }
+
+// The generator taken k + 1 steps at once, for as many pulling draws as a triangular
+// draw can take: the state after k + 1 draws is kJumpMultipliers[k] x state +
+// kJumpIncrements[k].
+constexpr std::array<uint32_t, kShrinkValueCount> kJumpMultipliers = [] {
+  std::array<uint32_t, kShrinkValueCount> multipliers{};
+  uint32_t multiplier = 1;
+  for (uint32_t& m : multipliers) m = multiplier *= 214013u;
+  return multipliers;
+}();
+constexpr std::array<uint32_t, kShrinkValueCount> kJumpIncrements = [] {
+  std::array<uint32_t, kShrinkValueCount> increments{};
+  uint32_t increment = 0;
+  for (uint32_t& c : increments) c = increment = increment * 214013u + 2531011u;
+  return increments;
+}();
+
+// Whether RandomBelow(100) comes out even on the draw that leaves the generator in state.
+uint32_t EvenDrawAt(uint32_t state) {
+  const uint32_t raw = (state >> 16) & 0x7FFF;
+  return 1 - (((100 * raw) >> 15) & 1);
 }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
-// rule, so their number is all that matters; counting them first keeps an
-// unpredictable branch out of the draw loop.
+// rule, so their number is all that matters. Each draw's state is worked out from the
+// first one by a jump, so the draws do not wait on each other and the compiler takes
+// several at once.
 int CountEvenDraws(int n) {
-  int even = 0;
-  for (; n > 0; --n) even += 1 - (RandomBelow(100) & 1);
-  return even;
+  if (n == 0) return 0;
+  const uint32_t s = RandomState();
+  uint32_t even = 0;
+  for (int k = 0; k < n; ++k) even += EvenDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
+  SeedRandom(kJumpMultipliers[n - 1] * s + kJumpIncrements[n - 1]);
+  return static_cast<int>(even);
+}
+
+// A distance y >= 0 from the end a draw is pulled toward, after the given pulls of
+// y = (4y + 4) / 5. That is y - y / 5, which leaves 0..4 where they are, so the pulls
+// stop there.
+uint64_t PulledDistance(uint64_t y, int pulls) {
+  for (; pulls > 0 && y > 4; --pulls) y -= y / 5;
+  return y;
 }
 
 // The next raw value reduced by d >= 1. A raw value is below 32,768, so the
@@ -80,13 +117,14 @@ int32_t RandomTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
   x += NextRandomValueModulo((span + 1) / 4);
   x += NextRandomValueModulo((span + 4) / 4);
 
-  // Pull x toward the end nearer the mode, about 0.9 of the distance per step,
-  // at each of n draws that comes out even.
+  // Pull x toward the end nearer the mode, to four fifths of its distance from it,
+  // at each of n draws that comes out even. x stays within a..b, so the distance is
+  // never below 0.
   const int64_t q = NonNegativeQuotient((m - a) * 1000, span / 2);
   if (m <= middle) {
-    for (int k = CountEvenDraws(CountShrinkSteps(q, 20)); k > 0; --k) x = a + (4 * (x - a) + 4) / 5;
+    x = a + static_cast<int64_t>(PulledDistance(x - a, CountEvenDraws(std::min(CountShrinkSteps(q), 20))));
   } else {
-    for (int k = CountEvenDraws(CountShrinkSteps(2000 - q, 1 << 30)); k > 0; --k) x = b - (4 * (b - x) + 4) / 5;
+    x = b - static_cast<int64_t>(PulledDistance(b - x, CountEvenDraws(CountShrinkSteps(2000 - q))));
   }
   return static_cast<int32_t>(x > 0 ? (x + 4) / 10 : (x - 4) / 10);
 }

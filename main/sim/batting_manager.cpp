@@ -253,10 +253,12 @@ void ConsiderPinchHitter() {
   const int place = state.orderPlace[side];
   const uint8_t due = CurrentGame->battingOrder[side][place];
   const int position = CurrentGame->orderPosition[side][place];
-  if (state.inning <= 5 || due >= kPlayersPerBlock || !CanFillPosition(side, position)) return;
+  if (state.inning <= 5 || due >= kPlayersPerBlock) return;
   const int hand = ThrowsHand(PlayingCopyOf(1 - side, state.currentPitcher[1 - side]));
   const uint8_t hitter = FindPinchHitter(side, due, hand);
-  if (hitter == kNoPlayer) return;
+  // Neither search draws or changes anything, and most plate appearances find no
+  // hitter worth sending up, so whether anybody could take the position is asked last.
+  if (hitter == kNoPlayer || !CanFillPosition(side, position)) return;
   if (position == kPitcher && KeepsPitcherBatting(side, due)) return;
   SendUpPinchHitter(side, hitter, position);
 }

@@ -53,10 +53,8 @@ uint8_t FielderSlot(int position) {
   const GameRecord& game = *CurrentGame;
   const int side = FieldingSideNow();
   if (position == kPitcher) return game.state.currentPitcher[side];
-  for (int place = 0; place < 9; ++place) {
-    if (game.orderPosition[side][place] == position) return game.battingOrder[side][place];
-  }
-  return kNoPlayer;
+  const int place = PlaceOfPosition(side, position);
+  return place < 0 ? kNoPlayer : game.battingOrder[side][place];
 }
 
 int OutOfPositionPenalty(const PlayerRecord& player, int position) {

@@ -2,7 +2,10 @@
 // parts of the simulation share.
 #pragma once
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 
 #include "main/data/league.h"
 #include "main/data/player.h"
@@ -35,6 +38,24 @@ inline PlayerRecord& HistoricalOf(int side, int slot) {
 
 // LacksBattedBallProfile under the universe's mode and this game's kind.
 bool LacksProfile(const PlayerRecord& player);
+
+// The first place of the side's batting order that plays the position, -1 for none.
+// The fielders are looked for on every batted ball: the first eight places are compared
+// at once as the bytes of one word, where a match is a zero byte of the word XOR the
+// position, and the zero-byte test flags the first zero byte truly (it can flag falsely
+// only bytes after one).
+inline int PlaceOfPosition(int side, int position) {
+  const uint8_t* positions = CurrentGame->orderPosition[side];
+  if (position < 0 || position > 255) return -1;
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  uint64_t word;
+  std::memcpy(&word, positions, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // place 0 lowest
+  const uint64_t x = word ^ (kOnes * static_cast<uint64_t>(position));
+  const uint64_t zeroBytes = (x - kOnes) & ~x & (kOnes << 7);
+  if (zeroBytes != 0) return std::countr_zero(zeroBytes) / 8;
+  return positions[8] == position ? 8 : -1;
+}
 
 inline int BattingSideNow() { return CurrentGame->state.battingSide; }
 inline int FieldingSideNow() { return 1 - CurrentGame->state.battingSide; }

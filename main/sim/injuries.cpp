@@ -35,13 +35,6 @@ bool AnyReadyToEnter(int side, const uint8_t* list, int count) {
   return false;
 }
 
-int PlaceOfPosition(int side, int position) {
-  for (int place = 0; place < 9; ++place) {
-    if (CurrentGame->orderPosition[side][place] == position) return place;
-  }
-  return -1;
-}
-
 // Games in a season of the player's statistics: the universe's, or the strike
 // seasons' when the statistics are of 1994 or 1995.
 int SeasonLength(const PlayerRecord& historical) {
@@ -58,15 +51,21 @@ int SeasonLength(const PlayerRecord& historical) {
   return universe.gamesPerTeam;
 }
 
-// Chance units of an injury: a worn pitcher more, a player ahead of his
-// historical playing pace ten times as much, a full-season regular never.
-int InjuryChance(int side, uint8_t player, bool pitcher) {
+// Chance units of an injury before the player's playing time: a worn pitcher more.
+int BaseInjuryChance(int side, bool pitcher) {
   const GameState& state = State();
-  int k = 8;
-  if (pitcher) {
-    k = 1;
-    if (state.pitchCount[side] > state.stamina[side]) k += state.pitchCount[side] - state.stamina[side];
-  }
+  if (!pitcher) return 8;
+  return state.pitchCount[side] > state.stamina[side] ? 1 + state.pitchCount[side] - state.stamina[side] : 1;
+}
+
+// The most chance units InjuryChance can give the player: a draw at or above it
+// hurts nobody whatever his records say.
+int InjuryChanceCeiling(int side, bool pitcher) { return 10 * BaseInjuryChance(side, pitcher); }
+
+// Chance units of an injury: a player ahead of his historical playing pace ten
+// times the base, a full-season regular never.
+int InjuryChance(int side, uint8_t player, bool pitcher) {
+  int k = BaseInjuryChance(side, pitcher);
   const TeamRecord& team = SideTeam(side);
   const PlayerRecord& historical = team.historicalBlock().players[player];
   const int length = SeasonLength(historical);
@@ -132,9 +131,11 @@ void CheckPlayerInjury(int side, int position) {
   const uint8_t player = pitcher ? State().currentPitcher[side] : place < 0 ? kNoPlayer : CurrentGame->battingOrder[side][place];
   if (player >= kPlayersPerBlock) return;
 
-  const int k = InjuryChance(side, player, pitcher);
+  // Most draws are above any chance the player could have: his records are read
+  // only for the others.
   const int r = RandomBelow(1000) / 100 + 1;
-  if (RandomBelow(1000) * r >= k) return;
+  const int draw = RandomBelow(1000) * r;
+  if (draw >= InjuryChanceCeiling(side, pitcher) || draw >= InjuryChance(side, player, pitcher)) return;
 
   CurrentPlay.injury = 1;
   if (pitcher) {

@@ -191,17 +191,20 @@ struct RatingFactors {
     hitsTimesFactor[count] = forHits;
     ++count;
   }
-  // The rates of outcomes 0..6 side by side, in eight lanes, so that the compiler works
-  // each factor out for all of them at once.
+  // Each outcome's rate through all the factors in turn. Every outcome but the
+  // strikeout takes the same factors, worked out once; the seven rates do not wait on
+  // each other.
   void Apply(uint32_t rates[7]) const {
-    uint32_t lanes[8] = {};
-    std::copy(rates, rates + 7, lanes);
+    uint32_t hitLike[6];
+    uint32_t strikeout[6];
     for (int k = 0; k < count; ++k) {
-      uint32_t perLane[8];
-      for (int i = 0; i < 8; ++i) perLane[i] = FactorFor(i, factor[k], hitsTimesFactor[k]);
-      for (int i = 0; i < 8; ++i) lanes[i] = Scale(lanes[i], perLane[i]);
+      hitLike[k] = FactorFor(kSingle, factor[k], hitsTimesFactor[k]);
+      strikeout[k] = FactorFor(kStrikeout, factor[k], hitsTimesFactor[k]);
     }
-    std::copy(lanes, lanes + 7, rates);
+    for (int i = 0; i < 7; ++i) {
+      const uint32_t* factors = i == kStrikeout ? strikeout : hitLike;
+      for (int k = 0; k < count; ++k) rates[i] = Scale(rates[i], factors[k]);
+    }
   }
 };
 

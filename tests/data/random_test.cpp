@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace vexo;
@@ -23,6 +24,28 @@ std::vector<int32_t> DrawFromSeed(uint32_t seed, int count, Draw draw) {
   std::vector<int32_t> values;
   for (int i = 0; i < count; ++i) values.push_back(draw());
   return values;
+}
+
+// The triangular draw as defined, step by step: f shrinks by 9f/10 once per pulling
+// draw, and each even draw pulls x by (4d + 4) / 5 of its distance d from the end.
+int32_t StepByStepTriangular(int32_t minimum, int32_t mode, int32_t maximum) {
+  if (!(minimum < mode && mode < maximum)) return mode;
+  const int64_t a = 10 * int64_t{minimum};
+  const int64_t m = 10 * int64_t{mode};
+  const int64_t b = 10 * int64_t{maximum};
+  const int64_t span = b - a;
+  int64_t x = a;
+  for (int64_t k : {2, 3, 1, 4}) x += NextRandomValue() % ((span + k) / 4);
+  const int64_t q = (m - a) * 1000 / (span / 2);
+  const bool towardMinimum = m <= a + span / 2;
+  const int64_t target = towardMinimum ? q : 2000 - q;
+  int pulls = 0;
+  for (int64_t f = 1000; f > target && (!towardMinimum || pulls < 20); f = 9 * f / 10) ++pulls;
+  for (; pulls > 0; --pulls) {
+    if (RandomBelow(100) % 2 != 0) continue;
+    x = towardMinimum ? a + (4 * (x - a) + 4) / 5 : b - (4 * (b - x) + 4) / 5;
+  }
+  return static_cast<int32_t>(x > 0 ? (x + 4) / 10 : (x - 4) / 10);
 }
 
 }  // namespace
@@ -93,6 +116,44 @@ TEST(RandomTriangular, KnownSequencesAndDrawCounts) {
   expected = StateAfterDraws(40);
   RandomTriangular(0, 99, 100);
   EXPECT_EQ(RandomState(), expected);
+}
+
+// Every mode of the ranges the game draws from, and a few wide ones, against the
+// definition: the same value and the same number of draws from each of several seeds.
+TEST(RandomTriangular, MatchesTheStepByStepDefinition) {
+  struct Range {
+    int32_t minimum, maximum;
+  };
+  const Range ranges[] = {{0, 1000}, {0, 800}, {0, 700}, {0, 51},   {0, 86},      {25, 1000},
+                          {10, 120}, {1, 12},  {4, 12},  {60, 200}, {-50, 300},   {0, 2},
+                          {0, 100000}, {10, 2100000000}};
+  for (const Range& range : ranges) {
+    // Every mode of the narrower ranges; about a thousand of the wide ones.
+    const int64_t width = int64_t{range.maximum} - range.minimum;
+    const int64_t stride = std::max<int64_t>(1, width / 1000);
+    for (int64_t mode = range.minimum; mode <= range.maximum; mode += stride) {
+      for (uint32_t seed : {1u, 77u, 40000u, 123456789u, 4000000000u}) {
+        SeedRandom(seed);
+        const int32_t expected = StepByStepTriangular(range.minimum, static_cast<int32_t>(mode), range.maximum);
+        const uint32_t expectedState = RandomState();
+        SeedRandom(seed);
+        ASSERT_EQ(RandomTriangular(range.minimum, static_cast<int32_t>(mode), range.maximum), expected)
+            << range.minimum << " " << mode << " " << range.maximum << " seed " << seed;
+        ASSERT_EQ(RandomState(), expectedState) << range.minimum << " " << mode << " " << range.maximum;
+      }
+    }
+  }
+  // The wild-pitch range (e / 2 + 10, 2e, 2e + 10) for every rate e per thousand.
+  for (int32_t e = 0; e <= 1000; ++e) {
+    for (uint32_t seed : {3u, 99u, 2024u}) {
+      SeedRandom(seed);
+      const int32_t expected = StepByStepTriangular(e / 2 + 10, 2 * e, 2 * e + 10);
+      const uint32_t expectedState = RandomState();
+      SeedRandom(seed);
+      ASSERT_EQ(RandomTriangular(e / 2 + 10, 2 * e, 2 * e + 10), expected) << e;
+      ASSERT_EQ(RandomState(), expectedState) << e;
+    }
+  }
 }
 
 TEST(RandomTriangular, StaysInRange) {

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlayingTime, InjuryChanceTest,
     ::testing::Values(ChanceCase{"EightPerMille", 140, 0, 7, true}, ChanceCase{"NotAtEight", 140, 0, 8, false},
                       ChanceCase{"TenTimesAheadOfHisPace", 140, 141, 79, true},
+                      ChanceCase{"NotAtTenTimes", 140, 141, 80, false},
                       ChanceCase{"FullSeasonNeverHurt", 162, 0, 0, false}),
     [](const ::testing::TestParamInfo<ChanceCase>& info) { return info.param.name; });
 

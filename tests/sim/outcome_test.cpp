@@ -1,6 +1,9 @@
 // The plate-appearance outcome model on hand-set players and game states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "main/data/random.h"
 #include "main/sim/batting.h"
 #include "main/sim/game_record.h"
@@ -108,6 +111,26 @@ TEST_F(OutcomeTest, LateAndCloseFromTheSeventhInning) {
     State().runs[1 - State().battingSide] = static_cast<uint8_t>(c.fieldingRuns);
     State().bases = c.bases;
     EXPECT_EQ(IsLateAndClose(), c.lateClose) << c.inning << " " << c.battingRuns << "-" << c.fieldingRuns;
+  }
+}
+
+// Every position against orders with repeats, zeros, a 255 and a match only in the
+// ninth place: the first place that plays it, as a plain scan finds it.
+TEST_F(OutcomeTest, PlaceOfPositionIsTheFirstPlaceThatPlaysIt) {
+  const uint8_t orders[][9] = {
+      {2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0},     {5, 1, 5, 1, 5, 1, 5, 1, 5},
+      {9, 9, 9, 9, 9, 9, 9, 9, 7},  {255, 0, 1, 255, 128, 127, 2, 3, 0}, {1, 2, 0, 4, 0, 6, 7, 8, 2},
+  };
+  const int side = State().battingSide;
+  for (const auto& order : orders) {
+    std::copy(std::begin(order), std::end(order), CurrentGame->orderPosition[side]);
+    for (int position = -1; position <= 256; ++position) {
+      int expected = -1;
+      for (int place = 8; place >= 0; --place) {
+        if (order[place] == position) expected = place;
+      }
+      ASSERT_EQ(PlaceOfPosition(side, position), expected) << position << " in order starting " << int{order[0]};
+    }
   }
 }
 
