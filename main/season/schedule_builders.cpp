@@ -64,6 +64,47 @@ void ScheduleSeriesOfDay(LeagueRecord& league, uint16_t day, uint32_t allStarDay
   }
 }
 
+// The teams that play on the days a series starting on a day is checked against: the
+// twelve days before it (the run of games in a row), the day itself and the next, and
+// the pairs that met on either of the two days before it. One walk over those days'
+// entries answers every pair PickSeries tries, where a search of the schedule for each
+// team and day would repeat the same look-ups thousands of times. Teams are the
+// league's plain numbers, a bit each.
+class TeamsAroundDay {
+ public:
+  TeamsAroundDay(const LeagueRecord& league, uint16_t day) : day_(day), first_(std::max(0, day - kMaxGamesInARow)) {
+    for (int i = FirstScheduleIndexOfDay(league, static_cast<uint16_t>(first_)); i < kScheduleEntries; ++i) {
+      const ScheduleEntry& e = league.schedule[i];
+      if (IsEmptyEntry(e) || e.day.get() > day + 1) break;
+      for (uint8_t team : {e.home, e.visitor})
+        if (IsPlainNumber(team)) teams_[e.day.get() - first_] |= Bit(team);
+      if (IsPlainNumber(e.home) && IsPlainNumber(e.visitor) && e.day.get() + 2 >= day && e.day.get() < day) {
+        metLately_[e.home] |= Bit(e.visitor);
+        metLately_[e.visitor] |= Bit(e.home);
+      }
+    }
+  }
+  // Whether the team plays on a day from twelve days before the day to the day after.
+  bool Plays(int team, int day) const { return (teams_[day - first_] >> team) & 1; }
+  // The days in a row, up to twelve, that the team played right before the day.
+  int GamesInARow(int team) const {
+    int days = 0;
+    while (days < kMaxGamesInARow && day_ > days && Plays(team, day_ - days - 1)) ++days;
+    return days;
+  }
+  // Whether the two teams met on one of the two days before the day.
+  bool MetLately(int a, int b) const { return (metLately_[a] >> b) & 1; }
+
+ private:
+  static bool IsPlainNumber(uint8_t code) { return code < kTeamsPerLeague; }
+  static uint32_t Bit(uint8_t team) { return uint32_t{1} << team; }
+
+  int day_;
+  int first_;
+  uint32_t teams_[kMaxGamesInARow + 2] = {};
+  uint32_t metLately_[kTeamsPerLeague] = {};
+};
+
 bool CodeOfLeagueTeam(uint8_t code) { return (code & ~kSecondLeagueBit) < kTeamsPerLeague; }
 
 void SetSeasonFields() {
@@ -288,17 +329,14 @@ int PickSeries(const LeagueRecord& league, uint16_t day, uint16_t& pair, uint32_
   int b = RandomBelow(kTeamsPerLeague);
   int tries = 0;
   bool seen = false;
+  const TeamsAroundDay playing(league, day);
   for (;;) {
     const bool hard = a != b && TeamExists(league, a) && TeamExists(league, b) && GamesDueTable[a][b] != 0 &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), day) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), day) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), static_cast<uint16_t>(day + 1)) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), static_cast<uint16_t>(day + 1)) &&
-                      ConsecutiveGameDays(league, a, day) < kMaxGamesInARow &&
-                      ConsecutiveGameDays(league, b, day) < kMaxGamesInARow;
+                      !playing.Plays(a, day) && !playing.Plays(b, day) && !playing.Plays(a, day + 1) &&
+                      !playing.Plays(b, day + 1) && playing.GamesInARow(a) < kMaxGamesInARow &&
+                      playing.GamesInARow(b) < kMaxGamesInARow;
     if (hard) {
-      const bool rematch = PairMeetsOnDay(league, day - 1, static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ||
-                           PairMeetsOnDay(league, day - 2, static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+      const bool rematch = playing.MetLately(a, b);
       const bool group = LastGameGroup(league, a, day) == LastGameGroup(league, b, day);
       const bool dueA = GamesDueForTeam(a) == most;
       const bool dueB = GamesDueForTeam(b) == most;
@@ -401,11 +439,7 @@ uint8_t LastGameGroup(const LeagueRecord& league, int team, uint16_t day) {
 }
 
 int ConsecutiveGameDays(const LeagueRecord& league, int team, uint16_t day) {
-  int days = 0;
-  while (days < kMaxGamesInARow && day > days &&
-         TeamPlaysOnDay(league, static_cast<uint8_t>(team), static_cast<uint16_t>(day - days - 1)))
-    ++days;
-  return days;
+  return TeamsAroundDay(league, day).GamesInARow(team);
 }
 
 uint32_t MinPairDue(const LeagueRecord& league) {
