@@ -145,10 +145,8 @@ uint16_t AllStarGameDay() {
 uint8_t ClassifyDoubleheaderGame(const LeagueRecord& league, const ScheduleEntry& entry) {
   if (entry.home == kNoTeamCode) return 255;
   const uint16_t day = entry.day.get();
-  int i = 0;
-  while (i < kScheduleEntries && DayOf(league, i) < day) ++i;
   int hosted = 0;
-  for (; i < kScheduleEntries && DayOf(league, i) == day; ++i)
+  for (int i = FirstScheduleIndexOfDay(league, day); i < kScheduleEntries && DayOf(league, i) == day; ++i)
     if (league.schedule[i].home == entry.home) ++hosted;
   if (hosted == 1) return 0;
   return (entry.flags & kNightGame) ? 2 : 1;
