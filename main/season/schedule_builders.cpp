@@ -146,9 +146,13 @@ class SeriesCandidates {
       group_[t] = LastGameGroup(league, t, day);
       mostDue_[t] = GamesDueForTeam(t) == most;
     }
+    for (int a = 0; a < kTeamsPerLeague; ++a)
+      for (int b = 0; b < kTeamsPerLeague; ++b)
+        if (a != b && IsFree(a) && IsFree(b) && GamesDueTable[a][b] != 0) partners_[a] |= uint32_t{1} << b;
   }
-  // Two free teams with games still due against each other.
-  bool Open(int a, int b) const { return a != b && IsFree(a) && IsFree(b) && GamesDueTable[a][b] != 0; }
+  // The teams that the team may meet, a bit each: two free teams with games still due
+  // against each other.
+  uint32_t OpenPartners(int team) const { return partners_[team]; }
   // Whether an open pair is taken after that many tries: the longer the search, the
   // fewer of the wishes (no rematch, the same group, the most games due) it must meet.
   bool Accepted(int a, int b, int tries) const {
@@ -167,6 +171,7 @@ class SeriesCandidates {
 
   TeamsAroundDay playing_;
   uint32_t free_ = 0;
+  uint32_t partners_[kTeamsPerLeague] = {};
   uint8_t group_[kTeamsPerLeague] = {};
   bool mostDue_[kTeamsPerLeague] = {};
 };
@@ -396,7 +401,17 @@ int PickSeries(const LeagueRecord& league, uint16_t day, uint16_t& pair, uint32_
   bool seen = false;
   const SeriesCandidates candidates(league, day);
   for (;;) {
-    if (candidates.Open(a, b)) {
+    const uint32_t partners = candidates.OpenPartners(a);
+    if (partners == 0) {
+      // The tries left with this team meet nothing open: on to the next team at once.
+      const int left = kTeamsPerLeague - tries % kTeamsPerLeague;
+      if (!seen && tries + left > 900) return 0;
+      tries += left;
+      b = (b + left) % kTeamsPerLeague;
+      a = (a + 1) % kTeamsPerLeague;
+      continue;
+    }
+    if ((partners >> b) & 1) {
       if (candidates.Accepted(a, b, tries)) {
         const int due = GamesDueTable[a][b];
         int length = SeriesLength(DayOfWeek(day, CurrentUniverse->year.get()), due);
