@@ -35,23 +35,20 @@ void ClearSchedule(LeagueRecord& league) {
   for (ScheduleEntry& entry : league.schedule) ClearScheduleEntry(entry);
 }
 
+// A binary search for the first entry of the day or later: the days ascend, the empty
+// tail's 0xFFFF included, so the entry before it is the last earlier one.
 uint16_t FindScheduleIndexForDay(const LeagueRecord& league, uint16_t day) {
   int lo = 0;
   int hi = kScheduleEntries;
-  int mid = 0;
-  while (hi > lo) {
-    mid = (lo + hi) / 2;
-    const uint16_t probe = DayOf(league, mid);
-    if (probe > day) {
-      hi = mid;
-    } else if (probe < day) {
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (DayOf(league, mid) < day) {
       lo = mid + 1;
     } else {
-      break;
+      hi = mid;
     }
   }
-  while (DayOf(league, mid) >= day && mid > 0) --mid;
-  return static_cast<uint16_t>(mid);
+  return static_cast<uint16_t>(lo > 0 ? lo - 1 : 0);
 }
 
 int FirstScheduleIndexOfDay(const LeagueRecord& league, uint16_t day) {
