@@ -35,23 +35,20 @@ void ClearSchedule(LeagueRecord& league) {
   for (ScheduleEntry& entry : league.schedule) ClearScheduleEntry(entry);
 }
 
+// A binary search for the first entry of the day or later: the days ascend, the empty
+// tail's 0xFFFF included, so the entry before it is the last earlier one.
 uint16_t FindScheduleIndexForDay(const LeagueRecord& league, uint16_t day) {
   int lo = 0;
   int hi = kScheduleEntries;
-  int mid = 0;
-  while (hi > lo) {
-    mid = (lo + hi) / 2;
-    const uint16_t probe = DayOf(league, mid);
-    if (probe > day) {
-      hi = mid;
-    } else if (probe < day) {
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (DayOf(league, mid) < day) {
       lo = mid + 1;
     } else {
-      break;
+      hi = mid;
     }
   }
-  while (DayOf(league, mid) >= day && mid > 0) --mid;
-  return static_cast<uint16_t>(mid);
+  return static_cast<uint16_t>(lo > 0 ? lo - 1 : 0);
 }
 
 int FirstScheduleIndexOfDay(const LeagueRecord& league, uint16_t day) {
@@ -145,10 +142,8 @@ uint16_t AllStarGameDay() {
 uint8_t ClassifyDoubleheaderGame(const LeagueRecord& league, const ScheduleEntry& entry) {
   if (entry.home == kNoTeamCode) return 255;
   const uint16_t day = entry.day.get();
-  int i = 0;
-  while (i < kScheduleEntries && DayOf(league, i) < day) ++i;
   int hosted = 0;
-  for (; i < kScheduleEntries && DayOf(league, i) == day; ++i)
+  for (int i = FirstScheduleIndexOfDay(league, day); i < kScheduleEntries && DayOf(league, i) == day; ++i)
     if (league.schedule[i].home == entry.home) ++hosted;
   if (hosted == 1) return 0;
   return (entry.flags & kNightGame) ? 2 : 1;

@@ -33,10 +33,35 @@ bool AllStarGameWanted() { return CurrentUniverse->allStarScheduled == 1; }
 
 void ResetHomeBalance() { std::memset(HomeBalanceTable, 100, sizeof HomeBalanceTable); }
 
-int CountExistingTeams(const LeagueRecord& league) {
-  int teams = 0;
-  for (int t = 0; t < kTeamsPerLeague; ++t) teams += TeamExists(league, t) ? 1 : 0;
-  return teams;
+// The numbers of the league's existing teams in ascending order: the due table's walks
+// over pairs visit only these, in the order a walk over all numbers would.
+class ExistingTeams {
+ public:
+  explicit ExistingTeams(const LeagueRecord& league) {
+    for (int t = 0; t < kTeamsPerLeague; ++t)
+      if (TeamExists(league, t)) numbers_[count_++] = t;
+  }
+  const int* begin() const { return numbers_; }
+  const int* end() const { return numbers_ + count_; }
+  int size() const { return count_; }
+
+ private:
+  int numbers_[kTeamsPerLeague] = {};
+  int count_ = 0;
+};
+
+uint32_t MinPairDue(const ExistingTeams& teams) {
+  uint32_t least = 0xFFFFFFFF;
+  for (int a : teams)
+    for (int b : teams)
+      if (a != b) least = std::min<uint32_t>(least, GamesDueTable[a][b]);
+  return least == 0xFFFFFFFF ? 0 : least;
+}
+
+uint32_t MinTeamCount(const ExistingTeams& teams, const uint32_t (&counts)[kTeamsPerLeague]) {
+  uint32_t least = 0xFFFFFFFF;
+  for (int t : teams) least = std::min(least, counts[t]);
+  return least == 0xFFFFFFFF ? 0 : least;
 }
 
 void ShowSchedulingProgress(const LeagueRecord& league, uint16_t day) {
@@ -63,6 +88,93 @@ void ScheduleSeriesOfDay(LeagueRecord& league, uint16_t day, uint32_t allStarDay
     }
   }
 }
+
+// The teams that play on the days a series starting on a day is checked against: the
+// twelve days before it (the run of games in a row), the day itself and the next, and
+// the pairs that met on either of the two days before it. One walk over those days'
+// entries answers every pair PickSeries tries, where a search of the schedule for each
+// team and day would repeat the same look-ups thousands of times. Teams are the
+// league's plain numbers, a bit each.
+class TeamsAroundDay {
+ public:
+  TeamsAroundDay(const LeagueRecord& league, uint16_t day) : day_(day), first_(std::max(0, day - kMaxGamesInARow)) {
+    for (int i = FirstScheduleIndexOfDay(league, static_cast<uint16_t>(first_)); i < kScheduleEntries; ++i) {
+      const ScheduleEntry& e = league.schedule[i];
+      if (IsEmptyEntry(e) || e.day.get() > day + 1) break;
+      for (uint8_t team : {e.home, e.visitor})
+        if (IsPlainNumber(team)) teams_[e.day.get() - first_] |= Bit(team);
+      if (IsPlainNumber(e.home) && IsPlainNumber(e.visitor) && e.day.get() + 2 >= day && e.day.get() < day) {
+        metLately_[e.home] |= Bit(e.visitor);
+        metLately_[e.visitor] |= Bit(e.home);
+      }
+    }
+  }
+  // Whether the team plays on a day from twelve days before the day to the day after.
+  bool Plays(int team, int day) const { return (teams_[day - first_] >> team) & 1; }
+  // The days in a row, up to twelve, that the team played right before the day.
+  int GamesInARow(int team) const {
+    int days = 0;
+    while (days < kMaxGamesInARow && day_ > days && Plays(team, day_ - days - 1)) ++days;
+    return days;
+  }
+  // Whether the two teams met on one of the two days before the day.
+  bool MetLately(int a, int b) const { return (metLately_[a] >> b) & 1; }
+
+ private:
+  static bool IsPlainNumber(uint8_t code) { return code < kTeamsPerLeague; }
+  static uint32_t Bit(uint8_t team) { return uint32_t{1} << team; }
+
+  int day_;
+  int first_;
+  uint32_t teams_[kMaxGamesInARow + 2] = {};
+  uint32_t metLately_[kTeamsPerLeague] = {};
+};
+
+// What decides whether a pair may start a series on the day, taken once per pick: the
+// tries go round the same pairs up to six times, and nothing they read changes before
+// one of them is accepted. A team is free when it exists, plays neither on the day nor
+// the next and has not played the twelve days before in a row.
+class SeriesCandidates {
+ public:
+  SeriesCandidates(const LeagueRecord& league, uint16_t day) : playing_(league, day) {
+    const uint32_t most = MaxGamesDue(league);
+    for (int t = 0; t < kTeamsPerLeague; ++t) {
+      if (!TeamExists(league, t) || playing_.Plays(t, day) || playing_.Plays(t, day + 1) ||
+          playing_.GamesInARow(t) >= kMaxGamesInARow)
+        continue;
+      free_ |= uint32_t{1} << t;
+      group_[t] = LastGameGroup(league, t, day);
+      mostDue_[t] = GamesDueForTeam(t) == most;
+    }
+    for (int a = 0; a < kTeamsPerLeague; ++a)
+      for (int b = 0; b < kTeamsPerLeague; ++b)
+        if (a != b && IsFree(a) && IsFree(b) && GamesDueTable[a][b] != 0) partners_[a] |= uint32_t{1} << b;
+  }
+  // The teams that the team may meet, a bit each: two free teams with games still due
+  // against each other.
+  uint32_t OpenPartners(int team) const { return partners_[team]; }
+  // Whether an open pair is taken after that many tries: the longer the search, the
+  // fewer of the wishes (no rematch, the same group, the most games due) it must meet.
+  bool Accepted(int a, int b, int tries) const {
+    const bool rematch = playing_.MetLately(a, b);
+    const bool group = group_[a] == group_[b];
+    const bool dueA = mostDue_[a];
+    const bool dueB = mostDue_[b];
+    return (!rematch && group && dueA && dueB) || (!rematch && group && dueA && tries > 900) ||
+           (!rematch && group && dueB && tries > 900) || (!rematch && dueA && dueB && tries > 1800) ||
+           (!rematch && dueA && tries > 2700) || (!rematch && dueB && tries > 2700) || (!rematch && tries > 3600) ||
+           (dueA && tries > 4500) || (dueB && tries > 4500) || tries > 5400;
+  }
+
+ private:
+  bool IsFree(int team) const { return (free_ >> team) & 1; }
+
+  TeamsAroundDay playing_;
+  uint32_t free_ = 0;
+  uint32_t partners_[kTeamsPerLeague] = {};
+  uint8_t group_[kTeamsPerLeague] = {};
+  bool mostDue_[kTeamsPerLeague] = {};
+};
 
 bool CodeOfLeagueTeam(uint8_t code) { return (code & ~kSecondLeagueBit) < kTeamsPerLeague; }
 
@@ -234,17 +346,17 @@ bool BuildDueTable(const LeagueRecord& league, uint32_t games) {
   std::memset(GamesDueTable, 0, sizeof GamesDueTable);
   // Pairs form only among the teams with the fewest games, so an odd league would
   // leave one team waiting for ever.
-  const int teams = CountExistingTeams(league);
+  const ExistingTeams existing(league);
+  const int teams = existing.size();
   if (teams % 2 != 0) return false;
   const uint32_t total = games * teams / 2;
   uint32_t counts[kTeamsPerLeague] = {};
   uint32_t misses = 0, minPair = 0, minCount = 0, made = 0;
   while (made < total) {
     bool anyEligible = false;
-    for (int a = 0; a < kTeamsPerLeague; ++a) {
-      for (int b = 0; b < kTeamsPerLeague; ++b) {
-        const bool eligible = TeamExists(league, a) && TeamExists(league, b) && a != b &&
-                              counts[a] == minCount && counts[b] == minCount && counts[a] < games &&
+    for (int a : existing) {
+      for (int b : existing) {
+        const bool eligible = a != b && counts[a] == minCount && counts[b] == minCount && counts[a] < games &&
                               counts[b] < games;
         if (!eligible) continue;
         anyEligible = true;
@@ -255,8 +367,8 @@ bool BuildDueTable(const LeagueRecord& league, uint32_t games) {
           ++GamesDueTable[b][a];
           ++counts[a];
           ++counts[b];
-          minPair = MinPairDue(league);
-          minCount = MinTeamCount(league, counts);
+          minPair = MinPairDue(existing);
+          minCount = MinTeamCount(existing, counts);
         } else {
           ++misses;
         }
@@ -283,31 +395,24 @@ int SeriesLength(int weekday, int due) {
 
 int PickSeries(const LeagueRecord& league, uint16_t day, uint16_t& pair, uint32_t allStarDay) {
   pair = 0xFFFF;
-  const uint32_t most = MaxGamesDue(league);
   int a = RandomBelow(kTeamsPerLeague);
   int b = RandomBelow(kTeamsPerLeague);
   int tries = 0;
   bool seen = false;
+  const SeriesCandidates candidates(league, day);
   for (;;) {
-    const bool hard = a != b && TeamExists(league, a) && TeamExists(league, b) && GamesDueTable[a][b] != 0 &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), day) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), day) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(a), static_cast<uint16_t>(day + 1)) &&
-                      !TeamPlaysOnDay(league, static_cast<uint8_t>(b), static_cast<uint16_t>(day + 1)) &&
-                      ConsecutiveGameDays(league, a, day) < kMaxGamesInARow &&
-                      ConsecutiveGameDays(league, b, day) < kMaxGamesInARow;
-    if (hard) {
-      const bool rematch = PairMeetsOnDay(league, day - 1, static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ||
-                           PairMeetsOnDay(league, day - 2, static_cast<uint8_t>(a), static_cast<uint8_t>(b));
-      const bool group = LastGameGroup(league, a, day) == LastGameGroup(league, b, day);
-      const bool dueA = GamesDueForTeam(a) == most;
-      const bool dueB = GamesDueForTeam(b) == most;
-      const bool accepted = (!rematch && group && dueA && dueB) || (!rematch && group && dueA && tries > 900) ||
-                            (!rematch && group && dueB && tries > 900) ||
-                            (!rematch && dueA && dueB && tries > 1800) || (!rematch && dueA && tries > 2700) ||
-                            (!rematch && dueB && tries > 2700) || (!rematch && tries > 3600) ||
-                            (dueA && tries > 4500) || (dueB && tries > 4500) || tries > 5400;
-      if (accepted) {
+    const uint32_t partners = candidates.OpenPartners(a);
+    if (partners == 0) {
+      // The tries left with this team meet nothing open: on to the next team at once.
+      const int left = kTeamsPerLeague - tries % kTeamsPerLeague;
+      if (!seen && tries + left > 900) return 0;
+      tries += left;
+      b = (b + left) % kTeamsPerLeague;
+      a = (a + 1) % kTeamsPerLeague;
+      continue;
+    }
+    if ((partners >> b) & 1) {
+      if (candidates.Accepted(a, b, tries)) {
         const int due = GamesDueTable[a][b];
         int length = SeriesLength(DayOfWeek(day, CurrentUniverse->year.get()), due);
         if (AllStarGameWanted() && day < allStarDay)
@@ -401,28 +506,7 @@ uint8_t LastGameGroup(const LeagueRecord& league, int team, uint16_t day) {
 }
 
 int ConsecutiveGameDays(const LeagueRecord& league, int team, uint16_t day) {
-  int days = 0;
-  while (days < kMaxGamesInARow && day > days &&
-         TeamPlaysOnDay(league, static_cast<uint8_t>(team), static_cast<uint16_t>(day - days - 1)))
-    ++days;
-  return days;
-}
-
-uint32_t MinPairDue(const LeagueRecord& league) {
-  uint32_t least = 0xFFFFFFFF;
-  for (int a = 0; a < kTeamsPerLeague; ++a) {
-    if (!TeamExists(league, a)) continue;
-    for (int b = 0; b < kTeamsPerLeague; ++b)
-      if (a != b && TeamExists(league, b)) least = std::min<uint32_t>(least, GamesDueTable[a][b]);
-  }
-  return least == 0xFFFFFFFF ? 0 : least;
-}
-
-uint32_t MinTeamCount(const LeagueRecord& league, const uint32_t (&counts)[kTeamsPerLeague]) {
-  uint32_t least = 0xFFFFFFFF;
-  for (int t = 0; t < kTeamsPerLeague; ++t)
-    if (TeamExists(league, t)) least = std::min(least, counts[t]);
-  return least == 0xFFFFFFFF ? 0 : least;
+  return TeamsAroundDay(league, day).GamesInARow(team);
 }
 
 }  // namespace vexo

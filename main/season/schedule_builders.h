@@ -56,8 +56,7 @@ void AssignNightGames(LeagueRecord& league);
 uint32_t GamesDueForTeam(int team);
 uint32_t MaxGamesDue(const LeagueRecord& league);
 uint8_t LastGameGroup(const LeagueRecord& league, int team, uint16_t day);
+// The days in a row, up to twelve, on which the team played right before the day.
 int ConsecutiveGameDays(const LeagueRecord& league, int team, uint16_t day);
-uint32_t MinPairDue(const LeagueRecord& league);
-uint32_t MinTeamCount(const LeagueRecord& league, const uint32_t (&counts)[kTeamsPerLeague]);
 
 }  // namespace vexo

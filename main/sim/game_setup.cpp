@@ -429,10 +429,9 @@ void RegisterPlayerEntry(int side, int player, int place, int position, bool pin
     }
   }
   state.boxPosition[side][player] = static_cast<uint8_t>(pinch ? 10 : position);
+  // The highest rank at the place so far: a maximum over the whole list, with no early exit.
   int rank = 0;
-  for (uint8_t entry : state.boxOrder[side]) {
-    if (entry != 0 && (entry & 15) == place && (entry >> 4) > rank) rank = entry >> 4;
-  }
+  for (uint8_t entry : state.boxOrder[side]) rank = std::max(rank, entry != 0 && (entry & 15) == place ? entry >> 4 : 0);
   if (rank < 15) state.boxOrder[side][player] = static_cast<uint8_t>((rank + 1) * 16 + place);
 }
 

@@ -130,8 +130,12 @@ void Add(le16& counter, int value) { counter.set(static_cast<uint16_t>(counter.g
 void Add(uint8_t& counter, int value) { counter = static_cast<uint8_t>(counter + value); }
 void AddPair(SplitPair& pair, int hand, int value) { Add(pair.words[hand], value); }
 
+// Takes both hands' counts at once: the counters wrap, so one sum adds what two adds
+// would. Most counts of a game are zero and change nothing.
 template <typename Counter>
-void AddToSituations(Counter (&counts)[kSituationCount], int value, const GameSituations& where) {
+void AddToSituations(Counter (&counts)[kSituationCount], const uint8_t (&byHand)[2], const GameSituations& where) {
+  const int value = byHand[0] + byHand[1];
+  if (value == 0) return;
   Add(counts[where.month], value);
   if (where.dayGame) Add(counts[kSituationDayGame], value);
   if (where.home) Add(counts[kSituationHome], value);
@@ -238,14 +242,14 @@ void AddPitching(PlayerRecord& p, const SideBlock& g, int k, const GameSituation
     AddPair(p.homeRunsAllowed, h, g.homeRunsAllowed[k][h]);
     AddPair(p.walksAllowed, h, g.walksAllowed[k][h]);
     AddPair(p.strikeoutsPitched, h, g.strikeoutsPitched[k][h]);
-    AddToSituations(p.situationBattersFaced, g.battersFaced[k][h], where);
-    AddToSituations(p.situationHitsAllowed, g.hitsAllowed[k][h], where);
-    AddToSituations(p.situationDoublesAllowed, g.doublesAllowed[k][h], where);
-    AddToSituations(p.situationTriplesAllowed, g.triplesAllowed[k][h], where);
-    AddToSituations(p.situationHomeRunsAllowed, g.homeRunsAllowed[k][h], where);
-    AddToSituations(p.situationWalksAllowed, g.walksAllowed[k][h], where);
-    AddToSituations(p.situationStrikeoutsPitched, g.strikeoutsPitched[k][h], where);
   }
+  AddToSituations(p.situationBattersFaced, g.battersFaced[k], where);
+  AddToSituations(p.situationHitsAllowed, g.hitsAllowed[k], where);
+  AddToSituations(p.situationDoublesAllowed, g.doublesAllowed[k], where);
+  AddToSituations(p.situationTriplesAllowed, g.triplesAllowed[k], where);
+  AddToSituations(p.situationHomeRunsAllowed, g.homeRunsAllowed[k], where);
+  AddToSituations(p.situationWalksAllowed, g.walksAllowed[k], where);
+  AddToSituations(p.situationStrikeoutsPitched, g.strikeoutsPitched[k], where);
   AddLateAndScoring(p.situationBattersFaced, g.situationBattersFaced[k]);
   AddLateAndScoring(p.situationHitsAllowed, g.situationHitsAllowed[k]);
   AddLateAndScoring(p.situationDoublesAllowed, g.situationDoublesAllowed[k]);
@@ -264,14 +268,14 @@ void AddBatting(PlayerRecord& p, const SideBlock& g, int k, const GameSituations
     AddPair(p.homeRuns, h, g.homeRuns[k][h]);
     AddPair(p.walks, h, g.walks[k][h]);
     AddPair(p.strikeouts, h, g.strikeouts[k][h]);
-    AddToSituations(p.situationAtBats, g.atBats[k][h], where);
-    AddToSituations(p.situationHits, g.hits[k][h], where);
-    AddToSituations(p.situationDoubles, g.doubles[k][h], where);
-    AddToSituations(p.situationTriples, g.triples[k][h], where);
-    AddToSituations(p.situationHomeRuns, g.homeRuns[k][h], where);
-    AddToSituations(p.situationWalks, g.walks[k][h], where);
-    AddToSituations(p.situationStrikeouts, g.strikeouts[k][h], where);
   }
+  AddToSituations(p.situationAtBats, g.atBats[k], where);
+  AddToSituations(p.situationHits, g.hits[k], where);
+  AddToSituations(p.situationDoubles, g.doubles[k], where);
+  AddToSituations(p.situationTriples, g.triples[k], where);
+  AddToSituations(p.situationHomeRuns, g.homeRuns[k], where);
+  AddToSituations(p.situationWalks, g.walks[k], where);
+  AddToSituations(p.situationStrikeouts, g.strikeouts[k], where);
   AddLateAndScoring(p.situationAtBats, g.situationAtBats[k]);
   AddLateAndScoring(p.situationHits, g.situationHits[k]);
   AddLateAndScoring(p.situationDoubles, g.situationDoubles[k]);
