@@ -13,26 +13,17 @@
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/session.h"
+#include "support/scoped_environment.h"
 
 namespace vexo::testing {
 
 // Points VEXO4_DATA_ROOT at a folder for the life of the object.
 class ScopedDataRoot {
  public:
-  explicit ScopedDataRoot(const std::filesystem::path& folder) {
-    const char* old = std::getenv("VEXO4_DATA_ROOT");
-    if (old != nullptr) previous_ = old;
-    hadPrevious_ = old != nullptr;
-    setenv("VEXO4_DATA_ROOT", folder.c_str(), 1);
-  }
-  ~ScopedDataRoot() {
-    if (hadPrevious_) setenv("VEXO4_DATA_ROOT", previous_.c_str(), 1);
-    else unsetenv("VEXO4_DATA_ROOT");
-  }
+  explicit ScopedDataRoot(const std::filesystem::path& folder) : variable_("VEXO4_DATA_ROOT", folder.string()) {}
 
  private:
-  std::string previous_;
-  bool hadPrevious_ = false;
+  ScopedEnvironmentVariable variable_;
 };
 
 inline std::filesystem::path GeneratedDataRoot() { return std::filesystem::path(VEXO_BUILD_DIR) / "dataroot"; }

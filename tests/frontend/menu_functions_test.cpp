@@ -8,6 +8,7 @@
 #include "data/universe_fixture.h"
 #include "frontend/frontend_fixture.h"
 #include "main/data/team_cache.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/universe_files.h"
 #include "main/frontend/menu_loop.h"
 #include "main/frontend/services.h"
@@ -17,6 +18,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "screens/installed_program.h"
+#include "support/scoped_screen.h"
 
 namespace vexo::testing {
 namespace {
@@ -97,7 +99,8 @@ TEST_F(MenuFunctionsTest, TradesWithBothTeamsChosenSkipTheChooser) {
   CurrentSystemRecord->chosenTeamA = 1;
   CurrentSystemRecord->chosenTeamB = 2;
   ResetScreenRunner();
-  // The trades screen is not in the table here, so the main menu comes back at once.
+  // With the trades screen's slot empty, the main menu comes back at once.
+  ScopedScreen noTrades(kTradesScreen, nullptr);
   EXPECT_EQ(FindMenuCommand(0x36, false)->action(), kShowMainMenu);
 }
 

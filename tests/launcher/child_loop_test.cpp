@@ -9,6 +9,7 @@
 
 #include "data/temp_folder.h"
 #include "launcher/launcher.h"
+#include "support/scoped_environment.h"
 
 namespace vexo {
 namespace {
@@ -55,19 +56,10 @@ void WriteProgram(const std::filesystem::path& path) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
-class ScopedPath {
- public:
-  explicit ScopedPath(const std::string& value) : previous_(std::getenv("PATH")) { setenv("PATH", value.c_str(), 1); }
-  ~ScopedPath() { setenv("PATH", previous_.c_str(), 1); }
-
- private:
-  std::string previous_;
-};
-
 TEST(FindChildProgram, BesideTheLauncherThenWorkingFolderThenPath) {
   testing::TempWorkingFolder folder;
   const std::filesystem::path beside = folder.path() / "bin", onPath = folder.path() / "path";
-  ScopedPath path("/nonexistent:" + onPath.string());
+  testing::ScopedEnvironmentVariable path("PATH", "/nonexistent:" + onPath.string());
   EXPECT_EQ(FindChildProgram("main", beside.string()), std::nullopt);
 
   WriteProgram(onPath / "main");
@@ -81,7 +73,7 @@ TEST(FindChildProgram, BesideTheLauncherThenWorkingFolderThenPath) {
 
 TEST(FindChildProgram, SkipsFilesThatCannotRunAndFolders) {
   testing::TempWorkingFolder folder;
-  ScopedPath path((folder.path() / "path").string());
+  testing::ScopedEnvironmentVariable path("PATH", (folder.path() / "path").string());
   std::ofstream("main") << "not a program\n";  // not executable
   std::filesystem::create_directories("krell");
   WriteProgram(folder.path() / "path" / "main");

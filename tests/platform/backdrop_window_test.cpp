@@ -11,6 +11,7 @@
 
 #include "platform/child_process.h"
 #include "support/sanitizer.h"
+#include "support/scoped_environment.h"
 
 #if defined(VEXO_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
@@ -25,16 +26,13 @@ namespace {
 // The disc request must not wait for an answer nobody can give: without a display
 // it is answered Cancel, with or without the backdrop window.
 TEST(BackdropWindow, OkCancelBoxWithoutDisplayAnswersCancel) {
-  const char* display = std::getenv("DISPLAY");
-  std::string previous = display ? display : "";
-  unsetenv("DISPLAY");
+  testing::ScopedEnvironmentVariable noDisplay("DISPLAY", std::nullopt);
   EXPECT_FALSE(AskOkCancel("text", "caption"));
   ASSERT_TRUE(OpenBackdropWindow("backdrop"));  // SDL's dummy driver shows nothing
   EXPECT_FALSE(AskOkCancel("text", "caption"));
   EXPECT_EQ(FindWindowTitled({"backdrop"}), 0u);
   BringWindowToFront(0);
   CloseBackdropWindow();
-  if (display) setenv("DISPLAY", previous.c_str(), 1);
 }
 
 // A virtual X server for the life of the object; the display name is empty when
@@ -99,8 +97,8 @@ bool IsTopmost(Display* display, Window window) {
 TEST(BackdropWindow, ChildWindowIsFoundAndBroughtInFront) {
   VirtualDisplay server;
   if (server.name().empty()) GTEST_SKIP() << "no virtual X server";
-  setenv("DISPLAY", server.name().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  testing::ScopedEnvironmentVariable displayName("DISPLAY", server.name());
+  testing::ScopedEnvironmentVariable videoDriver("SDL_VIDEODRIVER", "x11");
   LibraryAllocationsIgnored x11;
   Display* display = XOpenDisplay(server.name().c_str());
   ASSERT_NE(display, nullptr);

@@ -15,6 +15,7 @@
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
 #include "support/files.h"
+#include "support/scoped_environment.h"
 
 namespace vexo::testing {
 
@@ -32,20 +33,8 @@ inline int RunMkdataroot(const std::string& arguments) {
 
 // A fresh working folder whose data root is the build's, for the life of the object.
 class DataRootWorkingFolder : public TempWorkingFolder {
- public:
-  DataRootWorkingFolder() {
-    if (const char* previous = std::getenv("VEXO4_DATA_ROOT")) previous_ = previous;
-    ::setenv("VEXO4_DATA_ROOT", BuildDataRoot().c_str(), 1);
-  }
-  ~DataRootWorkingFolder() {
-    if (previous_.empty())
-      ::unsetenv("VEXO4_DATA_ROOT");
-    else
-      ::setenv("VEXO4_DATA_ROOT", previous_.c_str(), 1);
-  }
-
  private:
-  std::string previous_;
+  ScopedEnvironmentVariable root_{"VEXO4_DATA_ROOT", BuildDataRoot().string()};
 };
 
 // The stock universe copied from the build's data root into the working folder and

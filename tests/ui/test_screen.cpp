@@ -16,6 +16,7 @@
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
 #include "main/ui/screen_table.h"
+#include "main/ui/screenshots.h"
 #include "main/ui/scroll_bars.h"
 #include "main/ui/widget_art.h"
 
@@ -286,6 +287,7 @@ void ScreenTest::FreshScript() {
   ResetMenus();
   SelectMenuBar(kNormalBar);
   ResetScreenRunner();
+  ResetScreenshotNumber();
   ClearKeyStates();
   ScreenLog = TestScreenLog{};
 }

@@ -74,7 +74,8 @@ class ScreenTest : public DataRootTest {
   void TearDown() override;
 
   ScriptedBackend& Script() { return platform_->backend; }
-  // A new scripted platform with an empty script, and the menus, runner and log reset.
+  // A new scripted platform with an empty script, and the menus, runner, screenshot
+  // numbering and log reset.
   void FreshScript();
   // A left click at (x, y): pressed at poll p, released two polls later.
   void Click(uint32_t poll, int x, int y);
