@@ -17,15 +17,6 @@
 
 namespace vexo::testing {
 
-// Points VEXO4_DATA_ROOT at a folder for the life of the object.
-class ScopedDataRoot {
- public:
-  explicit ScopedDataRoot(const std::filesystem::path& folder) : variable_("VEXO4_DATA_ROOT", folder.string()) {}
-
- private:
-  ScopedEnvironmentVariable variable_;
-};
-
 inline std::filesystem::path GeneratedDataRoot() { return std::filesystem::path(VEXO_BUILD_DIR) / "dataroot"; }
 
 inline void WriteTextFile(const std::filesystem::path& path, const std::string& text) {

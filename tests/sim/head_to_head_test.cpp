@@ -1,5 +1,6 @@
 // The head-to-head file: where it is found, and cells at and past its end.
 #include "main/sim/head_to_head.h"
+#include "support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,16 +28,14 @@ class HeadToHeadSourceTest : public ::testing::Test {
     fs::create_directories(base_ / "work");
     fs::create_directories(base_ / "root" / "port40");
     std::ofstream(base_ / "root" / "port40" / "portrait.40") << "x";
-    if (const char* root = std::getenv("VEXO4_DATA_ROOT")) previousRoot_ = root;
-    ::setenv("VEXO4_DATA_ROOT", (base_ / "root").c_str(), 1);
+    dataRoot_.emplace(base_ / "root");
     previous_ = fs::current_path();
     fs::current_path(base_ / "work");
   }
   void TearDown() override {
     CloseHeadToHeadFile();
     fs::current_path(previous_);
-    if (previousRoot_) ::setenv("VEXO4_DATA_ROOT", previousRoot_->c_str(), 1);
-    else ::unsetenv("VEXO4_DATA_ROOT");
+    dataRoot_.reset();
     fs::remove_all(base_);
   }
 
@@ -52,7 +51,7 @@ class HeadToHeadSourceTest : public ::testing::Test {
   }
 
   fs::path base_, previous_;
-  std::optional<std::string> previousRoot_;
+  std::optional<testing::ScopedDataRoot> dataRoot_;
 };
 
 TEST_F(HeadToHeadSourceTest, WorkingFolderComesBeforeTheDataRoot) {

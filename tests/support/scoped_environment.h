@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,15 @@ class ScopedEnvironmentVariable {
 
   std::string name_;
   std::optional<std::string> previous_;
+};
+
+// Points VEXO4_DATA_ROOT at a folder for the life of the object.
+class ScopedDataRoot {
+ public:
+  explicit ScopedDataRoot(const std::filesystem::path& folder) : variable_("VEXO4_DATA_ROOT", folder.string()) {}
+
+ private:
+  ScopedEnvironmentVariable variable_;
 };
 
 }  // namespace vexo::testing

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "data/temp_folder.h"
 #include "support/files.h"
+#include "support/scoped_environment.h"
 #include "ui/display_fixture.h"
 #include "ui/drawn_text.h"
 
@@ -205,15 +207,15 @@ class LoadFontsTest : public testing::DisplayTest {
     DisplayTest::SetUp();
     root_ = folder_.path() / "root";
     WriteFile(root_ / "port40" / "portrait.40", std::string("x"));
-    setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
+    dataRoot_.emplace(root_);
   }
   void TearDown() override {
     FreeFonts();
-    unsetenv("VEXO4_DATA_ROOT");
     DisplayTest::TearDown();
   }
   testing::TempWorkingFolder folder_;
   std::filesystem::path root_;
+  std::optional<testing::ScopedDataRoot> dataRoot_;
   TestFont font_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "main/platform/sound.h"
 #include "main/platform/wave.h"
 #include "support/files.h"
+#include "support/scoped_environment.h"
 
 namespace vexo {
 namespace {
@@ -33,7 +35,7 @@ class MusicTracksTest : public ::testing::Test {
   void SetUp() override {
     root_ = folder_.path() / "root";
     WriteFile(root_ / "port40" / "portrait.40", Bytes(1, 0));
-    setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
+    dataRoot_.emplace(root_);
     platform_.backend.GiveSoundDevice();
     CurrentSystemRecord = &system_;
     SoundEnabled = 0;
@@ -45,8 +47,8 @@ class MusicTracksTest : public ::testing::Test {
     ReleaseDirectSound();
     SoundEnabled = 0;
     CurrentSystemRecord = nullptr;
-    unsetenv("VEXO4_DATA_ROOT");
   }
+  std::optional<testing::ScopedDataRoot> dataRoot_;
   // A tenth of a second of a square wave for each random track but `skip`.
   void WriteTracks(int skip = -1) {
     Bytes samples;

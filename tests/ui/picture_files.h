@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "main/ui/implode.h"
 #include "main/ui/tga.h"
 #include "support/files.h"
+#include "support/scoped_environment.h"
 #include "ui/display_fixture.h"
 
 namespace vexo::testing {
@@ -44,15 +46,12 @@ class DataRootTest : public DisplayTest {
     DisplayTest::SetUp();
     root_ = folder_.path() / "root";
     WriteFile(root_ / "port40" / "portrait.40", Bytes(1, 0));
-    setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("VEXO4_DATA_ROOT");
-    DisplayTest::TearDown();
+    dataRoot_.emplace(root_);
   }
 
   TempWorkingFolder folder_;
   std::filesystem::path root_;
+  std::optional<ScopedDataRoot> dataRoot_;
 };
 
 }  // namespace vexo::testing

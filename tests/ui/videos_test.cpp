@@ -19,6 +19,7 @@
 #include "main/platform/sound.h"
 #include "main/ui/music_tracks.h"
 #include "platform/child_process.h"
+#include "support/scoped_environment.h"
 
 namespace vexo {
 namespace {
@@ -33,7 +34,7 @@ class VideoTest : public ::testing::Test {
     root_ = folder_.path() / "root";
     std::filesystem::create_directories(root_ / "port40");
     std::ofstream(root_ / "port40" / "portrait.40") << 'x';
-    setenv("VEXO4_DATA_ROOT", root_.c_str(), 1);
+    dataRoot_.emplace(root_);
     CurrentSystemRecord = &system_;
   }
   void TearDown() override {
@@ -41,8 +42,8 @@ class VideoTest : public ::testing::Test {
     ReleaseDirectSound();
     SoundEnabled = 0;
     CurrentSystemRecord = nullptr;
-    unsetenv("VEXO4_DATA_ROOT");
   }
+  std::optional<testing::ScopedDataRoot> dataRoot_;
   // A solid red AVI of 100 x 72 pixels at 10 frames a second, made by ffmpeg.
   // With sound: a 440 Hz tone beside the picture.
   void MakeVideo(const std::string& name, int seconds, bool withSound = false) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "data/temp_folder.h"
@@ -15,6 +16,7 @@
 #include "main/data/system.h"
 #include "main/data/ui_services.h"
 #include "support/files.h"
+#include "support/scoped_environment.h"
 
 namespace vexo::testing {
 namespace {
@@ -35,7 +37,7 @@ class StadiumImportTest : public ::testing::Test {
 
   void SetUp() override {
     Write(disc_ / "port40/portrait.40", "x");
-    ::setenv("VEXO4_DATA_ROOT", disc_.c_str(), 1);
+    dataRoot_.emplace(disc_);
     StadiumRecord park{};
     std::memcpy(park.parkName, "HARROW FIELD", 12);
     std::memcpy(park.parkData1045, "HBACK", 5);
@@ -50,7 +52,7 @@ class StadiumImportTest : public ::testing::Test {
     Write(disc_ / "eldrake/extras30/harrow.pal", "abcdefgh");
     Write("extras35/season.pal", "SEASONPL");
   }
-  void TearDown() override { ::unsetenv("VEXO4_DATA_ROOT"); }
+  std::optional<ScopedDataRoot> dataRoot_;
 };
 
 TEST_F(StadiumImportTest, ParkBecomesTheFirstFreeNumberWithItsFiles) {
