@@ -4,6 +4,7 @@
 // alignment 1: no padding, no unaligned access, same layout on every host.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -18,12 +19,23 @@ struct LittleEndian {
   using value_type = T;
   uint8_t bytes[sizeof(T)];
 
+  // On a little-endian host the bytes are the value: one plain load or store, which the
+  // compiler does not always make of the byte loop (it shuffles bytes into merged stores).
   constexpr T get() const {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      T value;
+      std::memcpy(&value, bytes, sizeof value);
+      return value;
+    }
     std::make_unsigned_t<T> v = 0;
     for (size_t i = 0; i < sizeof(T); ++i) v |= std::make_unsigned_t<T>(bytes[i]) << (8 * i);
     return static_cast<T>(v);
   }
   constexpr void set(T value) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(bytes, &value, sizeof value);
+      return;
+    }
     auto v = static_cast<std::make_unsigned_t<T>>(value);
     for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
   }
