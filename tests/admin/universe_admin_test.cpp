@@ -22,6 +22,7 @@
 #include "main/base/save_transaction.h"
 #include "main/data/team_files.h"
 #include "main/data/universe_queries.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -238,11 +239,6 @@ TEST_F(UniverseAdminTest, RestoreBringsTheFolderBackByteForByte) {
 
 bool stopped = false;
 void NoteStop() { stopped = true; }
-
-ssize_t FullDiskWrite(int, const void*, std::size_t) {
-  errno = ENOSPC;
-  return -1;
-}
 
 // Opening the session and RESTORE, stopped after each of their writes as a kill would stop
 // them, or failing on a full disk. After the next start no folder but the universe's is

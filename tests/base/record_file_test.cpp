@@ -31,7 +31,7 @@ int FilesIn(const fs::path& folder) {
 }
 
 // Writes half of what it is asked, then reports a full disk.
-ssize_t FullDiskWrite(int fd, const void* bytes, std::size_t size) {
+ssize_t HalfThenFullDiskWrite(int fd, const void* bytes, std::size_t size) {
   if (size > 1) return ::write(fd, bytes, size / 2);
   errno = ENOSPC;
   return -1;
@@ -78,7 +78,7 @@ TEST(RecordFileTest, FullDiskLeavesTheOldFileAndReportsFailure) {
   WriteFile("team.t40", "the old team");
   std::string big(100000, 'n');
   const bool written = [&big] {
-    ScopedWriteFunction fullDisk(&FullDiskWrite);
+    ScopedWriteFunction fullDisk(&HalfThenFullDiskWrite);
     return WriteRecordFile("team.t40", big.data(), big.size());
   }();
   EXPECT_FALSE(written);

@@ -22,6 +22,7 @@ namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FullDiskWrite;
 using testing::ReadText;
 using testing::TempWorkingFolder;
 using testing::WriteFile;
@@ -94,11 +95,6 @@ TEST(SaveTransactionTest, ReadsInsideTheSaveSeeItsNewFiles) {
 }
 
 // A disk that is full.
-ssize_t FullDiskWrite(int, const void*, std::size_t) {
-  errno = ENOSPC;
-  return -1;
-}
-
 TEST(SaveTransactionTest, AFailedWriteOrAnAbandonedSaveChangesNothing) {
   TempWorkingFolder folder;
   PutOldSave();

@@ -12,12 +12,14 @@
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/data/universe_files.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BytesOf;
+using testing::FullDiskWrite;
 using testing::PutBytes;
 using testing::ReadBytes;
 using testing::TempWorkingFolder;
@@ -29,11 +31,6 @@ std::vector<uint8_t> EmptyFranchiseBytes() {
   ClearTradeOffers(*franchise);
   ClearFreeAgentPool(*franchise);
   return BytesOf(*franchise);
-}
-
-ssize_t FailingWrite(int, const void*, std::size_t) {
-  errno = ENOSPC;
-  return -1;
 }
 
 class FilesTest : public ::testing::Test {
@@ -234,7 +231,7 @@ TEST_F(FilesTest, FailedWritesKeepTheOldFilesAndReportFailure) {
   TeamCacheSave teams;
   bool universe;
   {
-    ScopedWriteFunction failing(&FailingWrite);
+    ScopedWriteFunction failing(&FullDiskWrite);
     teams = SaveTeamCache();
     universe = SaveUniverse();
   }

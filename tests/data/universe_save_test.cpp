@@ -14,19 +14,16 @@
 #include "main/base/save_transaction.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FullDiskWrite;
 using testing::ReadBytes;
 using testing::TempWorkingFolder;
 using testing::TinyUniverse;
-
-ssize_t FullDiskWrite(int, const void*, std::size_t) {
-  errno = ENOSPC;
-  return -1;
-}
 
 class UniverseSaveTest : public ::testing::Test {
  protected:

@@ -11,18 +11,15 @@
 #include "main/base/le.h"
 #include "main/base/record_file.h"
 #include "main/data/universe_files.h"
+#include "support/files.h"
 
 namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FullDiskWrite;
 using testing::TempWorkingFolder;
 using testing::TinyUniverse;
-
-ssize_t FullDiskWrite(int, const void*, std::size_t) {
-  errno = ENOSPC;
-  return -1;
-}
 
 class GmChallengeTest : public ::testing::Test {
  protected:

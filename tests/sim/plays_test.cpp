@@ -1,16 +1,14 @@
 // Plays carried out one at a time on a small hand-set game, and what they rest on and
 // feed: the play log, the line and box scores, earned runs, the pitchers chosen and the
 // head-to-head cells.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "data/temp_folder.h"
 #include "main/data/random.h"
 #include "main/data/universe_files.h"
 #include "main/sim/batted_ball.h"
@@ -27,6 +25,7 @@
 #include "main/sim/play_state.h"
 #include "main/sim/scorebook.h"
 #include "sim/sim_fixture.h"
+#include "support/files.h"
 
 namespace vexo::testing {
 namespace {
@@ -414,20 +413,14 @@ TEST_F(PlaysTest, TwoOutGroundBallNeverTurnsTwo) {
 }
 
 TEST_F(PlaysTest, HeadToHeadCellsComeFromTheirColumns) {
-  const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder / "stats40");
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
+  TempWorkingFolder folder;
   {
     // Two rows; batter 1's cell against column 32 and column 767.
     std::vector<uint8_t> bytes(2 * 6144, 0);
     const uint8_t cell[8] = {4, 0, 2, 1, 0, 1, 1, 0};
     std::memcpy(&bytes[6144 + 32 * 8], cell, 8);
     std::memcpy(&bytes[6144 + 767 * 8], cell, 8);
-    std::FILE* f = std::fopen("stats40/hhstats.40", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    WriteFile("stats40/hhstats.40", bytes);
   }
   ASSERT_TRUE(OpenHeadToHeadFile());
   for (uint32_t pitcher : {56u, 80u, 1895u}) {
@@ -441,16 +434,10 @@ TEST_F(PlaysTest, HeadToHeadCellsComeFromTheirColumns) {
   EXPECT_EQ(ReadHeadToHeadCell(0xFFFF, 56).atBats, 0);  // no data
   CloseHeadToHeadFile();
   EXPECT_EQ(ReadHeadToHeadCell(1, 56).atBats, 0);
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlaysTest, HeadToHeadCacheFollowsBattersAndPitchers) {
-  const auto folder = std::filesystem::temp_directory_path() / ("vexo_sim_h2h_cache-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder / "stats40");
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
+  TempWorkingFolder folder;
   {
     // Row r, column c: at-bats r, hits c (pitcher index p has column p for p < 16).
     std::vector<uint8_t> bytes(40 * 6144, 0);
@@ -460,9 +447,7 @@ TEST_F(PlaysTest, HeadToHeadCacheFollowsBattersAndPitchers) {
         bytes[row * 6144 + column * 8 + 2] = static_cast<uint8_t>(column);
       }
     }
-    std::FILE* f = std::fopen("stats40/hhstats.40", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    WriteFile("stats40/hhstats.40", bytes);
   }
   ASSERT_TRUE(OpenHeadToHeadFile());
   for (TeamRecord* team : {homeOriginal_.get(), visitorsOriginal_.get()}) {
@@ -491,8 +476,6 @@ TEST_F(PlaysTest, HeadToHeadCacheFollowsBattersAndPitchers) {
   LoadHeadToHeadForPitcher(0, home_->historicalBlock().players[kFirstReliever + 1]);
   EXPECT_EQ(0, std::memcmp(&before, CurrentGame, sizeof before));
   CloseHeadToHeadFile();
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlaysTest, MarkStartersUsedEntersTheLineupAfresh) {
