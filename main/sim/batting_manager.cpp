@@ -1,5 +1,7 @@
 #include "main/sim/batting_manager.h"
 
+#include <cstring>
+
 #include "main/data/lineups.h"
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -58,6 +60,44 @@ bool IsUnusedAndRested(int side, uint8_t player) {
   return player < kPlayersPerBlock && !State().playedFlags[side][player] && PlayingCopyOf(side, player).daysOut == 0;
 }
 
+// The unused, rested players of a side's bench in bench order, looked for again
+// only when the bench or the side's used players change: the searches run before
+// every late plate appearance, and a player's days out change during a game only
+// once he has played. The best pinch hitter is kept by the first entry tried, the
+// opposing pitcher's hand and the slugging weight.
+struct FreshBench {
+  bool known = false;
+  uint8_t bench[kBenchEntries];
+  uint8_t played[kPlayersPerBlock];
+  int count = 0;
+  uint8_t entries[kBenchEntries];
+  uint8_t players[kBenchEntries];
+  int8_t bestPinchHitter[2][2][2];  // index into players, -1 none, -2 not yet known
+};
+FreshBench freshBenches[2];
+
+const FreshBench& FreshBenchOf(int side) {
+  FreshBench& fresh = freshBenches[side];
+  const GameState& state = State();
+  if (fresh.known && std::memcmp(fresh.bench, state.benchList[side], kBenchEntries) == 0 &&
+      std::memcmp(fresh.played, state.playedFlags[side], kPlayersPerBlock) == 0) {
+    return fresh;
+  }
+  fresh.known = true;
+  std::memcpy(fresh.bench, state.benchList[side], kBenchEntries);
+  std::memcpy(fresh.played, state.playedFlags[side], kPlayersPerBlock);
+  fresh.count = 0;
+  for (int entry = 0; entry < kBenchEntries; ++entry) {
+    const uint8_t player = fresh.bench[entry];
+    if (!IsUnusedAndRested(side, player)) continue;
+    fresh.entries[fresh.count] = static_cast<uint8_t>(entry);
+    fresh.players[fresh.count] = player;
+    ++fresh.count;
+  }
+  std::memset(fresh.bestPinchHitter, -2, sizeof fresh.bestPinchHitter);
+  return fresh;
+}
+
 bool CanPlay(const PlayerRecord& player, int position) {
   return RatePositionFit(player, static_cast<uint8_t>(position)) != kOutOfPosition;
 }
@@ -66,8 +106,9 @@ bool CanPlay(const PlayerRecord& player, int position) {
 uint8_t BetterFielder(int side, int position, int present) {
   int best = present;
   uint8_t found = kNoPlayer;
-  for (uint8_t player : State().benchList[side]) {
-    if (!IsUnusedAndRested(side, player)) continue;
+  const FreshBench& fresh = FreshBenchOf(side);
+  for (int i = 0; i < fresh.count; ++i) {
+    const uint8_t player = fresh.players[i];
     const int score = DefensiveScore(PlayingCopyOf(side, player), position);
     if (score > best) {
       best = score;
@@ -88,8 +129,9 @@ void ReplaceFielder(int side, int place, uint8_t player) {
 // rested bench player will do.
 bool CanFillPosition(int side, int position) {
   if (position == kPitcher) return ChooseReliever(side, false) != kNoPlayer;
-  for (uint8_t player : State().benchList[side]) {
-    if (IsUnusedAndRested(side, player) && CanPlay(PlayingCopyOf(side, player), position)) return true;
+  const FreshBench& fresh = FreshBenchOf(side);
+  for (int i = 0; i < fresh.count; ++i) {
+    if (CanPlay(PlayingCopyOf(side, fresh.players[i]), position)) return true;
   }
   return false;
 }
@@ -115,24 +157,30 @@ int FirstBenchEntryToTry(int side) {
   return 1;
 }
 
-uint8_t FindPinchHitter(int side, uint8_t due, int hand) {
-  uint8_t found = kNoPlayer;
-  int threshold = 0;
-  bool thresholdKnown = false;
-  for (int entry = FirstBenchEntryToTry(side); entry < kBenchEntries; ++entry) {
-    const uint8_t player = State().benchList[side][entry];
-    if (!IsUnusedAndRested(side, player)) continue;
-    if (!thresholdKnown) {
-      threshold = PinchHitThreshold(side, due, hand);
-      thresholdKnown = true;
-    }
-    const int score = PinchHitScoreOf(side, player, hand);
-    if (score > threshold) {
-      found = player;
-      threshold = score;
+// The first of the best-scoring candidates from the first entry tried on, -1 for none.
+int BestPinchHitter(int side, const FreshBench& fresh, int first, int hand) {
+  int best = -1;
+  int bestScore = 0;
+  for (int i = 0; i < fresh.count; ++i) {
+    if (fresh.entries[i] < first) continue;
+    const int score = PinchHitScoreOf(side, fresh.players[i], hand);
+    if (best < 0 || score > bestScore) {
+      best = i;
+      bestScore = score;
     }
   }
-  return found;
+  return best;
+}
+
+// The best candidate, when he scores above the threshold.
+uint8_t FindPinchHitter(int side, uint8_t due, int hand) {
+  const FreshBench& fresh = FreshBenchOf(side);
+  const int first = FirstBenchEntryToTry(side);
+  int8_t& best = freshBenches[side].bestPinchHitter[first][hand][State().bases != 0 ? 1 : 0];
+  if (best == -2) best = static_cast<int8_t>(BestPinchHitter(side, fresh, first, hand));
+  if (best < 0) return kNoPlayer;
+  const uint8_t player = fresh.players[best];
+  return PinchHitScoreOf(side, player, hand) > PinchHitThreshold(side, due, hand) ? player : kNoPlayer;
 }
 
 // A pitcher due up stays in when his side is comfortably ahead and he is fresh,
@@ -181,6 +229,7 @@ void SendUpPinchHitter(int side, uint8_t hitter, int position) {
 }  // namespace
 
 void ForgetHittingFigures() {
+  for (FreshBench& fresh : freshBenches) fresh.known = false;
   for (auto& side : hittingFigures) {
     for (auto& player : side) {
       for (HittingFigures& figures : player) figures.known = false;
@@ -216,8 +265,9 @@ uint8_t FindPositionReplacement(const TeamRecord& team, int position, int side) 
   if (position == kPitcher) return static_cast<uint8_t>(ChooseReliever(side, false));
   int best = -1;
   uint8_t found = kNoPlayer;
-  for (uint8_t player : State().benchList[side]) {
-    if (!IsUnusedAndRested(side, player)) continue;
+  const FreshBench& fresh = FreshBenchOf(side);
+  for (int i = 0; i < fresh.count; ++i) {
+    const uint8_t player = fresh.players[i];
     const PlayerRecord& p = team.playingBlock().players[player];
     if (!CanPlay(p, position)) continue;
     const int score = &team == &SideTeam(side) ? Hitting(side, player)

@@ -9,8 +9,8 @@
 
 namespace vexo {
 
-// Forgets the hitting figures worked out for the players of the previous game;
-// the set-up calls it before a game.
+// Forgets the hitting figures and the fresh bench players worked out for the
+// previous game; the set-up calls it before a game.
 void ForgetHittingFigures();
 
 // ComputeOnBaseAverage and ComputeSluggingAverage of a player, from the figures
