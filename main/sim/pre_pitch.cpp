@@ -286,10 +286,17 @@ bool DecideIntentionalWalk() {
   const PlayerRecord& batter = *CurrentBatter;
   const PlayerRecord& pitcher = *CurrentPitcher;
   const int hand = PitcherHand();
+  // Most plate appearances weigh no intentional walk at all; the batter's
+  // slugging is looked up only when one is.
+  const bool firstOpen = AnyRunnerOn() && !IsBaseOccupied(kFirst);
+  const bool oneOfFirstAndSecond = IsBaseOccupied(kFirst) != IsBaseOccupied(kSecond);
+  const bool lateWithRunnerOnThird = state.inning >= 8 && IsBaseOccupied(kThird) && state.outs < 2 &&
+                                     state.runs[1 - side] <= state.runs[side] && oneOfFirstAndSecond;
+  if (!firstOpen && !lateWithRunnerOnThird) return false;
   const int64_t slugging = SluggingAverageInGame(batter, side, CurrentPlay.batterSlot, hand);
   int64_t w = 10 * SideTeam(side).header.managerSettings[kWalkHimPitchTo];
   bool walk = false;
-  if (AnyRunnerOn() && !IsBaseOccupied(kFirst)) {
+  if (firstOpen) {
     const int nextPlace = state.orderPlace[side] < 9 ? (state.orderPlace[side] + 1) % 9 : 0;
     const uint8_t nextSlot = CurrentGame->battingOrder[side][nextPlace];
     const int batsFrom = BatsSide(batter) == kBatsBoth ? static_cast<int>(kBothSplits) : BatsSide(batter);
@@ -303,9 +310,7 @@ bool DecideIntentionalWalk() {
       if (nextSlugging + 200 < slugging && (slugging > 400 || IsPitcher(next))) walk = Chance(w);
     }
   }
-  const bool oneOfFirstAndSecond = IsBaseOccupied(kFirst) != IsBaseOccupied(kSecond);
-  if (state.inning >= 8 && IsBaseOccupied(kThird) && state.outs < 2 && state.runs[1 - side] <= state.runs[side] &&
-      oneOfFirstAndSecond && slugging > 325 && !IsPitcher(batter)) {
+  if (lateWithRunnerOnThird && slugging > 325 && !IsPitcher(batter)) {
     walk = Chance(w) || walk;
   }
   if (walk) {
