@@ -558,21 +558,23 @@ void CountOutForPitcher() {
 }
 
 namespace {
-void CreditFielding(uint8_t (*column)[2], int position) {
-  const uint8_t slot = FielderSlot(position);
+// Counts for the player at the slot, who plays the position.
+void CreditFielderAt(uint8_t (*column)[2], int position, uint8_t slot) {
   if (slot == kNoPlayer) return;
   const PlayerRecord& player = PlayingCopyOf(FieldingSideNow(), slot);
   ++column[slot][FieldingFit(player, position) == 0 ? 0 : 1];
 }
+void CreditFielding(uint8_t (*column)[2], int position) { CreditFielderAt(column, position, FielderSlot(position)); }
 }  // namespace
 
 void CreditPutoutAndAssist() {
   const int putout = CurrentPlay.putoutFielder;
   const int fielder = CurrentPlay.fielder;
-  if (putout != kNoPlayer) CreditFielding(FieldingBlock().putouts, putout);
-  if (fielder != kNoPlayer && (putout == kNoPlayer || FielderSlot(fielder) != FielderSlot(putout))) {
-    CreditFielding(FieldingBlock().assists, fielder);
-  }
+  const uint8_t putoutSlot = putout != kNoPlayer ? FielderSlot(putout) : kNoPlayer;
+  if (putout != kNoPlayer) CreditFielderAt(FieldingBlock().putouts, putout, putoutSlot);
+  if (fielder == kNoPlayer) return;
+  const uint8_t fielderSlot = FielderSlot(fielder);
+  if (putout == kNoPlayer || fielderSlot != putoutSlot) CreditFielderAt(FieldingBlock().assists, fielder, fielderSlot);
 }
 
 void CreditDoublePlay(int first, int second, int third) {
