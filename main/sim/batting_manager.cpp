@@ -31,12 +31,16 @@ struct HittingFigures {
 };
 HittingFigures hittingFigures[2][kPlayersPerBlock][3];
 
+// Kept out of line so that the look-up of figures already known stays small
+// enough to be inlined where it is asked for.
+[[gnu::noinline]] void WorkOutFigures(HittingFigures& figures, int side, uint8_t player, int split) {
+  const PlayerRecord& p = PlayingCopyOf(side, player);
+  figures = {true, ComputeOnBaseAverage(p, split), ComputeSluggingAverage(p, split)};
+}
+
 const HittingFigures& FiguresOf(int side, uint8_t player, int split) {
   HittingFigures& figures = hittingFigures[side][player][split];
-  if (!figures.known) {
-    const PlayerRecord& p = PlayingCopyOf(side, player);
-    figures = {true, ComputeOnBaseAverage(p, split), ComputeSluggingAverage(p, split)};
-  }
+  if (!figures.known) WorkOutFigures(figures, side, player, split);
   return figures;
 }
 
