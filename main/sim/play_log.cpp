@@ -1,5 +1,7 @@
 #include "main/sim/play_log.h"
 
+#include <cstring>
+
 #include "main/sim/game_record.h"
 #include "main/sim/play_state.h"
 
@@ -16,23 +18,26 @@ void AppendPlayLogEntry(int event, uint32_t advances) {
   entry.sideAndPitcher = static_cast<uint8_t>((game.state.battingSide & 1) | (CurrentPlay.pitcherSlot << 1));
   entry.outsAndBatter = static_cast<uint8_t>((game.state.outs & 3) | (CurrentPlay.batterSlot << 2));
   entry.event = static_cast<uint8_t>(event);
+  // The runners are worked on in local bytes: stores through the record's bytes
+  // would make every later access reload and recompute its address.
+  uint8_t runners[3];
+  uint8_t reachedBy[3] = {kNoPlayer, kNoPlayer, kNoPlayer};
+  std::memcpy(runners, entry.runners, sizeof runners);
   for (int base = 0; base < 3; ++base) {
-    uint8_t& runner = entry.runners[base];
-    if (runner != kNoPlayer) runner = static_cast<uint8_t>((runner & 0x3F) | ((AdvanceField(advances, base) & 3) << 6));
+    // An empty base stays empty: copying its 255 would invent a runner.
+    if (runners[base] == kNoPlayer) continue;
+    runners[base] = static_cast<uint8_t>((runners[base] & 0x3F) | ((AdvanceField(advances, base) & 3) << 6));
+    if (runners[base] == kNoPlayer) continue;  // the written byte reads as an empty base
+    const int reached = base + AdvanceField(advances, base);
+    if (reached < 3) reachedBy[reached] = runners[base] & 0x3F;
   }
+  std::memcpy(entry.runners, runners, sizeof runners);
 
   HalfInningLogCount = count + 1;
   if (count + 1 >= kLogEntriesPerHalf) return;
-  PlayLogEntry& next = game.playLog[half][count + 1];
-  for (uint8_t& runner : next.runners) runner = kNoPlayer;
-  for (int base = 0; base < 3; ++base) {
-    // An empty base stays empty: copying its 255 would invent a runner.
-    if (entry.runners[base] == kNoPlayer) continue;
-    const int reached = base + AdvanceField(advances, base);
-    if (reached < 3) next.runners[reached] = entry.runners[base] & 0x3F;
-  }
   const int batterBase = AdvanceField(advances, kAdvanceBatter);
-  if (batterBase >= 1 && batterBase <= 3) next.runners[batterBase - 1] = CurrentPlay.batterSlot;
+  if (batterBase >= 1 && batterBase <= 3) reachedBy[batterBase - 1] = CurrentPlay.batterSlot;
+  std::memcpy(game.playLog[half][count + 1].runners, reachedBy, sizeof reachedBy);
 }
 
 void ClearPlayLogRunners() {
