@@ -596,6 +596,7 @@ int ForceRunnersOnWalk() {
 }
 
 void ForgetBattedBallTendencies() {
+  ForgetFielderFigures();
   for (auto& side : tendencies) {
     for (auto& player : side) {
       for (BattedBallTendency& t : player) t.known = false;

@@ -7,8 +7,8 @@
 
 namespace vexo {
 
-// Forgets the batted-ball tendencies worked out for the players of the previous
-// game; the set-up calls it before a game.
+// Forgets the batted-ball tendencies and the fielders' figures worked out for the
+// players of the previous game; the set-up calls it before a game.
 void ForgetBattedBallTendencies();
 // Fills depth, ground ball, direction, fielder and infield single of
 // CurrentPlay and counts the batted ball.

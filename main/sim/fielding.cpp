@@ -68,32 +68,26 @@ int OutOfPositionFieldingAverage(const PlayerRecord& player, int position) {
   return std::max({first, second, 0});
 }
 
-int FielderArm(int position) {
-  const uint8_t slot = FielderSlot(position);
-  if (slot == kNoPlayer) return 7;
-  const int side = FieldingSideNow();
-  return LowNibble(HistoricalOf(side, slot).armRange) - OutOfPositionPenalty(PlayingCopyOf(side, slot), position);
-}
-
-int FielderRange(int position) {
-  const uint8_t slot = FielderSlot(position);
-  if (slot == kNoPlayer) return 7;
-  const int side = FieldingSideNow();
-  return HighNibble(HistoricalOf(side, slot).armRange) - OutOfPositionPenalty(PlayingCopyOf(side, slot), position);
-}
-
 int FieldingColumn(const PlayerRecord& player, int position) {
   return FieldingFit(player, position) == 0 || player.position2 == kDesignatedHitter ? 0 : 1;
 }
 
-int CheckFieldingError() {
-  const int position = CurrentPlay.fielder;
-  if (position == kNoPlayer) return 0;
-  const uint8_t slot = FielderSlot(position);
-  if (slot == kNoPlayer) return 0;
-  const int side = FieldingSideNow();
-  const PlayerRecord& fielder = PlayingCopyOf(side, slot);
+namespace {
 
+// What a player brings to a position, worked out once per game: every batted
+// ball asks for arm, range and the error check, and neither the players' records
+// nor their positions change until the finished game is folded in. An entry
+// belongs to the game whose serial it carries.
+struct FielderFigures {
+  uint32_t game = 0;
+  int8_t arm = 0;
+  int8_t range = 0;
+  int16_t safeAverage = 0;  // the draw below which a chance is handled cleanly
+};
+FielderFigures fielderFigures[2][kPlayersPerBlock][9];
+uint32_t gameSerial = 1;
+
+int SafeAverage(const PlayerRecord& fielder, int position) {
   const int fit = FieldingFit(fielder, position);
   int average = fit == 2 ? OutOfPositionFieldingAverage(fielder, position)
                          : static_cast<int>(ComputeFieldingAverage(fielder, fit));
@@ -102,9 +96,57 @@ int CheckFieldingError() {
     average = std::clamp(average, 880, 950);
   }
   if (position >= kLeftField && position <= kRightField) average = std::min(average + (1000 - average) / 2, 1000);
-  average = std::max(average, 880);
-  if (RandomBelow(1000) < average) return 0;
+  return std::max(average, 880);
+}
 
+[[gnu::noinline]] void WorkOutFielderFigures(FielderFigures& figures, int side, uint8_t slot, int position) {
+  const PlayerRecord& fielder = PlayingCopyOf(side, slot);
+  const uint8_t armRange = HistoricalOf(side, slot).armRange;
+  const int penalty = OutOfPositionPenalty(fielder, position);
+  figures.arm = static_cast<int8_t>(LowNibble(armRange) - penalty);
+  figures.range = static_cast<int8_t>(HighNibble(armRange) - penalty);
+  figures.safeAverage = static_cast<int16_t>(SafeAverage(fielder, position));
+  figures.game = gameSerial;
+}
+
+// The figures of the fielding side's player at the slot, who plays the position;
+// a code past the fielding positions is worked out afresh.
+FielderFigures FiguresAt(int side, uint8_t slot, int position) {
+  if (position < 0 || position > kRightField) {
+    FielderFigures figures;
+    WorkOutFielderFigures(figures, side, slot, position);
+    return figures;
+  }
+  FielderFigures& figures = fielderFigures[side][slot][position];
+  if (figures.game != gameSerial) WorkOutFielderFigures(figures, side, slot, position);
+  return figures;
+}
+
+}  // namespace
+
+void ForgetFielderFigures() { ++gameSerial; }
+
+int FielderArm(int position) {
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 7;
+  return FiguresAt(FieldingSideNow(), slot, position).arm;
+}
+
+int FielderRange(int position) {
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 7;
+  return FiguresAt(FieldingSideNow(), slot, position).range;
+}
+
+int CheckFieldingError() {
+  const int position = CurrentPlay.fielder;
+  if (position == kNoPlayer) return 0;
+  const uint8_t slot = FielderSlot(position);
+  if (slot == kNoPlayer) return 0;
+  const int side = FieldingSideNow();
+  if (RandomBelow(1000) < FiguresAt(side, slot, position).safeAverage) return 0;
+
+  const PlayerRecord& fielder = PlayingCopyOf(side, slot);
   GameRecord& game = *CurrentGame;
   CurrentPlay.error = 1;
   ++game.sides[side].fieldingErrors[slot][FieldingColumn(fielder, position)];

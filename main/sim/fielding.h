@@ -18,6 +18,9 @@ int OutOfPositionPenalty(const PlayerRecord& player, int position);
 // The better of his two positions' fielding averages less 50 per penalty step.
 int OutOfPositionFieldingAverage(const PlayerRecord& player, int position);
 
+// Forgets the fielders' figures worked out for the previous game.
+void ForgetFielderFigures();
+
 // Arm and range of the fielder at a position, less his penalty (signed); a
 // position nobody holds counts as neutral (7).
 int FielderArm(int position);
