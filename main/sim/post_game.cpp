@@ -148,12 +148,18 @@ void AddHandedCounter(const SeasonRows<Rows>& rows, uint64_t slots, uint64_t lat
   });
 }
 
-// The slots with a late-and-close or scoring-position count in any of the arrays.
+// The slots with a late-and-close or scoring-position count in any of the arrays: the
+// two entries lie side by side and are read as one.
+static_assert(kSituationScoringPosition == kSituationLateClose + 1);
 uint64_t SlotsLateOrScoring(std::initializer_list<const uint8_t (*)[kPlayersPerBlock][kSituationCount]> arrays) {
   uint64_t slots = 0;
   for (int k = 0; k < kPlayersPerBlock; ++k) {
-    uint8_t any = 0;
-    for (const auto* counts : arrays) any |= (*counts)[k][kSituationLateClose] | (*counts)[k][kSituationScoringPosition];
+    uint16_t any = 0;
+    for (const auto* counts : arrays) {
+      uint16_t both;
+      std::memcpy(&both, &(*counts)[k][kSituationLateClose], sizeof both);
+      any |= both;
+    }
     slots |= uint64_t{any != 0} << k;
   }
   return slots;
