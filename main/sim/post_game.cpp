@@ -1,10 +1,10 @@
 #include "main/sim/post_game.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
-#include <iterator>
+#include <initializer_list>
 #include <memory>
 
 #include "main/data/calendar.h"
@@ -50,66 +50,6 @@ void CountDecision(TeamHeader& team, bool won) {
   UpdateLastResults(team, won);
 }
 
-// The widths of the SideBlock's arrays after daysOut, in their order: [40] counters are
-// 1 wide, pairs by hand 2, situation groups 11.
-constexpr uint8_t kCounterWidths[] = {
-    1, 1, 1, 1, 1, 1, 1, 1,                // runs .. caughtStealing
-    2, 2, 2, 2, 2, 2, 2,                   // atBats .. strikeouts
-    11, 11, 11, 11, 11, 11, 11,            // situationAtBats .. situationStrikeouts
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,          // groundBalls .. pinchHomeRuns
-    2, 2, 2, 2,                            // putouts .. doublePlays
-    1, 1, 1, 1, 1, 1,                      // passedBalls .. runsAllowed
-    2, 2, 2, 2, 2, 2, 2,                   // battersFaced .. strikeoutsPitched
-    11, 11, 11, 11, 11, 11, 11,            // situationBattersFaced .. situationStrikeoutsPitched
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,          // intentionalWalksIssued .. flyBallsInducedOpposite
-};
-
-// The offset in a SideBlock of the counter array with that index.
-constexpr std::size_t CounterArrayOffset(std::size_t index) {
-  std::size_t offset = kPlayersPerBlock;
-  for (std::size_t i = 0; i < index; ++i) offset += kPlayersPerBlock * kCounterWidths[i];
-  return offset;
-}
-static_assert(CounterArrayOffset(8) == offsetof(SideBlock, atBats));
-static_assert(CounterArrayOffset(15) == offsetof(SideBlock, situationAtBats));
-static_assert(CounterArrayOffset(22) == offsetof(SideBlock, groundBalls));
-static_assert(CounterArrayOffset(32) == offsetof(SideBlock, putouts));
-static_assert(CounterArrayOffset(36) == offsetof(SideBlock, passedBalls));
-static_assert(CounterArrayOffset(42) == offsetof(SideBlock, battersFaced));
-static_assert(CounterArrayOffset(49) == offsetof(SideBlock, situationBattersFaced));
-static_assert(CounterArrayOffset(56) == offsetof(SideBlock, intentionalWalksIssued));
-static_assert(CounterArrayOffset(std::size(kCounterWidths)) == sizeof(SideBlock));
-
-// ORs an array's bytes into acc: a byte loop of fixed length, which the compiler turns
-// into whole vectors.
-template <std::size_t N>
-void OrBytes(uint8_t (&acc)[N], const uint8_t* bytes) {
-  for (std::size_t i = 0; i < N; ++i) acc[i] |= bytes[i];
-}
-
-// The slots (bit k for slot k) that any counter of the side names. Most of a roster
-// stays out of a game: its counters are zero and add nothing. The arrays of each width
-// are ORed together a vector at a time, so that the block is read once, instead of
-// adding every counter of every slot.
-uint64_t SlotsWithCounters(const SideBlock& side) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&side);
-  uint8_t single[kPlayersPerBlock] = {}, pair[kPlayersPerBlock * 2] = {}, group[kPlayersPerBlock * 11] = {};
-  std::size_t offset = kPlayersPerBlock;
-  for (uint8_t width : kCounterWidths) {
-    if (width == 1) OrBytes(single, bytes + offset);
-    else if (width == 2) OrBytes(pair, bytes + offset);
-    else OrBytes(group, bytes + offset);
-    offset += kPlayersPerBlock * std::size_t{width};
-  }
-  uint64_t slots = 0;
-  for (int k = 0; k < kPlayersPerBlock; ++k) {
-    uint8_t any = single[k] | pair[2 * k] | pair[2 * k + 1];
-    for (int j = 0; j < 11; ++j) any |= group[11 * k + j];
-    if (any != 0) slots |= uint64_t{1} << k;
-  }
-  return slots;
-}
-
 // Situation entry of the month of the universe's current day.
 int MonthSituation() {
   const int month = MonthFromSeasonDay(CurrentUniverse->currentDay.get());
@@ -118,35 +58,111 @@ int MonthSituation() {
   return kSituationApril;
 }
 
-// The situation entries a game's whole-game counts go into, besides months.
+void Add(le16& counter, int value) { counter.set(static_cast<uint16_t>(counter.get() + value)); }
+void Add(uint8_t& counter, int value) { counter = static_cast<uint8_t>(counter + value); }
+
+// The word of eight counters at bytes (the first lowest) with the top bit of each
+// nonzero counter set and all other bits clear.
+uint64_t NonzeroMarks(const uint8_t* bytes) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return (((word & kLow7) + kLow7) | word) & ~kLow7;
+}
+
+// The slots (bit k for slot k) whose counter is nonzero, eight at a time: the product
+// moves the mark of byte i to bit 56 + i, and no two marks meet or carry.
+uint64_t SlotsCounted(const uint8_t (&counts)[kPlayersPerBlock]) {
+  uint64_t slots = 0;
+  for (int w = 0; w < kPlayersPerBlock / 8; ++w)
+    slots |= (((NonzeroMarks(counts + 8 * w) >> 7) * 0x0102040810204080) >> 56) << (8 * w);
+  return slots;
+}
+
+// The slots with a nonzero count of either hand, four at a time, as above.
+uint64_t SlotsCounted(const uint8_t (&counts)[kPlayersPerBlock][2]) {
+  uint64_t slots = 0;
+  for (int w = 0; w < kPlayersPerBlock / 4; ++w) {
+    const uint64_t marks = NonzeroMarks(counts[4 * w]);
+    const uint64_t bySlot = ((marks | (marks >> 8)) >> 7) & 0x0001000100010001;
+    slots |= ((bySlot * 0x1000200040008000) >> 60) << (4 * w);
+  }
+  return slots;
+}
+
+template <typename Visit>
+void ForEachSlot(uint64_t slots, Visit visit) {
+  for (; slots != 0; slots &= slots - 1) visit(std::countr_zero(slots));
+}
+
+bool Holds(uint64_t slots, int slot) { return (slots >> slot) & 1; }
+
+// The season rows a side's game goes into: `slots` (bit k for slot k) names them,
+// row(k) is slot k's record.
+template <typename Rows>
+struct SeasonRows {
+  Rows row;
+  uint64_t slots;
+  uint64_t pitchers;  // the slots that pitched: their pitching counters count
+  uint64_t home;      // the slots whose player belongs to the home team
+};
+
+// The situation entries a game's whole-game counts go into; the home entry goes by player.
 struct GameSituations {
   int month;
   bool dayGame;
-  bool home;
   bool turf;
 };
 
-void Add(le16& counter, int value) { counter.set(static_cast<uint16_t>(counter.get() + value)); }
-void Add(uint8_t& counter, int value) { counter = static_cast<uint8_t>(counter + value); }
-void AddPair(SplitPair& pair, int hand, int value) { Add(pair.words[hand], value); }
-
-// Takes both hands' counts at once: the counters wrap, so one sum adds what two adds
-// would. Most counts of a game are zero and change nothing.
-template <typename Counter>
-void AddToSituations(Counter (&counts)[kSituationCount], const uint8_t (&byHand)[2], const GameSituations& where) {
-  const int value = byHand[0] + byHand[1];
-  if (value == 0) return;
-  Add(counts[where.month], value);
-  if (where.dayGame) Add(counts[kSituationDayGame], value);
-  if (where.home) Add(counts[kSituationHome], value);
-  if (where.turf) Add(counts[kSituationSurface], value);
+// One side's counter array of one byte a slot into the rows' counter.
+template <typename Rows>
+void AddCounter(const SeasonRows<Rows>& rows, uint64_t slots, const uint8_t (&game)[kPlayersPerBlock],
+                le16 PlayerRecord::*counter) {
+  ForEachSlot(SlotsCounted(game) & slots, [&](int k) { Add(rows.row(k).*counter, game[k]); });
 }
 
-// The game itself counts only the late-and-close and scoring-position entries.
-template <typename Counter>
-void AddLateAndScoring(Counter (&counts)[kSituationCount], const uint8_t (&game)[kSituationCount]) {
-  Add(counts[kSituationLateClose], game[kSituationLateClose]);
-  Add(counts[kSituationScoringPosition], game[kSituationScoringPosition]);
+// A counter by hand: into the pair and, both hands at once (the counters wrap, so one
+// sum adds what two adds would), into the month's and the game's situation entries.
+// The game itself counts only the late-and-close and scoring-position entries, of the
+// slots in `late`.
+template <typename Rows, typename Counter>
+void AddHandedCounter(const SeasonRows<Rows>& rows, uint64_t slots, uint64_t late, const GameSituations& where,
+                      const uint8_t (&byHand)[kPlayersPerBlock][2],
+                      const uint8_t (&bySituation)[kPlayersPerBlock][kSituationCount], SplitPair PlayerRecord::*pair,
+                      Counter (PlayerRecord::*situations)[kSituationCount]) {
+  ForEachSlot(SlotsCounted(byHand) & slots, [&](int k) {
+    PlayerRecord& p = rows.row(k);
+    for (int h = 0; h < 2; ++h) Add((p.*pair).words[h], byHand[k][h]);
+    const int value = byHand[k][0] + byHand[k][1];
+    Counter(&counts)[kSituationCount] = p.*situations;
+    Add(counts[where.month], value);
+    if (where.dayGame) Add(counts[kSituationDayGame], value);
+    if (Holds(rows.home, k)) Add(counts[kSituationHome], value);
+    if (where.turf) Add(counts[kSituationSurface], value);
+  });
+  ForEachSlot(late & slots, [&](int k) {
+    Counter(&counts)[kSituationCount] = rows.row(k).*situations;
+    Add(counts[kSituationLateClose], bySituation[k][kSituationLateClose]);
+    Add(counts[kSituationScoringPosition], bySituation[k][kSituationScoringPosition]);
+  });
+}
+
+// The slots with a late-and-close or scoring-position count in any of the arrays: the
+// two entries lie side by side and are read as one.
+static_assert(kSituationScoringPosition == kSituationLateClose + 1);
+uint64_t SlotsLateOrScoring(std::initializer_list<const uint8_t (*)[kPlayersPerBlock][kSituationCount]> arrays) {
+  uint64_t slots = 0;
+  for (int k = 0; k < kPlayersPerBlock; ++k) {
+    uint16_t any = 0;
+    for (const auto* counts : arrays) {
+      uint16_t both;
+      std::memcpy(&both, &(*counts)[k][kSituationLateClose], sizeof both);
+      any |= both;
+    }
+    slots |= uint64_t{any != 0} << k;
+  }
+  return slots;
 }
 
 void AddDecisions(PlayerRecord& p, int side, int slot) {
@@ -184,126 +200,128 @@ void AddAppearance(PlayerRecord& p, int side, int slot) {
   }
 }
 
-void AddPlainCounters(PlayerRecord& p, const SideBlock& g, int k) {
-  Add(p.runs, g.runs[k]);
-  Add(p.stolenBases, g.stolenBases[k]);
-  Add(p.caughtStealing, g.caughtStealing[k]);
-  Add(p.runsBattedIn, g.runsBattedIn[k]);
-  Add(p.sacrificeFlies, g.sacrificeFlies[k]);
-  Add(p.sacrificeHits, g.sacrificeHits[k]);
-  Add(p.intentionalWalks, g.intentionalWalks[k]);
-  Add(p.passedBalls, g.passedBalls[k]);
-  Add(p.hitByPitch, g.hitByPitch[k]);
-  Add(p.groundedIntoDoublePlays, g.groundedIntoDoublePlays[k]);
-  Add(p.groundBalls, g.groundBalls[k]);
-  Add(p.groundBallsPulled, g.groundBallsPulled[k]);
-  Add(p.groundBallsOpposite, g.groundBallsOpposite[k]);
-  Add(p.flyBallsPulled, g.flyBallsPulled[k]);
-  Add(p.flyBallsOpposite, g.flyBallsOpposite[k]);
-  Add(p.pinchAtBats, g.pinchAtBats[k]);
-  Add(p.pinchHits, g.pinchHits[k]);
-  Add(p.pinchHomeRuns, g.pinchHomeRuns[k]);
-  Add(p.runnersCaughtStealing, g.runnersCaughtStealing[k]);
-  Add(p.stealAttemptsAgainst, g.stealAttemptsAgainst[k]);
-}
-
-// A designated hitter's pair element goes to his other position's element.
-void AddFielding(PlayerRecord& p, const SideBlock& g, int k) {
-  for (int j = 0; j < 2; ++j) {
-    const uint8_t position = j == 0 ? p.position1 : p.position2;
-    const int element = position == kDesignatedHitter ? 1 - j : j;
-    Add(p.putouts[element], g.putouts[k][j]);
-    Add(p.assists[element], g.assists[k][j]);
-    Add(p.fieldingErrors[element], g.fieldingErrors[k][j]);
-    Add(p.doublePlays[element], g.doublePlays[k][j]);
-  }
-}
-
-void AddPitching(PlayerRecord& p, const SideBlock& g, int k, const GameSituations& where) {
+// Innings go in even when none were pitched: adding carries the thirds.
+void AddInningsAndEarnedRuns(PlayerRecord& p, const SideBlock& g, int k) {
   p.inningsPitched.set(AddInnings(p.inningsPitched.get(), g.inningsPitched[k]));
   // A game handed back by the action program may not be limited yet.
   Add(p.earnedRuns, std::min(g.earnedRuns[k], g.runsAllowed[k]));
-  Add(p.runsAllowed, g.runsAllowed[k]);
-  Add(p.intentionalWalksIssued, g.intentionalWalksIssued[k]);
-  Add(p.balks, g.balks[k]);
-  Add(p.wildPitches, g.wildPitches[k]);
-  Add(p.hitBatsmen, g.hitBatsmen[k]);
-  Add(p.inducedDoublePlays, g.inducedDoublePlays[k]);
-  Add(p.groundBallsInduced, g.groundBallsInduced[k]);
-  Add(p.groundBallsInducedPulled, g.groundBallsInducedPulled[k]);
-  Add(p.groundBallsInducedOpposite, g.groundBallsInducedOpposite[k]);
-  Add(p.flyBallsInducedPulled, g.flyBallsInducedPulled[k]);
-  Add(p.flyBallsInducedOpposite, g.flyBallsInducedOpposite[k]);
-  for (int h = 0; h < 2; ++h) {
-    AddPair(p.battersFaced, h, g.battersFaced[k][h]);
-    AddPair(p.hitsAllowed, h, g.hitsAllowed[k][h]);
-    AddPair(p.doublesAllowed, h, g.doublesAllowed[k][h]);
-    AddPair(p.triplesAllowed, h, g.triplesAllowed[k][h]);
-    AddPair(p.homeRunsAllowed, h, g.homeRunsAllowed[k][h]);
-    AddPair(p.walksAllowed, h, g.walksAllowed[k][h]);
-    AddPair(p.strikeoutsPitched, h, g.strikeoutsPitched[k][h]);
-  }
-  AddToSituations(p.situationBattersFaced, g.battersFaced[k], where);
-  AddToSituations(p.situationHitsAllowed, g.hitsAllowed[k], where);
-  AddToSituations(p.situationDoublesAllowed, g.doublesAllowed[k], where);
-  AddToSituations(p.situationTriplesAllowed, g.triplesAllowed[k], where);
-  AddToSituations(p.situationHomeRunsAllowed, g.homeRunsAllowed[k], where);
-  AddToSituations(p.situationWalksAllowed, g.walksAllowed[k], where);
-  AddToSituations(p.situationStrikeoutsPitched, g.strikeoutsPitched[k], where);
-  AddLateAndScoring(p.situationBattersFaced, g.situationBattersFaced[k]);
-  AddLateAndScoring(p.situationHitsAllowed, g.situationHitsAllowed[k]);
-  AddLateAndScoring(p.situationDoublesAllowed, g.situationDoublesAllowed[k]);
-  AddLateAndScoring(p.situationTriplesAllowed, g.situationTriplesAllowed[k]);
-  AddLateAndScoring(p.situationHomeRunsAllowed, g.situationHomeRunsAllowed[k]);
-  AddLateAndScoring(p.situationWalksAllowed, g.situationWalksAllowed[k]);
-  AddLateAndScoring(p.situationStrikeoutsPitched, g.situationStrikeoutsPitched[k]);
 }
 
-void AddBatting(PlayerRecord& p, const SideBlock& g, int k, const GameSituations& where) {
-  for (int h = 0; h < 2; ++h) {
-    AddPair(p.atBats, h, g.atBats[k][h]);
-    AddPair(p.hits, h, g.hits[k][h]);
-    AddPair(p.doubles, h, g.doubles[k][h]);
-    AddPair(p.triples, h, g.triples[k][h]);
-    AddPair(p.homeRuns, h, g.homeRuns[k][h]);
-    AddPair(p.walks, h, g.walks[k][h]);
-    AddPair(p.strikeouts, h, g.strikeouts[k][h]);
-  }
-  AddToSituations(p.situationAtBats, g.atBats[k], where);
-  AddToSituations(p.situationHits, g.hits[k], where);
-  AddToSituations(p.situationDoubles, g.doubles[k], where);
-  AddToSituations(p.situationTriples, g.triples[k], where);
-  AddToSituations(p.situationHomeRuns, g.homeRuns[k], where);
-  AddToSituations(p.situationWalks, g.walks[k], where);
-  AddToSituations(p.situationStrikeouts, g.strikeouts[k], where);
-  AddLateAndScoring(p.situationAtBats, g.situationAtBats[k]);
-  AddLateAndScoring(p.situationHits, g.situationHits[k]);
-  AddLateAndScoring(p.situationDoubles, g.situationDoubles[k]);
-  AddLateAndScoring(p.situationTriples, g.situationTriples[k]);
-  AddLateAndScoring(p.situationHomeRuns, g.situationHomeRuns[k]);
-  AddLateAndScoring(p.situationWalks, g.situationWalks[k]);
-  AddLateAndScoring(p.situationStrikeouts, g.situationStrikeouts[k]);
-}
-
-void AddPlayerGame(PlayerRecord& p, int side, int slot, int month) {
+// What every slot of the rows takes from the game, its counters aside, and the rows'
+// pitchers and home players.
+template <typename Rows>
+SeasonRows<Rows> AddAppearances(Rows row, uint64_t slots, int side) {
   const GameState& state = CurrentGame->state;
   const SideBlock& g = CurrentGame->sides[side];
-  const GameSituations where{month, state.nightGame == 0, p.teamCode == GameHomeTeam->header.teamCode,
-                             state.parkSurface != 0};
-  AddDecisions(p, side, slot);
-  AddAppearance(p, side, slot);
-  AddPlainCounters(p, g, slot);
-  AddFielding(p, g, slot);
-  if (state.boxPosition[side][slot] == kPitcher) AddPitching(p, g, slot, where);
-  AddBatting(p, g, slot, where);
+  const uint8_t homeTeam = GameHomeTeam->header.teamCode;
+  SeasonRows<Rows> rows{row, slots, 0, 0};
+  ForEachSlot(slots, [&](int k) {
+    PlayerRecord& p = row(k);
+    AddDecisions(p, side, k);
+    AddAppearance(p, side, k);
+    if (p.teamCode == homeTeam) rows.home |= uint64_t{1} << k;
+    if (state.boxPosition[side][k] != kPitcher) return;
+    rows.pitchers |= uint64_t{1} << k;
+    AddInningsAndEarnedRuns(p, g, k);
+  });
+  return rows;
 }
 
-// AddPlayerGame for a slot whose counters are all zero: what adding them still changes
-// is the decisions, the appearance and the innings' carry of the thirds.
-void AddGameWithoutCounters(PlayerRecord& p, int side, int slot) {
-  AddDecisions(p, side, slot);
-  AddAppearance(p, side, slot);
-  if (CurrentGame->state.boxPosition[side][slot] == kPitcher) p.inningsPitched.set(AddInnings(p.inningsPitched.get(), 0));
+// A designated hitter's pair element goes to his other position's element.
+template <typename Rows>
+void AddFielding(const SeasonRows<Rows>& rows, const uint8_t (&game)[kPlayersPerBlock][2], le16 (PlayerRecord::*counter)[2]) {
+  ForEachSlot(SlotsCounted(game) & rows.slots, [&](int k) {
+    PlayerRecord& p = rows.row(k);
+    for (int j = 0; j < 2; ++j) {
+      const uint8_t position = j == 0 ? p.position1 : p.position2;
+      Add((p.*counter)[position == kDesignatedHitter ? 1 - j : j], game[k][j]);
+    }
+  });
+}
+
+// The side's counter arrays of one byte a slot and the season counters they go into.
+struct CounterPair {
+  uint8_t (SideBlock::*game)[kPlayersPerBlock];
+  le16 PlayerRecord::*season;
+};
+constexpr CounterPair kBattingCounters[] = {
+    {&SideBlock::runs, &PlayerRecord::runs},
+    {&SideBlock::stolenBases, &PlayerRecord::stolenBases},
+    {&SideBlock::caughtStealing, &PlayerRecord::caughtStealing},
+    {&SideBlock::runsBattedIn, &PlayerRecord::runsBattedIn},
+    {&SideBlock::sacrificeFlies, &PlayerRecord::sacrificeFlies},
+    {&SideBlock::sacrificeHits, &PlayerRecord::sacrificeHits},
+    {&SideBlock::intentionalWalks, &PlayerRecord::intentionalWalks},
+    {&SideBlock::passedBalls, &PlayerRecord::passedBalls},
+    {&SideBlock::hitByPitch, &PlayerRecord::hitByPitch},
+    {&SideBlock::groundedIntoDoublePlays, &PlayerRecord::groundedIntoDoublePlays},
+    {&SideBlock::groundBalls, &PlayerRecord::groundBalls},
+    {&SideBlock::groundBallsPulled, &PlayerRecord::groundBallsPulled},
+    {&SideBlock::groundBallsOpposite, &PlayerRecord::groundBallsOpposite},
+    {&SideBlock::flyBallsPulled, &PlayerRecord::flyBallsPulled},
+    {&SideBlock::flyBallsOpposite, &PlayerRecord::flyBallsOpposite},
+    {&SideBlock::pinchAtBats, &PlayerRecord::pinchAtBats},
+    {&SideBlock::pinchHits, &PlayerRecord::pinchHits},
+    {&SideBlock::pinchHomeRuns, &PlayerRecord::pinchHomeRuns},
+    {&SideBlock::runnersCaughtStealing, &PlayerRecord::runnersCaughtStealing},
+    {&SideBlock::stealAttemptsAgainst, &PlayerRecord::stealAttemptsAgainst},
+};
+// Earned runs and innings aside, which do not simply add.
+constexpr CounterPair kPitchingCounters[] = {
+    {&SideBlock::runsAllowed, &PlayerRecord::runsAllowed},
+    {&SideBlock::intentionalWalksIssued, &PlayerRecord::intentionalWalksIssued},
+    {&SideBlock::balks, &PlayerRecord::balks},
+    {&SideBlock::wildPitches, &PlayerRecord::wildPitches},
+    {&SideBlock::hitBatsmen, &PlayerRecord::hitBatsmen},
+    {&SideBlock::inducedDoublePlays, &PlayerRecord::inducedDoublePlays},
+    {&SideBlock::groundBallsInduced, &PlayerRecord::groundBallsInduced},
+    {&SideBlock::groundBallsInducedPulled, &PlayerRecord::groundBallsInducedPulled},
+    {&SideBlock::groundBallsInducedOpposite, &PlayerRecord::groundBallsInducedOpposite},
+    {&SideBlock::flyBallsInducedPulled, &PlayerRecord::flyBallsInducedPulled},
+    {&SideBlock::flyBallsInducedOpposite, &PlayerRecord::flyBallsInducedOpposite},
+};
+
+// The side's game into the rows, a counter array at a time: the arrays are read in
+// their order, and only the nonzero counters touch a row.
+template <typename Rows>
+void AddSideGame(Rows row, uint64_t slots, int side, int month) {
+  const GameState& state = CurrentGame->state;
+  const SideBlock& g = CurrentGame->sides[side];
+  const SeasonRows<Rows> rows = AddAppearances(row, slots, side);
+  const GameSituations where{month, state.nightGame == 0, state.parkSurface != 0};
+  const uint64_t all = rows.slots, pitchers = rows.pitchers;
+  const uint64_t battingLate =
+      SlotsLateOrScoring({&g.situationAtBats, &g.situationHits, &g.situationDoubles, &g.situationTriples,
+                          &g.situationHomeRuns, &g.situationWalks, &g.situationStrikeouts});
+  const uint64_t pitchingLate = SlotsLateOrScoring(
+      {&g.situationBattersFaced, &g.situationHitsAllowed, &g.situationDoublesAllowed, &g.situationTriplesAllowed,
+       &g.situationHomeRunsAllowed, &g.situationWalksAllowed, &g.situationStrikeoutsPitched});
+  using P = PlayerRecord;
+  for (const auto& [game, season] : kBattingCounters) AddCounter(rows, all, g.*game, season);
+  AddFielding(rows, g.putouts, &P::putouts);
+  AddFielding(rows, g.assists, &P::assists);
+  AddFielding(rows, g.fieldingErrors, &P::fieldingErrors);
+  AddFielding(rows, g.doublePlays, &P::doublePlays);
+  for (const auto& [game, season] : kPitchingCounters) AddCounter(rows, pitchers, g.*game, season);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.battersFaced, g.situationBattersFaced, &P::battersFaced, &P::situationBattersFaced);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.hitsAllowed, g.situationHitsAllowed, &P::hitsAllowed, &P::situationHitsAllowed);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.doublesAllowed, g.situationDoublesAllowed, &P::doublesAllowed,
+                   &P::situationDoublesAllowed);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.triplesAllowed, g.situationTriplesAllowed, &P::triplesAllowed,
+                   &P::situationTriplesAllowed);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.homeRunsAllowed, g.situationHomeRunsAllowed, &P::homeRunsAllowed,
+                   &P::situationHomeRunsAllowed);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.walksAllowed, g.situationWalksAllowed, &P::walksAllowed,
+                   &P::situationWalksAllowed);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.strikeoutsPitched, g.situationStrikeoutsPitched, &P::strikeoutsPitched,
+                   &P::situationStrikeoutsPitched);
+  AddHandedCounter(rows, all, battingLate, where, g.atBats, g.situationAtBats, &P::atBats, &P::situationAtBats);
+  AddHandedCounter(rows, all, battingLate, where, g.hits, g.situationHits, &P::hits, &P::situationHits);
+  AddHandedCounter(rows, all, battingLate, where, g.doubles, g.situationDoubles, &P::doubles, &P::situationDoubles);
+  AddHandedCounter(rows, all, battingLate, where, g.triples, g.situationTriples, &P::triples, &P::situationTriples);
+  AddHandedCounter(rows, all, battingLate, where, g.homeRuns, g.situationHomeRuns, &P::homeRuns, &P::situationHomeRuns);
+  AddHandedCounter(rows, all, battingLate, where, g.walks, g.situationWalks, &P::walks, &P::situationWalks);
+  AddHandedCounter(rows, all, battingLate, where, g.strikeouts, g.situationStrikeouts, &P::strikeouts, &P::situationStrikeouts);
 }
 
 void CopyStatusToOtherBlocks(TeamRecord& team, int slot) {
@@ -370,19 +388,14 @@ void RecordLeagueResults(const GameRecord& game) {
   CopyStandingsOfTeam(*GameVisitingTeam, state.visitorCode);
 }
 
-void AddPlayerGameToSeason(PlayerRecord& p, int side, int slot) { AddPlayerGame(p, side, slot, MonthSituation()); }
+void AddPlayerGameToSeason(PlayerRecord& p, int side, int slot) {
+  AddSideGame([&p](int) -> PlayerRecord& { return p; }, uint64_t{1} << slot, side, MonthSituation());
+}
 
 void AddGameToSeasonStats(TeamRecord& team, int side) {
-  const int month = MonthSituation();
-  const uint64_t counted = SlotsWithCounters(CurrentGame->sides[side]);
-  for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
-    PlayerRecord& p = team.seasonBlock().players[slot];
-    if ((counted >> slot) & 1) {
-      AddPlayerGame(p, side, slot, month);
-    } else {
-      AddGameWithoutCounters(p, side, slot);
-    }
-  }
+  PlayerRecord* season = team.seasonBlock().players;
+  constexpr uint64_t kAllSlots = (uint64_t{1} << kPlayersPerBlock) - 1;
+  AddSideGame([season](int k) -> PlayerRecord& { return season[k]; }, kAllSlots, side, MonthSituation());
 }
 
 void CopyPlayerStatusBytes() {

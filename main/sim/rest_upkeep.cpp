@@ -8,12 +8,13 @@ namespace {
 
 constexpr uint8_t kLastRestDay = 129;
 
+// Most players owe no days: their days byte is looked at before their name, which lies
+// in another part of another block.
 bool CountDownTeam(TeamRecord& team) {
   bool changed = false;
   for (int slot = 0; slot < kPlayersPerBlock; ++slot) {
-    if (!IsSlotInUse(team.historicalBlock().players[slot])) continue;
     const uint8_t days = team.playingBlock().players[slot].daysOut;
-    if (days == 0) continue;
+    if (days == 0 || !IsSlotInUse(team.historicalBlock().players[slot])) continue;
     const uint8_t left = days == kLastRestDay ? 0 : static_cast<uint8_t>(days - 1);
     for (int block : {kHistoricalBlock, kSeasonBlock, kCareerBlock, kPlayingBlock}) {
       team.blocks[block].players[slot].daysOut = left;
