@@ -1,6 +1,7 @@
 #include "main/screens/draft/draft_profile_screen.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -30,7 +31,10 @@ constexpr int kItemY0 = 136, kItemStep = 25;
 constexpr uint32_t kFirstItem = 18, kTotalLabel = 26, kTeamName = 36;
 constexpr const char* kItems[kDraftProfileItems] = {"STARTERS", "CLOSERS", "MIDDLE RELIEF", "SPEED",
                                                     "POWER",    "BATTING AVERAGE", "DEFENSE"};
-constexpr std::size_t kKeptBytes = 23;  // the percentages, the preset and what follows them
+// RESTORE puts back the percentages, the preset and the manager settings stored after them.
+constexpr std::size_t kKeptBytes = sizeof(TeamHeader::draftSettings) + sizeof(TeamHeader::managerSettings);
+static_assert(offsetof(TeamHeader, managerSettings) == offsetof(TeamHeader, draftSettings) + sizeof(TeamHeader::draftSettings));
+static_assert(kKeptBytes == 23);
 constexpr uint32_t kNewTeamCode = 257;
 
 std::array<uint8_t, kKeptBytes> kept{};
@@ -38,6 +42,8 @@ std::optional<uint32_t> selectedPercent;
 
 DraftTeamBlock& Block() { return DraftWorkspace->blocks[ProfileRowShown % kDraftRows]; }
 uint8_t* Settings() { return Block().header.draftSettings; }
+// The kept bytes span two fields, so they are reached through the header's own bytes.
+uint8_t* KeptBytes() { return reinterpret_cast<uint8_t*>(&Block().header) + offsetof(TeamHeader, draftSettings); }
 bool Custom() { return Settings()[kProfilePresetByte] == kCustomProfile; }
 
 void DrawOwn() {
@@ -61,7 +67,7 @@ void RedrawReloaded() {
 void RedrawRestored() { Redraw(kRedrawRestore); }
 
 void ProfileInit() {
-  if (DraftWorkspace) std::memcpy(kept.data(), Settings(), kKeptBytes);
+  if (DraftWorkspace) std::memcpy(kept.data(), KeptBytes(), kKeptBytes);
   selectedPercent.reset();
   CurrentControlIndex = kNoControl;
   Redraw(kRedrawOver);
@@ -129,7 +135,7 @@ uint32_t Click(uint32_t control) {
   }
   if (control == kProfileNewTeam) return kNewTeamCode;
   if (control == kProfileRestore) {
-    std::memcpy(Settings(), kept.data(), kKeptBytes);
+    std::memcpy(KeptBytes(), kept.data(), kKeptBytes);
     Redraw(kRedrawRestore);
   }
   return kKeepScreen;

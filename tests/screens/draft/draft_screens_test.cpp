@@ -209,6 +209,21 @@ TEST_F(DraftScreenTest, ACustomPercentageTakesTypedDigitsAndTheProfileTotals100A
   EXPECT_EQ(block.header.draftSettings[kProfilePresetByte], kCustomProfile);
 }
 
+// RESTORE puts back the profile and the manager settings stored after it as they were
+// when the screen opened, and writes nothing past them.
+TEST_F(DraftScreenTest, RestoreTakesTheProfileBackToItsStateWhenTheScreenOpened) {
+  ProfileRowShown = DraftOfThree()[1];
+  DraftTeamBlock& block = DraftWorkspace->blocks[ProfileRowShown];
+  ApplyDraftProfilePreset(block, 2);
+  for (int k = 0; k < kManagerSettings; ++k) block.header.managerSettings[k] = static_cast<uint8_t>(40 + k);
+  const DraftTeamBlock opened = block;
+  ClickOn(kGeneralManagerProfileScreen, kProfilePresetTicks + 4);
+  ClickOn(kGeneralManagerProfileScreen, kProfileRestore);
+  Menu(2, 0);
+  EXPECT_EQ(RunScreen(kGeneralManagerProfileScreen), kDraftDayCode);
+  EXPECT_EQ(std::memcmp(&block, &opened, sizeof block), 0);
+}
+
 TEST_F(DraftScreenTest, TeamsChangedBeforeTheDraftAreWrittenAndKeptAcrossIt) {
   EndDraft(0);
   CurrentSystemRecord->handOverCode = kHandOverMainLoop;
