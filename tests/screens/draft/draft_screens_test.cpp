@@ -34,7 +34,6 @@ namespace vexo::testing {
 namespace {
 
 constexpr uint32_t kDraftDayCode = 0x20;
-constexpr uint32_t kDraftRulesCode = 0x10;
 
 std::string CellOf(int screen, uint32_t control, uint32_t cell = 0) {
   SetCurrentScreen(screen);
