@@ -281,6 +281,35 @@ constexpr CounterPair kPitchingCounters[] = {
     {&SideBlock::flyBallsInducedOpposite, &PlayerRecord::flyBallsInducedOpposite},
 };
 
+// The side's counters by hand with byte-wide situation entries, and the season
+// counters they go into; batters faced and at-bats have word-wide entries of their own.
+struct HandedCounter {
+  uint8_t (SideBlock::*byHand)[kPlayersPerBlock][2];
+  uint8_t (SideBlock::*bySituation)[kPlayersPerBlock][kSituationCount];
+  SplitPair PlayerRecord::*pair;
+  uint8_t (PlayerRecord::*situations)[kSituationCount];
+};
+constexpr HandedCounter kPitchingHandedCounters[] = {
+    {&SideBlock::hitsAllowed, &SideBlock::situationHitsAllowed, &PlayerRecord::hitsAllowed, &PlayerRecord::situationHitsAllowed},
+    {&SideBlock::doublesAllowed, &SideBlock::situationDoublesAllowed, &PlayerRecord::doublesAllowed,
+     &PlayerRecord::situationDoublesAllowed},
+    {&SideBlock::triplesAllowed, &SideBlock::situationTriplesAllowed, &PlayerRecord::triplesAllowed,
+     &PlayerRecord::situationTriplesAllowed},
+    {&SideBlock::homeRunsAllowed, &SideBlock::situationHomeRunsAllowed, &PlayerRecord::homeRunsAllowed,
+     &PlayerRecord::situationHomeRunsAllowed},
+    {&SideBlock::walksAllowed, &SideBlock::situationWalksAllowed, &PlayerRecord::walksAllowed, &PlayerRecord::situationWalksAllowed},
+    {&SideBlock::strikeoutsPitched, &SideBlock::situationStrikeoutsPitched, &PlayerRecord::strikeoutsPitched,
+     &PlayerRecord::situationStrikeoutsPitched},
+};
+constexpr HandedCounter kBattingHandedCounters[] = {
+    {&SideBlock::hits, &SideBlock::situationHits, &PlayerRecord::hits, &PlayerRecord::situationHits},
+    {&SideBlock::doubles, &SideBlock::situationDoubles, &PlayerRecord::doubles, &PlayerRecord::situationDoubles},
+    {&SideBlock::triples, &SideBlock::situationTriples, &PlayerRecord::triples, &PlayerRecord::situationTriples},
+    {&SideBlock::homeRuns, &SideBlock::situationHomeRuns, &PlayerRecord::homeRuns, &PlayerRecord::situationHomeRuns},
+    {&SideBlock::walks, &SideBlock::situationWalks, &PlayerRecord::walks, &PlayerRecord::situationWalks},
+    {&SideBlock::strikeouts, &SideBlock::situationStrikeouts, &PlayerRecord::strikeouts, &PlayerRecord::situationStrikeouts},
+};
+
 // The side's game into the rows, a counter array at a time: the arrays are read in
 // their order, and only the nonzero counters touch a row.
 template <typename Rows>
@@ -303,25 +332,13 @@ void AddSideGame(Rows row, uint64_t slots, int side, int month) {
   AddFielding(rows, g.fieldingErrors, &P::fieldingErrors);
   AddFielding(rows, g.doublePlays, &P::doublePlays);
   for (const auto& [game, season] : kPitchingCounters) AddCounter(rows, pitchers, g.*game, season);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.battersFaced, g.situationBattersFaced, &P::battersFaced, &P::situationBattersFaced);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.hitsAllowed, g.situationHitsAllowed, &P::hitsAllowed, &P::situationHitsAllowed);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.doublesAllowed, g.situationDoublesAllowed, &P::doublesAllowed,
-                   &P::situationDoublesAllowed);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.triplesAllowed, g.situationTriplesAllowed, &P::triplesAllowed,
-                   &P::situationTriplesAllowed);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.homeRunsAllowed, g.situationHomeRunsAllowed, &P::homeRunsAllowed,
-                   &P::situationHomeRunsAllowed);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.walksAllowed, g.situationWalksAllowed, &P::walksAllowed,
-                   &P::situationWalksAllowed);
-  AddHandedCounter(rows, pitchers, pitchingLate, where, g.strikeoutsPitched, g.situationStrikeoutsPitched, &P::strikeoutsPitched,
-                   &P::situationStrikeoutsPitched);
+  AddHandedCounter(rows, pitchers, pitchingLate, where, g.battersFaced, g.situationBattersFaced, &P::battersFaced,
+                   &P::situationBattersFaced);
+  for (const auto& c : kPitchingHandedCounters)
+    AddHandedCounter(rows, pitchers, pitchingLate, where, g.*c.byHand, g.*c.bySituation, c.pair, c.situations);
   AddHandedCounter(rows, all, battingLate, where, g.atBats, g.situationAtBats, &P::atBats, &P::situationAtBats);
-  AddHandedCounter(rows, all, battingLate, where, g.hits, g.situationHits, &P::hits, &P::situationHits);
-  AddHandedCounter(rows, all, battingLate, where, g.doubles, g.situationDoubles, &P::doubles, &P::situationDoubles);
-  AddHandedCounter(rows, all, battingLate, where, g.triples, g.situationTriples, &P::triples, &P::situationTriples);
-  AddHandedCounter(rows, all, battingLate, where, g.homeRuns, g.situationHomeRuns, &P::homeRuns, &P::situationHomeRuns);
-  AddHandedCounter(rows, all, battingLate, where, g.walks, g.situationWalks, &P::walks, &P::situationWalks);
-  AddHandedCounter(rows, all, battingLate, where, g.strikeouts, g.situationStrikeouts, &P::strikeouts, &P::situationStrikeouts);
+  for (const auto& c : kBattingHandedCounters)
+    AddHandedCounter(rows, all, battingLate, where, g.*c.byHand, g.*c.bySituation, c.pair, c.situations);
 }
 
 void CopyStatusToOtherBlocks(TeamRecord& team, int slot) {
