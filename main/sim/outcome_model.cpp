@@ -221,15 +221,39 @@ RatingFactors PitcherRatingFactors(const PlayerRecord& p) {
   return f;
 }
 
-RatingFactors BatterRatingFactors(const PlayerRecord& p, SituationFlags flags) {
+// A batter's rating factors for a whole game, all six in the order they apply, each as
+// the outcomes take it; the late-and-close and scoring-position ones (the second and
+// third) apply only under their situation flag. Off the rating path none applies.
+struct BatterRatingFactors {
+  bool rated = false;
+  uint32_t hitLike[6];
+  uint32_t strikeout[6];
+  void Set(int k, uint16_t f, bool forHits) {
+    hitLike[k] = FactorFor(kSingle, f, forHits);
+    strikeout[k] = FactorFor(kStrikeout, f, forHits);
+  }
+  uint32_t Applied(int outcome, uint32_t rate, SituationFlags flags) const {
+    if (!rated) return rate;
+    const uint32_t* factors = outcome == kStrikeout ? strikeout : hitLike;
+    rate = Scale(rate, factors[0]);
+    if (flags.lateClose) rate = Scale(rate, factors[1]);
+    if (flags.scoringPosition) rate = Scale(rate, factors[2]);
+    for (int k = 3; k < 6; ++k) rate = Scale(rate, factors[k]);
+    return rate;
+  }
+};
+
+BatterRatingFactors BatterRatingFactorsOf(const PlayerRecord& p) {
+  BatterRatingFactors f;
+  if (!UsesRatingPath(p)) return f;
   const GameState& state = CurrentGame->state;
-  RatingFactors f;
-  f.Add(kDayNightFactors[Rating(HighNibble(p.streakDayNight))], state.nightGame == 0);
-  if (flags.lateClose) f.Add(kLateCloseFactors[Rating(p.lateCloseRating)], true);
-  if (flags.scoringPosition) f.Add(kScoringPositionFactors[Rating(p.scoringPositionRating)], true);
-  f.Add(kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(p.streakDayNight))], false);
-  f.Add(kTurfGrassFactors[Rating(HighNibble(p.homeAwayTurfGrass))], state.parkSurface == 0);
-  f.Add(kHomeAwayFactors[Rating(LowNibble(p.homeAwayTurfGrass))], state.battingSide == 1);
+  f.rated = true;
+  f.Set(0, kDayNightFactors[Rating(HighNibble(p.streakDayNight))], state.nightGame == 0);
+  f.Set(1, kLateCloseFactors[Rating(p.lateCloseRating)], true);
+  f.Set(2, kScoringPositionFactors[Rating(p.scoringPositionRating)], true);
+  f.Set(3, kStreakFactors[SeasonPeriodOfGameDate()][Rating(LowNibble(p.streakDayNight))], false);
+  f.Set(4, kTurfGrassFactors[Rating(HighNibble(p.homeAwayTurfGrass))], state.parkSurface == 0);
+  f.Set(5, kHomeAwayFactors[Rating(LowNibble(p.homeAwayTurfGrass))], state.battingSide == 1);
   return f;
 }
 
@@ -361,24 +385,23 @@ void BendByHeadToHead(const BatterBaseRates& own, uint32_t out[7]) {
 
 // The bent rates carried through the situations of the plate appearance: the batter's
 // rates before the pitcher's factors.
-void ApplyBatterSituations(const PlayerRecord& batter, const BatterBaseRates& base, const uint32_t bent[7],
+void ApplyBatterSituations(const BatterBaseRates& base, const BatterRatingFactors& factors, const uint32_t bent[7],
                            SituationFlags flags, uint32_t out[7]) {
-  RatingFactors factors;
-  if (UsesRatingPath(batter)) factors = BatterRatingFactors(batter, flags);
-  for (int i = 0; i < 7; ++i) out[i] = base.situational ? AdjustBySituations(bent[i], i, flags, base.terms) : bent[i];
-  if (!base.situational) factors.Apply(out);
+  for (int i = 0; i < 7; ++i) {
+    out[i] = base.situational ? AdjustBySituations(bent[i], i, flags, base.terms) : factors.Applied(i, bent[i], flags);
+  }
 }
 
 // Rates that depend only on the player, the game and the situation flags are
-// worked out once per game: the pitcher's factor rows before fatigue, and the
-// batter's rates before the pitcher's factors, in three steps: his base rates and
-// situation terms; those rates bent by the head-to-head line against the current
-// pitcher, kept with the line they were bent by; and the bent rates carried through
-// each set of situation flags, kept with the bent rates they came from. A new pitcher
-// therefore costs a bend, and the situations only when the bend changed the rates.
-// The tables are indexed by side, roster slot, a 0..3 key and the flag bits; an entry
-// belongs to the game whose number it carries, so forgetting them all is a matter of
-// counting on.
+// worked out once per game: the pitcher's factor rows before fatigue, the batter's
+// rating factors, and his rates before the pitcher's factors, in three steps: his
+// base rates and situation terms; those rates bent by the head-to-head line against
+// the current pitcher, kept with the line they were bent by; and the bent rates
+// carried through each set of situation flags, kept with the bent rates they came
+// from. A new pitcher therefore costs a bend, and the situations only when the bend
+// changed the rates. The tables are indexed by side, roster slot, a 0..3 key and the
+// flag bits (the rating factors by side and slot alone); an entry belongs to the game
+// whose number it carries, so forgetting them all is a matter of counting on.
 struct RateMemo {
   uint32_t game = 0;
   uint32_t rates[7];
@@ -395,7 +418,12 @@ struct BatterRateMemo {
   uint32_t bent[7];
   uint32_t rates[7];
 };
+struct BatterFactorMemo {
+  uint32_t game = 0;
+  BatterRatingFactors factors;
+};
 RateMemo pitcherMemo[2][kPlayersPerBlock][4][3];
+BatterFactorMemo batterFactorMemo[2][kPlayersPerBlock];
 BatterBaseMemo batterBaseMemo[2][kPlayersPerBlock][4];
 BatterRateMemo batterMemo[2][kPlayersPerBlock][4][3];
 uint32_t memoGame = 1;
@@ -422,6 +450,16 @@ BatterBaseMemo& BaseRatesOf(const PlayerRecord& batter, int side, int slot, int 
     memo.bent = false;
   }
   return memo;
+}
+
+// The batter's rating factors, worked out again in a new game.
+const BatterRatingFactors& RatingFactorsOf(const PlayerRecord& batter, int side, int slot) {
+  BatterFactorMemo& memo = batterFactorMemo[side][slot];
+  if (memo.game != memoGame) {
+    memo.factors = BatterRatingFactorsOf(batter);
+    memo.game = memoGame;
+  }
+  return memo.factors;
 }
 
 // The memo's base rates bent against the current pitcher, bent again when his
@@ -515,14 +553,14 @@ void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t threshold
     ComputeBatterBaseRates(batter, hand, base);
     uint32_t bent[7];
     BendByHeadToHead(base, bent);
-    ApplyBatterSituations(batter, base, bent, flags, rates);
+    ApplyBatterSituations(base, BatterRatingFactorsOf(batter), bent, flags, rates);
   } else {
     const int key = hand * 2 + side;
     BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
     const uint32_t* bent = BentRatesOf(base);
     BatterRateMemo& memo = batterMemo[state.battingSide][slot][key][FlagBits(flags)];
     if (memo.game != memoGame || !std::equal(bent, bent + 7, memo.bent)) {
-      ApplyBatterSituations(batter, base.base, bent, flags, memo.rates);
+      ApplyBatterSituations(base.base, RatingFactorsOf(batter, state.battingSide, slot), bent, flags, memo.rates);
       std::copy(bent, bent + 7, memo.bent);
       memo.game = memoGame;
     }
