@@ -473,6 +473,66 @@ const uint32_t* BentRatesOf(BatterBaseMemo& memo) {
   return memo.bentRates;
 }
 
+// BuildPitcherOutcomeFactors under the plate appearance's situation flags.
+void BuildPitcherRow(const PlayerRecord& pitcher, int fieldingSide, int batterSide, SituationFlags flags) {
+  le16* row = CurrentGame->state.PitcherOutcomeFactors[fieldingSide][batterSide];
+  if (pitcher.battersFaced.get(batterSide) == 0) {
+    for (int i = 0; i < 7; ++i) row[i].set(2000);
+    return;
+  }
+  row[7].set(1000);
+  const uint8_t flagBits = UsesSituationalPath(pitcher) && !UsesRatingPath(pitcher) ? FlagBits(flags) : 0;
+  uint32_t own[7];
+  const uint32_t* rates = own;
+  const int slot = PlayingSlotOf(pitcher, fieldingSide);
+  if (slot < 0) {
+    ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, own);
+  } else {
+    RateMemo& memo = pitcherMemo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
+    if (memo.game != memoGame) {
+      ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
+      memo.game = memoGame;
+    }
+    rates = memo.rates;
+  }
+  for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(rates[i]));
+}
+
+// BuildBatterOutcomeThresholds for a batter hitting from the side under the flags.
+void BuildThresholds(const PlayerRecord& batter, int side, SituationFlags flags, uint32_t thresholds[8]) {
+  const GameState& state = CurrentGame->state;
+  const int hand = ThrowsHand(*CurrentPitcher);
+  const int fieldingSide = 1 - state.battingSide;
+  const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
+  uint32_t own[7];
+  const uint32_t* rates = own;
+  const int slot = PlayingSlotOf(batter, state.battingSide);
+  if (slot < 0) {
+    BatterBaseRates base;
+    ComputeBatterBaseRates(batter, hand, base);
+    uint32_t bent[7];
+    BendByHeadToHead(base, bent);
+    ApplyBatterSituations(base, BatterRatingFactorsOf(batter), bent, flags, own);
+  } else {
+    const int key = hand * 2 + side;
+    BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
+    const uint32_t* bent = BentRatesOf(base);
+    BatterRateMemo& memo = batterMemo[state.battingSide][slot][key][FlagBits(flags)];
+    if (memo.game != memoGame || !std::equal(bent, bent + 7, memo.bent)) {
+      ApplyBatterSituations(base.base, RatingFactorsOf(batter, state.battingSide, slot), bent, flags, memo.rates);
+      std::copy(bent, bent + 7, memo.bent);
+      memo.game = memoGame;
+    }
+    rates = memo.rates;
+  }
+  uint32_t running = 0;
+  for (int i = 0; i < 7; ++i) {
+    running += Scale(rates[i], pitcherFactors[i].get());
+    thresholds[i] = running;
+  }
+  thresholds[7] = 10000;
+}
+
 }  // namespace
 
 OutcomeObserver* ActiveOutcomeObserver = nullptr;
@@ -498,27 +558,7 @@ int GetBatterSide() {
 }
 
 void BuildPitcherOutcomeFactors(const PlayerRecord& pitcher, int fieldingSide, int batterSide) {
-  le16* row = CurrentGame->state.PitcherOutcomeFactors[fieldingSide][batterSide];
-  if (pitcher.battersFaced.get(batterSide) == 0) {
-    for (int i = 0; i < 7; ++i) row[i].set(2000);
-    return;
-  }
-  row[7].set(1000);
-  const SituationFlags flags = CurrentSituationFlags();
-  const uint8_t flagBits = UsesSituationalPath(pitcher) && !UsesRatingPath(pitcher) ? FlagBits(flags) : 0;
-  uint32_t rates[7];
-  const int slot = PlayingSlotOf(pitcher, fieldingSide);
-  if (slot < 0) {
-    ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, rates);
-  } else {
-    RateMemo& memo = pitcherMemo[fieldingSide][slot][fieldingSide * 2 + batterSide][flagBits];
-    if (memo.game != memoGame) {
-      ComputePitcherRow(pitcher, fieldingSide, batterSide, flags, memo.rates);
-      memo.game = memoGame;
-    }
-    std::copy(memo.rates, memo.rates + 7, rates);
-  }
-  for (int i = 0; i < 7; ++i) row[i].set(static_cast<uint16_t>(rates[i]));
+  BuildPitcherRow(pitcher, fieldingSide, batterSide, CurrentSituationFlags());
 }
 
 void ApplyPitcherFatigue() {
@@ -540,46 +580,17 @@ void ApplyPitcherFatigue() {
 }
 
 void BuildBatterOutcomeThresholds(const PlayerRecord& batter, uint32_t thresholds[8]) {
-  const GameState& state = CurrentGame->state;
-  const int hand = ThrowsHand(*CurrentPitcher);
-  const int side = GetBatterSide();
-  const int fieldingSide = 1 - state.battingSide;
-  const SituationFlags flags = CurrentSituationFlags();
-  const le16* pitcherFactors = state.PitcherOutcomeFactors[fieldingSide][side];
-  uint32_t rates[7];
-  const int slot = PlayingSlotOf(batter, state.battingSide);
-  if (slot < 0) {
-    BatterBaseRates base;
-    ComputeBatterBaseRates(batter, hand, base);
-    uint32_t bent[7];
-    BendByHeadToHead(base, bent);
-    ApplyBatterSituations(base, BatterRatingFactorsOf(batter), bent, flags, rates);
-  } else {
-    const int key = hand * 2 + side;
-    BatterBaseMemo& base = BaseRatesOf(batter, state.battingSide, slot, hand, key);
-    const uint32_t* bent = BentRatesOf(base);
-    BatterRateMemo& memo = batterMemo[state.battingSide][slot][key][FlagBits(flags)];
-    if (memo.game != memoGame || !std::equal(bent, bent + 7, memo.bent)) {
-      ApplyBatterSituations(base.base, RatingFactorsOf(batter, state.battingSide, slot), bent, flags, memo.rates);
-      std::copy(bent, bent + 7, memo.bent);
-      memo.game = memoGame;
-    }
-    std::copy(memo.rates, memo.rates + 7, rates);
-  }
-  uint32_t running = 0;
-  for (int i = 0; i < 7; ++i) {
-    running += Scale(rates[i], pitcherFactors[i].get());
-    thresholds[i] = running;
-  }
-  thresholds[7] = 10000;
+  BuildThresholds(batter, GetBatterSide(), CurrentSituationFlags(), thresholds);
 }
 
 PlateAppearanceOutcome DrawPlateAppearanceOutcome(const PlayerRecord& batter, const PlayerRecord& pitcher) {
   const uint32_t draw = static_cast<uint32_t>(RandomBelow(1000));
-  BuildPitcherOutcomeFactors(pitcher, 1 - CurrentGame->state.battingSide, GetBatterSide());
+  const int side = GetBatterSide();
+  const SituationFlags flags = CurrentSituationFlags();
+  BuildPitcherRow(pitcher, 1 - CurrentGame->state.battingSide, side, flags);
   ApplyPitcherFatigue();
   uint32_t thresholds[8];
-  BuildBatterOutcomeThresholds(batter, thresholds);
+  BuildThresholds(batter, side, flags, thresholds);
   int outcome = 0;
   while (outcome < 7 && thresholds[outcome] < draw) ++outcome;
   const auto drawn = static_cast<PlateAppearanceOutcome>(outcome);
