@@ -1,6 +1,7 @@
 #include "main/sim/game_setup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 
@@ -228,6 +229,26 @@ void FillStarterList(const TeamRecord& team, int side, int& out) {
   for (int i = 0; i < asideCount && count < 4; ++i) list[count++] = setAside[i];
 }
 
+// The highest rank among the box-score entries at the place (rank in the high nibble,
+// place in the low one, 0 for none), found eight entries to a word: each word marks
+// its entries at the place, and only those are read.
+int HighestRankAtPlace(const uint8_t (&order)[kPlayersPerBlock], int place) {
+  static_assert(kPlayersPerBlock % 8 == 0);
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+  if (place < 0 || place > 15) return 0;
+  int rank = 0;
+  for (int w = 0; w < kPlayersPerBlock / 8; ++w) {
+    uint64_t entries;
+    std::memcpy(&entries, order + 8 * w, sizeof entries);
+    // The top bit of each byte: set for a nonzero entry, and for a place nibble off the place.
+    const uint64_t nonzero = ((entries & kLow7) + kLow7) | entries;
+    const uint64_t offPlace = ((entries ^ 0x0101010101010101 * static_cast<uint64_t>(place)) & 0x0F0F0F0F0F0F0F0F) + kLow7;
+    for (uint64_t marks = nonzero & ~offPlace & ~kLow7; marks != 0; marks &= marks - 1)
+      rank = std::max(rank, static_cast<int>((entries >> (std::countr_zero(marks) - 3)) & 15));
+  }
+  return rank;
+}
+
 }  // namespace
 
 bool CheckGameCanBeBuilt(const TeamRecord& home, const TeamRecord& visitors) {
@@ -429,9 +450,7 @@ void RegisterPlayerEntry(int side, int player, int place, int position, bool pin
     }
   }
   state.boxPosition[side][player] = static_cast<uint8_t>(pinch ? 10 : position);
-  // The highest rank at the place so far: a maximum over the whole list, with no early exit.
-  int rank = 0;
-  for (uint8_t entry : state.boxOrder[side]) rank = std::max(rank, entry != 0 && (entry & 15) == place ? entry >> 4 : 0);
+  const int rank = HighestRankAtPlace(state.boxOrder[side], place);
   if (rank < 15) state.boxOrder[side][player] = static_cast<uint8_t>((rank + 1) * 16 + place);
 }
 

@@ -165,38 +165,14 @@ uint64_t SlotsLateOrScoring(std::initializer_list<const uint8_t (*)[kPlayersPerB
   return slots;
 }
 
-void AddDecisions(PlayerRecord& p, int side, int slot) {
-  const GameState& state = CurrentGame->state;
-  const int visitorRuns = state.runs[0];
-  const int homeRuns = state.runs[1];
-  const int winner = VisitorsWon(state) ? 0 : HomeWon(state) ? 1 : -1;
-  if (winner == side) {
-    const int opponentRuns = side == 0 ? homeRuns : visitorRuns;
-    if (state.pitcherOfRecord[side] == slot) Add(p.wins, 1);
-    if (state.savePitcher[side] == slot) Add(p.saves, 1);
-    if (state.currentPitcher[side] == slot && state.startingPitcher[side] == slot && opponentRuns == 0) {
-      Add(p.shutouts, 1);
-    }
-  } else if (winner == 1 - side && state.pitcherOfRecord[side] == slot) {
-    Add(p.losses, 1);
-  }
-}
-
 void AddAppearance(PlayerRecord& p, int side, int slot) {
   const GameState& state = CurrentGame->state;
-  const SideBlock& g = CurrentGame->sides[side];
-  if (state.currentPitcher[side] == slot && state.startingPitcher[side] == slot) Add(p.completeGames, 1);
   if (state.playedFlags[side][slot] == 1) {
     Add(p.games, 1);
     p.gamesInARow = static_cast<uint8_t>(p.gamesInARow + 1);
     if (state.boxPosition[side][slot] == kPitcher) Add(p.gamesPitched, 1);
   } else {
     p.gamesInARow = 0;
-  }
-  if (state.startingPitcher[side] == slot) {
-    Add(p.gamesStarted, 1);
-    // 6 in the innings form means at least one whole inning, as the rule has it.
-    if (g.inningsPitched[slot] >= 6 && g.runsAllowed[slot] <= 3) Add(p.goodStarts, 1);
   }
 }
 
@@ -205,6 +181,32 @@ void AddInningsAndEarnedRuns(PlayerRecord& p, const SideBlock& g, int k) {
   p.inningsPitched.set(AddInnings(p.inningsPitched.get(), g.inningsPitched[k]));
   // A game handed back by the action program may not be limited yet.
   Add(p.earnedRuns, std::min(g.earnedRuns[k], g.runsAllowed[k]));
+}
+
+// The decisions, the start and a complete game go to the slots the game state names,
+// when they are among the rows, rather than each slot being compared with them.
+template <typename Rows>
+void AddDecisionsAndStart(const SeasonRows<Rows>& rows, int side) {
+  const GameState& state = CurrentGame->state;
+  const SideBlock& g = CurrentGame->sides[side];
+  const auto named = [&](uint8_t slot) { return slot < kPlayersPerBlock && Holds(rows.slots, slot); };
+  const int winner = VisitorsWon(state) ? 0 : HomeWon(state) ? 1 : -1;
+  const uint8_t ofRecord = state.pitcherOfRecord[side];
+  const uint8_t starter = state.startingPitcher[side];
+  const bool starterFinished = state.currentPitcher[side] == starter;
+  if (winner == side) {
+    if (named(ofRecord)) Add(rows.row(ofRecord).wins, 1);
+    if (named(state.savePitcher[side])) Add(rows.row(state.savePitcher[side]).saves, 1);
+    if (starterFinished && state.runs[1 - side] == 0 && named(starter)) Add(rows.row(starter).shutouts, 1);
+  } else if (winner == 1 - side && named(ofRecord)) {
+    Add(rows.row(ofRecord).losses, 1);
+  }
+  if (!named(starter)) return;
+  PlayerRecord& p = rows.row(starter);
+  if (starterFinished) Add(p.completeGames, 1);
+  Add(p.gamesStarted, 1);
+  // 6 in the innings form means at least one whole inning, as the rule has it.
+  if (g.inningsPitched[starter] >= 6 && g.runsAllowed[starter] <= 3) Add(p.goodStarts, 1);
 }
 
 // What every slot of the rows takes from the game, its counters aside, and the rows'
@@ -217,13 +219,13 @@ SeasonRows<Rows> AddAppearances(Rows row, uint64_t slots, int side) {
   SeasonRows<Rows> rows{row, slots, 0, 0};
   ForEachSlot(slots, [&](int k) {
     PlayerRecord& p = row(k);
-    AddDecisions(p, side, k);
     AddAppearance(p, side, k);
     if (p.teamCode == homeTeam) rows.home |= uint64_t{1} << k;
     if (state.boxPosition[side][k] != kPitcher) return;
     rows.pitchers |= uint64_t{1} << k;
     AddInningsAndEarnedRuns(p, g, k);
   });
+  AddDecisionsAndStart(rows, side);
   return rows;
 }
 
