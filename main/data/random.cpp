@@ -143,14 +143,18 @@ int32_t RandomSkewed(int32_t minimum, int32_t peak, int32_t maximum, uint8_t lef
   auto falloff = [](int64_t weight, int64_t t) { return weight * std::max<int64_t>(100 - t, 0) / 100; };
   int64_t w[100];
   std::fill(std::begin(w), std::end(w), 255);
-  const int64_t leftDenominator = (p / 2) * (p / 2);
+  // The flank terms are below 100 x 100 x 100 over a denominator of at most 2,500:
+  // 32-bit quotients, the same as 64-bit ones at a fraction of the cost.
+  const uint32_t leftDenominator = static_cast<uint32_t>((p / 2) * (p / 2));
   if (leftDenominator > 0) {
-    for (int64_t k = p; k >= 1; --k) w[k - 1] = falloff(w[k], (p - k) * k * left / leftDenominator);
+    for (int64_t k = p; k >= 1; --k) {
+      w[k - 1] = falloff(w[k], static_cast<uint32_t>((p - k) * k * left) / leftDenominator);
+    }
   }
-  const int64_t rightDenominator = ((100 - p) / 2) * ((100 - p) / 2);
+  const uint32_t rightDenominator = static_cast<uint32_t>(((100 - p) / 2) * ((100 - p) / 2));
   if (rightDenominator > 0) {
     for (int64_t k = p; k <= 98; ++k) {
-      w[k + 1] = falloff(w[k], (k - p) * (100 - k) * right / rightDenominator);
+      w[k + 1] = falloff(w[k], static_cast<uint32_t>((k - p) * (100 - k) * right) / rightDenominator);
     }
   }
 
