@@ -53,11 +53,10 @@ constexpr std::array<uint32_t, kShrinkValueCount> kJumpIncrements = [] {
   return increments;
 }();
 
-// Whether RandomBelow(100) comes out even on the draw that leaves the generator in state.
-uint32_t EvenDrawAt(uint32_t state) {
-  const uint32_t raw = (state >> 16) & 0x7FFF;
-  return 1 - (((100 * raw) >> 15) & 1);
-}
+// 1 when RandomBelow(100) comes out odd on the draw that leaves the generator in
+// state. That is bit 15 of 100 x raw, which is bit 13 of 25 x raw; the low 14 bits
+// of raw alone decide it, so the raw value needs no masking.
+uint32_t OddDrawAt(uint32_t state) { return ((25 * (state >> 16)) >> 13) & 1; }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
 // rule, so their number is all that matters. Each draw's state is worked out from the
@@ -66,10 +65,10 @@ uint32_t EvenDrawAt(uint32_t state) {
 int CountEvenDraws(int n) {
   if (n == 0) return 0;
   const uint32_t s = RandomState();
-  uint32_t even = 0;
-  for (int k = 0; k < n; ++k) even += EvenDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
+  uint32_t odd = 0;
+  for (int k = 0; k < n; ++k) odd += OddDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
   SeedRandom(kJumpMultipliers[n - 1] * s + kJumpIncrements[n - 1]);
-  return static_cast<int>(even);
+  return n - static_cast<int>(odd);
 }
 
 // A distance y >= 0 from the end a draw is pulled toward, after the given pulls of
