@@ -16,7 +16,10 @@ void AppendPlayLogEntry(int event, uint32_t advances) {
   if (half >= kLogHalfInnings || count >= kLogEntriesPerHalf) return;
   if (count == 0) game.scoringHalfInning[half] = game.state.inning;
 
-  PlayLogEntry& entry = game.playLog[half][count];
+  // The entries' address is taken once: the byte stores below would otherwise have
+  // it worked out again for each access.
+  PlayLogEntry* const entries = game.playLog[half];
+  PlayLogEntry& entry = entries[count];
   entry.sideAndPitcher = static_cast<uint8_t>((game.state.battingSide & 1) | (CurrentPlay.pitcherSlot << 1));
   entry.outsAndBatter = static_cast<uint8_t>((game.state.outs & 3) | (CurrentPlay.batterSlot << 2));
   entry.event = static_cast<uint8_t>(event);
@@ -39,7 +42,7 @@ void AppendPlayLogEntry(int event, uint32_t advances) {
   if (count + 1 >= kLogEntriesPerHalf) return;
   const int batterBase = AdvanceField(advances, kAdvanceBatter);
   if (batterBase >= 1 && batterBase <= 3) reachedBy[batterBase - 1] = CurrentPlay.batterSlot;
-  std::memcpy(game.playLog[half][count + 1].runners, reachedBy, sizeof reachedBy);
+  std::memcpy(entries[count + 1].runners, reachedBy, sizeof reachedBy);
 }
 
 namespace {
