@@ -53,11 +53,10 @@ constexpr std::array<uint32_t, kShrinkValueCount> kJumpIncrements = [] {
   return increments;
 }();
 
-// Whether RandomBelow(100) comes out even on the draw that leaves the generator in state.
-uint32_t EvenDrawAt(uint32_t state) {
-  const uint32_t raw = (state >> 16) & 0x7FFF;
-  return 1 - (((100 * raw) >> 15) & 1);
-}
+// 1 when RandomBelow(100) comes out odd on the draw that leaves the generator in
+// state. That is bit 15 of 100 x raw, which is bit 13 of 25 x raw; the low 14 bits
+// of raw alone decide it, so the raw value needs no masking.
+uint32_t OddDrawAt(uint32_t state) { return ((25 * (state >> 16)) >> 13) & 1; }
 
 // How many of n draws below 100 come out even. Every even draw pulls by the same
 // rule, so their number is all that matters. Each draw's state is worked out from the
@@ -66,10 +65,10 @@ uint32_t EvenDrawAt(uint32_t state) {
 int CountEvenDraws(int n) {
   if (n == 0) return 0;
   const uint32_t s = RandomState();
-  uint32_t even = 0;
-  for (int k = 0; k < n; ++k) even += EvenDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
+  uint32_t odd = 0;
+  for (int k = 0; k < n; ++k) odd += OddDrawAt(kJumpMultipliers[k] * s + kJumpIncrements[k]);
   SeedRandom(kJumpMultipliers[n - 1] * s + kJumpIncrements[n - 1]);
-  return static_cast<int>(even);
+  return n - static_cast<int>(odd);
 }
 
 // A distance y >= 0 from the end a draw is pulled toward, after the given pulls of
@@ -143,14 +142,18 @@ int32_t RandomSkewed(int32_t minimum, int32_t peak, int32_t maximum, uint8_t lef
   auto falloff = [](int64_t weight, int64_t t) { return weight * std::max<int64_t>(100 - t, 0) / 100; };
   int64_t w[100];
   std::fill(std::begin(w), std::end(w), 255);
-  const int64_t leftDenominator = (p / 2) * (p / 2);
+  // The flank terms are below 100 x 100 x 100 over a denominator of at most 2,500:
+  // 32-bit quotients, the same as 64-bit ones at a fraction of the cost.
+  const uint32_t leftDenominator = static_cast<uint32_t>((p / 2) * (p / 2));
   if (leftDenominator > 0) {
-    for (int64_t k = p; k >= 1; --k) w[k - 1] = falloff(w[k], (p - k) * k * left / leftDenominator);
+    for (int64_t k = p; k >= 1; --k) {
+      w[k - 1] = falloff(w[k], static_cast<uint32_t>((p - k) * k * left) / leftDenominator);
+    }
   }
-  const int64_t rightDenominator = ((100 - p) / 2) * ((100 - p) / 2);
+  const uint32_t rightDenominator = static_cast<uint32_t>(((100 - p) / 2) * ((100 - p) / 2));
   if (rightDenominator > 0) {
     for (int64_t k = p; k <= 98; ++k) {
-      w[k + 1] = falloff(w[k], (k - p) * (100 - k) * right / rightDenominator);
+      w[k + 1] = falloff(w[k], static_cast<uint32_t>((k - p) * (100 - k) * right) / rightDenominator);
     }
   }
 

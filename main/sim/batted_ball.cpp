@@ -110,19 +110,23 @@ BattedBallTendency ComputeTendency(const PlayerRecord& p, TendencyRole role) {
   return t;
 }
 
-// The tendency of the player at the slot of the side; a record that is not that
-// playing copy is worked out afresh.
-BattedBallTendency TendencyOf(const PlayerRecord& player, int side, int slot, TendencyRole role) {
-  if (slot >= kPlayersPerBlock || &player != &PlayingCopyOf(side, slot)) return ComputeTendency(player, role);
+// The tendency of the player at the slot of the side, read in place rather than
+// copied; a record that is not that playing copy is worked out afresh into the
+// place of its role, as a batter's and a pitcher's are asked together.
+const BattedBallTendency& TendencyOf(const PlayerRecord& player, int side, int slot, TendencyRole role) {
+  if (slot >= kPlayersPerBlock || &player != &PlayingCopyOf(side, slot)) {
+    static BattedBallTendency afresh[2];
+    return afresh[role] = ComputeTendency(player, role);
+  }
   BattedBallTendency& t = tendencies[side][slot][role];
   if (!t.known) t = ComputeTendency(player, role);
   return t;
 }
 
 BattedBallRates RatesOfPlay() {
-  const BattedBallTendency batter =
+  const BattedBallTendency& batter =
       TendencyOf(*CurrentBatter, BattingSideNow(), CurrentPlay.batterSlot, kAsBatter);
-  const BattedBallTendency pitcher =
+  const BattedBallTendency& pitcher =
       TendencyOf(*CurrentPitcher, FieldingSideNow(), CurrentPlay.pitcherSlot, kAsPitcher);
   if (batter.lacksProfile || pitcher.lacksProfile) return {560, 400, 200, 400, 200};
   const BattedBallRates& b = batter.rates;

@@ -19,12 +19,6 @@ int WarmUpPitchesNeeded(int endurance) {
   return 5;
 }
 
-// Pitch allowance at the given divisor: (setting + 150) x stamina / divisor.
-int PitchLimit(int side, int divisor) {
-  const int setting = SideTeam(side).header.managerSettings[kLeaveStartersYank];
-  return (setting + 150) * CurrentGame->state.stamina[side] / divisor;
-}
-
 }  // namespace
 
 int ComputeStamina(const PlayerRecord& player, bool starter) {
@@ -80,22 +74,6 @@ void EndWarmUps(int side) {
     state.warmupPitcher[side][place] = kNoPlayer;
     state.warmupCount[side][place] = 0;
   }
-}
-
-bool IsPitcherTiredAtBreak(int side) {
-  const GameState& state = CurrentGame->state;
-  const int pitches = state.pitchCount[side];
-  const int other = 1 - side;
-  if (pitches == 0) return false;
-  const bool starterIn = state.currentPitcher[side] == state.startingPitcher[side];
-  if (starterIn && state.hits[other] == 0) return false;
-  const int limit = PitchLimit(side, 225);
-  if (state.runs[other] == 0) return pitches > limit + limit / 10;
-  if (pitches > limit) return true;
-  const int m = SideTeam(side).header.managerSettings[kLeaveStartersYank] / 25;
-  const uint8_t pitcher = state.currentPitcher[side];
-  const int runsAllowed = pitcher < kPlayersPerBlock ? CurrentGame->sides[side].runsAllowed[pitcher] : 0;
-  return runsAllowed > (starterIn ? 2 * m + 1 : m + 1);
 }
 
 }  // namespace vexo

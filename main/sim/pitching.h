@@ -27,7 +27,4 @@ bool IsRelieverReady(int side, int place);
 // Banks the pitches of ready relievers and empties both places of the side.
 void EndWarmUps(int side);
 
-// The manager's view of his pitcher between half-innings: true when he is tired.
-bool IsPitcherTiredAtBreak(int side);
-
 }  // namespace vexo

@@ -124,6 +124,23 @@ void SendDepartingPitcherToRest(int side) {
   days = days == 0 ? code : static_cast<uint8_t>(days + (code & 0x7F));
 }
 
+// Neither view finds a pitcher tired before he has thrown a pitch, nor a starter
+// before a hit against him.
+bool MayBeTired(int side) {
+  const GameState& state = State();
+  return state.pitchCount[side] != 0 && !(StarterStillIn(side) && state.hits[1 - side] == 0);
+}
+
+// The view at a break once MayBeTired, at the pitch limit at divisor 225: past it
+// (by a tenth more while the other side has not scored) or past the runs allowed.
+bool IsPastLimitsAtBreak(int side, int limit) {
+  const int pitches = State().pitchCount[side];
+  if (Runs(1 - side) == 0) return pitches > limit + limit / 10;
+  if (pitches > limit) return true;
+  const int m = YankSetting(side) / 25;
+  return RunsAllowedByCurrentPitcher(side) > (StarterStillIn(side) ? 2 * m + 1 : m + 1);
+}
+
 void SetSaveSituation(int side) {
   GameState& state = State();
   const int lead = Lead(side);
@@ -208,15 +225,19 @@ void BringInReliever(int side) {
   if (IsFielding(side)) state.halfWalks = state.halfRuns = state.halfHits = 0;
 }
 
+bool IsPitcherTiredAtBreak(int side) { return MayBeTired(side) && IsPastLimitsAtBreak(side, PitchLimit(side, 225)); }
+
+// The two views share their tests that decide "no" outright and the pitch limit,
+// worked out once.
 bool IsPitcherTired(int side) {
-  if (IsPitcherTiredAtBreak(side)) return true;
+  if (!MayBeTired(side)) return false;
+  const int limit = PitchLimit(side, 225);
+  if (IsPastLimitsAtBreak(side, limit)) return true;
   const GameState& state = State();
   const int pitches = state.pitchCount[side];
-  const int other = 1 - side;
-  // The tests that decide "no" outright come first.
-  if (pitches == 0 || (StarterStillIn(side) && state.hits[other] == 0) || state.runs[other] == 0) return false;
+  if (state.runs[1 - side] == 0) return false;
   const bool fielding = IsFielding(side);
-  if (fielding && pitches + 10 > PitchLimit(side, 225)) return true;
+  if (fielding && pitches + 10 > limit) return true;
   int allowed = YankSetting(side) / 25;
   if (state.inning < 9) allowed += (8 - state.inning) / 3;
   if (fielding && state.halfWalks + state.halfHits > allowed) return true;

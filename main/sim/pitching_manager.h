@@ -23,6 +23,10 @@ int ChooseReliever(int side, bool warmUp);
 // Brings in a ready reliever and sends the departing pitcher off to rest.
 void BringInReliever(int side);
 
+// The manager's view of his pitcher between half-innings: true when he is tired.
+bool IsPitcherTiredAtBreak(int side);
+// The view during a half-inning: tired at a break, or by the baserunners of this
+// half-inning and the closing situation.
 bool IsPitcherTired(int side);
 bool ShouldReplaceStarterLate(int side);
 

@@ -1,5 +1,7 @@
 #include "main/sim/play_log.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "main/sim/game_record.h"
@@ -14,7 +16,10 @@ void AppendPlayLogEntry(int event, uint32_t advances) {
   if (half >= kLogHalfInnings || count >= kLogEntriesPerHalf) return;
   if (count == 0) game.scoringHalfInning[half] = game.state.inning;
 
-  PlayLogEntry& entry = game.playLog[half][count];
+  // The entries' address is taken once: the byte stores below would otherwise have
+  // it worked out again for each access.
+  PlayLogEntry* const entries = game.playLog[half];
+  PlayLogEntry& entry = entries[count];
   entry.sideAndPitcher = static_cast<uint8_t>((game.state.battingSide & 1) | (CurrentPlay.pitcherSlot << 1));
   entry.outsAndBatter = static_cast<uint8_t>((game.state.outs & 3) | (CurrentPlay.batterSlot << 2));
   entry.event = static_cast<uint8_t>(event);
@@ -37,15 +42,39 @@ void AppendPlayLogEntry(int event, uint32_t advances) {
   if (count + 1 >= kLogEntriesPerHalf) return;
   const int batterBase = AdvanceField(advances, kAdvanceBatter);
   if (batterBase >= 1 && batterBase <= 3) reachedBy[batterBase - 1] = CurrentPlay.batterSlot;
-  std::memcpy(game.playLog[half][count + 1].runners, reachedBy, sizeof reachedBy);
+  std::memcpy(entries[count + 1].runners, reachedBy, sizeof reachedBy);
 }
 
+namespace {
+// A half-inning's entries as bytes, 255 at each runner byte and 0 elsewhere.
+constexpr size_t kHalfLogBytes = sizeof(PlayLogEntry) * kLogEntriesPerHalf;
+constexpr std::array<uint8_t, kHalfLogBytes> kRunnerBytes = [] {
+  std::array<uint8_t, kHalfLogBytes> mask{};
+  for (size_t i = 0; i < kHalfLogBytes; ++i) {
+    const size_t field = i % sizeof(PlayLogEntry);
+    const bool runner = field >= offsetof(PlayLogEntry, runners) &&
+                        field < offsetof(PlayLogEntry, runners) + sizeof PlayLogEntry::runners;
+    mask[i] = runner ? kNoPlayer : 0;
+  }
+  return mask;
+}();
+}  // namespace
+
+// Run before every half-inning: the runner bytes are set by ORing the entries with
+// the mask eight bytes at a time, the other bytes kept, instead of byte by byte.
 void ClearPlayLogRunners() {
   GameRecord& game = *CurrentGame;
   if (game.scoringHalfCount >= kLogHalfInnings) return;
-  for (PlayLogEntry& entry : game.playLog[game.scoringHalfCount]) {
-    for (uint8_t& runner : entry.runners) runner = kNoPlayer;
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(game.playLog[game.scoringHalfCount]);
+  size_t i = 0;
+  for (; i + 8 <= kHalfLogBytes; i += 8) {
+    uint64_t word, mask;
+    std::memcpy(&word, bytes + i, 8);
+    std::memcpy(&mask, kRunnerBytes.data() + i, 8);
+    word |= mask;
+    std::memcpy(bytes + i, &word, 8);
   }
+  for (; i < kHalfLogBytes; ++i) bytes[i] |= kRunnerBytes[i];
 }
 
 namespace {

@@ -80,8 +80,9 @@ uint32_t WalkAdvances(uint8_t bases) { return bases == 7 ? 585 : (bases & 3) == 
 int StealAttemptChance(const PlayerRecord& runner) {
   const int speed = Speed(runner);
   if (LacksProfile(runner)) return RandomTriangular(0, 111 * speed / 7, 800);
-  const int64_t attempts = runner.stolenBases.get() + runner.caughtStealing.get();
-  const int64_t n = attempts * (CurrentUniverse->generalManagerMode ? 1000 : 666);
+  // 16-bit counters keep n below 2^28: the quotient needs no 64-bit division.
+  const uint32_t attempts = runner.stolenBases.get() + runner.caughtStealing.get();
+  const uint32_t n = attempts * (CurrentUniverse->generalManagerMode ? 1000 : 666);
   const uint32_t divisor = CountWalks(runner, kBothSplits) + CountSingles(runner, kBothSplits);
   if (divisor == 0) return 25;
   return RandomTriangular(25, static_cast<int32_t>(n / divisor + 10), 1000);
@@ -96,17 +97,19 @@ int StealSuccessChance(const PlayerRecord& runner, int arm) {
 }
 
 // The chance of a bunt play by a manager's setting: the weaker the hitter and
-// the slower he and the runner, the likelier; a good bunter more so.
-int64_t BuntChance(int setting, int runnerSpeed, int extraDivisor) {
+// the slower he and the runner, the likelier; a good bunter more so. A setting
+// below 256, on-base average at most 1000 and slugging at most 4000 keep every
+// step within a few million, so 32 bits give the same quotients as 64.
+int BuntChance(int setting, int runnerSpeed, int extraDivisor) {
   const PlayerRecord& batter = *CurrentBatter;
   const int hand = PitcherHand();
-  int64_t s = setting;
+  int s = setting;
   const int side = State().battingSide;
   const int slot = CurrentPlay.batterSlot;
-  s = (1000 - static_cast<int64_t>(OnBaseAverageInGame(batter, side, slot, hand))) * s / 1000;
-  s = (1000 - static_cast<int64_t>(SluggingAverageInGame(batter, side, slot, hand))) * s / 50;
+  s = (1000 - static_cast<int>(OnBaseAverageInGame(batter, side, slot, hand))) * s / 1000;
+  s = (1000 - static_cast<int>(SluggingAverageInGame(batter, side, slot, hand))) * s / 50;
   s /= extraDivisor;
-  s = RandomTriangular(0, static_cast<int32_t>(s), 1000);
+  s = RandomTriangular(0, s, 1000);
   s = (14 - Speed(batter)) * s / 7;
   s = (14 - runnerSpeed) * s / 7;
   s = Bunt(batter) * s / 7;
@@ -171,11 +174,11 @@ void CheckBalk() {
   const PlayerRecord& pitcher = *CurrentPitcher;
   int64_t c;
   if (CurrentUniverse->situationalMode != 0) {
-    int64_t balks = pitcher.balks.get();
+    // 16-bit counters keep both terms below 2^26: a 32-bit division will do.
+    uint32_t balks = pitcher.balks.get();
     if (balks == 0) balks = RandomBelow(2);
-    const int64_t divisor = 450 * static_cast<int64_t>(CountPitcherBattersFaced(pitcher, kBothSplits)) / 1000;
-    c = 650 * balks;
-    if (divisor != 0) c /= divisor;
+    const uint32_t divisor = 450 * CountPitcherBattersFaced(pitcher, kBothSplits) / 1000;
+    c = divisor != 0 ? 650 * balks / divisor : 650 * balks;
   } else {
     c = (14 - Control(pitcher)) * RandomTriangular(0, 1, 51) / 7;
   }
@@ -254,9 +257,11 @@ void CheckPassedBall() {
   const uint8_t catcherSlot = CatcherSlot();
   if (catcherSlot == kNoPlayer) return;
   const PlayerRecord& catcher = PlayingCopyOf(FieldingSideNow(), catcherSlot);
-  int64_t c = catcher.passedBalls.get() * int64_t{1000};
-  if (catcher.games.get() != 0) c /= 15 * catcher.games.get();
-  c = std::max<int64_t>(c, 1);
+  // 16-bit counters keep the rate within 32 bits, where the division is cheaper.
+  const uint32_t games = catcher.games.get();
+  uint32_t c = catcher.passedBalls.get() * 1000u;
+  if (games != 0) c /= 15 * games;
+  c = std::max(c, 1u);
   if (RatePositionFit(catcher, kCatcher) == kOutOfPosition) c = 25;
   if (!Chance(c)) return;
   AdvanceAllRunners();
@@ -323,10 +328,12 @@ bool DecideIntentionalWalk() {
 bool CheckHitByPitch() {
   const PlayerRecord& pitcher = *CurrentPitcher;
   const PlayerRecord& batter = *CurrentBatter;
-  const int64_t n = CountPitcherBattersFaced(pitcher, kBothSplits) + CountPlateAppearances(batter, kBothSplits);
-  const int64_t k = (LacksProfile(pitcher) ? pitcher.inningsPitched.get() / 150 : pitcher.hitBatsmen.get()) +
-                    (LacksProfile(batter) ? CountAtBats(batter, kBothSplits) / 300 : batter.hitByPitch.get());
-  const int64_t c = std::max<int64_t>(n != 0 ? k * 1000 / n : k * 1000, 1);
+  // From 16-bit counters n stays below 2^20 and k below 2^18, so k x 1000 fits in
+  // 32 bits and the quotient is the one 64 bits give, at a cheaper division.
+  const uint32_t n = CountPitcherBattersFaced(pitcher, kBothSplits) + CountPlateAppearances(batter, kBothSplits);
+  const uint32_t k = (LacksProfile(pitcher) ? pitcher.inningsPitched.get() / 150u : pitcher.hitBatsmen.get()) +
+                     (LacksProfile(batter) ? CountAtBats(batter, kBothSplits) / 300 : batter.hitByPitch.get());
+  const uint32_t c = std::max<uint32_t>(n != 0 ? k * 1000 / n : k * 1000, 1);
   if (!Chance(c)) return false;
 
   GameState& state = State();
@@ -356,10 +363,10 @@ int DecideBunt() {
   if (!IsBaseOccupied(kFirst) || state.outs >= 2) return 0;
   const uint8_t* settings = SideTeam(state.battingSide).header.managerSettings;
   int choices = 0;
-  const int64_t sacrifice = BuntChance(settings[kSacrificeHitAway], RunnerSpeed(kFirst), 1);
+  const int sacrifice = BuntChance(settings[kSacrificeHitAway], RunnerSpeed(kFirst), 1);
   if (!IsBaseOccupied(kThird) && !IsLateInningLead(FieldingSideNow()) && Chance(sacrifice)) ++choices;
   if (IsBaseOccupied(kThird) && !IsBaseOccupied(kSecond)) {
-    const int64_t squeeze = BuntChance(settings[kSqueezeHitAway], RunnerSpeed(kThird), 10);
+    const int squeeze = BuntChance(settings[kSqueezeHitAway], RunnerSpeed(kThird), 10);
     if (Chance(squeeze)) ++choices;
   }
   return choices;
