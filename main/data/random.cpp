@@ -92,6 +92,53 @@ int64_t NonNegativeQuotient(int64_t n, int64_t d) {
   return n / d;
 }
 
+// The weights of the hundred buckets of a skewed draw with its peak in bucket p,
+// falling off to each side by the flank's shape. They depend on nothing else, and the
+// attendance draw asks for the same few every game, so the last table of each peak
+// bucket is kept (weights start at 255 and only fall, so a byte holds each).
+struct SkewedWeights {
+  uint8_t left = 255;  // no shape is above 100: 255 marks a table not yet filled
+  uint8_t right = 255;
+  uint8_t w[100];
+  uint32_t total;
+};
+
+void FillSkewedWeights(int64_t p, int64_t left, int64_t right, SkewedWeights& out) {
+  // A flank factor below zero (shapes above 50) empties the bucket.
+  auto falloff = [](int64_t weight, int64_t t) { return weight * std::max<int64_t>(100 - t, 0) / 100; };
+  int64_t w[100];
+  std::fill(std::begin(w), std::end(w), 255);
+  // The flank terms are below 100 x 100 x 100 over a denominator of at most 2,500:
+  // 32-bit quotients, the same as 64-bit ones at a fraction of the cost.
+  const uint32_t leftDenominator = static_cast<uint32_t>((p / 2) * (p / 2));
+  if (leftDenominator > 0) {
+    for (int64_t k = p; k >= 1; --k) {
+      w[k - 1] = falloff(w[k], static_cast<uint32_t>((p - k) * k * left) / leftDenominator);
+    }
+  }
+  const uint32_t rightDenominator = static_cast<uint32_t>(((100 - p) / 2) * ((100 - p) / 2));
+  if (rightDenominator > 0) {
+    for (int64_t k = p; k <= 98; ++k) {
+      w[k + 1] = falloff(w[k], static_cast<uint32_t>((k - p) * (100 - k) * right) / rightDenominator);
+    }
+  }
+  out.total = 0;
+  for (int k = 0; k < 100; ++k) {
+    out.w[k] = static_cast<uint8_t>(w[k]);
+    out.total += static_cast<uint32_t>(w[k]);
+  }
+  out.left = static_cast<uint8_t>(left);
+  out.right = static_cast<uint8_t>(right);
+}
+
+// p is 0..99 (99 for a peak at the maximum), left and right 0..100.
+const SkewedWeights& SkewedWeightsOf(int p, int left, int right) {
+  static SkewedWeights tables[100];
+  SkewedWeights& table = tables[p];
+  if (table.left != left || table.right != right) FillSkewedWeights(p, left, right, table);
+  return table;
+}
+
 }  // namespace
 
 void SeedRandomFromTime() {
@@ -138,27 +185,9 @@ int32_t RandomSkewed(int32_t minimum, int32_t peak, int32_t maximum, uint8_t lef
   const int64_t span = int64_t{maximum} - minimum;
   const int64_t p = ((int64_t{peak} - minimum) * 100000 / span) * 99 / 100000;
 
-  // A flank factor below zero (shapes above 50) empties the bucket.
-  auto falloff = [](int64_t weight, int64_t t) { return weight * std::max<int64_t>(100 - t, 0) / 100; };
-  int64_t w[100];
-  std::fill(std::begin(w), std::end(w), 255);
-  // The flank terms are below 100 x 100 x 100 over a denominator of at most 2,500:
-  // 32-bit quotients, the same as 64-bit ones at a fraction of the cost.
-  const uint32_t leftDenominator = static_cast<uint32_t>((p / 2) * (p / 2));
-  if (leftDenominator > 0) {
-    for (int64_t k = p; k >= 1; --k) {
-      w[k - 1] = falloff(w[k], static_cast<uint32_t>((p - k) * k * left) / leftDenominator);
-    }
-  }
-  const uint32_t rightDenominator = static_cast<uint32_t>(((100 - p) / 2) * ((100 - p) / 2));
-  if (rightDenominator > 0) {
-    for (int64_t k = p; k <= 98; ++k) {
-      w[k + 1] = falloff(w[k], static_cast<uint32_t>((k - p) * (100 - k) * right) / rightDenominator);
-    }
-  }
-
-  int64_t total = 0;
-  for (int64_t weight : w) total += weight;
+  const SkewedWeights& weights = SkewedWeightsOf(static_cast<int>(p), static_cast<int>(left), static_cast<int>(right));
+  const uint8_t* w = weights.w;
+  const int64_t total = weights.total;
   const int64_t r = RandomBelow(static_cast<int32_t>(total));
   int c = 0;
   for (int64_t running = w[0]; running < r && c < 99;) running += w[++c];

@@ -186,6 +186,19 @@ TEST(RandomSkewed, KnownSequences) {
             (std::vector<int32_t>{24012, 42832, 37122, 41395, 41363}));
 }
 
+// The bucket weights of a peak bucket are kept between draws: other shapes with the
+// same peak must not draw from them.
+TEST(RandomSkewed, ShapesSharingAPeakBucketDrawFromTheirOwnWeights) {
+  const auto draw = [](uint8_t left, uint8_t right) {
+    return DrawFromSeed(7, 20, [=] { return RandomSkewed(0, 400, 1000, left, right); });
+  };
+  const std::vector<int32_t> gentle = draw(8, 8);
+  const std::vector<int32_t> steep = draw(50, 0);
+  EXPECT_NE(gentle, steep);
+  EXPECT_EQ(draw(8, 8), gentle);
+  EXPECT_EQ(draw(50, 0), steep);
+}
+
 TEST(RandomSkewed, SmallSpanHasNoJitterAndNeverReachesTheMaximum) {
   EXPECT_EQ(DrawFromSeed(1, 5, [] { return RandomSkewed(0, 25, 50, 5, 5); }),
             (std::vector<int32_t>{0, 15, 24, 34, 36}));
