@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "main/base/byte_words.h"
 #include "main/data/calendar.h"
 #include "main/data/lineups.h"
 #include "main/data/random.h"
@@ -234,16 +235,15 @@ void FillStarterList(const TeamRecord& team, int side, int& out) {
 // its entries at the place, and only those are read.
 int HighestRankAtPlace(const uint8_t (&order)[kPlayersPerBlock], int place) {
   static_assert(kPlayersPerBlock % 8 == 0);
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
   if (place < 0 || place > 15) return 0;
   int rank = 0;
   for (int w = 0; w < kPlayersPerBlock / 8; ++w) {
-    uint64_t entries;
-    std::memcpy(&entries, order + 8 * w, sizeof entries);
-    // The top bit of each byte: set for a nonzero entry, and for a place nibble off the place.
-    const uint64_t nonzero = ((entries & kLow7) + kLow7) | entries;
-    const uint64_t offPlace = ((entries ^ 0x0101010101010101 * static_cast<uint64_t>(place)) & 0x0F0F0F0F0F0F0F0F) + kLow7;
-    for (uint64_t marks = nonzero & ~offPlace & ~kLow7; marks != 0; marks &= marks - 1)
+    const uint64_t entries = ByteWord(order + 8 * w);
+    // An entry at the place is nonzero and its place nibble matches: a differing
+    // nibble, at most 15, carries into its byte's top bit.
+    const uint64_t offPlace =
+        ((entries ^ kEveryByte * static_cast<uint64_t>(place)) & 0x0F0F0F0F0F0F0F0F) + 0x7F7F7F7F7F7F7F7F;
+    for (uint64_t marks = NonzeroByteMarks(entries) & ~offPlace; marks != 0; marks &= marks - 1)
       rank = std::max(rank, static_cast<int>((entries >> (std::countr_zero(marks) - 3)) & 15));
   }
   return rank;

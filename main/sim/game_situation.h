@@ -5,8 +5,8 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 
+#include "main/base/byte_words.h"
 #include "main/data/league.h"
 #include "main/data/player.h"
 #include "main/data/team.h"
@@ -47,12 +47,8 @@ bool LacksProfile(const PlayerRecord& player);
 inline int PlaceOfPosition(int side, int position) {
   const uint8_t* positions = CurrentGame->orderPosition[side];
   if (position < 0 || position > 255) return -1;
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  uint64_t word;
-  std::memcpy(&word, positions, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // place 0 lowest
-  const uint64_t x = word ^ (kOnes * static_cast<uint64_t>(position));
-  const uint64_t zeroBytes = (x - kOnes) & ~x & (kOnes << 7);
+  const uint64_t x = ByteWord(positions) ^ (kEveryByte * static_cast<uint64_t>(position));
+  const uint64_t zeroBytes = (x - kEveryByte) & ~x & (kEveryByte << 7);
   if (zeroBytes != 0) return std::countr_zero(zeroBytes) / 8;
   return positions[8] == position ? 8 : -1;
 }

@@ -235,7 +235,7 @@ bool IsPitcherTired(int side) {
   if (IsPastLimitsAtBreak(side, limit)) return true;
   const GameState& state = State();
   const int pitches = state.pitchCount[side];
-  if (state.runs[1 - side] == 0) return false;
+  if (Runs(1 - side) == 0) return false;
   const bool fielding = IsFielding(side);
   if (fielding && pitches + 10 > limit) return true;
   int allowed = YankSetting(side) / 25;

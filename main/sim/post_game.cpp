@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "main/base/byte_words.h"
 #include "main/data/calendar.h"
 #include "main/data/league.h"
 #include "main/data/stats.h"
@@ -61,22 +62,12 @@ int MonthSituation() {
 void Add(le16& counter, int value) { counter.set(static_cast<uint16_t>(counter.get() + value)); }
 void Add(uint8_t& counter, int value) { counter = static_cast<uint8_t>(counter + value); }
 
-// The word of eight counters at bytes (the first lowest) with the top bit of each
-// nonzero counter set and all other bits clear.
-uint64_t NonzeroMarks(const uint8_t* bytes) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return (((word & kLow7) + kLow7) | word) & ~kLow7;
-}
-
 // The slots (bit k for slot k) whose counter is nonzero, eight at a time: the product
 // moves the mark of byte i to bit 56 + i, and no two marks meet or carry.
 uint64_t SlotsCounted(const uint8_t (&counts)[kPlayersPerBlock]) {
   uint64_t slots = 0;
   for (int w = 0; w < kPlayersPerBlock / 8; ++w)
-    slots |= (((NonzeroMarks(counts + 8 * w) >> 7) * 0x0102040810204080) >> 56) << (8 * w);
+    slots |= (((NonzeroByteMarks(ByteWord(counts + 8 * w)) >> 7) * 0x0102040810204080) >> 56) << (8 * w);
   return slots;
 }
 
@@ -84,7 +75,7 @@ uint64_t SlotsCounted(const uint8_t (&counts)[kPlayersPerBlock]) {
 uint64_t SlotsCounted(const uint8_t (&counts)[kPlayersPerBlock][2]) {
   uint64_t slots = 0;
   for (int w = 0; w < kPlayersPerBlock / 4; ++w) {
-    const uint64_t marks = NonzeroMarks(counts[4 * w]);
+    const uint64_t marks = NonzeroByteMarks(ByteWord(counts[4 * w]));
     const uint64_t bySlot = ((marks | (marks >> 8)) >> 7) & 0x0001000100010001;
     slots |= ((bySlot * 0x1000200040008000) >> 60) << (4 * w);
   }
