@@ -197,7 +197,7 @@ uint32_t PlayerCard(const RosterSourceForm& form, uint32_t control) {
   }
   if (slot < 0) return kKeepScreen;
   const uint32_t result = FrontendServiceTable().showPlayerCard(*team, slot);
-  if (result == kKeepScreen) RedrawRosterSourceScreen(form, kRedrawRestore, false);
+  if (result == kKeepScreen) RedrawRosterSourceScreen(form, kRedrawReload, false);
   return result;
 }
 

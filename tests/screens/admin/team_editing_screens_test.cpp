@@ -1,10 +1,12 @@
 // The team editing screens on the stock universe, driven by scripted input: the team
 // builder's drags, DONE and name pop-up; team names; the colour swatches and RESTORE;
-// stadium assignment; players added to the user's team and the save question.
+// stadium assignment; players added to the user's team and the save question; a
+// player's card opened and closed over the team builder and the add-players screen.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "main/admin/stadium_assignment.h"
 #include "main/admin/team_builder.h"
@@ -14,6 +16,8 @@
 #include "main/data/team_cache.h"
 #include "main/data/team_files.h"
 #include "main/frontend/services.h"
+#include "main/platform/images.h"
+#include "main/platform/scripted_backend.h"
 #include "main/screens/admin/team_builder_screens.h"
 #include "main/screens/team/roster_editor_screens.h"
 #include "main/ui/screen_runner.h"
@@ -149,6 +153,47 @@ TEST_F(TeamEditingScreensTest, LeavingTheAddPlayersScreensWithoutAnEditAsksNothi
   LeaveThroughMenuBar();
   EXPECT_EQ(FrontendServiceTable().runRosterEditor(), kLeagueCreateUniverse);
   EXPECT_TRUE(ui_.calls.empty());
+}
+
+// The last frame presented before poll `poll`.
+const std::vector<uint16_t>& FrameBefore(const ScriptedBackend& script, uint32_t poll) {
+  static const std::vector<uint16_t> kNone;
+  const std::vector<uint16_t>* last = &kNone;
+  for (const CapturedFrame& frame : script.Frames())
+    if (frame.poll < poll) last = &frame.pixels;
+  return *last;
+}
+
+// A player's card opened with a right click on a list screen and closed with DONE leaves
+// the screen as it was before: its picture, list boxes and rows, none of the card.
+TEST_F(TeamEditingScreensTest, ClosingAPlayersCardRedrawsTheScreenAsItWas) {
+  struct Case {
+    const char* name;
+    int screen;
+    uint32_t row;
+    uint32_t (*run)();
+  };
+  const Case cases[] = {
+      {"create team, a source batter", kCreateTeamBattersScreen, 24, [] { return FrontendServiceTable().createNewTeam(); }},
+      {"add players, a team batter", kAddBattersScreen, 0, [] { return FrontendServiceTable().runRosterEditor(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(CopyTeamFromCache(FirstCachedSlot(), *WorkingTeam), 1);
+    const uint32_t opened = Next();
+    const ScreenPoint row = ControlPoint({c.screen, c.row});
+    Script().At(opened).MoveTo(row.x, row.y).RightDown().At(opened + 2).RightUp();
+    const uint32_t done = Next();
+    ClickControl(done, {kBattingCardScreen, 47});  // the card's DONE
+    const uint32_t closed = Next();
+    LeaveThroughMenuBar();
+    EXPECT_EQ(c.run(), kLeagueCreateUniverse);
+    const std::vector<uint16_t>& before = FrameBefore(Script(), opened);
+    const std::vector<uint16_t>& after = FrameBefore(Script(), closed);
+    ASSERT_EQ(before.size(), kImagePixels);
+    EXPECT_FALSE(FrameBefore(Script(), done) == before) << "no card was shown";
+    EXPECT_TRUE(after == before) << "the frame after the card differs from the frame before it";
+  }
 }
 
 }  // namespace
