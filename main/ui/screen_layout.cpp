@@ -30,6 +30,11 @@ ScreenLayout& ScreenLayout::PopupPicture(uint16_t picture) {
   return *this;
 }
 
+ScreenLayout& ScreenLayout::ViewPicture(uint16_t picture) {
+  art_.viewPictures.push_back(picture);
+  return *this;
+}
+
 ScreenLayout& ScreenLayout::Box(int left, int top, int width, int height, uint16_t style, uint16_t highlight) {
   controls_.push_back({kControlBox, Words({style, static_cast<uint16_t>(top), static_cast<uint16_t>(left),
                                            static_cast<uint16_t>(width), static_cast<uint16_t>(height),

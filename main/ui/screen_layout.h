@@ -25,6 +25,9 @@ class ScreenLayout {
   // The pop-up picture that Init draws without naming it in the picture list; the
   // generator paints the screen's controls and labels into it.
   ScreenLayout& PopupPicture(uint16_t picture);
+  // A background that a redraw loads in place of the listed one to show another view of
+  // the same controls; the generator paints the screen's art into it as well.
+  ScreenLayout& ViewPicture(uint16_t picture);
   // A kind-6 box (hot area or text cell).
   ScreenLayout& Box(int left, int top, int width, int height, uint16_t style = 0xFFFF,
                     uint16_t highlight = 0xFFFF);

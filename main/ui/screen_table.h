@@ -129,6 +129,9 @@ struct ScreenArt {
   std::vector<ScreenLabel> labels;
   std::vector<ScreenPlate> plates;
   int popupPicture = -1;  // a pop-up that Init draws without listing it; -1 none
+  // Backgrounds a redraw loads in place of the listed one: other views of the same
+  // controls, which carry the same art.
+  std::vector<int> viewPictures;
   // Controls the picture shows no panel for: hot areas laid over other controls, and
   // boxes whose text stands on a plate of its own.
   std::vector<uint32_t> bareControls;

@@ -67,6 +67,7 @@ void AddScreen(int screen, const ScreenDescriptor& d, PictureSet& pictures) {
   const ScreenArt* found = FindScreenArt(screen);
   const ScreenArt& screenArt = found != nullptr ? *found : kNoArt;
   if (backgrounds.empty() && popups.empty() && screenArt.popupPicture >= 0) popups.push_back(screenArt.popupPicture);
+  backgrounds.insert(backgrounds.end(), screenArt.viewPictures.begin(), screenArt.viewPictures.end());
   // The controls belong to the pop-up when there is one, else to the background.
   const bool popup = !popups.empty();
   const std::vector<ScreenLabel>& labels = screenArt.labels;

@@ -2,8 +2,8 @@
 // screens' own descriptors: a calm field, panels where the controls sit (but for those
 // the screen leaves bare), the raised look of buttons and toggles (their pressed look is
 // widget art), and the labels each screen keeps for its picture. A pop-up gets one panel around its controls and a mask that is
-// opaque inside it. Pictures no registered screen names are not written; the game then
-// shows the fallback background.
+// opaque inside it. The backgrounds of a screen's other views get the same art. Pictures
+// no registered screen names are not written; the game then shows the fallback background.
 #pragma once
 
 #include <string>

@@ -235,7 +235,7 @@ uint32_t EditTeamColorsEvent(uint32_t code) {
 }
 
 void LayOutEditTeamColors(ScreenLayout& layout) {
-  layout.Background(kBatterViewPicture);
+  layout.Background(kBatterViewPicture).ViewPicture(kPitcherViewPicture);
   layout.Box(70, 303, kColourBoxSize, kColourBoxSize).Bare();
   layout.Box(98, 303, kColourBoxSize, kColourBoxSize).Bare();
   for (int top : {kSwatchTopA, kSwatchTopB})

@@ -360,7 +360,7 @@ uint32_t TradesEvent(uint32_t code) {
 namespace {
 
 void LayOutTrades(ScreenLayout& layout) {
-  layout.Background(kBattersPicture);
+  layout.Background(kBattersPicture).ViewPicture(kPitchersPicture);
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < kTradeSlots; ++i) {
       const int x = kSideLeft[side];
