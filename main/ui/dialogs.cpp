@@ -159,7 +159,7 @@ constexpr uint16_t kNamePopup = 47;
 constexpr uint32_t kNameField = 1, kNameDone = 2;
 
 void LayOutManagerName(ScreenLayout& layout) {
-  layout.PopupPicture(kNamePopup);
+  layout.PopupPicture(kNamePopup).TakesTyping();
   layout.Box(263, 163, 208, 13).Box(263, 188, 208, 13);
   layout.Button(275, 236, 90, 4, 15, 5);
   layout.Label(215, 169, "TEAM").Label(215, 194, "MANAGER");
@@ -225,7 +225,7 @@ constexpr uint32_t kPrinterChoice = 0, kFileChoice = 1, kPrintNameField = 2, kPr
                    kPrintCancel = 4;
 
 void LayOutPrintOptions(ScreenLayout& layout) {
-  layout.PopupPicture(kPrintPopup);
+  layout.PopupPicture(kPrintPopup).TakesTyping();
   layout.Box(135, 160, 38, 31).Box(135, 191, 38, 31).Box(276, 200, 209, 15);
   layout.Button(275, 236, 91, 4, 15, 3).Button(395, 236, 91, 4, 15, 3);
   layout.Label(225, 175, "PRINTER").Label(205, 206, "FILE");
@@ -286,7 +286,7 @@ constexpr uint32_t kFileNameField = 0, kFirstForm = 1, kSecondForm = 2, kFileDon
                    kFileCancel = 4;
 
 void LayOutFileName(ScreenLayout& layout) {
-  layout.Background(kFileNamePicture);
+  layout.Background(kFileNamePicture).TakesTyping();
   layout.Box(229, 98, 135, 13, 0xFFFF, 0xFFFE).Box(218, 142, 42, 29).Box(218, 180, 42, 29);
   layout.Button(325, 224, 86, 2, 15, 3).Button(229, 224, 86, 2, 15, 3);
   layout.Label(175, 104, "FILE NAME");

@@ -135,6 +135,18 @@ TEST_F(DialogTest, TypedManagerNameComesBack) {
   EXPECT_STREQ(ManagerNameField, "JOE R2");
 }
 
+// Keys that go down and up between two polls (pasted, or sent by a typing tool) all reach
+// the field, in the order typed.
+TEST_F(DialogTest, KeysTypedFasterThanThePollsReachTheNameFieldWhole) {
+  TeamRecord team{};
+  constexpr uint8_t kKeys[] = {'T', 'E', 'S', 'T', 'V', 'E', 'R', 'S', 'E', VK_BACK, 'E', VK_SPACE, '4'};
+  Script().At(20);
+  for (uint8_t key : kKeys) Script().Key(key);
+  Click(80, 275 + 30, 236 + 6);
+  EXPECT_EQ(AskGeneralManagerName(team), kKeepScreen);
+  EXPECT_STREQ(team.header.generalManager.name, "TESTVERSE 4");
+}
+
 TEST_F(DialogTest, ManagerNameStartsAsTheTeamNameAndTakesAtMost23Characters) {
   TeamRecord team{};
   std::memcpy(team.header.teamName, "ABCDEFGHIJKLMNO", 15);  // the whole field, no NUL
