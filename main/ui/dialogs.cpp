@@ -12,6 +12,7 @@
 #include "main/data/ui_services.h"
 #include "main/platform/backend.h"
 #include "main/platform/images.h"
+#include "main/platform/input.h"
 #include "main/platform/window.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -117,10 +118,21 @@ void LayOutYesNo(ScreenLayout& layout) {
   layout.Button(194, 242, 91, 4, 14, 3).Button(353, 242, 91, 4, 14, 3);
 }
 
+// The question is answered only by what the player does once it is drawn: a click or key
+// still waiting is dropped, and a button held from before gives no click on its release.
+// A question may erase a season, and the click that was meant for the notice before it
+// (which closed by itself as the player clicked) must not answer it.
+void DropInputMadeBefore() {
+  PumpMessages();
+  ClearKeyStates();
+  ClearMouseButtons();
+}
+
 void YesNoInit() {
   DrawPopupImage(kYesNoPopup);
   DrawControls(0, 4);
   DrawMenuBar(ActiveMenuBar);
+  DropInputMadeBefore();
 }
 
 void YesNoCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
