@@ -1,6 +1,7 @@
 #include "main/platform/input.h"
 
 #include <cstring>
+#include <deque>
 
 #include "main/platform/backend.h"
 
@@ -19,6 +20,17 @@ namespace {
 constexpr uint8_t kReleasedUnseen = 0x80;
 constexpr int kFunctionKeyCount = 10;  // F1..F10 give 257..266
 constexpr int kFunctionKeyCodeBase = 257;
+
+// Typing keys in the order they went down, each press not yet reported. Only a poll in
+// typed order takes them; a poll by code forgets them, so that a text field gets only
+// keys pressed while a field takes keys.
+std::deque<uint8_t> typedKeys;
+// More presses than any field holds; past it a press is not kept.
+constexpr size_t kTypedKeyLimit = 256;
+
+bool IsTypingKey(int key) {
+  return key == VK_BACK || key == VK_SPACE || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+}
 
 // Takes one reported key out of the table.
 int Report(uint8_t key, int code) {
@@ -49,8 +61,17 @@ int PollFunctionKeys() {
   return code;
 }
 
-int PollLowestKey() {
+int PollTypedKey() {
+  if (typedKeys.empty()) return 0;
+  uint8_t key = typedKeys.front();
+  typedKeys.pop_front();
+  return Report(key, key);
+}
+
+// In typed order the typing keys come from their own queue, never from the table.
+int PollLowestKey(KeyOrder order) {
   for (int key = 0; key < 256; ++key) {
+    if (order == KeyOrder::kTyped && IsTypingKey(key)) continue;
     if (KeyStateTable[key]) return Report(static_cast<uint8_t>(key), key);
   }
   return 0;
@@ -62,6 +83,9 @@ void RecordKeyDown(uint32_t virtualKey) {
   if (virtualKey >= 256) return;
   KeyStateTable[virtualKey] = 1;
   KeySeenTable[virtualKey] = 0;
+  if (IsTypingKey(static_cast<int>(virtualKey)) && typedKeys.size() < kTypedKeyLimit) {
+    typedKeys.push_back(static_cast<uint8_t>(virtualKey));
+  }
 }
 
 void RecordKeyUp(uint32_t virtualKey) {
@@ -74,10 +98,12 @@ void RecordKeyUp(uint32_t virtualKey) {
   }
 }
 
-int PollKeyCode() {
+int PollKeyCode(KeyOrder order) {
   int code = PollPriorityKey();
   if (code == 0) code = PollFunctionKeys();
-  if (code == 0) code = PollLowestKey();
+  if (code == 0 && order == KeyOrder::kTyped) code = PollTypedKey();
+  if (code == 0) code = PollLowestKey(order);
+  if (order == KeyOrder::kByCode) typedKeys.clear();
   for (int key = 0; key < 256; ++key) {
     if (KeyStateTable[key] & kReleasedUnseen) KeyStateTable[key] = 0;
     // Saturates: a key held for 256 polls must not look unseen on release.
@@ -89,6 +115,7 @@ int PollKeyCode() {
 void ClearKeyStates() {
   std::memset(KeyStateTable, 0, sizeof KeyStateTable);
   std::memset(KeySeenTable, 0, sizeof KeySeenTable);
+  typedKeys.clear();
 }
 
 void SetLeftButtonDown() {

@@ -31,11 +31,23 @@ extern uint16_t MousePressesUnseen;
 extern int16_t PointerX;
 extern int16_t PointerY;
 
+// How PollKeyCode reports the keys after Esc, Enter, Tab, keypad plus and minus and the
+// function keys, which come first in either order.
+enum class KeyOrder {
+  // The lowest virtual-key code down wins the poll; a short press that loses is dropped.
+  kByCode,
+  // Letters, digits, the space and backspace come one a poll in the order they went
+  // down, each press once, before the lowest other key. Text fields take keys so: keys
+  // that arrive faster than the polls (pasted, or sent by a typing tool) stay whole.
+  kTyped,
+};
+
 void RecordKeyDown(uint32_t virtualKey);
 void RecordKeyUp(uint32_t virtualKey);
 // One key code: 27 Esc, 1 Enter, 9 Tab, 107/109 keypad plus/minus, 257..266
-// F1..F10, else the lowest other key's virtual-key code; 0 for none.
-int PollKeyCode();
+// F1..F10, else a letter, digit or other key's virtual-key code as the order says;
+// 0 for none.
+int PollKeyCode(KeyOrder order = KeyOrder::kByCode);
 void ClearKeyStates();
 
 void SetLeftButtonDown();

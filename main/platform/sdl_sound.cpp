@@ -1,6 +1,7 @@
 #include "main/platform/sdl_sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -139,10 +140,39 @@ void TurnSoundOff() {
   std::fprintf(stderr, "sound is off for this run: %s\n", SDL_GetError());
 }
 
+// The ALSA library tells of a missing sound card in eight lines on standard error, through
+// its error handler. While a device is opened the handler says nothing, so that the run's
+// one line about sound is ours; the library's own handler is back afterwards. It is the
+// library SDL opens its ALSA devices with (one copy per process); without it there is
+// nothing to quiet. Only the library's handler changes: standard error stays open to
+// every other message.
+class QuietAlsaLibrary {
+ public:
+  QuietAlsaLibrary() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+    if (library_ != nullptr) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_ != nullptr) setHandler_(SayNothing);
+  }
+  ~QuietAlsaLibrary() {
+    if (setHandler_ != nullptr) setHandler_(nullptr);  // null puts the library's own handler back
+    if (library_ != nullptr) dlclose(library_);
+  }
+  QuietAlsaLibrary(const QuietAlsaLibrary&) = delete;
+  QuietAlsaLibrary& operator=(const QuietAlsaLibrary&) = delete;
+
+ private:
+  using ErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  static void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_;
+  SetHandler setHandler_ = nullptr;
+};
+
 // A device in the primary format (SDL converts for the hardware); a callback mixes,
 // without one the device plays what is queued. 0 when there is none.
 SDL_AudioDeviceID OpenPrimaryFormatDevice(SDL_AudioCallback callback) {
   if (soundOff) return 0;
+  const QuietAlsaLibrary quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     TurnSoundOff();
     return 0;

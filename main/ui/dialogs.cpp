@@ -12,6 +12,7 @@
 #include "main/data/ui_services.h"
 #include "main/platform/backend.h"
 #include "main/platform/images.h"
+#include "main/platform/input.h"
 #include "main/platform/window.h"
 #include "main/ui/controls.h"
 #include "main/ui/fonts.h"
@@ -117,10 +118,21 @@ void LayOutYesNo(ScreenLayout& layout) {
   layout.Button(194, 242, 91, 4, 14, 3).Button(353, 242, 91, 4, 14, 3);
 }
 
+// The question is answered only by what the player does once it is drawn: a click or key
+// still waiting is dropped, and a button held from before gives no click on its release.
+// A question may erase a season, and the click that was meant for the notice before it
+// (which closed by itself as the player clicked) must not answer it.
+void DropInputMadeBefore() {
+  PumpMessages();
+  ClearKeyStates();
+  ClearMouseButtons();
+}
+
 void YesNoInit() {
   DrawPopupImage(kYesNoPopup);
   DrawControls(0, 4);
   DrawMenuBar(ActiveMenuBar);
+  DropInputMadeBefore();
 }
 
 void YesNoCellText(uint32_t control, uint32_t, CellAttributes& a, char* text) {
@@ -159,7 +171,7 @@ constexpr uint16_t kNamePopup = 47;
 constexpr uint32_t kNameField = 1, kNameDone = 2;
 
 void LayOutManagerName(ScreenLayout& layout) {
-  layout.PopupPicture(kNamePopup);
+  layout.PopupPicture(kNamePopup).TakesTyping();
   layout.Box(263, 163, 208, 13).Box(263, 188, 208, 13);
   layout.Button(275, 236, 90, 4, 15, 5);
   layout.Label(215, 169, "TEAM").Label(215, 194, "MANAGER");
@@ -225,7 +237,7 @@ constexpr uint32_t kPrinterChoice = 0, kFileChoice = 1, kPrintNameField = 2, kPr
                    kPrintCancel = 4;
 
 void LayOutPrintOptions(ScreenLayout& layout) {
-  layout.PopupPicture(kPrintPopup);
+  layout.PopupPicture(kPrintPopup).TakesTyping();
   layout.Box(135, 160, 38, 31).Box(135, 191, 38, 31).Box(276, 200, 209, 15);
   layout.Button(275, 236, 91, 4, 15, 3).Button(395, 236, 91, 4, 15, 3);
   layout.Label(225, 175, "PRINTER").Label(205, 206, "FILE");
@@ -286,7 +298,7 @@ constexpr uint32_t kFileNameField = 0, kFirstForm = 1, kSecondForm = 2, kFileDon
                    kFileCancel = 4;
 
 void LayOutFileName(ScreenLayout& layout) {
-  layout.Background(kFileNamePicture);
+  layout.Background(kFileNamePicture).TakesTyping();
   layout.Box(229, 98, 135, 13, 0xFFFF, 0xFFFE).Box(218, 142, 42, 29).Box(218, 180, 42, 29);
   layout.Button(325, 224, 86, 2, 15, 3).Button(229, 224, 86, 2, 15, 3);
   layout.Label(175, 104, "FILE NAME");

@@ -68,7 +68,8 @@ uint32_t PollScreenInput() {
   // Every screen opens its menu bar on Escape, and the menu bar takes a close request as
   // "Exit to System": so a closed window leaves any screen the way that menu choice does.
   if (QuitMessagePosted()) return kEventEscape;
-  int code = PollKeyCode();
+  const bool typing = CurrentScreenDescriptor != nullptr && CurrentScreenDescriptor->takesTyping;
+  int code = PollKeyCode(typing ? KeyOrder::kTyped : KeyOrder::kByCode);
   if (code == kKeyF1) {
     code = 0;
     if (IsPlayerInfoEnabled()) ShowPlayerInfoHint();

@@ -3,7 +3,8 @@
 //
 // A click counts when a button is released over a control (1 left, 570 right); while a
 // button is held every poll gives 1537. F1 (the player-info hint) and F7 (music on/off)
-// are handled here and never reach a screen; F2..F4 set the statistics view first.
+// are handled here and never reach a screen; F2..F4 set the statistics view first. Keys
+// come in typed order on a screen with text fields, else by code (KeyOrder, input.h).
 #pragma once
 
 #include <cstdint>

@@ -96,13 +96,20 @@ ScreenLayout& ScreenLayout::Roles(std::vector<uint8_t> roles) {
   return *this;
 }
 
+ScreenLayout& ScreenLayout::TakesTyping() {
+  if (finished_) throw std::logic_error("screen layout changed after it was finished");
+  takesTyping_ = true;
+  return *this;
+}
+
 const ScreenDescriptor& ScreenLayout::Finish(InitHandler init, CellTextHandler cellText, EventHandler event) {
   if (!finished_) {
     roles_.resize(controls_.size(), kDragNone);
     pictures_.push_back({kControlEnd, 0});
     controls_.push_back({kControlEnd, 0});
     finished_ = true;
-    descriptor_ = {pictures_.data(), controls_.data(), pool_.data(), roles_.data(), init, cellText, event};
+    descriptor_ = {pictures_.data(), controls_.data(), pool_.data(), roles_.data(), init, cellText, event,
+                   takesTyping_};
   }
   return descriptor_;
 }

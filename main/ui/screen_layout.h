@@ -47,6 +47,9 @@ class ScreenLayout {
   ScreenLayout& Bare();
   // Drag roles of every control so far (one each); default none.
   ScreenLayout& Roles(std::vector<uint8_t> roles);
+  // The screen has text fields: letters, digits, the space and backspace reach it in the
+  // order typed, each press once (ScreenDescriptor::takesTyping).
+  ScreenLayout& TakesTyping();
 
   // The descriptor; the layout must outlive it and take no more controls afterwards.
   const ScreenDescriptor& Finish(InitHandler init, CellTextHandler cellText, EventHandler event);
@@ -66,6 +69,7 @@ class ScreenLayout {
   std::vector<uint8_t> roles_;
   ScreenArt art_;
   ScreenDescriptor descriptor_;
+  bool takesTyping_ = false;
   bool finished_ = false;
 };
 

@@ -103,6 +103,8 @@ struct ScreenDescriptor {
   InitHandler init = nullptr;
   CellTextHandler cellText = nullptr;
   EventHandler event = nullptr;
+  // The screen has text fields: its keys come in typed order (KeyOrder::kTyped).
+  bool takesTyping = false;
 };
 
 // A text painted into a screen's background picture: centred on (x, y), or, anchored

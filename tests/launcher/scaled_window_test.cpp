@@ -1,13 +1,15 @@
 // The real program full screen on desktops larger than its 640 x 480 image, under a
 // virtual X server: the window scales the image to the desktop (letterboxed where the
 // shapes differ), and real pointer events on the controls where the desktop shows them
-// reach the screens that a scripted run reaches with clicks on the same controls.
+// reach the screens that a scripted run reaches with clicks on the same controls; keys
+// sent faster than the program polls reach its text fields whole.
 //
 // Which screen was reached is told by the presented image: the real run's presented
 // frames must come to equal the scripted run's, step by step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -75,15 +77,15 @@ std::string ScriptOf(const std::vector<Step>& steps, size_t count) {
   return script;
 }
 
-// What main presents after the first steps, from scripted runs (all at once, one per
-// number of steps, each until its script runs dry): entry 0 is the main menu.
-std::vector<Bytes> ScriptedFrames(const std::vector<Step>& steps, const fs::path& scratch) {
+// What main presents at the end of each script, from scripted runs (all at once, each
+// until its script runs dry).
+std::vector<Bytes> ScriptedFramesOf(const std::vector<std::string>& scripts, const fs::path& scratch) {
   std::vector<pid_t> runs;
-  for (size_t count = 0; count <= steps.size(); ++count) {
+  for (size_t count = 0; count < scripts.size(); ++count) {
     const fs::path folder = scratch / ("scripted" + std::to_string(count));
     fs::create_directory(folder);
     testing::WriteSystemRecordPastTheIntro(folder);
-    std::ofstream(folder / "input.script") << ScriptOf(steps, count);
+    std::ofstream(folder / "input.script") << scripts[count];
     runs.push_back(StartChild({BuiltProgram("main/main").string(), "-v4"},
                               {{"VEXO4_DATA_ROOT", testing::DataRoot().string()},
                                {"VEXO_INPUT_SCRIPT", "input.script"},
@@ -96,6 +98,25 @@ std::vector<Bytes> ScriptedFrames(const std::vector<Step>& steps, const fs::path
     frames.push_back(ReadBytes(scratch / ("scripted" + std::to_string(count)) / "presented.raw"));
   }
   return frames;
+}
+
+// What main presents after the first steps, one frame per number of steps: entry 0 is
+// the main menu.
+std::vector<Bytes> ScriptedFrames(const std::vector<Step>& steps, const fs::path& scratch) {
+  std::vector<std::string> scripts;
+  for (size_t count = 0; count <= steps.size(); ++count) scripts.push_back(ScriptOf(steps, count));
+  return ScriptedFramesOf(scripts, scratch);
+}
+
+// Letters typed one every other poll from the poll given on, each key pressed and
+// released in one poll, as lines of an input script.
+std::string TypedLines(const std::string& letters, uint32_t poll) {
+  std::string script;
+  for (char c : letters) {
+    script += std::to_string(poll) + " key " + std::to_string(std::toupper(static_cast<unsigned char>(c))) + "\n";
+    poll += 2;
+  }
+  return script;
 }
 
 // A point of the image where the desktop shows it: the full-screen window scales the
@@ -169,28 +190,73 @@ class RealWindowTest : public ::testing::Test {
 
 class ScaledWindowTest : public RealWindowTest, public ::testing::WithParamInterface<Desktop> {};
 
-TEST_P(ScaledWindowTest, RealClicksReachTheScreensOfTheControlsShown) {
-  const std::vector<Step> steps = PlayThrough();
-  const std::vector<Bytes> expected = ScriptedFrames(steps, scratch_.path());
-  for (size_t i = 1; i < expected.size(); ++i) {
-    ASSERT_NE(expected[i], expected[i - 1]) << "the scripted step to " << steps[i - 1].reached << " changed nothing";
+// The scripted frames of the steps differ one from the next, so that each step is seen
+// to arrive before the next is taken.
+void ExpectEachStepChangesTheFrame(const std::vector<Step>& steps, const std::vector<Bytes>& expected) {
+  for (size_t i = 1; i <= steps.size(); ++i) {
+    EXPECT_NE(expected[i], expected[i - 1]) << "the scripted step to " << steps[i - 1].reached << " changed nothing";
   }
-  RealWindow window(GetParam(), scratch_.path());
-  ASSERT_TRUE(window.StartShowing(expected[0])) << "no main menu";
+}
 
+// Takes the steps with real pointer events, each once the one before has shown its
+// screen; false at the first step whose screen does not show.
+bool TakeSteps(RealWindow& window, const std::vector<Step>& steps, const std::vector<Bytes>& expected) {
   for (size_t i = 0; i < steps.size(); ++i) {
     const ScreenPoint p = window.PointAt(steps[i].point);
     window.input().Press();
     if (steps[i].gesture == Gesture::kClick) window.input().Release();
-    ASSERT_TRUE(window.Presents(expected[i + 1]))
-        << "a click at (" << p.x << ", " << p.y << ") of the desktop did not reach " << steps[i].reached;
+    if (!window.Presents(expected[i + 1])) {
+      ADD_FAILURE() << "a click at (" << p.x << ", " << p.y << ") of the desktop did not reach " << steps[i].reached;
+      return false;
+    }
     if (steps[i].gesture == Gesture::kPressThenRelease) window.input().Release();
   }
+  return true;
+}
+
+TEST_P(ScaledWindowTest, RealClicksReachTheScreensOfTheControlsShown) {
+  const std::vector<Step> steps = PlayThrough();
+  const std::vector<Bytes> expected = ScriptedFrames(steps, scratch_.path());
+  ExpectEachStepChangesTheFrame(steps, expected);
+  ASSERT_FALSE(HasFailure());
+  RealWindow window(GetParam(), scratch_.path());
+  ASSERT_TRUE(window.StartShowing(expected[0])) << "no main menu";
+  TakeSteps(window, steps, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ScaledWindowTest,
                          ::testing::Values(Desktop{"twice_the_size", 1280, 960}, Desktop{"wide_letterboxed", 1366, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Main menu > FEATURE VIDEOS, then League > "Create Baseball Universe" from the video
+// list's menu bar, then the universe's name field, which starts empty.
+std::vector<Step> WayToATextField() {
+  RegisterAllScreens();
+  return {{"the feature video list", testing::ControlPoint(testing::kFeatureVideosButton), Gesture::kClick},
+          {"the League pull-down", testing::MenuTitlePoint(kLeagueMenu), Gesture::kPressThenRelease},
+          {"the universe creation", testing::MenuEntryPoint(kLeagueMenu, 1), Gesture::kClick},
+          {"the universe name field", testing::ControlPoint(testing::kCreateUniverseNameField), Gesture::kClick}};
+}
+
+// A word sent all at once, every key pressed and released before the program polls (as
+// a paste tool or a typing tool sends it), reaches the text field whole: the scaled
+// window comes to show what a scripted run shows that typed the word key by key.
+TEST_F(RealWindowTest, AWordTypedAtOnceReachesATextFieldWhole) {
+  const std::vector<Step> steps = WayToATextField();
+  const std::string word = "testverse 4";
+  std::vector<std::string> scripts;
+  for (size_t count = 0; count <= steps.size(); ++count) scripts.push_back(ScriptOf(steps, count));
+  scripts.push_back(scripts.back() + TypedLines(word, static_cast<uint32_t>(40 * (steps.size() + 1))));
+  const std::vector<Bytes> expected = ScriptedFramesOf(scripts, scratch_.path());
+  ExpectEachStepChangesTheFrame(steps, expected);
+  EXPECT_NE(expected.back(), expected[steps.size()]) << "the scripted typing changed nothing";
+  ASSERT_FALSE(HasFailure());
+  RealWindow window(Desktop{"twice_the_size", 1280, 960}, scratch_.path());
+  ASSERT_TRUE(window.StartShowing(expected[0])) << "no main menu";
+  ASSERT_TRUE(TakeSteps(window, steps, expected));
+  window.input().TypeAtOnce(word);
+  EXPECT_TRUE(window.Presents(expected.back())) << "the word typed at once did not reach the field whole";
+}
 
 // A window manager gives the window the focus on the press that the player makes on it
 // (click to focus), just as the launcher brings it forward: the press that comes with

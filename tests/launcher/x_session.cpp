@@ -1,6 +1,7 @@
 #include "launcher/x_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
 
@@ -137,6 +138,16 @@ void RealInput::Release() {
 void RealInput::Click() {
   Press();
   Release();
+}
+
+void RealInput::TypeAtOnce(const std::string& text) {
+  for (char c : text) {
+    const KeySym symbol = c == ' ' ? XK_space : XStringToKeysym(std::string(1, c).c_str());
+    const KeyCode key = XKeysymToKeycode(display_, symbol);
+    XTestFakeKeyEvent(display_, key, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  }
+  XSync(display_, False);
 }
 
 }  // namespace vexo::testing

@@ -104,6 +104,9 @@ class RealInput {
   void Release();
   // Pressed and released at once.
   void Click();
+  // Types the letters, digits and spaces with each key pressed and released at once, all
+  // sent together, as a paste tool or a typing tool does.
+  void TypeAtOnce(const std::string& text);
 
  private:
   ::_XDisplay* display_ = nullptr;

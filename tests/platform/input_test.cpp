@@ -10,11 +10,11 @@ namespace vexo {
 namespace {
 
 // Polls the way the screen poller does: pump, then one key code.
-std::vector<int> PollKeyCodes(int polls) {
+std::vector<int> PollKeyCodes(int polls, KeyOrder order = KeyOrder::kByCode) {
   std::vector<int> codes;
   for (int i = 0; i < polls; ++i) {
     PumpMessages();
-    codes.push_back(PollKeyCode());
+    codes.push_back(PollKeyCode(order));
   }
   return codes;
 }
@@ -29,6 +29,7 @@ struct KeyCase {
   const char* name;
   std::vector<KeyStep> steps;
   std::vector<int> codes;  // one per poll
+  KeyOrder order = KeyOrder::kByCode;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -53,6 +54,23 @@ const KeyCase kKeyCases[] = {
      {{0, D, 'B'}, {0, D, 'A'}, {1, U, 'B'}}, {65, 0}},
     {"release without a press does nothing", {{0, U, 'Z'}}, {0, 0}},
     {"priority key over letters", {{0, D, 'A'}, {0, D, VK_ESCAPE}}, {27, 65, 0}},
+    // Typed order (text fields): typing keys in the order pressed, each press once.
+    {"typed: short presses in the order pressed",
+     {{0, D, 'T'}, {0, U, 'T'}, {0, D, 'E'}, {0, U, 'E'}, {0, D, 'S'}, {0, U, 'S'}, {0, D, 'T'}, {0, U, 'T'},
+      {0, D, VK_BACK}, {0, U, VK_BACK}, {0, D, VK_SPACE}, {0, U, VK_SPACE}, {0, D, '7'}, {0, U, '7'}},
+     {'T', 'E', 'S', 'T', VK_BACK, VK_SPACE, '7', 0}, KeyOrder::kTyped},
+    {"typed: Enter and Esc still first, the letters after",
+     {{0, D, 'B'}, {0, U, 'B'}, {0, D, VK_RETURN}, {0, D, 'A'}, {0, U, 'A'}, {0, D, VK_ESCAPE}},
+     {27, 1, 'B', 'A', 0}, KeyOrder::kTyped},
+    {"typed: function keys still first, F1 and F3 together lose F1",
+     {{0, D, 'A'}, {0, U, 'A'}, {0, D, VK_F1}, {0, D, VK_F1 + 2}}, {259, 'A', 0}, KeyOrder::kTyped},
+    {"typed: held key reported once per key-down",
+     {{0, D, 'Q'}, {3, D, 'Q'}, {5, U, 'Q'}}, {81, 0, 0, 81, 0, 0, 0}, KeyOrder::kTyped},
+    {"typed: a key pressed twice between polls comes twice",
+     {{0, D, 'L'}, {0, U, 'L'}, {0, D, 'L'}, {0, U, 'L'}}, {'L', 'L', 0}, KeyOrder::kTyped},
+    {"typed: other keys after the typing keys, by code",
+     {{0, D, VK_SHIFT}, {0, D, 'T'}, {0, U, 'T'}, {0, D, VK_OEM_MINUS}}, {'T', VK_SHIFT, VK_OEM_MINUS, 0},
+     KeyOrder::kTyped},
 };
 
 class KeyPollingTest : public ::testing::TestWithParam<KeyCase> {};
@@ -60,7 +78,7 @@ class KeyPollingTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyPollingTest, ReportsCodesPollByPoll) {
   ScriptedPlatform platform;
   for (const KeyStep& s : GetParam().steps) platform.backend.At(s.poll).Message(s.message, s.key);
-  EXPECT_EQ(PollKeyCodes(static_cast<int>(GetParam().codes.size())), GetParam().codes);
+  EXPECT_EQ(PollKeyCodes(static_cast<int>(GetParam().codes.size()), GetParam().order), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyPollingTest, ::testing::ValuesIn(kKeyCases),
@@ -78,12 +96,23 @@ TEST(KeyPolling, KeyHeldForManyPollsIsNotReportedOnRelease) {
   EXPECT_EQ(PollKeyCodes(258), expected);
 }
 
+// A poll by code drops the presses it did not report; a field that takes keys in typed
+// order afterwards does not get them.
+TEST(KeyPolling, PressesDroppedByAPollByCodeDoNotComeInTypedOrderLater) {
+  ScriptedPlatform platform;
+  platform.backend.At(0).Key('B').Key('A');
+  PumpMessages();
+  EXPECT_EQ(PollKeyCode(KeyOrder::kByCode), 'A');
+  EXPECT_EQ(PollKeyCode(KeyOrder::kTyped), 0);
+}
+
 TEST(KeyPolling, ClearKeyStatesForgetsPresses) {
   ScriptedPlatform platform;
   platform.backend.At(0).KeyDown('A');
   PumpMessages();
   ClearKeyStates();
   EXPECT_EQ(PollKeyCode(), 0);
+  EXPECT_EQ(PollKeyCode(KeyOrder::kTyped), 0);
 }
 
 struct ButtonCase {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +16,7 @@ namespace {
 
 using testing::BuiltProgram;
 using testing::ReadBytes;
+using testing::ReadText;
 using testing::RunChild;
 using testing::TemporaryFolder;
 
@@ -91,6 +93,28 @@ TEST_F(ProgramTest, RunsOnSdlShowingWhatTheScriptedRunShows) {
     EXPECT_EQ(testing::WaitForChild(child, 10000), kExitToSystem);
     EXPECT_TRUE(ReadBytes(frame) == expected) << ::testing::PrintToString(arguments);
   }
+}
+
+// Without a sound device (ALSA asked for a device that does not exist, as on a machine
+// without a sound card) the program says so in its one line; the sound library's own
+// complaints do not reach standard error.
+TEST_F(ProgramTest, WithoutASoundDeviceStandardErrorHoldsOneLineAboutSound) {
+  const std::filesystem::path frame = folder.path() / "frame.raw";
+  pid_t child = testing::StartChild({"/bin/sh", "-c", "exec \"$0\" -v4 2> said.txt", BuiltProgram("main/main").string()},
+                                    {{"SDL_VIDEODRIVER", "dummy"},
+                                     {"SDL_AUDIODRIVER", "alsa"},
+                                     {"AUDIODEV", "vexo-no-such-device"},
+                                     {"VEXO_PRESENTED_FRAME", frame.string()}},
+                                    folder.path());
+  ASSERT_GT(child, 0);
+  // The sound device is opened before the first frame is shown.
+  EXPECT_TRUE(testing::WaitForFile(frame, 10000));
+  kill(child, SIGTERM);
+  EXPECT_EQ(testing::WaitForChild(child, 10000), kExitToSystem);
+  const std::string said = ReadText(folder.path() / "said.txt");
+  EXPECT_EQ(said.rfind("sound is off for this run: ", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(said.ends_with('\n')) << said;
 }
 
 }  // namespace

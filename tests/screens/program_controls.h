@@ -20,6 +20,8 @@ inline constexpr ScreenControl kExhibitionGameButton{kMainMenuScreen, 0};
 inline constexpr ScreenControl kFeatureVideosButton{kMainMenuScreen, 5};
 // Utilities > "Assign Stadiums": the last shown row of the stadium list on the right.
 inline constexpr ScreenControl kAssignStadiumsLastParkRow{kAssignStadiumsScreen, 27};
+// League > "Create Baseball Universe": the universe's name.
+inline constexpr ScreenControl kCreateUniverseNameField{kCreateUniverseScreen, 0};
 // The teams of the chooser's first division, in team order.
 inline constexpr ScreenControl ChooserTeam(uint32_t team) { return {kTwoTeamSelectionScreen, team}; }
 inline constexpr ScreenControl kOptionPagesDone{kFirstOptionPage, 29};

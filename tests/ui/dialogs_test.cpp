@@ -116,6 +116,18 @@ TEST_F(DialogTest, YesNoBoxKeepsOnEnterOffTheButtonsAndOnEscWithoutMenu) {
   EXPECT_GE(Script().Polls(), 32u);
 }
 
+// The notice closes by itself after its polls just as the player clicks to close it: the
+// press arrives after the notice and before the question is drawn, the release on YES
+// once it shows. Only what the player does after the question is drawn answers it.
+TEST_F(DialogTest, PressQueuedAsANoticeTimesOutDoesNotAnswerTheQuestionAfterIt) {
+  Script().At(2500).MoveTo(194 + 40, 242 + 6).LeftDown();
+  Script().At(2530).LeftUp();
+  Script().At(2560).Key('N');
+  ShowNoticeBox("USING HEAD-TO-HEAD STATS", "WILL YIELD SLOWER REPLAYS", "WHEN SIMULATING SEASON PLAY", 1);
+  ASSERT_EQ(Script().Polls(), 2500u) << "the notice waited all its polls";
+  EXPECT_EQ(ShowYesNoBox("THIS WILL ERASE THE", "CURRENT SEASON. DO YOU", "WANT TO DO THIS?"), kCancel);
+}
+
 TEST_F(DialogTest, YesNoBoxPutsBackTheImageWithoutPresenting) {
   std::fill(ScreenImage, ScreenImage + kImagePixels, 0x0F0F);
   Script().At(20).Key('Y');
@@ -133,6 +145,18 @@ TEST_F(DialogTest, TypedManagerNameComesBack) {
   EXPECT_EQ(AskGeneralManagerName(team), kKeepScreen);
   EXPECT_STREQ(team.header.generalManager.name, "JOE R2");
   EXPECT_STREQ(ManagerNameField, "JOE R2");
+}
+
+// Keys that go down and up between two polls (pasted, or sent by a typing tool) all reach
+// the field, in the order typed.
+TEST_F(DialogTest, KeysTypedFasterThanThePollsReachTheNameFieldWhole) {
+  TeamRecord team{};
+  constexpr uint8_t kKeys[] = {'T', 'E', 'S', 'T', 'V', 'E', 'R', 'S', 'E', VK_BACK, 'E', VK_SPACE, '4'};
+  Script().At(20);
+  for (uint8_t key : kKeys) Script().Key(key);
+  Click(80, 275 + 30, 236 + 6);
+  EXPECT_EQ(AskGeneralManagerName(team), kKeepScreen);
+  EXPECT_STREQ(team.header.generalManager.name, "TESTVERSE 4");
 }
 
 TEST_F(DialogTest, ManagerNameStartsAsTheTeamNameAndTakesAtMost23Characters) {

@@ -151,7 +151,7 @@ uint32_t EditTeamNamesEvent(uint32_t code) {
 }
 
 void LayOutEditTeamNames(ScreenLayout& layout) {
-  layout.Background(kEditNamePicture);
+  layout.Background(kEditNamePicture).TakesTyping();
   for (uint32_t k = 0; k < kRows; ++k) layout.Row(366, 103 + 14 * static_cast<int>(k), 200, {});
   layout.Box(80, 130, 220, 13);
   layout.Box(80, 190, 200, 13, kBoxRestore, kBoxWhite);

@@ -484,7 +484,7 @@ uint32_t EditorPageEvent(uint32_t code) {
 }
 
 void LayOutEditorPage(const EditorPage& page, ScreenLayout& layout) {
-  layout.Background(page.picture);
+  layout.Background(page.picture).TakesTyping();
   LayOutIdentity(layout);
   const bool situations = std::ranges::any_of(page.cells, [](const EditorCell& c) { return c.kind == CellKind::kSituation; });
   int values = 0;

@@ -91,6 +91,7 @@ uint32_t NameFormEvent(uint32_t code) {
 void LayOutNameFields(ScreenLayout& layout, const std::array<int, 3>& tops) {
   constexpr const char* kNames[3] = {"UNIVERSE NAME", "FIRST LEAGUE NAME", "SECOND LEAGUE NAME"};
   constexpr int kNameLeft = 150, kNameWidth = 200, kShortLeft = 420, kShortWidth = 70, kHeight = 13;
+  layout.TakesTyping();
   for (int row = 0; row < 3; ++row) {
     layout.Box(kNameLeft, tops[row], kNameWidth, kHeight, kBoxRestore, kBoxWhite);
     layout.Box(kShortLeft, tops[row], kShortWidth, kHeight, kBoxRestore, kBoxWhite);

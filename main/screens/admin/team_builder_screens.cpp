@@ -140,7 +140,7 @@ uint32_t NameEntryEvent(uint32_t code) {
 }
 
 void LayOutNameEntry(ScreenLayout& layout) {
-  layout.PopupPicture(kNamePopup);
+  layout.PopupPicture(kNamePopup).TakesTyping();
   layout.Box(250, 190, 200, 13, kBoxRestore, kBoxWhite);
   layout.Box(250, 225, 200, 13, kBoxRestore, kBoxWhite);
   layout.Box(250, 260, 60, 13, kBoxRestore, kBoxWhite);

@@ -147,7 +147,7 @@ uint32_t BidEvent(uint32_t code) {
 }
 
 void LayOutBid(ScreenLayout& layout, uint16_t picture, const char* const* labels, int fields) {
-  layout.PopupPicture(picture);
+  layout.PopupPicture(picture).TakesTyping();
   layout.Box(110, 150, 420, 18).Box(110, 172, 420, 18);
   for (int i = 0; i < fields; ++i) {
     const bool top = i < 4;

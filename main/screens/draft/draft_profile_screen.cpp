@@ -157,7 +157,7 @@ uint32_t ProfileEvent(uint32_t code) {
 }
 
 void LayOutProfile(ScreenLayout& layout) {
-  layout.Background(kPicture);
+  layout.Background(kPicture).TakesTyping();
   for (int y : kPresetY) layout.Box(32, y - 9, 24, 18);
   for (int k = 0; k < 3; ++k) layout.Box(4 + 4 * k, 470, 2, 2).Bare();
   for (int y : kPresetY) layout.Box(64, y - 9, 250, 18);

@@ -138,7 +138,7 @@ uint32_t RulesEvent(uint32_t code) {
 }
 
 void LayOutRules(ScreenLayout& layout) {
-  layout.Background(kPicture);
+  layout.Background(kPicture).TakesTyping();
   layout.Label(320, 70, "DRAFT RULES");
   layout.LabelUpTo(160, kOrderY, "LATER ROUNDS");
   for (int x : kOrderTickX) layout.Box(x - 12, kOrderY - 9, 84, 18);

@@ -184,7 +184,7 @@ uint32_t HandleEvent(uint32_t code) { return DispatchScreenEvent(Chrome(), {.cli
 uint32_t PointsEvent(uint32_t code) { return DraftWorkspace ? HandleEvent(code) : kKeepScreen; }
 
 void LayOutPoints(ScreenLayout& layout, const PointsKind& kind, const char* const* headings) {
-  layout.Background(kind.picture);
+  layout.Background(kind.picture).TakesTyping();
   const std::vector<uint16_t> separators(std::begin(kPoolColumnX) + 1, std::end(kPoolColumnX));
   for (int k = 0; k < static_cast<int>(kind.rows); ++k)
     layout.Row(kPoolColumnX[0], kRowsTop + kRowStep * k, kPoolRowRight - kPoolColumnX[0], separators);
