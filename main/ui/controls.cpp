@@ -11,6 +11,7 @@
 #include "main/ui/fonts.h"
 #include "main/ui/menu_bar.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
 #include "main/ui/widget_art.h"
 #include "main/ui/widget_drawing.h"
 
@@ -168,6 +169,18 @@ int TextX(const Rect& r, int alignment, int textWidth) {
   }
 }
 
+// Where a control's text starts. A text too wide for its room is cut to it, but a figure
+// is never cut, as a cut number reads as another: one wider than its room takes the
+// box's margin, and one wider than its box is drawn whole from where its alignment puts
+// it, over the box's edge, kept on the screen.
+int FittedTextX(const ControlGeometry& g, const TextPlace& p, int alignment, char* text) {
+  if (!IsFigure(text)) return TextX(p.rect, alignment, CutTextToWidth(text, p.slot, TextRoom(g, p.rect, alignment)));
+  const int width = MeasureText(text, p.slot);
+  int x = TextX(p.rect, alignment, width);
+  if (width <= p.rect.width) x = std::clamp(x, p.rect.left, p.rect.left + p.rect.width - width);
+  return std::clamp(x, 0, std::max(0, kImageWidth - width));
+}
+
 void DrawTinted(const char* text, int x, int y, int slot, int red, int green, int blue, int strength) {
   DrawTextTinted(text, x, y, slot, ScreenImage, PackRgbColour(red, green, blue), strength);
 }
@@ -293,8 +306,7 @@ void DrawControlText(uint32_t control, uint32_t cell, bool highlighted) {
   if (p.capitaliseWords) CapitaliseWords(text);
   // A box that reaches past the screen's edge holds its text on the screen.
   p.rect.width = std::min(p.rect.width, kImageWidth - p.rect.left);
-  int x = TextX(p.rect, a.alignment, CutTextToWidth(text, p.slot, TextRoom(g, p.rect, a.alignment)));
-  DrawColouredText(text, x, p.rect.top, p.slot, a.colour, highlighted);
+  DrawColouredText(text, FittedTextX(g, p, a.alignment, text), p.rect.top, p.slot, a.colour, highlighted);
 }
 
 void MoveCursorToControl(uint32_t control, uint32_t column) {

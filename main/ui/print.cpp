@@ -10,6 +10,7 @@
 #include "main/platform/images.h"
 #include "main/platform/printer.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
 
 namespace vexo {
 
@@ -65,19 +66,55 @@ int CellCharacters(const PrintCell& cell) {
   return std::max(0, std::min((cell.width - 2) / 4, PageColumn(cell.next) - PageColumn(cell.x)));
 }
 
+// The page columns already written on each row, so that a figure moved out of its
+// cell's columns is kept apart from what was printed before it and a later text from it.
+bool taken[kPrintRows][kPrintColumns];
+
+bool Taken(int row, int c) { return c >= 0 && c <= kLastPrintColumn && taken[row][c]; }
+
+// Whether the text fits whole at columns first.. with a free column on either side.
+bool FitsApart(int row, int first, int length) {
+  if (first < 0 || first + length - 1 > kLastPrintColumn) return false;
+  for (int c = first - 1; c <= first + length; ++c)
+    if (Taken(row, c)) return false;
+  return true;
+}
+
+// A figure is printed whole: at its own columns when they are free, else at the nearest
+// columns of the row that are, the nearer left one first; a row with no room for it
+// keeps it at its own columns.
+int FigureColumn(int row, int first, int length) {
+  for (int distance = 0; distance <= kLastPrintColumn; ++distance)
+    for (int c : {first - distance, first + distance})
+      if (FitsApart(row, c, length)) return c;
+  return first;
+}
+
+void Put(int row, int c, char ch) {
+  if (c < 0 || c > kLastPrintColumn) return;
+  PrintPage[row][c] = ch;
+  taken[row][c] = true;
+}
+
 void WriteCell(const PrintCell& cell, const char* text, uint8_t alignment) {
   int row = cell.top / kRowPixels + 1;
   if (row < 1 || row >= kPrintRows) return;  // row 0 is the margin
+  const bool figure = IsFigure(text);
   int m = CellCharacters(cell);
-  int length = std::min(static_cast<int>(std::strlen(text)), m);
+  int length = static_cast<int>(std::strlen(text));
+  if (!figure) length = std::min(length, m);
   int column = PageColumn(cell.x);
   int first = column;
   if (alignment == 1) first = column + (m - length) / 2;
   if (alignment == 2) first = column + m - length;
-  for (int j = 0; j < length; ++j) {
-    int c = first + j;
-    if (c >= 0 && c <= kLastPrintColumn) PrintPage[row][c] = text[j];
+  if (figure) {
+    first = FigureColumn(row, first, length);
+  } else {  // a text is cut where it would reach what is already printed
+    int end = 0;
+    while (end < length && !Taken(row, first + end) && !Taken(row, first + end + 1)) ++end;
+    length = end;
   }
+  for (int j = 0; j < length; ++j) Put(row, first + j, text[j]);
 }
 
 const char* HeaderText(int cell) {
@@ -149,6 +186,7 @@ void PrintScreenText(int screen, std::string_view destination) {
 }
 
 void ClearPrintPage() {
+  std::memset(taken, 0, sizeof taken);
   for (auto& row : PrintPage) {
     std::memset(row, ' ', kPrintColumns);
     row[kPrintColumns] = '\0';

@@ -1,5 +1,7 @@
 #include "main/ui/screen_chrome.h"
 
+#include <algorithm>
+
 #include "main/platform/images.h"
 #include "main/ui/controls.h"
 #include "main/ui/dialogs.h"
@@ -93,17 +95,18 @@ void RestoreScreenPicture(int screen, int mode, uint16_t picture) {
   if (mode == kRedrawReload) LoadScreenImage(picture);
 }
 
-void DrawScreenFrame(void (*drawOwn)()) {
+void DrawScreenFrame(void (*drawOwn)(), uint32_t drawnControls) {
   DrawBottomBar();
-  const uint32_t count = CurrentScreenDescriptor != nullptr ? CountControls(CurrentScreenDescriptor->controls) : 0;
+  const uint32_t count =
+      CurrentScreenDescriptor != nullptr ? std::min(CountControls(CurrentScreenDescriptor->controls), drawnControls) : 0;
   for (uint32_t c = 0; c < count; ++c) DrawControl(c);
   if (drawOwn != nullptr) drawOwn();
   DrawMenuBar(ActiveMenuBar);
 }
 
-void RedrawScreen(int screen, int mode, uint16_t picture, void (*drawOwn)()) {
+void RedrawScreen(int screen, int mode, uint16_t picture, void (*drawOwn)(), uint32_t drawnControls) {
   RestoreScreenPicture(screen, mode, picture);
-  DrawScreenFrame(drawOwn);
+  DrawScreenFrame(drawOwn, drawnControls);
 }
 
 }  // namespace vexo

@@ -85,9 +85,12 @@ enum RedrawMode : int { kRedrawOver = 0, kRedrawRestore = 1, kRedrawReload = 2 }
 // put back as `mode` says, `picture` being the one a reload loads.
 void RestoreScreenPicture(int screen, int mode, uint16_t picture);
 // What Init and every redraw draw over the picture: the bottom bar, every control in
-// order, the screen's own drawing (marks, scroll bars, rows drawn by hand), the menu bar.
-void DrawScreenFrame(void (*drawOwn)() = nullptr);
+// order (or the first `drawnControls`, for a screen whose last controls are never
+// drawn), the screen's own drawing (marks, scroll bars, rows drawn by hand), the menu bar.
+inline constexpr uint32_t kEveryControl = UINT32_MAX;
+void DrawScreenFrame(void (*drawOwn)() = nullptr, uint32_t drawnControls = kEveryControl);
 // Both; the caller sets its menu masks first and presents after.
-void RedrawScreen(int screen, int mode, uint16_t picture, void (*drawOwn)() = nullptr);
+void RedrawScreen(int screen, int mode, uint16_t picture, void (*drawOwn)() = nullptr,
+                  uint32_t drawnControls = kEveryControl);
 
 }  // namespace vexo

@@ -90,6 +90,17 @@ void FormatPlayerShortName(const PlayerRecord& player, std::span<char> out) {
   CopyText(text, out);
 }
 
+bool IsFigure(const char* text) {
+  bool digit = false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p >= '0' && *p <= '9')
+      digit = true;
+    else if (std::strchr("+-.,/:%@ ", *p) == nullptr)
+      return false;
+  }
+  return digit;
+}
+
 int32_t ParseSignedInteger(const char* text) {
   bool negative = false;
   bool anyDigit = false;

@@ -34,6 +34,12 @@ void FormatPitcherRestCode(const PlayerRecord& player, std::span<char> out);
 // "F. Last", in name case. The name fields are read within their widths.
 void FormatPlayerShortName(const PlayerRecord& player, std::span<char> out);
 
+// A figure: a text that holds a digit and otherwise only the marks numbers are written
+// with (sign, point, comma, dash, slash, colon, percent, the half-game mark "@" and
+// spaces between), such as "162", ".305", "11-10", "3:05", "-1,500" or "2@". Names and
+// words are not figures; a figure is drawn and printed whole, never cut to its box.
+bool IsFigure(const char* text);
+
 // Every digit in the text, in order, as one number, negated when the text holds a "-";
 // a text without digits gives -1, or 1 when it holds a "-".
 int32_t ParseSignedInteger(const char* text);

@@ -13,18 +13,23 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main/data/data_root.h"
+#include "main/data/player_sort.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
 #include "main/frontend/head_to_head_screen.h"
 #include "main/frontend/menu_loop.h"
 #include "main/frontend/pregame.h"
+#include "main/frontend/session.h"
+#include "main/gm/draft/draft_state.h"
 #include "main/platform/scripted_backend.h"
+#include "main/screens/draft/draft_driver.h"
 #include "main/screens/screens.h"
 #include "main/season/schedule_builders.h"
 #include "main/sim/game_record.h"
@@ -35,9 +40,11 @@
 #include "main/ui/menu_bar.h"
 #include "main/ui/menus.h"
 #include "main/ui/screen_runner.h"
+#include "main/ui/text_format.h"
 #include "main/ui/tga.h"
 #include "main/ui/widget_art.h"
 #include "support/exhibition_game.h"
+#include "support/largest_figures.h"
 #include "tools/art_png.h"
 #include "tools/data_root_fixture.h"
 #include "tools/mkdataroot/screen_backgrounds.h"
@@ -186,7 +193,42 @@ struct OpenedScreen {
   int number = 0;
   std::vector<uint16_t> frame;
   std::vector<DrawnText> drawn;
+  std::vector<std::pair<ArtRect, std::string>> figureCells;  // the cells that showed figures, with them
 };
+
+// The area of a control's cell, as the row or the box draws its text in it.
+ArtRect CellArea(const ControlGeometry& g, int cell) {
+  if (g.kind != kControlListRow) return mkdataroot::ControlArea(g);
+  const int start = cell == 0 ? g.left : g.separators[cell - 1];
+  const int end = cell < g.separatorCount ? g.separators[cell] - 1 : g.left + g.width;
+  return {start, g.top, std::max(end - start, 0), g.height};
+}
+
+// The figures the screen's cells give where a text was drawn: what the drawn text must
+// show whole.
+std::vector<std::pair<ArtRect, std::string>> FigureCells(int screen, const std::vector<DrawnText>& drawn) {
+  const ScreenDescriptor& d = *FindScreen(screen);
+  std::vector<std::pair<ArtRect, std::string>> cells;
+  if (d.cellText == nullptr || d.controls == nullptr) return cells;
+  for (uint32_t c = 0; c < CountControls(d.controls); ++c) {
+    const ControlGeometry g = ReadControlGeometry(d, c);
+    if (g.kind != kControlListRow && g.kind != kControlBox && g.kind != kControlButton) continue;
+    const int cellCount = g.kind == kControlListRow ? g.separatorCount + 1 : 1;
+    for (int k = 0; k < cellCount; ++k) {
+      const ArtRect area = CellArea(g, k);
+      const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText& t) {
+        return area.Contains(t.x, t.y) || area.Contains(t.x, t.y - 3);
+      });
+      if (!shown) continue;
+      CellAttributes a;
+      char text[kCellTextSize] = {};
+      d.cellText(c, static_cast<uint32_t>(k), a, text);
+      text[kCellTextSize - 1] = '\0';
+      if (a.fontSlot != 255 && IsFigure(text)) cells.emplace_back(area, text);
+    }
+  }
+  return cells;
+}
 
 // The stock universe on the first day of the stored schedules of its layout, an
 // exhibition game between two of its teams and the help text in a fresh working folder;
@@ -258,6 +300,43 @@ class ScreenArtTest : public ::testing::Test {
     StartExhibitionGame();
   }
 
+  // Every figure the records hold as wide as its kind allows: a season's counts of
+  // three digits, its wins, losses, saves and the like of two, innings with their third;
+  // every team's won-lost record of three and two digits with its games behind; every
+  // game of the stored schedules played with two-digit runs, hits and errors.
+  void FillLargestFigures() {
+    for (int slot = 0; slot < kTeamCacheSlots; ++slot) {
+      TeamRecord* team = CachedTeam(slot);
+      if (team == nullptr) continue;
+      FillTeamRecord(team->header.homeWins, team->header.roadWins, team->header.homeLosses, team->header.roadLosses);
+      team->header.gamesBehind.set(555);
+      for (PlayerBlock& block : team->blocks)
+        for (PlayerRecord& player : block.players)
+          if (IsSlotInUse(player)) FillPlayerFigures(player);
+    }
+    for (LeagueRecord* league : {FirstLeague, SecondLeague}) {
+      for (int t = 0; t < kTeamsPerLeague; ++t) {
+        FillTeamRecord(league->homeWins[t], league->roadWins[t], league->homeLosses[t], league->roadLosses[t]);
+        league->teamGamesBehind[t].set(555);
+      }
+      for (ScheduleEntry& game : league->schedule) {
+        if (game.day.get() == kEmptyScheduleDay) break;
+        game.flags |= kPlayed;
+        game.visitorRuns = game.homeRuns = 18;
+        game.visitorHits = game.homeHits = 28;
+        game.visitorErrors = game.homeErrors = 18;
+      }
+    }
+    CopyTeamFromCache(10, *WorkingTeam);
+    FreeGameRecord();
+    StartExhibitionGame();
+  }
+
+  static void FillTeamRecord(uint8_t& homeWins, uint8_t& roadWins, uint8_t& homeLosses, uint8_t& roadLosses) {
+    homeWins = roadWins = 55;
+    homeLosses = roadLosses = 26;
+  }
+
   static bool IsPopup(int screen) {
     const ControlEntry* p = FindScreen(screen)->pictures;
     for (; p != nullptr && p->kind != kControlEnd; ++p)
@@ -298,7 +377,9 @@ class ScreenArtTest : public ::testing::Test {
     } catch (const ScriptExhausted&) {
     }
     const auto& frames = platform.backend.Frames();
-    return {screen, frames.empty() ? std::vector<uint16_t>() : frames.back().pixels, recorder.texts()};
+    OpenedScreen opened{screen, frames.empty() ? std::vector<uint16_t>() : frames.back().pixels, recorder.texts(), {}};
+    opened.figureCells = FigureCells(screen, opened.drawn);
+    return opened;
   }
 
   std::vector<OpenedScreen> OpenEveryScreen() {
@@ -319,6 +400,22 @@ class ScreenArtTest : public ::testing::Test {
     return opened;
   }
 
+  // The draft day with a begun draft, its pool's players as wide in their figures as
+  // the others: the pitchers' list, then the batters'.
+  std::vector<OpenedScreen> OpenDraftDay() {
+    BeginDraft();
+    for (int32_t i = 0; i < LivePoolSize(); ++i) FillPlayerFigures(DraftWorkspace->pool[i]);
+    std::vector<OpenedScreen> opened;
+    for (uint8_t kind : {kPitcherList, kHitterList}) {
+      DraftBoardList.listKind = kind;
+      SortDraftOrderTable();
+      opened.push_back(Open(kDraftDayScreen));
+    }
+    EndDraft(0);
+    CurrentSystemRecord->handOverCode = kHandOverMainLoop;
+    return opened;
+  }
+
   DataRootWorkingFolder folder_;
   RecordingUiServices ui_;
   ScopedUiServices installed_{ui_};
@@ -336,6 +433,33 @@ void ExpectPictureShown(const OpenedScreen& screen) {
   EXPECT_GT(colours.size(), 40u);
 }
 
+// Places whose places and fonts the game fixes, where a figure is drawn whole and may
+// meet the name beside it when that name is as long as its record allows (figures still
+// keep apart from each other there).
+struct CrowdedPlace {
+  int screen;
+  ArtRect area;
+  const char* reason;
+};
+const CrowdedPlace kCrowdedFigurePlaces[] = {
+    {kTeamScheduleScreen, {79, 84, 7 * 79, 6 * 52},
+     "each game's team abbreviation starts 3 pixels into its day and its runs 32: the 29 pixels hold three "
+     "letters of the usual width, not three of the widest"},
+    {kWatchTeamScreen, {79, 84, 7 * 79, 6 * 52}, "the watched team's calendar places its games as the team schedule"},
+};
+
+bool InCrowdedPlace(int screen, const ShownText& t) {
+  return !t.painted && IsFigure(t.text.c_str()) &&
+         std::any_of(std::begin(kCrowdedFigurePlaces), std::end(kCrowdedFigurePlaces),
+                     [&](const CrowdedPlace& p) { return p.screen == screen && p.area.Overlaps(t.ink); });
+}
+
+std::vector<ShownText> ShownTexts(const OpenedScreen& screen, const std::vector<ControlGeometry>& controls) {
+  std::vector<ShownText> texts = PaintedLabels(screen.number, controls);
+  for (ShownText& t : TextsLeftShown(screen.drawn)) texts.push_back(std::move(t));
+  return texts;
+}
+
 // Every text the screen shows, painted into its picture or drawn by the screen itself
 // (the rows of its lists included), lies wholly inside each box it reaches, stays on the
 // screen and touches no other text.
@@ -343,8 +467,8 @@ void ExpectTextsFit(const OpenedScreen& screen) {
   const ArtRect screenArea{0, 0, kImageWidth, kImageHeight};
   const std::vector<ControlGeometry> controls = PaintedControls(screen.number);
   const std::vector<ArtRect> boxes = TextBoxes(screen.number, controls);
-  std::vector<ShownText> texts = PaintedLabels(screen.number, controls);
-  for (ShownText& t : TextsLeftShown(screen.drawn)) texts.push_back(std::move(t));
+  std::vector<ShownText> texts = ShownTexts(screen, controls);
+  std::erase_if(texts, [&](const ShownText& t) { return InCrowdedPlace(screen.number, t); });
   for (size_t i = 0; i < texts.size(); ++i) {
     const ShownText& t = texts[i];
     SCOPED_TRACE("screen " + std::to_string(screen.number) + (t.painted ? " label \"" : " text \"") + t.text +
@@ -357,6 +481,38 @@ void ExpectTextsFit(const OpenedScreen& screen) {
     }
     for (size_t j = 0; j < i; ++j)
       EXPECT_FALSE(t.ink.Overlaps(texts[j].ink)) << "overlaps \"" << texts[j].text << "\" at " << Describe(texts[j].ink);
+  }
+}
+
+// Every figure a screen's cells give is drawn whole, never cut to its box, lies inside
+// the boxes it reaches and keeps a clear column from every other text, except from the
+// names of the crowded places listed above.
+void ExpectFiguresWholeAndApart(const OpenedScreen& screen) {
+  constexpr int kFigureGap = 1;
+  for (const auto& [area, figure] : screen.figureCells)
+    for (const DrawnText& t : screen.drawn)
+      if ((area.Contains(t.x, t.y) || area.Contains(t.x, t.y - 3)) && !t.text.empty() && t.text != figure &&
+          figure.starts_with(t.text))
+        ADD_FAILURE() << "screen " << screen.number << " cuts the figure \"" << figure << "\" to \"" << t.text
+                      << "\" at " << Describe(area);
+  const std::vector<ControlGeometry> controls = PaintedControls(screen.number);
+  const std::vector<ArtRect> boxes = TextBoxes(screen.number, controls);
+  const std::vector<ShownText> texts = ShownTexts(screen, controls);
+  for (const ShownText& t : texts) {
+    if (t.painted || !IsFigure(t.text.c_str())) continue;
+    const bool crowded = InCrowdedPlace(screen.number, t);
+    for (const ArtRect& box : boxes)
+      if (t.ink.Overlaps(box)) {
+        EXPECT_TRUE(Inside(t.ink, box)) << "screen " << screen.number << " figure \"" << t.text << "\" at "
+                                        << Describe(t.ink) << " crosses the box at " << Describe(box);
+      }
+    const ArtRect apart{t.ink.x - kFigureGap, t.ink.y, t.ink.w + 2 * kFigureGap, t.ink.h};
+    for (const ShownText& other : texts)
+      if (&other != &t && !(crowded && !IsFigure(other.text.c_str()))) {
+        EXPECT_FALSE(apart.Overlaps(other.ink)) << "screen " << screen.number << " figure \"" << t.text << "\" at "
+                                                << Describe(t.ink) << " meets \"" << other.text << "\" at "
+                                                << Describe(other.ink);
+      }
   }
 }
 
@@ -410,6 +566,35 @@ TEST_F(ScreenArtTest, EveryScreenKeepsTheLongestNamesInsideTheirBoxes) {
   for (const OpenedScreen& screen : screens)
     if (HoldsLongestNames(screen.number)) ExpectTextsFit(screen);
   for (const OpenedScreen& screen : variants) ExpectTextsFit(screen);
+}
+
+// The screens again with every name as long and every figure as wide as the records
+// allow: no figure is cut, and each keeps apart from its neighbours; the frames are saved
+// beside the others. The draft day is also opened over a begun draft, whose pool lists
+// are checked for their figures.
+TEST_F(ScreenArtTest, EveryScreenShowsTheLargestFiguresWholeAndApart) {
+  FillLongestNames();
+  FillLargestFigures();
+  TeamSelectionList[0] = CurrentSystemRecord->userTeam;  // the watched team's calendar shows its games
+  std::vector<OpenedScreen> screens = OpenEveryScreen();
+  const std::vector<OpenedScreen> draftDay = OpenDraftDay();
+  TeamSelectionList.fill(255);
+  std::vector<std::vector<uint16_t>> sheet;
+  std::map<int, int> shown;  // a screen opened again gets its count in the name
+  for (const OpenedScreen& screen : draftDay) screens.push_back(screen);
+  for (const OpenedScreen& screen : screens) {
+    const int again = shown[screen.number]++;
+    SaveDisplayPng(ArtFolder() / ("screen" + std::to_string(screen.number) + "_largest_figures" +
+                                  (again > 0 ? "_" + std::to_string(again + 1) : "") + ".png"),
+                   screen.frame.data(), kImageWidth, kImageHeight);
+    sheet.push_back(screen.frame);
+  }
+  SaveContactSheet(ArtFolder() / "contact_sheet_largest_figures.png", sheet, 4);
+  ScriptedPlatform platform;
+  LoadFonts();
+  for (const OpenedScreen& screen : screens) ExpectFiguresWholeAndApart(screen);
+  for (const OpenedScreen& screen : std::span(screens).first(screens.size() - draftDay.size()))
+    if (HoldsLongestNames(screen.number)) ExpectTextsFit(screen);
 }
 
 // A label may lie on the one control under its centre (the control it names); it may not

@@ -140,5 +140,36 @@ TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
   wideText = nullptr;
 }
 
+// A figure is never cut, as a cut number reads as another: one wider than its room
+// takes its box's margin and stays inside the box; one wider than its box is drawn whole
+// over the box's edges.
+TEST_F(ControlTextTest, FigureWiderThanItsCellIsDrawnWhole) {
+  std::string figure = "1,";
+  while (MeasureText(figure.c_str(), kScreenTextSlot) <= 120) figure += "8";
+  wideText = figure.c_str();
+  const int width = MeasureText(figure.c_str(), kScreenTextSlot);
+  struct Cell {
+    int left, width;
+  };
+  const Cell cells[] = {{100, 99}, {200, 200}, {100, 300}};  // the row's two cells, the box
+  for (uint8_t alignment : {0, 1, 2}) {
+    SCOPED_TRACE(alignment);
+    cellAttributes = CellAttributes{kScreenTextSlot, 0, 0, alignment, 0};
+    ScopedTextRecorder recorder;
+    DrawControl(0);
+    DrawControl(1);
+    ASSERT_EQ(recorder.texts().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      const DrawnText& t = recorder.texts()[i];
+      EXPECT_EQ(t.text, figure);
+      if (i > 0) {
+        EXPECT_GE(t.x, cells[i].left);
+        EXPECT_LE(t.x + width, cells[i].left + cells[i].width);
+      }
+    }
+  }
+  wideText = nullptr;
+}
+
 }  // namespace
 }  // namespace vexo::testing

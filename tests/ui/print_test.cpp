@@ -168,5 +168,31 @@ TEST_F(PrintTest, HeaderTitlesEndWithTheirTable) {
   EXPECT_EQ(lines[7].substr(afterTitles), std::string(kPrintColumns - afterTitles, ' '));
 }
 
+// A won-lost record wider than its cell's page columns, between an earned run average
+// and a save count: every figure is printed whole with a space on either side, the
+// record as near its place as the row allows and the saves at theirs.
+const uint16_t kFigurePool[] = {0xFFFF, 100, 380, 129, 13, 0xFFFF, 2, 8, 423, 466};
+const ControlEntry kFigureControls[] = {{kControlListRow, 0}, {kControlEnd, 0}};
+void FigureCellText(uint32_t, uint32_t cell, CellAttributes& attributes, char* text) {
+  static const char* const figures[] = {"5.86", "11-10", "28"};
+  attributes.printAlignment = 2;
+  std::strcpy(text, figures[cell]);
+}
+const ScreenDescriptor kFigureScreen{nullptr, kFigureControls, kFigurePool, nullptr, nullptr, FigureCellText, nullptr};
+
+TEST_F(PrintTest, FiguresArePrintedWholeAndApart) {
+  RegisterScreen(kPitchingStaffScreen, &kFigureScreen);
+  SetCurrentScreen(kPitchingStaffScreen);
+  PrintScreenText(kPitchingStaffScreen, "FIGURES");
+  RegisterScreen(kPitchingStaffScreen, nullptr);
+  std::vector<std::string> lines = ReadLines("figures");
+  ASSERT_EQ(lines.size(), 34u);
+  std::string expected(kPrintColumns, ' ');
+  expected.replace(34, 4, "5.86");   // at its place, right-aligned in columns 33..37
+  expected.replace(39, 5, "11-10");  // its columns 38..41 hold four: moved right of the 5.86
+  expected.replace(45, 2, "28");     // at its place, right-aligned in columns 42..46
+  EXPECT_EQ(lines[8], expected);
+}
+
 }  // namespace
 }  // namespace vexo

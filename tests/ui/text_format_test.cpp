@@ -197,5 +197,13 @@ TEST(ParseSignedIntegerTest, CollectsDigitsAndSign) {
   }
 }
 
+// Figures are numbers in the marks they are written with; names and codes are not.
+TEST(IsFigureTest, TellsNumbersFromWords) {
+  for (const char* figure : {"162", ".338", "288.2", "11-10", "-1,500", "3:05", "45%", "2@", "1/2", "12 10 1"})
+    EXPECT_TRUE(IsFigure(figure)) << figure;
+  for (const char* word : {"", "-", ".", "BRW", "1ST", "3R", "W-L", "F. Last", "OF/IF", "12TH"})
+    EXPECT_FALSE(IsFigure(word)) << word;
+}
+
 }  // namespace
 }  // namespace vexo

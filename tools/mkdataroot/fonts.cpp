@@ -37,7 +37,11 @@ struct FontLook {
   int padding;     // columns added to each advance (outline room, offsets the tracking)
   Rgb fill;
   bool outlined;
+  double figureWidth = 1;  // the digits and the marks between them drawn at this share of their width
 };
+
+// The characters figures are written with.
+bool IsFigureCharacter(int c) { return (c >= '0' && c <= '9') || std::strchr(".,:-/", c) != nullptr; }
 
 constexpr Rgb kWhite{244, 244, 236}, kYellow{255, 222, 80}, kGold{236, 200, 120},
     kDark{16, 20, 48}, kOutline{8, 8, 16};
@@ -55,18 +59,20 @@ struct FontFile {
 // stand 10 rows apart in lists of two lines a game, team names in 12-row standings
 // rows, 15-row buttons, the choosers' 15-row league tabs (slot 9), and the help
 // viewer's 13-row lines of 515 pixels (slot 8, whose text the help generator wraps to
-// fit).
+// fit). The general text's figures are narrowed to four-pixel digits so that the lists'
+// cells hold them whole: innings with their third in the draft's 25-pixel column, and
+// two-digit runs, hits and errors in the calendars' 14-pixel steps apart.
 const FontFile kFontFiles[] = {
     {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kWhite, true}},
     {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kGold, true}},
     {"menufnth.sfn", "menufntb.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 1, kYellow, true}},
     {"pldnfnt.sfn", "pldnfnta.tga", "kern2.txt", {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kWhite, true}},
     {"pldnfnth.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kYellow, true}},
-    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 9, 11, 1, kWhite, true}},
+    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 9, 11, 1, kWhite, true, 0.8}},
     {"teamfnt.sfn", "teamfnta.tga", nullptr,
      {"DejaVuSansCondensed-Bold.ttf", 13, 14, 3, kWhite, true}},
     {"subhead.sfn", "subheada.tga", "kernsh.txt", {"DejaVuSans-Bold.ttf", 11, 15, 5, kWhite, true}},
-    {"blackfnt.sfn", "blakfnta.tga", "kernblk.txt", {"DejaVuSans-Bold.ttf", 10, 13, 2, kDark, false}},
+    {"blackfnt.sfn", "blakfnta.tga", "kernblk.txt", {"DejaVuSans-Bold.ttf", 10, 13, 2, kDark, false, 0.6}},
     {"chatfnt.sfn", "chatfnta.tga", nullptr, {"DejaVuSans.ttf", 10, 13, 1, kWhite, true}},
     {"lrgfont.sfn", "lrgfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 14, 15, 1, kWhite, true}},
     {"endfont.sfn", "endfonta.tga", nullptr, {"DejaVuSans-Bold.ttf", 15, 22, 0, kWhite, true}},
@@ -114,6 +120,8 @@ class Renderer {
     for (int i = 0; i < kGlyphCount; ++i) {
       const int c = 32 + i;
       int advance = 0;
+      FT_Matrix narrowed{static_cast<FT_Fixed>(look.figureWidth * 0x10000), 0, 0, 0x10000};
+      FT_Set_Transform(face_, IsFigureCharacter(c) ? &narrowed : nullptr, nullptr);
       if (c != 127 && FT_Load_Char(face_, DrawnCharacter(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0)
         advance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
       const int width = std::max(1, advance + look.padding);
@@ -129,6 +137,7 @@ class Renderer {
                              : GlyphCoverage(width, look.cellHeight, look.padding / 2, baseline);
       x += width;
     }
+    FT_Set_Transform(face_, nullptr, nullptr);
     font.height = y + look.cellHeight;
     font.pixels.assign(std::size_t(font.width) * font.height, 0);
     font.alpha.assign(std::size_t(font.width) * font.height, 0);

@@ -90,7 +90,9 @@ void DrawCalendar() {
 void Redraw(int kind) {
   LimitOptMenu();
   ScheduleTeam = CurrentSystemRecord->userTeam;
-  RedrawScreen(kTeamScheduleScreen, kind, kTeamSchedulePicture, DrawCalendar);
+  // The spare box past the button lies on the team's name and is never drawn: drawing
+  // it would put the picture back over the name's lower half.
+  RedrawScreen(kTeamScheduleScreen, kind, kTeamSchedulePicture, DrawCalendar, kTeamScheduleOtherTeamButton + 1);
 }
 
 // The game the click takes: a played one opens its kept box score; a coming one gets or

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "main/screens/league/team_schedule.h"
 #include "main/season/box_archive.h"
 #include "main/season/schedule.h"
+#include "main/platform/images.h"
+#include "main/ui/fonts.h"
 #include "main/ui/screen_runner.h"
 #include "screens/league/kept_games.h"
 #include "screens/screen_fixture.h"
@@ -191,6 +194,19 @@ TEST_F(TeamScheduleTest, OtherTeamReopensTheScheduleForTheChosenTeam) {
   ClickControl(poll + 40, {kTeamSelectionScreen, 0});  // the chooser's first team: first league, team 10
   EXPECT_EQ(RunScreen(kTeamScheduleScreen), 0x22u);
   EXPECT_EQ(CurrentSystemRecord->userTeam, 10);
+}
+
+// The team's name lies whole on the picture: the spare box under it is never drawn, so
+// nothing puts the picture back over the name's lower half.
+TEST_F(TeamScheduleTest, TheTeamsNameIsShownWhole) {
+  std::memcpy(WorkingTeam->header.teamName, "MINERS", 7);
+  Script().SetIdlePollLimit(8);
+  EXPECT_THROW(RunScreen(kTeamScheduleScreen), ScriptExhausted);
+  std::vector<uint16_t> expected(BackgroundImage, BackgroundImage + kImagePixels);
+  DrawText("MINERS", 253, 45, kTeamSlot, expected.data());
+  for (int y = 45; y < 45 + 26; ++y)
+    for (int x = 250; x < 600; ++x)
+      ASSERT_EQ(ScreenImage[y * kImageWidth + x], expected[y * kImageWidth + x]) << "at (" << x << ", " << y << ")";
 }
 
 }  // namespace
