@@ -109,8 +109,7 @@ int PollSeasonView(void* context) {
 void PlayScheduledGame(LeagueRecord& league, int i, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
                        int& result) {
   ScheduleEntry& entry = league.schedule[i];
-  StartComputerGame({entry.home, entry.visitor, InPostseason() ? kPostseasonGame : kRegularSeasonGame,
-                     static_cast<uint8_t>(entry.flags & kNightGame)});
+  StartComputerGame({entry.home, entry.visitor, LeagueGameKindToday(), static_cast<uint8_t>(entry.flags & kNightGame)});
   GameState& state = CurrentGame->state;
   ShownSeasonView shown{leagueIndex, choice, view};
   result = SimulateGame({PollSeasonView, &shown});
@@ -290,6 +289,8 @@ int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
 }
 
 void ForgetShownSeasonView() { shownView = shownLeague = shownChoice = 255; }
+
+uint8_t LeagueGameKindToday() { return InPostseason() ? kPostseasonGame : kRegularSeasonGame; }
 
 void StoreGameResult(LeagueRecord& league, int index) {
   ScheduleEntry& entry = league.schedule[index];
