@@ -150,8 +150,7 @@ void AdvanceSeason(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int& re
 }  // namespace
 
 int PlaySeasonDays() {
-  if (!CheckSchedulesCanBePlayed()) return kSeasonStopped;
-  if (const int slot = FindMissingSeasonTeam(); slot >= 0) return TellMissingTeam(slot), kSeasonStopped;
+  if (!CheckSeasonCanBePlayed()) return kSeasonStopped;
   SeasonHooks& hooks = SeasonHookTable();
   ForgetShownSeasonView();
   int result = kGoOnCode;

@@ -27,6 +27,8 @@
 #include "main/season/day_loop.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule.h"
+#include "main/season/season_checks.h"
+#include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
 #include "main/season/takeover.h"
@@ -67,7 +69,9 @@ struct OptionRange {
 OptionRange RangeOf(std::string_view option, bool newSeason, Options& options) {
   if (option == "--seed") return {&options.seed, 0, UINT32_MAX};
   if (newSeason && option == "--type") return {&options.type, kSeason162Games, kSeason162Interleague};
-  if (newSeason && option == "--games") return {&options.games, 1, UINT16_MAX};
+  // The count the season type takes is checked once the type is known (a postseason
+  // takes none).
+  if (newSeason && option == "--games") return {&options.games, 0, UINT16_MAX};
   if (!newSeason && option == "--to-day") return {&options.toDay, 0, UINT16_MAX};
   return {nullptr, 0, 0};
 }
@@ -265,6 +269,8 @@ namespace {
 
 int Season(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
+  // A season refused before its first day writes nothing, not even its target day.
+  if (!CheckSeasonCanBePlayed()) return 1;
   ImportPlayedGameResult();
   SeedFromOption(options.seed);
   const int result = PlaySeasonTo(options.toDay >= 0 ? static_cast<uint16_t>(options.toDay) : kWholeSeason);
