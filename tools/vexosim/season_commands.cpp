@@ -1,6 +1,8 @@
 // vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]
 //   resets the universe for a new season and builds its schedule (types 0..5 of the
-//   start-new-season screen), answering yes to the all-star question unless told not to
+//   start-new-season screen), answering yes to the all-star question unless told not to;
+//   in a general-manager universe through the whole set-up of Season > Start New Season,
+//   its off-season included
 // vexosim season [--to-day D] [--seed S]
 //   plays the season up to day D, or through the postseason to its champion, playing
 //   the all-star game itself when it is due; prints standings, series and league totals
@@ -18,6 +20,7 @@
 #include "main/data/file_reports.h"
 #include "main/data/league.h"
 #include "main/data/random.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -105,6 +108,23 @@ void SeedFromOption(long seed) {
 
 namespace {
 
+// The start-new-season screen of a general-manager universe's set-up, pressed as the
+// game's screen takes it: START NEW SEASON on the choices made, or, once the challenge's
+// first season was started, leaving at once for the off-season to build the season.
+int PressStartNewSeason(int screen) {
+  if (screen != kStartNewSeasonScreen) return DefaultSeasonHooks().runScreen(screen);
+  return CurrentUniverse->gamesPerTeam != 0 ? 256 : StartNewSeason();
+}
+
+// START NEW SEASON as Season > Start New Season runs it: in a general-manager universe
+// within the set-up, whose off-season follows at once.
+int StartSeasonAsTheMenuDoes() {
+  if (CurrentUniverse->generalManagerMode == 0) return StartNewSeason();
+  ScopedSeasonHooks screen;
+  SeasonHookTable().runScreen = PressStartNewSeason;
+  return RunNewSeasonSetup();
+}
+
 int NewSeason(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
   SeedFromOption(options.seed);
@@ -127,7 +147,7 @@ int NewSeason(const Options& options) {
     }
     choices.gameCount = static_cast<uint32_t>(options.games);
   }
-  if (StartNewSeason() != kPlayLeagueGames) {
+  if (StartSeasonAsTheMenuDoes() != kPlayLeagueGames) {
     std::fputs("vexosim: the season could not be started\n", stderr);
     return 1;
   }
