@@ -23,14 +23,15 @@ bool HoldsForeignSize() {
 
 }  // namespace
 
-void ResetHandOverCode() {
+std::optional<FileFailure> ResetHandOverCode() {
   // A save that a kill stopped is carried out first, so that the reset lands on the
   // record the save wrote.
-  RecoverWorkingFolder();
-  if (HoldsForeignSize()) return;
+  std::optional<FileFailure> unfinished = RecoverWorkingFolder();
+  if (HoldsForeignSize()) return unfinished;
   ReadSystemRecord();  // leaves an all-zero record when there is none to read
   CurrentSystemRecord->handOverCode = kHandOverFreshStart;
   WriteSystemRecord();
+  return unfinished;
 }
 
 }  // namespace vexo

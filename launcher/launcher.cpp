@@ -1,6 +1,7 @@
 #include "launcher/launcher.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "launcher/hand_over_reset.h"
@@ -85,7 +86,9 @@ std::optional<int> RunChildProgram(ChildProgram program) {
 }
 
 int LauncherWinMain() {
-  ResetHandOverCode();
+  // main tells it again when it starts, on its screen.
+  if (const std::optional<FileFailure> unfinished = ResetHandOverCode())
+    std::fprintf(stderr, "launcher: cannot finish the last save: %s\n", DescribeFileFailure(*unfinished).c_str());
   backdropShown = OpenBackdropWindow(kLauncherWindowTitle);
   const bool childrenRan = !WaitForDataDisc() || RunChildLoop(RunChildProgram);
   CloseBackdropWindow();

@@ -51,6 +51,9 @@ SaveBound bound;
 FileFailure lastFailure;
 // Journals of archives appended to since the last commit; the commit removes them.
 std::set<std::string> journals;
+// The step of a commit record that could not be carried out, until a start finishes the
+// record: no save may write its own record over that one.
+std::optional<FileFailure> unfinishedRecord;
 
 int writesBeforeStop = 0;
 void (*stopHandler)() = nullptr;
@@ -136,15 +139,29 @@ std::optional<std::vector<CommitStep>> ParseRecord(const std::string& text) {
 bool CarryOut(const std::vector<CommitStep>& steps) {
   bool all = true;
   for (const CommitStep& step : steps) {
-    if (step.staged.empty()) {
-      if (staging::RemoveEntry(step.target) != 0 && errno != ENOENT) all = false;
-    } else if (Exists(step.staged) && staging::RenameEntry(step.staged, step.target) != 0) {
+    const bool failed = step.staged.empty()
+                            ? staging::RemoveEntry(step.target) != 0 && errno != ENOENT
+                            : Exists(step.staged) && staging::RenameEntry(step.staged, step.target) != 0;
+    if (failed) {
+      staging::NoteFailure(step.target, errno);
       all = false;
     }
-    if (!all) staging::NoteFailure(step.target, errno);
     if (!WriteDone()) return false;
   }
   return all;
+}
+
+// Why a step could not be carried out, found before the commit record is written: a
+// rename cannot put a file in a folder's place, nor a deletion remove a folder, and
+// neither can change a folder that refuses changes or is gone.
+std::optional<FileFailure> FindBlockedStep(const std::vector<CommitStep>& steps) {
+  for (const CommitStep& step : steps) {
+    struct stat st;
+    if (::lstat(step.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return FileFailure{step.target, EISDIR};
+    const std::string folder = staging::FolderOf(step.target);
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return FileFailure{step.target, errno};
+  }
+  return std::nullopt;
 }
 
 // Removes the folder's files (links as entries, nothing below it) and the folder.
@@ -221,8 +238,17 @@ bool WriteBoundFiles(std::vector<CommitStep>& steps) {
   return true;
 }
 
+// The new files of the transaction and of the writes bound to it, and its new folders,
+// of a save that does not commit.
+void RemoveNewFiles(const std::vector<CommitStep>& steps) {
+  for (const CommitStep& step : steps)
+    if (!step.staged.empty()) staging::RemoveEntry(step.staged);
+  for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
+}
+
 bool CommitOpenTransaction() {
   if (stopped) return false;
+  if (unfinishedRecord && !open.failure) open.failure = unfinishedRecord;
   if (open.failure) {
     RemoveStagedFiles();
     return false;
@@ -237,18 +263,25 @@ bool CommitOpenTransaction() {
   for (const std::string& journal : journals) steps.push_back({"", journal});
   for (const std::string& folder : open.newFolders) steps.push_back({"", MarkOf(folder)});
   if (steps.empty()) return true;
+  // A save that could not be carried out to its end is refused before it begins.
+  if (const std::optional<FileFailure> blocked = FindBlockedStep(steps)) {
+    staging::NoteFailure(blocked->path, blocked->error);
+    RemoveNewFiles(steps);
+    return false;
+  }
   const std::string record = RecordText(steps);
   if (!staging::ReplaceFile(kCommitRecord, record.data(), record.size())) {
     open.failure = lastFailure;
-    // The new files of the transaction and of the writes bound to it.
-    for (const CommitStep& step : steps)
-      if (!step.staged.empty()) staging::RemoveEntry(step.staged);
-    for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
+    RemoveNewFiles(steps);
     return false;
   }
   // Past this point the save has happened: a step that fails leaves the record for the
   // next start to carry out.
-  if (!WriteDone() || !CarryOut(steps)) return false;
+  if (!WriteDone()) return false;
+  if (!CarryOut(steps)) {
+    if (!stopped) unfinishedRecord = lastFailure;
+    return false;
+  }
   journals.clear();
   bound = SaveBound{};
   staging::RemoveEntry(kCommitRecord);
@@ -453,11 +486,15 @@ bool DeleteFileAtNextSave(std::string_view path) {
   return true;
 }
 
-void RecoverWorkingFolder() {
+std::optional<FileFailure> RecoverWorkingFolder() {
   std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
   // A record that could not be carried out keeps every file it names for the next try.
-  if (steps && !CarryOut(*steps)) return;
+  if (steps && !CarryOut(*steps)) {
+    if (!stopped) unfinishedRecord = lastFailure;
+    return unfinishedRecord;
+  }
+  unfinishedRecord.reset();
   staging::RemoveEntry(kCommitRecord);
   journals.clear();
   bound = SaveBound{};
@@ -475,6 +512,7 @@ void RecoverWorkingFolder() {
     for (const std::string& journal : OwnFilesIn(folder, staging::kAppendPrefix)) CutBackToJournal(journal);
     for (const std::string& leftOver : OwnFilesIn(folder, staging::kWritePrefix)) staging::RemoveEntry(leftOver);
   }
+  return std::nullopt;
 }
 
 SaveStop StopSaveAfterWrites(SaveStop stop) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,9 @@ class SaveTransaction {
 
   // True when every write of the transaction succeeded and the new files replaced the
   // old ones; false (nothing of the old files changed) otherwise, with failure() naming
-  // the first file that failed. Reads after it see the files as it left them.
+  // the first file that failed. A file whose place a rename or a deletion could not take
+  // (a folder stands there, or its folder refuses changes) fails the save before its
+  // commit record is written. Reads after it see the files as it left them.
   bool Commit();
   const FileFailure& failure() const;
 
@@ -82,8 +85,12 @@ void FailOpenSave(std::string_view path, int error);
 // Carries out a commit record left behind by a save that was stopped, cuts journaled
 // archives back to their committed length, removes the left-overs of the file layer's
 // unfinished writes, in the working folder and the folders below it (two levels), and
-// removes the new folders that no save kept.
-void RecoverWorkingFolder();
+// removes the new folders that no save kept. A commit record that cannot be carried out
+// to its end is kept, with every file it names, for the next start to try again; the
+// file it stopped on and why are returned for the start to tell (nothing otherwise), and
+// until a start finishes it every save is refused with that failure, so that none writes
+// its own record over it.
+std::optional<FileFailure> RecoverWorkingFolder();
 
 // The test switch: the next save stops after this many of its writes (new files, the
 // steps of a new folder, the commit record, each rename and deletion, the record's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -62,6 +63,10 @@ void ReportFileOpenFailure(std::string_view path, std::string_view reason, std::
 
 void ReportFileRepaired(std::string_view path, std::string_view fault, std::string_view repair) {
   Tell("REPAIRED ", path, fault, repair);
+}
+
+void ReportUnfinishedSave(const FileFailure& failure) {
+  Tell("CANNOT FINISH SAVING ", failure.path, std::strerror(failure.error), "THE SAVE WAITS FOR THE NEXT START.");
 }
 
 void HoldFileReports() { held = true; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "main/base/save_transaction.h"
+
 namespace vexo {
 
 // Why the file at path could not be taken when its size had to be one of sizes: "IT IS
@@ -22,6 +24,11 @@ void ReportFileOpenFailure(std::string_view path, std::string_view reason, std::
 // Tells the user, once per path, that the file was taken after a repair in memory: what
 // was wrong, and what it was set to. The file itself changes only with the next save.
 void ReportFileRepaired(std::string_view path, std::string_view fault, std::string_view repair);
+
+// Tells the user, once per path, that the last save could not be finished on the file (a
+// start found its commit record and could not carry it out) and why; the record waits for
+// the next start.
+void ReportUnfinishedSave(const FileFailure& failure);
 
 // While held, reports wait instead of showing (before the fonts a notice is drawn with
 // are loaded); ReleaseFileReports shows the waiting ones in order.

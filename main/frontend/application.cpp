@@ -1,6 +1,7 @@
 #include "main/frontend/application.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -106,10 +107,10 @@ void StartUp() {
   BindWorkImages();
   SeedRandomFromTime();
   WorkingTeam = new TeamRecord{};
-  // A save that a kill stopped is finished (or undone) before any file is read.
-  RecoverWorkingFolder();
   // Files refused before the fonts are loaded are told once they are.
   HoldFileReports();
+  // A save that a kill stopped is finished (or undone) before any file is read.
+  if (const std::optional<FileFailure> unfinished = RecoverWorkingFolder()) ReportUnfinishedSave(*unfinished);
   ReadSystemRecordOrStartFresh();
   CurrentSystemRecord->dataDriveLetter = static_cast<uint8_t>(FindCdDriveOrDefault());
   LoadUniverse();

@@ -109,8 +109,7 @@ int PollSeasonView(void* context) {
 void PlayScheduledGame(LeagueRecord& league, int i, uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
                        int& result) {
   ScheduleEntry& entry = league.schedule[i];
-  StartComputerGame({entry.home, entry.visitor, InPostseason() ? kPostseasonGame : kRegularSeasonGame,
-                     static_cast<uint8_t>(entry.flags & kNightGame)});
+  StartComputerGame({entry.home, entry.visitor, LeagueGameKindToday(), static_cast<uint8_t>(entry.flags & kNightGame)});
   GameState& state = CurrentGame->state;
   ShownSeasonView shown{leagueIndex, choice, view};
   result = SimulateGame({PollSeasonView, &shown});
@@ -151,8 +150,7 @@ void AdvanceSeason(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view, int& re
 }  // namespace
 
 int PlaySeasonDays() {
-  if (!CheckSchedulesCanBePlayed()) return kSeasonStopped;
-  if (const int slot = FindMissingSeasonTeam(); slot >= 0) return TellMissingTeam(slot), kSeasonStopped;
+  if (!CheckSeasonCanBePlayed()) return kSeasonStopped;
   SeasonHooks& hooks = SeasonHookTable();
   ForgetShownSeasonView();
   int result = kGoOnCode;
@@ -290,6 +288,8 @@ int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
 }
 
 void ForgetShownSeasonView() { shownView = shownLeague = shownChoice = 255; }
+
+uint8_t LeagueGameKindToday() { return InPostseason() ? kPostseasonGame : kRegularSeasonGame; }
 
 void StoreGameResult(LeagueRecord& league, int index) {
   ScheduleEntry& entry = league.schedule[index];

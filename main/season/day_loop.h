@@ -36,6 +36,10 @@ int ShowSeasonProgressView(uint8_t* leagueIndex, uint8_t* choice, uint8_t* view,
 // Forgets the view shown last, so the next one is built in full.
 void ForgetShownSeasonView();
 
+// The kind of the current day's league games: a postseason game once the last
+// regular-season day is past, else a regular-season game.
+uint8_t LeagueGameKindToday();
+
 void StoreGameResult(LeagueRecord& league, int index);
 uint16_t ComputeTimeOfGame();
 void CountPostseasonGame(LeagueRecord& league);

@@ -195,6 +195,12 @@ bool TellMissingTeam(int slot) {
   return false;
 }
 
+bool CheckSeasonCanBePlayed() {
+  if (!CheckSchedulesCanBePlayed()) return false;
+  const int slot = FindMissingSeasonTeam();
+  return slot < 0 || TellMissingTeam(slot);
+}
+
 bool CheckStoredScheduleFiles(int32_t type) {
   if (type != kSeason162Games && type != kSeason162Interleague) return true;
   const std::optional<std::pair<std::string, std::string>> files = StoredScheduleFiles(*CurrentUniverse, type);

@@ -29,6 +29,9 @@ int FindMissingSeasonTeam();
 int FindMissingTeamForNewSeason(int32_t type);
 // A notice that names the team's file and why it is not loaded; false for convenience.
 bool TellMissingTeam(int slot);
+// What the day loop checks before it plays: both schedules can be played and every team
+// the season needs is there. False, after the notice that says why, when one fails.
+bool CheckSeasonCanBePlayed();
 
 // For a season type built from stored schedule files: reads both files and checks them
 // as a loaded schedule is checked, that their games are between teams of the division

@@ -89,7 +89,11 @@ bool FoldLeagueGame() {
   ScheduleEntry& entry = league.schedule[i];
   TeamRecord* home = RecordedTeam(s.homeCode, s.homeTeamStem);
   TeamRecord* visitors = RecordedTeam(s.visitorCode, s.visitorTeamStem);
-  if (!home || !visitors || !OnToday(entry) || entry.home != s.homeCode || entry.visitor != s.visitorCode) return false;
+  // The kind decides where the game is counted, so it must be the one the day loop
+  // gives the entry's games.
+  if (!home || !visitors || !OnToday(entry) || entry.home != s.homeCode || entry.visitor != s.visitorCode ||
+      s.gameKind != LeagueGameKindToday())
+    return false;
   if (!GameRecordSlotsFit(game)) return false;
 
   SelectGameTeams(TeamSlotFromCodeByte(s.homeCode), TeamSlotFromCodeByte(s.visitorCode));

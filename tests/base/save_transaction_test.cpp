@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,80 @@ TEST(SaveTransactionTest, ASaveStoppedAfterAnyWriteRecoversWhole) {
   // save done.
   EXPECT_EQ(stops, 15);
   EXPECT_EQ(newSaves, 10);
+}
+
+// A file whose place the commit could not take (a folder stands there since it was
+// written) refuses the save before its commit record: nothing of it is carried out.
+TEST(SaveTransactionTest, ASaveThatCannotTakeAFilesPlaceIsRefusedWritingNothing) {
+  struct Case {
+    const char* blocked;
+    bool held;  // written at the next save, as a postseason's team copies are
+  };
+  const Case cases[] = {
+      {"teams40/classic/bats.t40", false},
+      {"teams40/classic/saved.sav", false},
+      {"teams40/classic/allstar1.t40", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    TempWorkingFolder folder;
+    PutOldSave();
+    Folder expected = Snapshot();
+    expected.erase(c.blocked);
+    if (c.held) ASSERT_TRUE(WriteRecordFileAtNextSave("teams40\\classic\\allstar1.t40", "all-stars", 9));
+    {
+      SaveTransaction save;
+      ASSERT_TRUE(WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8));
+      ASSERT_TRUE(WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8));
+      ASSERT_TRUE(DeleteFile("teams40\\classic\\saved.sav"));
+      ASSERT_TRUE(WriteRecordFile("system.40", "new system", 10));
+      fs::remove(c.blocked);
+      fs::create_directory(c.blocked);
+      EXPECT_FALSE(save.Commit());
+      EXPECT_EQ(DescribeFileFailure(save.failure()), std::string(c.blocked) + ": Is a directory");
+    }
+    EXPECT_EQ(Snapshot(), expected);
+    EXPECT_FALSE(RecoverWorkingFolder());
+    EXPECT_EQ(Snapshot(), expected);
+  }
+}
+
+// A commit record whose file cannot take its place (a folder came there after a kill) is
+// kept with its new files, and every start tells the file and why until it can.
+TEST(SaveTransactionTest, ARecordThatCannotBeFinishedIsToldAtEveryStart) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  {
+    // Stopped after the three new files and the record, as a kill stops it.
+    ScopedSaveStop kill({4});
+    SaveTransaction save;
+    WriteRecordFile("system.40", "new system", 10);
+    WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8);
+    WriteRecordFile("teams40\\classic\\bats.t40", "new bats", 8);
+    EXPECT_FALSE(save.Commit());
+  }
+  fs::remove("teams40/classic/bats.t40");
+  fs::create_directory("teams40/classic/bats.t40");
+  for (int start = 0; start < 2; ++start) {
+    const std::optional<FileFailure> told = RecoverWorkingFolder();
+    ASSERT_TRUE(told) << "start " << start;
+    EXPECT_EQ(DescribeFileFailure(*told), "teams40/classic/bats.t40: Is a directory");
+    // No save writes its own record over the one that waits.
+    SaveTransaction save;
+    WriteRecordFile("teams40\\classic\\aces.t40", "newer aces", 10);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(DescribeFileFailure(save.failure()), "teams40/classic/bats.t40: Is a directory");
+    EXPECT_TRUE(fs::exists(".vexo-commit"));
+  }
+  fs::remove("teams40/classic/bats.t40");
+  EXPECT_FALSE(RecoverWorkingFolder());
+  EXPECT_EQ(ReadText("teams40/classic/bats.t40"), "new bats");
+  EXPECT_EQ(ReadText("teams40/classic/aces.t40"), "new aces");
+  EXPECT_EQ(ReadText("system.40"), "new system");
+  EXPECT_FALSE(fs::exists(".vexo-commit"));
+  SaveTransaction save;
+  WriteRecordFile("teams40\\classic\\aces.t40", "newer aces", 10);
+  EXPECT_TRUE(save.Commit());
 }
 
 TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {

@@ -207,6 +207,23 @@ TEST_F(FilesTest, DamagedUniverseOrFranchiseIsToldOnceAndNeverWrittenOver) {
   }
 }
 
+// A save that the start could not finish is told before the fonts are there, once they
+// are: the file, why, and that the save waits.
+TEST(FileReportsTest, ASaveThatCannotBeFinishedIsToldWithTheFileAndWhy) {
+  ForgetReportedFiles();
+  RecordingUiServices ui;
+  ScopedUiServices installed(ui);
+  HoldFileReports();
+  ReportUnfinishedSave({"teams40/classic/allstar1.t40", EISDIR});
+  EXPECT_TRUE(ui.calls.empty());
+  ReleaseFileReports();
+  ASSERT_EQ(ui.calls.size(), 1u);
+  EXPECT_EQ(ui.calls[0].lines[0], "CANNOT FINISH SAVING TEAMS40/CLASSIC/ALLSTAR1.T40");
+  EXPECT_EQ(ui.calls[0].lines[1], "IS A DIRECTORY");
+  EXPECT_EQ(ui.calls[0].lines[2], "THE SAVE WAITS FOR THE NEXT START.");
+  ForgetReportedFiles();
+}
+
 int draftSteps = 0;
 void CountDraftStep() { ++draftSteps; }
 

@@ -370,12 +370,16 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
     void (*change)(GameRecord&);
     std::size_t size;
     bool refused;
+    uint16_t lastRegularDay = 50;
   };
   const Case cases[] = {
       {"cut", [](GameRecord&) {}, 1000, true},
       {"another universe", [](GameRecord& g) { std::memcpy(g.state.universeName, "OTHER", 6); }, sizeof(GameRecord), true},
       {"line-up names nobody", [](GameRecord& g) { g.battingOrder[1][4] = 255; }, sizeof(GameRecord), true},
       {"pitcher past the roster", [](GameRecord& g) { g.state.currentPitcher[0] = 40; }, sizeof(GameRecord), true},
+      {"postseason kind on a regular-season day", [](GameRecord& g) { g.state.gameKind = kPostseasonGame; },
+       sizeof(GameRecord), true},
+      {"regular-season kind on a postseason day", [](GameRecord&) {}, sizeof(GameRecord), true, 5},
       {"unfinished", [](GameRecord& g) { g.state.gameOver = 0; }, sizeof(GameRecord), false},
       {"exhibition", [](GameRecord& g) { g.state.gameKind = kExhibitionGame; }, sizeof(GameRecord), false},
   };
@@ -385,6 +389,7 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
     std::filesystem::remove("game.bad");
     auto changed = std::make_unique<GameRecord>(*good);
     c.change(*changed);
+    CurrentUniverse->lastRegularDay.set(c.lastRegularDay);
     ASSERT_TRUE(WriteRecordFile("game.40", changed.get(), c.size));
     RecordingUiServices ui;
     ScopedUiServices installed(ui);
@@ -395,6 +400,7 @@ TEST_F(DayLoopTest, FinishedHandOverIsFoldedIntoItsEntryAndAMismatchIsRefused) {
     EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
     EXPECT_EQ(seasonAtBats(), atBatsBefore);
   }
+  CurrentUniverse->lastRegularDay.set(50);
 
   ASSERT_TRUE(SaveTransaction().Commit());  // the dropped games are gone for good
   ASSERT_TRUE(WriteRecordFile("game.40", *good));

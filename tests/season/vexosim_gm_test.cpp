@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "main/data/team_cache.h"
+#include "main/data/ui_services.h"
+#include "main/data/universe_files.h"
+#include "main/season/new_season.h"
+#include "main/season/schedule.h"
+#include "main/season/season_hooks.h"
+#include "main/season/season_queries.h"
 #include "season/vexosim_fixture.h"
 
 namespace vexo::testing {
@@ -46,6 +53,56 @@ TEST_F(VexosimSeasonTest, GeneralManagerSeasonKeepsTheFranchiseRules) {
   // bait at his weakest position, and some of them play for the user-managed teams.
   EXPECT_GE(TradeOfferCount(report), 1) << report;
   EXPECT_NE(report.find(" OFFERS "), std::string::npos) << report;
+}
+
+// The selected universe of the working folder, loaded as the program loads it at start.
+class LoadedWorkingUniverse {
+ public:
+  LoadedWorkingUniverse() {
+    EXPECT_TRUE(ReadSystemRecord());
+    EXPECT_TRUE(LoadUniverse());
+    LoadTeamCache();
+  }
+  ~LoadedWorkingUniverse() {
+    FreeTeamCache();
+    FreeUniverse();
+    delete CurrentSystemRecord;
+    CurrentSystemRecord = nullptr;
+  }
+  LoadedWorkingUniverse(const LoadedWorkingUniverse&) = delete;
+  LoadedWorkingUniverse& operator=(const LoadedWorkingUniverse&) = delete;
+};
+
+// A challenge that vexosim starts is the folder the game makes: the off-season that the
+// challenge's first START NEW SEASON runs at once has run, so after a whole season the
+// next one runs a single off-season and builds its own schedule.
+TEST_F(VexosimSeasonTest, APreparedChallengeStartsItsNextSeasonAsTheGameDoes) {
+  ASSERT_EQ(Run("gm-start --users 1"), 0);
+  ASSERT_EQ(Run("new-season --type 3 --games 4 --seed 7"), 0);
+  uint16_t firstYear, firstDay;
+  {
+    LoadedWorkingUniverse loaded;
+    firstYear = CurrentUniverse->firstManagerYear.get();
+    firstDay = CurrentUniverse->currentDay.get();
+    EXPECT_EQ(CurrentUniverse->year.get(), firstYear + 1);
+  }
+  ASSERT_EQ(Run("season --seed 8"), 0);
+
+  ScopedSeasonHooks hooks;
+  static int offSeasons;
+  offSeasons = 0;
+  SeasonHookTable().agePlayers = [] { ++offSeasons; };
+  RecordingUiServices ui;
+  ScopedUiServices installed(ui);
+  LoadedWorkingUniverse loaded;
+  ASSERT_NE(FirstLeague->postseasonSlots[8], kEmptySlot);
+  EXPECT_EQ(RunNewSeasonSetup(), 32);
+  EXPECT_EQ(offSeasons, 1);
+  EXPECT_EQ(CurrentUniverse->year.get(), firstYear + 2);
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), firstDay);
+  EXPECT_EQ(FirstLeague->postseasonSlots[8], kEmptySlot);
+  EXPECT_FALSE(IsEmptyEntry(FirstLeague->schedule[0]));
+  EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
 }
 
 }  // namespace

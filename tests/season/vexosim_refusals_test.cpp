@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ TEST_F(VexosimRefusalTest, CommandLinesOutOfRangeAreRefusedNamingTheArgument) {
       {"game 1 256", "HOME takes a whole number from 0 to 255"},
       {"season --to-day 4294967297", "--to-day takes a whole number from 0 to 65535"},
       {"new-season --type 6", "--type takes a whole number from 0 to 5"},
-      {"new-season --games 1e3", "--games takes a whole number from 1 to 65535, not \"1e3\""},
+      {"new-season --games 1e3", "--games takes a whole number from 0 to 65535, not \"1e3\""},
       {"gm-start --users 99", "--users takes a whole number from 1 to 60"},
       {"gm-start --users 0", "--users takes a whole number from 1 to 60"},
       {"gm-start --users 60", "--users 60: the universe has "},
@@ -73,15 +74,75 @@ TEST_F(VexosimRefusalTest, CommandLinesOutOfRangeAreRefusedNamingTheArgument) {
   }
 }
 
+// Refused before its first day, a season writes nothing, not even the day it was to
+// play to.
 TEST_F(VexosimRefusalTest, ASeasonThatCannotGoOnExitsNonZero) {
   ASSERT_EQ(Run("new-season --type 3 --games 162 --seed 3"), 0);
   fs::path teamFile;
   for (const auto& entry : fs::directory_iterator(UniverseFolder()))
     if (entry.path().extension() == ".t40") teamFile = entry.path();
   ASSERT_FALSE(teamFile.empty());
-  fs::remove(teamFile);
-  EXPECT_EQ(Run("season --to-day 30 --seed 4"), 1);
-  EXPECT_NE(TextOf("err.txt").find("IT IS MISSING"), std::string::npos) << TextOf("err.txt");
+  struct Case {
+    bool cut;  // else missing
+    const char* told;
+  };
+  for (const Case& c : {Case{true, "IT HAS THE WRONG SIZE"}, Case{false, "IT IS MISSING"}}) {
+    SCOPED_TRACE(c.told);
+    if (c.cut) {
+      fs::resize_file(teamFile, 1000);
+    } else {
+      fs::remove(teamFile);
+    }
+    const auto before = Files();
+    EXPECT_EQ(Run("season --to-day 30 --seed 4"), 1);
+    EXPECT_NE(TextOf("err.txt").find(c.told), std::string::npos) << TextOf("err.txt");
+    EXPECT_TRUE(Files() == before);
+  }
+}
+
+TEST_F(VexosimRefusalTest, SetupOfAUniverseThatIsNotThereWritesNothing) {
+  const auto before = Files();
+  EXPECT_EQ(Run("setup NOSUCH"), 1);
+  EXPECT_NE(TextOf("err.txt").find("cannot copy the universe NOSUCH"), std::string::npos) << TextOf("err.txt");
+  EXPECT_TRUE(Files() == before);
+}
+
+// The count of games is checked against what the season type takes, a postseason's none.
+TEST_F(VexosimRefusalTest, AGameCountIsTakenAsTheSeasonTypeTakesIt) {
+  struct Case {
+    const char* arguments;
+    int exit;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"new-season --type 4 --games 0 --seed 3", 0, ""},
+      {"new-season --type 4 --games 1", 1, "this season type takes 0 to 0 games"},
+      {"new-season --type 3 --games 0", 1, "this season type takes 1 to 162 games"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(Run(c.arguments), c.exit);
+    EXPECT_NE(TextOf("err.txt").find(c.told), std::string::npos) << TextOf("err.txt");
+  }
+}
+
+// A commit record that a start cannot carry out to its end (a folder where its file goes)
+// is told at every start, with the file and why, until it can.
+TEST_F(VexosimRefusalTest, ASaveThatCannotBeFinishedIsToldAtEveryStart) {
+  fs::create_directory("blocked.40");
+  std::ofstream(".vexo-write-abc123") << "new";
+  std::ofstream(".vexo-commit") << "rename\t.vexo-write-abc123\tblocked.40\nend\n";
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(Run("select " + universe_), 0);
+    EXPECT_NE(TextOf("err.txt").find("vexosim: cannot finish the last save: blocked.40: Is a directory"),
+              std::string::npos)
+        << TextOf("err.txt");
+  }
+  fs::remove("blocked.40");
+  EXPECT_EQ(Run("select " + universe_), 0);
+  EXPECT_EQ(TextOf("err.txt"), "");
+  EXPECT_EQ(TextOf("blocked.40"), "new");
+  EXPECT_FALSE(fs::exists(".vexo-commit"));
 }
 
 // A working folder whose every file and folder refuses writes; vexosim runs

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "main/base/paths.h"
@@ -21,7 +22,8 @@ void ReportTwinNames(const std::string& path) {
 
 void StartOnWorkingFolder() {
   SetAmbiguousNameReport(ReportTwinNames);
-  RecoverWorkingFolder();
+  if (const std::optional<FileFailure> unfinished = RecoverWorkingFolder())
+    std::fprintf(stderr, "vexosim: cannot finish the last save: %s\n", DescribeFileFailure(*unfinished).c_str());
   if (const char* writes = std::getenv("VEXOSIM_STOP_SAVE_AFTER"))
     StopSaveAfterWrites({std::atoi(writes), &ExitAsKilled});
 }

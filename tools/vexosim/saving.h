@@ -6,9 +6,9 @@
 namespace vexo {
 
 // Reports names that differ only in case on standard error, recovers the working folder
-// as main's start does, and takes the test switch from
-// VEXOSIM_STOP_SAVE_AFTER: the save stops after that many writes and vexosim exits 9 at
-// once, as a kill would leave it.
+// as main's start does (a save it cannot finish is told there too), and takes the test
+// switch from VEXOSIM_STOP_SAVE_AFTER: the save stops after that many writes and vexosim
+// exits 9 at once, as a kill would leave it.
 void StartOnWorkingFolder();
 
 // "vexosim: cannot save: teams40/classic/aces.t40: Permission denied".

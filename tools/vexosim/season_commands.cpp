@@ -1,6 +1,8 @@
 // vexosim new-season [--type T] [--games N] [--seed S] [--no-all-star]
 //   resets the universe for a new season and builds its schedule (types 0..5 of the
-//   start-new-season screen), answering yes to the all-star question unless told not to
+//   start-new-season screen), answering yes to the all-star question unless told not to;
+//   in a general-manager universe through the whole set-up of Season > Start New Season,
+//   its off-season included
 // vexosim season [--to-day D] [--seed S]
 //   plays the season up to day D, or through the postseason to its champion, playing
 //   the all-star game itself when it is due; prints standings, series and league totals
@@ -18,6 +20,7 @@
 #include "main/data/file_reports.h"
 #include "main/data/league.h"
 #include "main/data/random.h"
+#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -27,6 +30,8 @@
 #include "main/season/day_loop.h"
 #include "main/season/new_season.h"
 #include "main/season/schedule.h"
+#include "main/season/season_checks.h"
+#include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
 #include "main/season/takeover.h"
@@ -67,7 +72,9 @@ struct OptionRange {
 OptionRange RangeOf(std::string_view option, bool newSeason, Options& options) {
   if (option == "--seed") return {&options.seed, 0, UINT32_MAX};
   if (newSeason && option == "--type") return {&options.type, kSeason162Games, kSeason162Interleague};
-  if (newSeason && option == "--games") return {&options.games, 1, UINT16_MAX};
+  // The count the season type takes is checked once the type is known (a postseason
+  // takes none).
+  if (newSeason && option == "--games") return {&options.games, 0, UINT16_MAX};
   if (!newSeason && option == "--to-day") return {&options.toDay, 0, UINT16_MAX};
   return {nullptr, 0, 0};
 }
@@ -101,6 +108,23 @@ void SeedFromOption(long seed) {
 
 namespace {
 
+// The start-new-season screen of a general-manager universe's set-up, pressed as the
+// game's screen takes it: START NEW SEASON on the choices made, or, once the challenge's
+// first season was started, leaving at once for the off-season to build the season.
+int PressStartNewSeason(int screen) {
+  if (screen != kStartNewSeasonScreen) return DefaultSeasonHooks().runScreen(screen);
+  return CurrentUniverse->gamesPerTeam != 0 ? 256 : StartNewSeason();
+}
+
+// START NEW SEASON as Season > Start New Season runs it: in a general-manager universe
+// within the set-up, whose off-season follows at once.
+int StartSeasonAsTheMenuDoes() {
+  if (CurrentUniverse->generalManagerMode == 0) return StartNewSeason();
+  ScopedSeasonHooks screen;
+  SeasonHookTable().runScreen = PressStartNewSeason;
+  return RunNewSeasonSetup();
+}
+
 int NewSeason(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
   SeedFromOption(options.seed);
@@ -123,7 +147,7 @@ int NewSeason(const Options& options) {
     }
     choices.gameCount = static_cast<uint32_t>(options.games);
   }
-  if (StartNewSeason() != kPlayLeagueGames) {
+  if (StartSeasonAsTheMenuDoes() != kPlayLeagueGames) {
     std::fputs("vexosim: the season could not be started\n", stderr);
     return 1;
   }
@@ -265,6 +289,8 @@ namespace {
 
 int Season(const Options& options) {
   if (!LoadWorkingUniverse()) return 1;
+  // A season refused before its first day writes nothing, not even its target day.
+  if (!CheckSeasonCanBePlayed()) return 1;
   ImportPlayedGameResult();
   SeedFromOption(options.seed);
   const int result = PlaySeasonTo(options.toDay >= 0 ? static_cast<uint16_t>(options.toDay) : kWholeSeason);

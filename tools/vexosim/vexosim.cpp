@@ -25,6 +25,7 @@
 
 #include "main/data/data_root.h"
 #include "main/base/paths.h"
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/stadium_files.h"
 #include "main/data/team_cache.h"
@@ -60,24 +61,36 @@ int Usage() {
   return 2;
 }
 
+// "system.40" naming the universe and the universe's copy, as one save: a universe that
+// cannot be copied leaves "system.40" as it was.
+bool SelectCopiedUniverse(std::string_view universe) {
+  // The record main starts a fresh folder from, so that a season played here has
+  // main's options (injuries among them).
+  ReadSystemRecord();
+  FillStartingSystemRecord(*CurrentSystemRecord, std::string(universe));
+  SaveTransaction save;
+  if (!WriteSystemRecord()) {
+    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
+    return false;
+  }
+  if (!CopyStockUniverse(std::string(universe))) {
+    std::fprintf(stderr, "vexosim: cannot copy the universe %s from %s\n", std::string(universe).c_str(),
+                 GetDataRootPath().c_str());
+    return false;
+  }
+  if (!save.Commit()) {
+    ReportFailedSave(save.failure());
+    return false;
+  }
+  return true;
+}
+
 int Setup(std::string_view universe) {
   if (!IsValidFileName(universe) || universe.size() >= sizeof SystemRecord{}.currentUniverse) {
     std::fprintf(stderr, "vexosim: not a universe name: %.*s\n", static_cast<int>(universe.size()), universe.data());
     return 1;
   }
-  // The record main starts a fresh folder from, so that a season played here has
-  // main's options (injuries among them).
-  ReadSystemRecord();
-  FillStartingSystemRecord(*CurrentSystemRecord, std::string(universe));
-  if (!WriteSystemRecord()) {
-    std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
-    return 1;
-  }
-  if (!CopyStockUniverse(std::string(universe))) {
-    std::fprintf(stderr, "vexosim: cannot copy the universe %s from %s\n", std::string(universe).c_str(),
-                 GetDataRootPath().c_str());
-    return 1;
-  }
+  if (!SelectCopiedUniverse(universe)) return 1;
   if (!CopyWorkingSeed()) {
     std::fputs("vexosim: cannot copy the working-seed files\n", stderr);
     return 1;
