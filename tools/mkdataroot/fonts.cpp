@@ -59,9 +59,10 @@ struct FontFile {
 // stand 10 rows apart in lists of two lines a game, team names in 12-row standings
 // rows, 15-row buttons, the choosers' 15-row league tabs (slot 9), and the help
 // viewer's 13-row lines of 515 pixels (slot 8, whose text the help generator wraps to
-// fit). The general text's figures are narrowed to four-pixel digits so that the lists'
-// cells hold them whole: innings with their third in the draft's 25-pixel column, and
-// two-digit runs, hits and errors in the calendars' 14-pixel steps apart.
+// fit). The figures of the general text (slot 4) and of the draft's dark lists (slot 7)
+// are narrowed so that the lists' cells hold them whole: innings with their third in the
+// draft's 25-pixel column, and two-digit runs, hits and errors in the calendars' 14-pixel
+// steps apart.
 const FontFile kFontFiles[] = {
     {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kWhite, true}},
     {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kGold, true}},
