@@ -223,6 +223,16 @@ std::optional<std::string> MakeMarkedFolder(std::string_view path) {
 
 void ForgetBoundWrite(const std::string& target) { bound.staged.erase(target); }
 
+// A write or deletion bound to the next save comes after whatever the open save did to
+// the same file: the open save's new file of it goes, and so does its deletion.
+void ForgetOpenSaveChange(const std::string& target) {
+  if (auto it = open.staged.find(target); it != open.staged.end()) {
+    staging::RemoveEntry(it->second);
+    open.staged.erase(it);
+  }
+  open.deleted.erase(target);
+}
+
 // Writes the held contents of the writes bound to this save beside their targets, as
 // writes of the save, and adds their renames to the steps. A file that cannot be written
 // is passed over, as such a write always was; false only when the test switch stopped
@@ -463,6 +473,7 @@ bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::si
     staging::NoteFailure(target, EINVAL);
     return false;
   }
+  ForgetOpenSaveChange(target);
   const auto* first = static_cast<const uint8_t*>(bytes);
   bound.staged[target].assign(first, first + size);
   return true;
@@ -471,8 +482,11 @@ bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::si
 bool DeleteFileAtNextSave(std::string_view path) {
   const std::string target = HostPath(path);
   ForgetBoundWrite(target);
+  // A file the open save made (a copy made in it) is not on the disk yet: it just goes.
+  const bool madeInOpenSave = open.staged.contains(target);
+  ForgetOpenSaveChange(target);
   struct stat st;
-  if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return madeInOpenSave;
   // Only the first deletion since the last commit keeps the committed file; a file made
   // after it was never saved.
   if (bound.keptAside.contains(target)) return staging::RemoveEntry(target) == 0;

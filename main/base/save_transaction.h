@@ -57,8 +57,10 @@ class SaveTransaction {
 };
 
 // Writes and deletions that belong to the next save wherever they happen (a new season's
-// deletions, the postseason snapshots): reads see them at once, the files change with
-// the next commit, and a start without one undoes them.
+// deletions, the postseason snapshots, a general-manager day's files): reads see them at
+// once, the files change with the next commit, and a start without one undoes them. Made
+// while a save is open, they replace what that save wrote or deleted of the same file and
+// change the files with its commit.
 bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::size_t size);
 template <typename Record>
 bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {

@@ -4,6 +4,7 @@
 
 #include "main/base/append_file.h"
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/stats.h"
 #include "main/data/team_names.h"
@@ -123,6 +124,15 @@ bool AppendHallOfFameEntries(const HallOfFameEntry* entries, std::size_t count) 
   return AppendEntries(kHallOfFameFile, entries, sizeof(HallOfFameEntry), count);
 }
 
+bool ReplaceHallOfFameEntries(const std::vector<HallOfFameEntry>& entries) {
+  std::optional<std::string> path = SeasonFilePath(kHallOfFameFile);
+  // The old file waits aside for the next save's commit (a start before it brings it
+  // back); the new one is made as an appended file is, so that it belongs to that save.
+  if (!path || !DeleteFileAtNextSave(*path)) return false;
+  AppendFile file(*path, true);
+  return file.ok() && (entries.empty() || file.Append(entries.data(), entries.size() * sizeof(HallOfFameEntry)));
+}
+
 std::optional<std::vector<RetiredPlayerEntry>> ReadRetiredEntries() {
   return ReadEntries<RetiredPlayerEntry>(kRetiredPlayersFile);
 }
@@ -153,7 +163,7 @@ bool WriteAwardEntry(const AwardEntry& entry, int index) {
   std::array<AwardEntry, kAwardEntries> entries{};
   if (FileExists(*path) && !ReadRecordFile(*path, entries)) return false;
   entries[index] = entry;
-  return WriteRecordFile(*path, entries);
+  return WriteRecordFileAtNextSave(*path, entries);
 }
 
 bool ReadLeagueRecordEntry(LeagueRecordEntry& out, int index) {
@@ -169,7 +179,7 @@ bool WriteLeagueRecordEntry(const LeagueRecordEntry& entry, int index) {
   std::array<LeagueRecordEntry, kLeagueRecordEntries> entries;
   if (!path || index < 0 || index >= kLeagueRecordEntries || !ReadRecordFile(*path, entries)) return false;
   entries[index] = entry;
-  return WriteRecordFile(*path, entries);
+  return WriteRecordFileAtNextSave(*path, entries);
 }
 
 }  // namespace vexo

@@ -119,6 +119,9 @@ void AppendHallOfFameList(const LeavingPlayerLists& lists);
 // could be written.
 bool AppendRetiredEntries(const RetiredPlayerEntry* entries, std::size_t count);
 bool AppendHallOfFameEntries(const HallOfFameEntry* entries, std::size_t count);
+// Replaces the hall of fame with these entries, with the next save; false when the old
+// file could not be put aside or the new one written.
+bool ReplaceHallOfFameEntries(const std::vector<HallOfFameEntry>& entries);
 
 // Every whole entry of the file in order; nothing when it cannot be read.
 std::optional<std::vector<RetiredPlayerEntry>> ReadRetiredEntries();
@@ -129,11 +132,11 @@ HallOfFameEntry ReadHallOfFameEntry(int index);
 // Award index 0..25; zero-filled when the file cannot be read.
 AwardEntry ReadAwardEntry(int index);
 // Creates the file with 26 zero entries when it is missing; a file of any other size
-// than 780 bytes is left alone (false).
+// than 780 bytes is left alone (false). Written with the next save.
 bool WriteAwardEntry(const AwardEntry& entry, int index);
 
 // False when "records.use" cannot be read (out untouched) or written; a write never
-// creates the file.
+// creates the file and is written with the next save.
 bool ReadLeagueRecordEntry(LeagueRecordEntry& out, int index);
 bool WriteLeagueRecordEntry(const LeagueRecordEntry& entry, int index);
 

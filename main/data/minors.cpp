@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/disk_services.h"
 #include "main/data/projection.h"
 #include "main/data/ratings.h"
@@ -48,7 +49,7 @@ std::optional<MinorsFile> MinorsFile::Load() {
 
 bool MinorsFile::Save() const {
   std::optional<std::string> path = SeasonFilePath(kMinorsFile);
-  return path && WriteRecordFile(*path, slots_.data(), kMinorsFileSize);
+  return path && WriteRecordFileAtNextSave(*path, slots_.data(), kMinorsFileSize);
 }
 
 void ReadMinorsSlot(uint16_t n, PlayerRecord& shown, PlayerRecord& profile) {

@@ -2,8 +2,9 @@
 // team, and the call-up that moves a minor leaguer onto a roster.
 //
 // The file (60 teams x 25 slots x 846 bytes, no header) is worked on as one image in
-// memory: a batch of slot changes is loaded once and saved once, through the file
-// layer, so a failed write leaves the old file whole.
+// memory: a batch of slot changes is loaded once and saved once, bound to the next save
+// (reads see it at once), so that the file changes together with the rosters its
+// call-ups fill.
 #pragma once
 
 #include <array>

@@ -40,6 +40,11 @@ bool WriteTeamFile(const TeamRecord& team) {
   return path && WriteRecordFile(*path, team);
 }
 
+bool WriteTeamFileAtNextSave(const TeamRecord& team) {
+  std::optional<std::string> path = PathOfTeam(team, "t40");
+  return path && WriteRecordFileAtNextSave(*path, team);
+}
+
 std::optional<std::string> TeamFilePath(std::string_view stem) { return TeamPath(stem, "t40"); }
 
 bool WriteTeamFileAs(const TeamRecord& team, std::string_view stem) {

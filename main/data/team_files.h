@@ -17,6 +17,9 @@ bool ReadTeamFile(std::string_view stem, TeamRecord& destination);
 
 // Writes the team to the file of its own fileStem; false when not written.
 bool WriteTeamFile(const TeamRecord& team);
+// The same write bound to the next save (save_transaction.h), as a general-manager
+// move's writes are: the file changes with the rest of the day's save.
+bool WriteTeamFileAtNextSave(const TeamRecord& team);
 
 // The team file of a stem, when the stem and the universe folder are fit names.
 std::optional<std::string> TeamFilePath(std::string_view stem);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/data/random.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
@@ -247,10 +248,11 @@ void ExecuteComputerTrade(FranchiseBlock& franchise, const TradeOffer& offer) {
 }
 
 void RunComputerGmMoves() {
-  // Written only when it is not an empty file already: rewriting an empty file changes
-  // nothing, yet its synced write and rename every day were most of a general-manager
-  // season's time in the system.
-  if (!ReadFileUpTo("tradegen.txt", 0)) WriteRecordFile("tradegen.txt", "", 0);
+  // Written with the next save, as the day's other files, and only when it is not an
+  // empty file already (a held write counts): rewriting an empty file changes nothing,
+  // yet its synced write and rename every day were most of a general-manager season's
+  // time in the system.
+  if (!ReadFileUpTo("tradegen.txt", 0)) WriteRecordFileAtNextSave("tradegen.txt", "", 0);
   if (CurrentUniverse == nullptr || CurrentFranchise == nullptr) return;
   const double progress = SeasonProgress();
   for (int slot = 0; slot < kTeamCacheSlots; ++slot) {

@@ -160,7 +160,7 @@ void CloseRosterGap(TeamRecord& team, uint8_t slot) {
     RenumberSlotInTeamLists(team, last, slot);
   }
   PlaceUnassignedPlayers(team);
-  WriteTeamFile(team);
+  WriteTeamFileAtNextSave(team);
 }
 
 uint8_t MovePoolPlayerToRoster(FranchiseBlock& franchise, TeamRecord& team, int place) {

@@ -24,7 +24,8 @@ void GenerateFreeAgentPool(FranchiseBlock& franchise);
 // released news entry; false (nothing done) with a full pool or an empty slot.
 bool MovePlayerToPool(FranchiseBlock& franchise, const TeamRecord& team, uint8_t slot);
 // The last used slot moves into the slot, which leaves the line-up, bench, staff and
-// reserve lists; unassigned players are placed and the team's file is written.
+// reserve lists; unassigned players are placed and the team's file is written with the
+// next save.
 void CloseRosterGap(TeamRecord& team, uint8_t slot);
 // The pool place's player joins the team's first free slot (by the playing copy) with
 // the team's code and a signed news entry; the slot, or 255 on a full roster.

@@ -1,6 +1,7 @@
 #include "main/gm/gm_challenge.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "main/base/le.h"
@@ -33,8 +34,8 @@ void MarkGmChallengeUniverse() {
 }
 
 // The loaded universe copied into the new folder and loaded from there with the marks of
-// the challenge, saved as one save: a failed or stopped copy leaves no folder. False
-// with the failure (no path: the folder could not be made).
+// the challenge, inside the open save. False with the failure (no path: the folder could
+// not be made).
 bool CopyIntoGmFolder(const std::string& old, const std::string& name, FileFailure& failure) {
   SaveTransaction copy;
   if (!CreateFolderInSave("teams40\\" + name)) return false;
@@ -60,6 +61,47 @@ void HandTeamsToUsers(int users) {
   for (int k = 0; k < users && k < computers; ++k) AssignUserGeneralManager(k, k);
 }
 
+// The universe that was loaded before a copy that did not happen, loaded again.
+void LoadUniverseAgain(const std::string& old) {
+  SetNameField(CurrentSystemRecord->currentUniverse, old);
+  LoadUniverse();
+}
+
+// Opens the save of the challenge and, unless the loaded universe lives in a "gm_" folder
+// already, copies it into the first free one in that save; the universe is saved first,
+// as a save of its own, since the copy is made from the files on disk. kReady with the
+// save open, or why not.
+GmUniverseStart OpenCopy(std::optional<SaveTransaction>& save) {
+  const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
+  if (HasGmPrefix(old)) {
+    save.emplace();
+    return {GmUniverse::kReady};
+  }
+  const std::optional<std::string> name = FindFreeGmFolderName();
+  if (!name) return {GmUniverse::kNoFolder};
+  GmUniverseStart start{GmUniverse::kNotSaved};
+  if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
+  save.emplace();
+  if (!CopyIntoGmFolder(old, *name, start.failure)) {
+    if (start.failure.path.empty()) return {GmUniverse::kNoFolder};
+    LoadUniverseAgain(old);
+    return start;
+  }
+  LoadUniverse();
+  return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
+}
+
+// Unless a write of it failed already, the loaded universe selected in "system.40" and the
+// open save committed; after a failure the universe copied from is loaded again.
+GmUniverseStart SelectAndCommit(SaveTransaction& save, GmUniverseStart start, const std::string& old,
+                                bool written) {
+  if (written && WriteSystemRecordFile() && save.Commit()) return start;
+  start.result = GmUniverse::kNotSaved;
+  start.failure = save.failure();
+  if (start.copied) LoadUniverseAgain(old);
+  return start;
+}
+
 }  // namespace
 
 std::optional<std::string> FindFreeGmFolderName() {
@@ -74,31 +116,23 @@ RecordsCopy CopyRecordsToUniverse(std::string_view universe) {
   std::optional<std::vector<uint8_t>> records = ReadFileOfSize("records.set", {kRecordsSetSize});
   if (!records) return RecordsCopy::kUnreadable;
   std::string target = "teams40\\" + std::string(universe) + "\\records.use";
-  if (!IsValidFileName(universe) || !WriteRecordFile(target, records->data(), records->size()))
+  if (!IsValidFileName(universe) || !WriteRecordFileAtNextSave(target, records->data(), records->size()))
     return RecordsCopy::kUnwritable;
   return RecordsCopy::kCopied;
 }
 
 GmUniverseStart MakeGmChallengeUniverse() {
   const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
-  if (HasGmPrefix(old)) return {GmUniverse::kReady};
-  std::optional<std::string> name = FindFreeGmFolderName();
-  if (!name) return {GmUniverse::kNoFolder};
-  // The copy is made from the files on disk, so the universe is saved first.
-  GmUniverseStart start{GmUniverse::kNotSaved};
-  if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
-  if (!CopyIntoGmFolder(old, *name, start.failure)) {
-    if (start.failure.path.empty()) return {GmUniverse::kNoFolder};
-    SetNameField(CurrentSystemRecord->currentUniverse, old);
-    LoadUniverse();
-    return start;
-  }
-  LoadUniverse();
-  return {GmUniverse::kReady, true, CopyRecordsToUniverse(*name)};
+  std::optional<SaveTransaction> save;
+  const GmUniverseStart start = OpenCopy(save);
+  if (start.result != GmUniverse::kReady || !start.copied) return start;
+  return SelectAndCommit(*save, start, old, true);
 }
 
 GmUniverseStart BeginGmChallenge(int users) {
-  const GmUniverseStart start = MakeGmChallengeUniverse();
+  const std::string old = FieldString(CurrentSystemRecord->currentUniverse);
+  std::optional<SaveTransaction> save;
+  const GmUniverseStart start = OpenCopy(save);
   if (start.result != GmUniverse::kReady) return start;
   ResetAllGeneralManagers();
   ResetSeason();
@@ -106,7 +140,9 @@ GmUniverseStart BeginGmChallenge(int users) {
   RederiveAllPlayers();
   MarkGmChallengeUniverse();
   HandTeamsToUsers(users);
-  return start;
+  FileFailure failure;
+  const bool written = SaveLoadedUniverse({.teams = true, .systemRecord = false}, failure);
+  return SelectAndCommit(*save, start, old, written);
 }
 
 }  // namespace vexo

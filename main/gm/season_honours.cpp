@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/base/append_file.h"
 #include "main/base/le.h"
-#include "main/base/record_file.h"
 #include "main/data/honours.h"
 #include "main/data/leader_rules.h"
 #include "main/data/league_averages.h"
@@ -15,7 +13,6 @@
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/universe_files.h"
-#include "main/data/universe_folder.h"
 #include "main/data/valuation.h"
 #include "main/gm/general_managers.h"
 
@@ -183,23 +180,11 @@ void UpdateGeneralManagerHistory() {
 }
 
 void PruneHallOfFame() {
-  std::optional<std::string> path = SeasonFilePath(kHallOfFameFile);
-  std::optional<std::string> temp = SeasonFilePath("hall.tmp");
-  const std::optional<std::vector<HallOfFameEntry>> entries = ReadHallOfFameEntries();
-  if (!path || !temp || !entries) return;
+  std::optional<std::vector<HallOfFameEntry>> entries = ReadHallOfFameEntries();
+  if (!entries) return;
   const int horizon = CurrentUniverse->year.get() + kPruneHorizonYears;
-  bool complete = false;
-  {
-    // Made empty first, and every write checked: the old file is replaced only by a
-    // whole copy.
-    AppendFile copy(*temp, false);
-    complete = copy.ok() && copy.CutTo(0);
-    for (std::size_t i = 0; complete && i < entries->size(); ++i) {
-      const HallOfFameEntry& entry = (*entries)[i];
-      if (entry.inductionYear.get() <= horizon) complete = copy.Append(&entry, sizeof entry);
-    }
-  }
-  if (!complete || !RenameFile(*temp, *path)) DeleteFile(*temp);
+  std::erase_if(*entries, [horizon](const HallOfFameEntry& entry) { return entry.inductionYear.get() > horizon; });
+  ReplaceHallOfFameEntries(*entries);
 }
 
 }  // namespace vexo

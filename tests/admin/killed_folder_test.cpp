@@ -2,7 +2,9 @@
 // after each of their writes as a kill would stop them (a universe import, the drafted
 // league's save, a general-manager start): after the next start no folder under
 // "teams40" is left empty, half written or under a name of its own, and every universe
-// there can be selected.
+// there can be selected. A general-manager start and a general-manager season so
+// stopped leave, after the next start, the folder byte for byte as one of the run's saves
+// left it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/data_root_fixture.h"
 
@@ -33,6 +37,32 @@ std::string Output() {
   std::stringstream text;
   text << std::ifstream("out.txt").rdbuf() << std::ifstream("err.txt").rdbuf();
   return text.str();
+}
+
+// Every entry below the working folder but the runs' own output: folders as "name/",
+// files with their bytes.
+using FolderState = std::map<std::string, std::string>;
+
+FolderState ReadFolderState() {
+  FolderState state;
+  for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    const std::string name = entry.path().lexically_relative(".").string();
+    if (name == "out.txt" || name == "err.txt") continue;
+    std::stringstream bytes;
+    if (!entry.is_directory()) bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    state[entry.is_directory() ? name + "/" : name] = bytes.str();
+  }
+  return state;
+}
+
+// The entries that differ, for a failure's message.
+std::string Differences(const FolderState& a, const FolderState& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (!b.contains(name) || b.at(name) != bytes) names += " " + name;
+  for (const auto& [name, bytes] : b)
+    if (!a.contains(name)) names += " " + name;
+  return names;
 }
 
 std::string Lower(std::string text) {
@@ -104,6 +134,48 @@ class KilledFolderTest : public ::testing::Test {
     }
     return static_cast<int>(leftByStop.size());
   }
+
+  // Runs the command stopped after write 1, every stride-th write and every write of the
+  // last stride, as a kill would stop it, and each time starts again. A start finishes or
+  // undoes the stopped save, so that the folder is one that a save of the whole run left:
+  // the first stop leaves the folder as it was, the last one as the whole run leaves it
+  // (nothing is written outside a save), and afterStart runs on each folder that differs
+  // from the one the stop before left. The number of distinct folders.
+  int StopAndStartAgain(const std::string& command, int stride, void (*afterStart)() = [] {}) {
+    PutBack();
+    std::vector<FolderState> left = {ReadFolderState()};
+    int lastStop = 0;
+    for (int writes = 1, step = stride;; writes += step) {
+      SCOPED_TRACE(command + ", stopped after write " + std::to_string(writes));
+      PutBack();
+      const int status = Vexosim(command, "VEXOSIM_STOP_SAVE_AFTER=" + std::to_string(writes));
+      if (status != 9 && step > 1) {
+        writes = lastStop;
+        step = 1;
+        continue;
+      }
+      if (status != 9) {
+        EXPECT_EQ(status, 0) << Output();
+        const FolderState whole = ReadFolderState();
+        EXPECT_TRUE(whole == left.back()) << "changed after the last save:" << Differences(whole, left.back());
+        break;
+      }
+      lastStop = writes;
+      EXPECT_NE(Vexosim(""), 9);
+      FolderState state = ReadFolderState();
+      if (writes == 1) EXPECT_TRUE(state == left.front()) << "changed before a save:" << Differences(state, left.front());
+      if (state != left.back()) {
+        left.push_back(std::move(state));
+        afterStart();
+      }
+      if (HasFailure()) break;
+    }
+    std::set<const FolderState*> distinct;
+    for (const FolderState& state : left)
+      if (std::none_of(distinct.begin(), distinct.end(), [&](const FolderState* seen) { return *seen == state; }))
+        distinct.insert(&state);
+    return static_cast<int>(distinct.size());
+  }
 };
 
 TEST_F(KilledFolderTest, UniverseImport) {
@@ -125,13 +197,40 @@ TEST_F(KilledFolderTest, DraftedLeague) {
 TEST_F(KilledFolderTest, GeneralManagerStart) {
   Keep();
   // The universe's save at loading (2 new files, the record, 2 renames, the record's
-  // removal); the new folder's three steps; the copy as one save (33 new files: the 30
-  // copied, the universe file under its new name and the universe and franchise files
-  // with the challenge's marks; the record, 31 renames, the deletion of the universe file
-  // under its old name, the folder's mark, the record's removal); the challenge's save
-  // (31 new files: the 28 teams, the universe, franchise and system files; the record, 31
-  // renames, the record's removal).
-  EXPECT_EQ(StopAfterEveryWrite("gm-start --users 1"), 141);
+  // removal); the copy with the challenge's start and its selection as one save (the new
+  // folder's three steps, the new files of the copy, of the challenge and of "system.40",
+  // the record, the renames and deletions, the folder's mark, the record's removal: 107
+  // writes); vexosim's save at its end (31 new files: the 28 teams, the universe,
+  // franchise and system files; the record, 31 renames, the record's removal).
+  EXPECT_EQ(StopAfterEveryWrite("gm-start --users 1"), 177);
+}
+
+// The challenge is one save with its new folder and its selection: stopped anywhere and
+// started again, the folder is as one of the start's saves left it (the universe's save
+// before the copy, the copy with the challenge, vexosim's save at its end), and a new
+// start makes no second challenge folder.
+TEST_F(KilledFolderTest, GeneralManagerStartSelectsItsFolderInItsSave) {
+  Keep();
+  EXPECT_LE(StopAndStartAgain("gm-start --users 1", 9, [] {
+              Vexosim("gm-start --users 1");
+              int challenges = 0;
+              for (const auto& entry : fs::directory_iterator("teams40"))
+                challenges += entry.path().filename().string().starts_with("gm_");
+              EXPECT_EQ(challenges, 1) << Output();
+            }),
+            3 + 1);
+}
+
+// A general-manager season in a selected general-manager universe (a short one, as a
+// whole season is played for every stop) writes its days', off-season's and season end's
+// files with its one save: stopped anywhere and started again, the folder is wholly the
+// old one or wholly the new one.
+TEST_F(KilledFolderTest, GeneralManagerSeasonIsOneSave) {
+  ASSERT_EQ(Vexosim("gm-start --users 1"), 0) << Output();
+  ASSERT_EQ(Vexosim("new-season --type 3 --games 2 --no-all-star --seed 1"), 0) << Output();
+  ASSERT_EQ(Vexosim("gm-seasons 1 --seed 1"), 0) << Output();
+  Keep();
+  EXPECT_EQ(StopAndStartAgain("gm-seasons 1 --seed 5", 9), 1 + 1);
 }
 
 }  // namespace

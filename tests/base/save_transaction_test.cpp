@@ -299,6 +299,28 @@ TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
   EXPECT_EQ(Snapshot(), (Folder{{"system.40", "new system"}, {"team.1", "two"}}));
 }
 
+// Writes and deletions bound to the next save made while a save is open come after what
+// that save did to the same files: a file it made (a copy) and then deleted is not made,
+// one it wrote and then wrote again bound to the save has the later bytes.
+TEST(SaveTransactionTest, WritesBoundToTheNextSaveComeAfterTheOpenSavesOwn) {
+  TempWorkingFolder folder;
+  RecoverWorkingFolder();
+  WriteFile("old.40", "old");
+  {
+    SaveTransaction save;
+    ASSERT_TRUE(WriteRecordFile("copied.1", "copied", 6));
+    ASSERT_TRUE(WriteRecordFile("minors.40", "copied", 6));
+    ASSERT_TRUE(DeleteFileAtNextSave("copied.1"));
+    EXPECT_FALSE(FileExists("copied.1"));
+    ASSERT_TRUE(WriteRecordFileAtNextSave("minors.40", "blank", 5));
+    char read[5];
+    ASSERT_TRUE(ReadRecordFile("minors.40", read, sizeof read));
+    EXPECT_EQ(std::string(read, 5), "blank");
+    ASSERT_TRUE(save.Commit());
+  }
+  EXPECT_EQ(Snapshot(), (Folder{{"old.40", "old"}, {"minors.40", "blank"}}));
+}
+
 // Every entry below the working folder, hidden ones too: folders as "name/", files with
 // their contents.
 Folder Tree() {

@@ -8,6 +8,7 @@
 #include "data/player_fixture.h"
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
+#include "main/base/save_transaction.h"
 #include "main/data/honours.h"
 #include "main/data/random.h"
 #include "main/data/team_names.h"
@@ -31,6 +32,8 @@ class HonoursFilesTest : public ::testing::Test {
     FirstLeague = &universe_->firstLeague;
     SecondLeague = &universe_->secondLeague;
     fs::create_directories("teams40/gmu");
+    // A start: nothing an earlier case held for its next save is left.
+    RecoverWorkingFolder();
     SeedRandom(1);
   }
   void TearDown() override {
@@ -116,6 +119,8 @@ TEST_F(HonoursFilesTest, AwardsFileIsMadeWholeAndAForeignSizeIsLeftAlone) {
   SetTextField(entry.winnerName, "JOE SMITH");
   EXPECT_STREQ(ReadAwardEntry(3).winnerName, "");
   ASSERT_TRUE(WriteAwardEntry(entry, 3));
+  EXPECT_FALSE(fs::exists("teams40/gmu/awards.sea"));  // written with the next save
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(fs::file_size("teams40/gmu/awards.sea"), 780u);
   EXPECT_EQ(ReadAwardEntry(3).figure.get(), 52);
   EXPECT_FALSE(WriteAwardEntry(entry, 26));

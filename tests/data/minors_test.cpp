@@ -8,6 +8,7 @@
 #include "data/player_fixture.h"
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
+#include "main/base/save_transaction.h"
 #include "main/data/minors.h"
 #include "main/data/random.h"
 #include "main/data/stats.h"
@@ -28,6 +29,8 @@ class MinorsTest : public ::testing::Test {
     FirstLeague = &universe_->firstLeague;
     SecondLeague = &universe_->secondLeague;
     fs::create_directories("teams40/gmu");
+    // A start: nothing an earlier case held for its next save is left.
+    RecoverWorkingFolder();
     team_->header.teamCode = kTeamCode;
     SeedRandom(1);
   }
@@ -81,12 +84,15 @@ TEST_F(MinorsTest, SlotReadsAndWritesNeedTheWholeFile) {
   EXPECT_FALSE(fs::exists("teams40/gmu/minors.pla"));
 
   CreateBlankMinorsFile();
+  EXPECT_FALSE(fs::exists("teams40/gmu/minors.pla"));  // written with the next save
+  ASSERT_TRUE(SaveTransaction().Commit());
   const std::vector<uint8_t> blank = ReadBytes("teams40/gmu/minors.pla");
   EXPECT_EQ(blank.size(), 1269000u);
   EXPECT_EQ(std::count(blank.begin(), blank.end(), 0), 1269000);
   WriteMinorsSlot(880, prospect.shown, prospect.profile);
   ReadMinorsSlot(880, shown, profile);
   EXPECT_STREQ(shown.lastName, "ROOKIE");
+  ASSERT_TRUE(SaveTransaction().Commit());
   const std::vector<uint8_t> bytes = ReadBytes("teams40/gmu/minors.pla");
   EXPECT_EQ(std::memcmp(bytes.data() + 880 * 846, &prospect, sizeof prospect), 0);
 

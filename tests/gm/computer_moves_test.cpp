@@ -10,6 +10,8 @@
 
 #include "data/temp_folder.h"
 #include "gm/gm_fixture.h"
+#include "main/base/record_file.h"
+#include "main/base/save_transaction.h"
 #include "main/gm/computer_moves.h"
 #include "main/gm/trade_offers.h"
 
@@ -159,16 +161,21 @@ TEST_F(ComputerMovesTest, LateInTheRunNoTradeIsProposed) {
   for (const NewsEntry& entry : franchise_->newsLog) EXPECT_NE(entry.kind, kNewsTraded);
 }
 
-// Each day leaves "tradegen.txt" empty: a file with bytes in it is emptied, an empty one
-// is left as it is rather than written again.
+// Each day leaves "tradegen.txt" empty, with the day's save: a file with bytes in it is
+// emptied, an empty one is left as it is rather than written again.
 TEST_F(ComputerMovesTest, EveryDayLeavesTheTradeFileEmpty) {
   TempWorkingFolder folder;
+  RecoverWorkingFolder();
   std::ofstream("tradegen.txt") << "left over";
   RunComputerGmMoves();
+  EXPECT_TRUE(ReadFileUpTo("tradegen.txt", 0));
+  EXPECT_EQ(std::filesystem::file_size("tradegen.txt"), 9u);
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(std::filesystem::file_size("tradegen.txt"), 0u);
   struct stat before, after;
   ASSERT_EQ(::stat("tradegen.txt", &before), 0);
   RunComputerGmMoves();
+  ASSERT_TRUE(SaveTransaction().Commit());
   ASSERT_EQ(::stat("tradegen.txt", &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(std::filesystem::file_size("tradegen.txt"), 0u);

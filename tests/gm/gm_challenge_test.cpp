@@ -51,6 +51,25 @@ TEST_F(GmChallengeTest, TheCopyStartsFromTheUniverseInMemory) {
   auto saved = std::make_unique<UniverseRecord>();
   ASSERT_TRUE(ReadUniverseFileAt("teams40\\gm_0\\gm_0.m40", *saved));
   EXPECT_EQ(saved->generalManagerMode, 1);
+  // Selected in the save that made it.
+  SystemRecord system;
+  ASSERT_TRUE(ReadRecordFile("system.40", system));
+  EXPECT_EQ(FieldString(system.currentUniverse), "gm_0");
+}
+
+// A selection that cannot be saved ("system.40" is a folder) leaves no challenge folder,
+// and the universe the challenge started from is loaded again.
+TEST_F(GmChallengeTest, AChallengeThatCannotBeSelectedLeavesNoFolder) {
+  fs::remove("system.40");
+  fs::create_directory("system.40");
+  const GmUniverseStart start = BeginGmChallenge(0);
+  EXPECT_EQ(start.result, GmUniverse::kNotSaved);
+  EXPECT_NE(start.failure.path.find("system.40"), std::string::npos) << start.failure.path;
+  EXPECT_FALSE(fs::exists("teams40/gm_0"));
+  EXPECT_EQ(FieldString(CurrentSystemRecord->currentUniverse), "tiny");
+  ASSERT_TRUE(UniverseFileWasRead());
+  EXPECT_EQ(CurrentUniverse->generalManagerMode, 0);
+  EXPECT_EQ(CurrentUniverse->currentDay.get(), 42);
 }
 
 // A save that fails before the copy changes nothing and says which file and why.

@@ -8,6 +8,7 @@
 #include "data/temp_folder.h"
 #include "data/universe_fixture.h"
 #include "gm/gm_fixture.h"
+#include "main/base/save_transaction.h"
 #include "main/data/honours.h"
 
 namespace vexo::testing {
@@ -21,6 +22,8 @@ class OffSeasonTest : public GmTest {
     FirstLeague = &universe_->firstLeague;
     SecondLeague = &universe_->secondLeague;
     std::filesystem::create_directories("teams40/gmu");
+    // A start: nothing an earlier case held for its next save is left.
+    RecoverWorkingFolder();
   }
   void TearDown() override {
     GmTest::TearDown();
@@ -37,6 +40,8 @@ class OffSeasonTest : public GmTest {
       e.value.set(value);
     }
     PutBytes("teams40/gmu/records.use", entries.data(), entries.size() * sizeof(LeagueRecordEntry));
+    // Read as a start finds it, not as an earlier case's write held for the save has it.
+    RecoverWorkingFolder();
   }
   static LeagueRecordEntry Record(int index) {
     LeagueRecordEntry e{};

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "gm/offseason_fixture.h"
+#include "main/base/record_file.h"
 #include "main/gm/honours_lines.h"
 #include "main/gm/season_honours.h"
 #include "main/data/valuation.h"
@@ -74,6 +75,8 @@ TEST_F(SeasonHonoursTest, AwardsGoToTheBestCandidateOfEachLeague) {
   SetPair(Season(otters, 3).atBats, 100, 100);
   SetPair(Season(otters, 3).hits, 25, 25);
   AssignSeasonAwards();
+  EXPECT_FALSE(fs::exists("teams40/gmu/awards.sea"));  // written with the next save
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(fs::file_size("teams40/gmu/awards.sea"), 780u);
   EXPECT_STREQ(ReadAwardEntry(5).winnerName, "Al GULLS1");
   EXPECT_EQ(ReadAwardEntry(5).figure.get(), 40);
@@ -179,11 +182,36 @@ TEST_F(SeasonHonoursTest, PruningDropsOnlyInductionsBeyondTwoCenturies) {
   EXPECT_FALSE(fs::exists("teams40/gmu/hall.tmp"));
 }
 
+// The pruned file replaces the old one with the next save; a start before it brings the
+// old one back whole.
+TEST_F(SeasonHonoursTest, APruneChangesTheFileWithTheNextSave) {
+  for (const bool saved : {false, true}) {
+    RecoverWorkingFolder();
+    const HallOfFameEntry entries[] = {Member("KEEP ME", 2001), Member("FAR OFF", 2300)};
+    AppendHallOfFameEntries(entries, 2);
+    ASSERT_TRUE(SaveTransaction().Commit());
+    PruneHallOfFame();
+    EXPECT_EQ(ReadHallOfFameEntries().value().size(), 1u);
+    if (saved) {
+      ASSERT_TRUE(SaveTransaction().Commit());
+    }
+    RecoverWorkingFolder();
+    EXPECT_EQ(fs::file_size("teams40/gmu/hallof.fam"), (saved ? 1 : 2) * sizeof(HallOfFameEntry)) << saved;
+    fs::remove("teams40/gmu/hallof.fam");
+  }
+}
+
+// A prune that cannot put the old file aside (a full disk) leaves it as it was.
 TEST_F(SeasonHonoursTest, APruneThatCannotCopyLeavesTheFile) {
   const HallOfFameEntry entry = Member("FAR OFF", 2300);
   AppendHallOfFameEntries(&entry, 1);
-  fs::create_directory("teams40/gmu/hall.tmp");  // the copy cannot be made
-  PruneHallOfFame();
+  ASSERT_TRUE(SaveTransaction().Commit());
+  {
+    ScopedWriteFunction fullDisk(&FullDiskWrite);
+    PruneHallOfFame();
+  }
+  EXPECT_EQ(ReadHallOfFameEntries().value().size(), 1u);
+  ASSERT_TRUE(SaveTransaction().Commit());
   EXPECT_EQ(fs::file_size("teams40/gmu/hallof.fam"), sizeof(HallOfFameEntry));
 }
 
