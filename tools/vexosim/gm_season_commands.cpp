@@ -146,6 +146,7 @@ int GmSeasons(const Options& options) {
   bool sound = true;
   for (long n = 0; n < options.seasons; ++n) {
     const std::size_t hallBefore = CountHallOfFameEntries();
+    PrepareStartNewSeasonChoices();  // the stored settings, as the screen takes them
     if (RunNewSeasonSetup() != kPlayLeagueGames) {
       std::fputs("vexosim: the season could not be started\n", stderr);
       return 1;

@@ -20,7 +20,6 @@
 #include "main/data/file_reports.h"
 #include "main/data/league.h"
 #include "main/data/random.h"
-#include "main/data/screen_numbers.h"
 #include "main/data/stats.h"
 #include "main/data/team_cache.h"
 #include "main/data/ui_services.h"
@@ -31,7 +30,6 @@
 #include "main/season/new_season.h"
 #include "main/season/schedule.h"
 #include "main/season/season_checks.h"
-#include "main/season/season_hooks.h"
 #include "main/season/season_queries.h"
 #include "main/season/standings.h"
 #include "main/season/takeover.h"
@@ -108,21 +106,10 @@ void SeedFromOption(long seed) {
 
 namespace {
 
-// The start-new-season screen of a general-manager universe's set-up, pressed as the
-// game's screen takes it: START NEW SEASON on the choices made, or, once the challenge's
-// first season was started, leaving at once for the off-season to build the season.
-int PressStartNewSeason(int screen) {
-  if (screen != kStartNewSeasonScreen) return DefaultSeasonHooks().runScreen(screen);
-  return CurrentUniverse->gamesPerTeam != 0 ? 256 : StartNewSeason();
-}
-
 // START NEW SEASON as Season > Start New Season runs it: in a general-manager universe
 // within the set-up, whose off-season follows at once.
 int StartSeasonAsTheMenuDoes() {
-  if (CurrentUniverse->generalManagerMode == 0) return StartNewSeason();
-  ScopedSeasonHooks screen;
-  SeasonHookTable().runScreen = PressStartNewSeason;
-  return RunNewSeasonSetup();
+  return CurrentUniverse->generalManagerMode == 0 ? StartNewSeason() : RunNewSeasonSetup();
 }
 
 int NewSeason(const Options& options) {

@@ -45,12 +45,14 @@ void PickPlayoffTeamsFromStandings() {
   }
 }
 
-// The start-new-season screen takes the stored settings as they stand; every other
-// screen is left with 256, the playoff-teams screen after the standings' choice.
+// The start-new-season screen is pressed as the game's screen takes it: START NEW SEASON
+// on the choices the command prepared or, once a challenge's first season was started,
+// left at once for the off-season to build the season. Every other screen is left with
+// 256, the playoff-teams screen after the standings' choice.
 int StandInScreen(int screen) {
   if (screen == kStartNewSeasonScreen) {
-    PrepareStartNewSeasonChoices();
-    return StartNewSeason();
+    const UniverseRecord& u = *CurrentUniverse;
+    return u.generalManagerMode != 0 && u.gamesPerTeam != 0 ? 256 : StartNewSeason();
   }
   if (screen == kPlayoffTeamsScreen) PickPlayoffTeamsFromStandings();
   return 256;
