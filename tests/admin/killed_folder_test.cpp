@@ -135,32 +135,25 @@ class KilledFolderTest : public ::testing::Test {
     return static_cast<int>(leftByStop.size());
   }
 
-  // Runs the command stopped after write 1, every stride-th write and every write of the
-  // last stride, as a kill would stop it, and each time starts again. A start finishes or
-  // undoes the stopped save, so that the folder is one that a save of the whole run left:
-  // the first stop leaves the folder as it was, the last one as the whole run leaves it
-  // (nothing is written outside a save), and afterStart runs on each folder that differs
-  // from the one the stop before left. The number of distinct folders.
-  int StopAndStartAgain(const std::string& command, int stride, void (*afterStart)() = [] {}) {
+  // Runs the command stopped after every write of its saves, as a kill would stop it, and
+  // each time starts again. A start finishes or undoes the stopped save, so that the
+  // folder is one that a save of the whole run left: the first stop leaves the folder as
+  // it was, the last one as the whole run leaves it (nothing is written outside a save),
+  // and afterStart runs on each folder that differs from the one the stop before left.
+  // The number of distinct folders.
+  int StopAndStartAgain(const std::string& command, void (*afterStart)() = [] {}) {
     PutBack();
     std::vector<FolderState> left = {ReadFolderState()};
-    int lastStop = 0;
-    for (int writes = 1, step = stride;; writes += step) {
+    for (int writes = 1;; ++writes) {
       SCOPED_TRACE(command + ", stopped after write " + std::to_string(writes));
       PutBack();
       const int status = Vexosim(command, "VEXOSIM_STOP_SAVE_AFTER=" + std::to_string(writes));
-      if (status != 9 && step > 1) {
-        writes = lastStop;
-        step = 1;
-        continue;
-      }
       if (status != 9) {
         EXPECT_EQ(status, 0) << Output();
         const FolderState whole = ReadFolderState();
         EXPECT_TRUE(whole == left.back()) << "changed after the last save:" << Differences(whole, left.back());
         break;
       }
-      lastStop = writes;
       EXPECT_NE(Vexosim(""), 9);
       FolderState state = ReadFolderState();
       if (writes == 1) EXPECT_TRUE(state == left.front()) << "changed before a save:" << Differences(state, left.front());
@@ -211,7 +204,7 @@ TEST_F(KilledFolderTest, GeneralManagerStart) {
 // start makes no second challenge folder.
 TEST_F(KilledFolderTest, GeneralManagerStartSelectsItsFolderInItsSave) {
   Keep();
-  EXPECT_LE(StopAndStartAgain("gm-start --users 1", 9, [] {
+  EXPECT_LE(StopAndStartAgain("gm-start --users 1", [] {
               Vexosim("gm-start --users 1");
               int challenges = 0;
               for (const auto& entry : fs::directory_iterator("teams40"))
@@ -230,7 +223,7 @@ TEST_F(KilledFolderTest, GeneralManagerSeasonIsOneSave) {
   ASSERT_EQ(Vexosim("new-season --type 3 --games 2 --no-all-star --seed 1"), 0) << Output();
   ASSERT_EQ(Vexosim("gm-seasons 1 --seed 1"), 0) << Output();
   Keep();
-  EXPECT_EQ(StopAndStartAgain("gm-seasons 1 --seed 5", 9), 1 + 1);
+  EXPECT_EQ(StopAndStartAgain("gm-seasons 1 --seed 5"), 1 + 1);
 }
 
 }  // namespace
