@@ -105,5 +105,27 @@ TEST_F(VexosimSeasonTest, APreparedChallengeStartsItsNextSeasonAsTheGameDoes) {
   EXPECT_FALSE(IsPlayed(FirstLeague->schedule[0]));
 }
 
+// A later season of the challenge starts in gm-seasons as Season > Start New Season
+// starts it: the screen leaves at once and the off-season alone builds the season, so the
+// off-season draws what it draws from the set-up of new-season on the same seed, and
+// retires the same players.
+TEST_F(VexosimSeasonTest, GmSeasonsStartsALaterSeasonAsNewSeasonDoes) {
+  ASSERT_EQ(Run("gm-start --users 1"), 0);
+  ASSERT_EQ(Run("new-season --type 3 --games 2 --seed 7"), 0);
+  ASSERT_EQ(Run("season --seed 8"), 0);
+  const fs::path retired = fs::path("teams40") / "gm_0" / "retired.pla";
+  std::vector<uint8_t> retiredInGmSeasons;
+  {
+    const fs::path prepared = fs::current_path();
+    TempWorkingFolder twin;
+    fs::copy(prepared, twin.path(), fs::copy_options::recursive);
+    ASSERT_EQ(Run("gm-seasons 1 --seed 9"), 0);
+    retiredInGmSeasons = ReadBytes(retired);
+  }
+  ASSERT_EQ(Run("new-season --seed 9"), 0);
+  EXPECT_FALSE(retiredInGmSeasons.empty());
+  EXPECT_TRUE(ReadBytes(retired) == retiredInGmSeasons);
+}
+
 }  // namespace
 }  // namespace vexo::testing
