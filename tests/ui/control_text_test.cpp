@@ -61,6 +61,27 @@ class ControlTextTest : public ScreenTest {
   static std::vector<uint16_t> Row() {
     return {ScreenImage + 95 * kImageWidth, ScreenImage + 125 * kImageWidth};
   }
+
+  struct Cell {
+    int left, width;
+  };
+  // Draws the text in the row's two cells and in the box, in each alignment, and hands
+  // every drawn text to check with its cell (0 and 1 the row's, 2 the box) and alignment.
+  template <typename Check>
+  static void DrawInEveryCell(const char* text, Check check) {
+    static constexpr Cell kCells[] = {{100, 99}, {200, 200}, {100, 300}};
+    wideText = text;
+    for (uint8_t alignment : {0, 1, 2}) {
+      SCOPED_TRACE(alignment);
+      cellAttributes = CellAttributes{kScreenTextSlot, 0, 0, alignment, 0};
+      ScopedTextRecorder recorder;
+      DrawControl(0);
+      DrawControl(1);
+      ASSERT_EQ(recorder.texts().size(), 3u);
+      for (size_t i = 0; i < 3; ++i) check(recorder.texts()[i], kCells[i], i, alignment);
+    }
+    wideText = nullptr;
+  }
 };
 
 TEST_F(ControlTextTest, SlotsAboveElevenDrawInSlotFour) {
@@ -116,28 +137,13 @@ TEST_F(ControlTextTest, BlackTextTurnsGreenOnlyUnderARealHighlight) {
 // fits beside the margin the alignment keeps (none for a centred text).
 TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
   const std::string wide(60, 'W');
-  wideText = wide.c_str();
-  struct Cell {
-    int left, width;
-  };
-  const Cell cells[] = {{100, 99}, {200, 200}, {100, 300}};  // the row's two cells, the box
-  for (uint8_t alignment : {0, 1, 2}) {
-    SCOPED_TRACE(alignment);
-    cellAttributes = CellAttributes{kScreenTextSlot, 0, 0, alignment, 0};
-    ScopedTextRecorder recorder;
-    DrawControl(0);
-    DrawControl(1);
-    ASSERT_EQ(recorder.texts().size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-      const DrawnText& t = recorder.texts()[i];
-      EXPECT_FALSE(t.text.empty());
-      EXPECT_EQ(wide.substr(0, t.text.size()), t.text);
-      const int room = cells[i].width - (alignment == 0 ? 3 : alignment == 2 ? 4 : 0);  // beside the margin
-      EXPECT_LE(MeasureText(t.text.c_str(), kScreenTextSlot), room) << t.text;
-      EXPECT_GT(MeasureText(wide.substr(0, t.text.size() + 1).c_str(), kScreenTextSlot), room) << t.text;
-    }
-  }
-  wideText = nullptr;
+  DrawInEveryCell(wide.c_str(), [&](const DrawnText& t, Cell cell, size_t, uint8_t alignment) {
+    EXPECT_FALSE(t.text.empty());
+    EXPECT_EQ(wide.substr(0, t.text.size()), t.text);
+    const int room = cell.width - (alignment == 0 ? 3 : alignment == 2 ? 4 : 0);  // beside the margin
+    EXPECT_LE(MeasureText(t.text.c_str(), kScreenTextSlot), room) << t.text;
+    EXPECT_GT(MeasureText(wide.substr(0, t.text.size() + 1).c_str(), kScreenTextSlot), room) << t.text;
+  });
 }
 
 // A figure is never cut, as a cut number reads as another: one wider than its room
@@ -146,29 +152,14 @@ TEST_F(ControlTextTest, TextWiderThanItsCellIsCutToFitIt) {
 TEST_F(ControlTextTest, FigureWiderThanItsCellIsDrawnWhole) {
   std::string figure = "1,";
   while (MeasureText(figure.c_str(), kScreenTextSlot) <= 120) figure += "8";
-  wideText = figure.c_str();
   const int width = MeasureText(figure.c_str(), kScreenTextSlot);
-  struct Cell {
-    int left, width;
-  };
-  const Cell cells[] = {{100, 99}, {200, 200}, {100, 300}};  // the row's two cells, the box
-  for (uint8_t alignment : {0, 1, 2}) {
-    SCOPED_TRACE(alignment);
-    cellAttributes = CellAttributes{kScreenTextSlot, 0, 0, alignment, 0};
-    ScopedTextRecorder recorder;
-    DrawControl(0);
-    DrawControl(1);
-    ASSERT_EQ(recorder.texts().size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-      const DrawnText& t = recorder.texts()[i];
-      EXPECT_EQ(t.text, figure);
-      if (i > 0) {
-        EXPECT_GE(t.x, cells[i].left);
-        EXPECT_LE(t.x + width, cells[i].left + cells[i].width);
-      }
+  DrawInEveryCell(figure.c_str(), [&](const DrawnText& t, Cell cell, size_t i, uint8_t) {
+    EXPECT_EQ(t.text, figure);
+    if (i > 0) {
+      EXPECT_GE(t.x, cell.left);
+      EXPECT_LE(t.x + width, cell.left + cell.width);
     }
-  }
-  wideText = nullptr;
+  });
 }
 
 }  // namespace
