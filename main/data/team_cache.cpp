@@ -102,6 +102,13 @@ std::optional<std::string> TeamFileOfSlot(int slot) {
   return TeamFilePath(stem);
 }
 
+uint8_t TeamSlotOfFile(std::string_view stem) {
+  if (stem.empty()) return kNoTeamSlot;
+  for (int slot = 0; slot < kTeamCacheSlots; ++slot)
+    if (SameStem(SlotStem(slot), stem)) return static_cast<uint8_t>(slot);
+  return kNoTeamSlot;
+}
+
 TeamCacheSave SaveTeamCache() {
   if (!TeamCache.changed) return TeamCacheSave::kUnchanged;
   Ui().SetCursorShape(kBusyCursor);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "main/data/team.h"
 
@@ -50,6 +51,9 @@ void LoadTeamCache();
 
 // The team file a slot belongs to (its league's stem), when the league names one.
 std::optional<std::string> TeamFileOfSlot(int slot);
+// The slot whose league names the team file of that stem (without regard to case), the
+// slot whose team the next save writes there; kNoTeamSlot when no league names it.
+uint8_t TeamSlotOfFile(std::string_view stem);
 
 enum class TeamCacheSave { kUnchanged, kSaved, kFailed };
 

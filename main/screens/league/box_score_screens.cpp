@@ -7,7 +7,6 @@
 #include "main/base/le.h"
 #include "main/data/screen_numbers.h"
 #include "main/data/team_cache.h"
-#include "main/data/team_files.h"
 #include "main/data/text.h"
 #include "main/platform/images.h"
 #include "main/season/box_archive.h"
@@ -203,12 +202,8 @@ uint32_t ShowPage(const Page& page, uint8_t flag, int index) {
   if (IsBoxScoreFromCurrentUniverse(*game)) {
     auto home = std::make_unique<TeamRecord>();
     auto visitors = std::make_unique<TeamRecord>();
-    std::memset(home.get(), 0, sizeof(TeamRecord));
-    std::memset(visitors.get(), 0, sizeof(TeamRecord));
-    // A team file that cannot be read leaves its side's names empty.
-    if (!ReadTeamFile(FieldString(game->state.homeTeamStem), *home)) std::memset(home.get(), 0, sizeof(TeamRecord));
-    if (!ReadTeamFile(FieldString(game->state.visitorTeamStem), *visitors))
-      std::memset(visitors.get(), 0, sizeof(TeamRecord));
+    CopyBoxScoreTeam(FieldString(game->state.homeTeamStem), *home);
+    CopyBoxScoreTeam(FieldString(game->state.visitorTeamStem), *visitors);
     GameHomeTeam = home.get();
     GameVisitingTeam = visitors.get();
     if (page.screen == kBoxScorePitchersScreen) BoxScoreSide = 1;

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "main/base/le.h"
+#include "main/data/team_cache.h"
+#include "main/data/team_files.h"
 #include "main/data/text.h"
 #include "main/ui/text_format.h"
 
@@ -112,6 +114,11 @@ int RunsAfter(const GameRecord& game, int side, int inning) {
 }
 
 }  // namespace
+
+void CopyBoxScoreTeam(std::string_view stem, TeamRecord& destination) {
+  if (CopyTeamFromCache(TeamSlotOfFile(stem), destination) == 1) return;
+  if (!ReadTeamFile(stem, destination)) std::memset(&destination, 0, sizeof(TeamRecord));
+}
 
 void BuildBatterBoxList(const GameRecord& game, int side, BoxList& list) {
   ClearList(list);

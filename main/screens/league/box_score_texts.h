@@ -1,11 +1,13 @@
-// The texts of the two box-score pages, apart from any screen: which players a side's
-// page lists and in what order, the batter and pitcher rows and their totals, the line
-// score, the pitchers of record and the facts of the game.
+// The texts of the two box-score pages, apart from any screen: the teams whose names
+// they show, which players a side's page lists and in what order, the batter and pitcher
+// rows and their totals, the line score, the pitchers of record and the facts of the
+// game.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "main/data/team.h"
 #include "main/sim/game_record.h"
@@ -16,6 +18,13 @@ inline constexpr uint8_t kBoxListEnd = 255;
 // A batter entry carries this bit when the player started in his batting spot.
 inline constexpr uint8_t kStarterBit = 0x80;
 inline constexpr int kBoxListSize = 40;
+
+// The team of a side's file as the program holds it now, the contents the next save
+// writes there, so that a box score names the same players before a save as after it
+// (a general-manager day's roster moves live in the TeamCache until then): a copy of
+// the cached team, else the file (whose reads see the writes held for the next save).
+// A team found in neither is left clear, and its side's names empty.
+void CopyBoxScoreTeam(std::string_view stem, TeamRecord& destination);
 
 // A side's players in display order, kBoxListEnd after the last.
 struct BoxList {

@@ -197,7 +197,10 @@ void TeamScheduleCellText(uint32_t control, uint32_t, CellAttributes& a, char* t
     CopyText(StaticTextTable[kMonthNames + control - kTeamCalendarFirstMonth], out);
   } else if (control == kTeamScheduleNameBox) {
     a = CellAttributes{kTeamSlot, 0, 0, 0, 0};
-    if (WorkingTeam != nullptr) CopyFieldToCell(WorkingTeam->header.teamName, text);
+    // The team whose games are shown, not the WorkingTeam: Free Agents makes its first
+    // user-managed team the working one and leaves the chosen team as it was.
+    if (const TeamRecord* team = CachedTeam(TeamSlotFromCodeByte(ScheduleTeam)))
+      CopyFieldToCell(team->header.teamName, text);
   } else if (control == kTeamScheduleOtherTeamButton) {
     a.fontSlot = kMenuTitleSlot;
     CopyText("OTHER TEAM", out);

@@ -6,6 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "data/player_fixture.h"
+#include "main/base/le.h"
+#include "frontend/frontend_fixture.h"
+#include "main/data/team_files.h"
+#include "main/data/universe_save.h"
+#include "main/gm/free_agents.h"
+
 namespace vexo {
 namespace {
 
@@ -236,6 +243,64 @@ TEST(BoxScoreFactsTest, TimeOfGameKeepsTwoDigitsOfMinutes) {
     const char* want;
   } cases[] = {{245, "2:45"}, {1005, "10:05"}, {45, "0:45"}, {300, "3:00"}, {0, "0:00"}};
   for (const auto& c : cases) EXPECT_EQ(Text([&](auto out) { FormatTimeOfGame(c.value, out); }), c.want);
+}
+
+// The stock universe as main loads it, with a finished game at the first league's team 0.
+class BoxScoreTeamTest : public testing::LoadedUniverseTest {
+ protected:
+  static constexpr int kHomeSlot = 0;
+
+  // The home batter in the slot as the box score names him, the team taken as the page
+  // takes it.
+  std::string HomeBatterName(uint8_t slot) {
+    BoxGame b;
+    CopyBoxScoreTeam(FieldString(FirstLeague->teamFileStems[kHomeSlot]), *b.home);
+    b.game->state.playedFlags[kHome][slot] = 1;
+    b.game->state.boxOrder[kHome][slot] = 0x10;
+    b.game->state.boxPosition[kHome][slot] = 8;
+    return Text([&](auto out) { FormatBatterBoxCell(*b.game, kHome, *b.home, slot | kStarterBit, kBatterName, out); });
+  }
+
+  static uint8_t SlotNamed(const TeamRecord& team, const char* lastName) {
+    for (uint8_t slot = 0; slot < kPlayersPerBlock; ++slot)
+      if (std::strcmp(team.historicalBlock().players[slot].lastName, lastName) == 0) return slot;
+    return kPlayersPerBlock;
+  }
+};
+
+// A general-manager day's signing lives in the TeamCache until the save: the box score of
+// that day's game names him before the save as after it and a new start.
+TEST_F(BoxScoreTeamTest, ARosterMoveIsNamedTheSameBeforeAndAfterTheSave) {
+  auto team = std::make_unique<TeamRecord>();
+  ASSERT_EQ(CopyTeamFromCache(kHomeSlot, *team), 1);
+  team->header.userManaged = 1;
+  auto franchise = std::make_unique<FranchiseBlock>();
+  std::memset(franchise.get(), 0, sizeof(FranchiseBlock));
+  for (auto& block : franchise->freeAgentPool.blocks) block[0] = testing::NamedPlayer("NEWCOMER", 8, "NED");
+  ASSERT_TRUE(SignPoolPlayer(*franchise, *team, 0));
+  ASSERT_TRUE(StoreTeamInCache(*team));
+  TeamCache.changed = true;
+  const uint8_t slot = SlotNamed(*team, "NEWCOMER");
+  ASSERT_LT(slot, kPlayersPerBlock);
+
+  const std::string before = HomeBatterName(slot);
+  FileFailure failure;
+  ASSERT_TRUE(SaveLoadedUniverse({}, failure)) << DescribeFileFailure(failure);
+  LoadTeamCache();  // a new start
+  EXPECT_EQ(before, "NED NEWCOMER (RF)");
+  EXPECT_EQ(HomeBatterName(slot), before);
+}
+
+// A team the cache does not hold is read from its file with the writes held for the
+// next save.
+TEST_F(BoxScoreTeamTest, ATeamOutsideTheCacheIsReadWithTheWritesHeldForTheSave) {
+  auto team = std::make_unique<TeamRecord>();
+  ASSERT_EQ(CopyTeamFromCache(kHomeSlot, *team), 1);
+  testing::SetName(team->historicalBlock().players[0].lastName, "HELD");
+  testing::SetName(team->historicalBlock().players[0].firstName, "HAL");
+  ASSERT_TRUE(WriteTeamFileAtNextSave(*team));
+  FreeTeamCache();
+  EXPECT_EQ(HomeBatterName(0), "HAL HELD (RF)");
 }
 
 }  // namespace

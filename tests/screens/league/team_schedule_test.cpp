@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/base/le.h"
+#include "main/data/text.h"
 #include "main/data/universe_save.h"
 #include "main/screens/league/box_score_screens.h"
 #include "main/screens/league/league_schedule_screen.h"
@@ -196,10 +197,26 @@ TEST_F(TeamScheduleTest, OtherTeamReopensTheScheduleForTheChosenTeam) {
   EXPECT_EQ(CurrentSystemRecord->userTeam, 10);
 }
 
+// Free Agents makes its first user-managed team the working one, which need not be the
+// chosen team: the title names the team whose games are shown.
+TEST_F(TeamScheduleTest, TheTitleNamesTheChosenTeamWhicheverTeamIsWorking) {
+  constexpr int kOther = 10;
+  ASSERT_EQ(CopyTeamFromCache(kOther, *WorkingTeam), 1);
+  ScopedTextRecorder drawn;
+  EXPECT_EQ(Run({}), kStandings);
+  const auto shown = [&](const TeamRecord& team) {
+    std::string name = FieldString(team.header.teamName);
+    ToUpperCase(name.data());
+    return std::ranges::any_of(drawn.texts(), [&](const DrawnText& t) { return t.text == name; });
+  };
+  EXPECT_TRUE(shown(*CachedTeam(kMine)));
+  EXPECT_FALSE(shown(*WorkingTeam));
+}
+
 // The team's name lies whole on the picture: the spare box under it is never drawn, so
 // nothing puts the picture back over the name's lower half.
 TEST_F(TeamScheduleTest, TheTeamsNameIsShownWhole) {
-  std::memcpy(WorkingTeam->header.teamName, "MINERS", 7);
+  std::memcpy(CachedTeam(kMine)->header.teamName, "MINERS", 7);
   Script().SetIdlePollLimit(8);
   EXPECT_THROW(RunScreen(kTeamScheduleScreen), ScriptExhausted);
   std::vector<uint16_t> expected(BackgroundImage, BackgroundImage + kImagePixels);
