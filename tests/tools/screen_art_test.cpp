@@ -652,12 +652,14 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
 
 // Our pictures say what their lists and bars show: the batting order's column headings
 // over their columns, the exchange screen's sides, the strength bars' scale from 20 to
-// 100, and which statistics each free-agent list shows.
+// 100, which statistics each free-agent list shows, and which statistics each choice box
+// of the export file name exports.
 TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
   struct Case {
     int screen;
     const char* label;
-    int left, right;  // the label lies between
+    int left, right;                     // the label lies between
+    int top = 0, bottom = kImageHeight;  // and its middle row between
   };
   const Case cases[] = {
       {kBattingOrderScreen, "NAME", 129, 270}, {kBattingOrderScreen, "DU", 270, 313},
@@ -672,6 +674,8 @@ TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
       {kFreeAgentBattersScreen, "PLAYING STATS", 127, 257},
       {kFreeAgentPitchersScreen, "STATS VIEW", 127, 257},
       {kFreeAgentPitchersScreen, "PLAYING STATS", 127, 257},
+      {kFileNameScreen, "HISTORICAL", 100, 218, 142, 171},
+      {kFileNameScreen, "SEASON", 100, 218, 180, 209},
   };
   ScriptedPlatform platform;
   LoadFonts();
@@ -685,6 +689,9 @@ TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
     ASSERT_NE(found, placed.end());
     EXPECT_GE(found->area.x, c.left);
     EXPECT_LE(found->area.x + found->area.w, c.right);
+    const int middle = found->area.y + found->area.h / 2;
+    EXPECT_GE(middle, c.top);
+    EXPECT_LT(middle, c.bottom);
   }
 }
 
