@@ -297,11 +297,13 @@ constexpr uint16_t kFileNamePicture = 216;
 constexpr uint32_t kFileNameField = 0, kFirstForm = 1, kSecondForm = 2, kFileDone = 3,
                    kFileCancel = 4;
 
+// The two choice boxes pick the statistics the export writes: the historical ones above,
+// the simulated season's below.
 void LayOutFileName(ScreenLayout& layout) {
   layout.Background(kFileNamePicture).TakesTyping();
   layout.Box(229, 98, 135, 13, 0xFFFF, 0xFFFE).Box(218, 142, 42, 29).Box(218, 180, 42, 29);
   layout.Button(325, 224, 86, 2, 15, 3).Button(229, 224, 86, 2, 15, 3);
-  layout.Label(175, 104, "FILE NAME");
+  layout.Label(175, 104, "FILE NAME").LabelUpTo(206, 156, "HISTORICAL").LabelUpTo(206, 194, "SEASON");
 }
 
 void DrawFormTick() { DrawTickMark(229, ExportFileName.choice == 0 ? 146 : 184); }

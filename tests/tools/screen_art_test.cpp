@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -434,25 +435,34 @@ void ExpectPictureShown(const OpenedScreen& screen) {
 }
 
 // Places whose places and fonts the game fixes, where a figure is drawn whole and may
-// meet the name beside it when that name is as long as its record allows (figures still
-// keep apart from each other there).
+// meet the name beside it when that name is as long as its record allows. The figures
+// keep apart from each other there by more background than elsewhere: runs, hits and
+// errors stand 14 or 15 pixels apart, and their outlines would close a narrower gap to
+// the eye.
 struct CrowdedPlace {
   int screen;
   ArtRect area;
+  int figureGap;  // the columns of background between two figures
   const char* reason;
 };
+constexpr int kCalendarFigureGap = 3;
 const CrowdedPlace kCrowdedFigurePlaces[] = {
-    {kTeamScheduleScreen, {79, 84, 7 * 79, 6 * 52},
+    {kTeamScheduleScreen, {79, 84, 7 * 79, 6 * 52}, kCalendarFigureGap,
      "each game's team abbreviation starts 3 pixels into its day and its runs 32: the 29 pixels hold three "
      "letters of the usual width, not three of the widest"},
-    {kWatchTeamScreen, {79, 84, 7 * 79, 6 * 52}, "the watched team's calendar places its games as the team schedule"},
+    {kWatchTeamScreen, {79, 84, 7 * 79, 6 * 52}, kCalendarFigureGap,
+     "the watched team's calendar places its games as the team schedule"},
 };
 
-bool InCrowdedPlace(int screen, const ShownText& t) {
-  return !t.painted && IsFigure(t.text.c_str()) &&
-         std::any_of(std::begin(kCrowdedFigurePlaces), std::end(kCrowdedFigurePlaces),
-                     [&](const CrowdedPlace& p) { return p.screen == screen && p.area.Overlaps(t.ink); });
+// The crowded place a figure the screen drew lies in, or null.
+const CrowdedPlace* CrowdedPlaceOf(int screen, const ShownText& t) {
+  if (t.painted || !IsFigure(t.text.c_str())) return nullptr;
+  const auto found = std::find_if(std::begin(kCrowdedFigurePlaces), std::end(kCrowdedFigurePlaces),
+                                  [&](const CrowdedPlace& p) { return p.screen == screen && p.area.Overlaps(t.ink); });
+  return found == std::end(kCrowdedFigurePlaces) ? nullptr : found;
 }
+
+bool InCrowdedPlace(int screen, const ShownText& t) { return CrowdedPlaceOf(screen, t) != nullptr; }
 
 std::vector<ShownText> ShownTexts(const OpenedScreen& screen, const std::vector<ControlGeometry>& controls) {
   std::vector<ShownText> texts = PaintedLabels(screen.number, controls);
@@ -485,8 +495,9 @@ void ExpectTextsFit(const OpenedScreen& screen) {
 }
 
 // Every figure a screen's cells give is drawn whole, never cut to its box, lies inside
-// the boxes it reaches and keeps a clear column from every other text, except from the
-// names of the crowded places listed above.
+// the boxes it reaches and keeps a clear column from every other text (the crowded
+// places' own gap from their other figures), except from the names of the crowded
+// places listed above.
 void ExpectFiguresWholeAndApart(const OpenedScreen& screen) {
   constexpr int kFigureGap = 1;
   for (const auto& [area, figure] : screen.figureCells)
@@ -500,15 +511,16 @@ void ExpectFiguresWholeAndApart(const OpenedScreen& screen) {
   const std::vector<ShownText> texts = ShownTexts(screen, controls);
   for (const ShownText& t : texts) {
     if (t.painted || !IsFigure(t.text.c_str())) continue;
-    const bool crowded = InCrowdedPlace(screen.number, t);
+    const CrowdedPlace* crowded = CrowdedPlaceOf(screen.number, t);
     for (const ArtRect& box : boxes)
       if (t.ink.Overlaps(box)) {
         EXPECT_TRUE(Inside(t.ink, box)) << "screen " << screen.number << " figure \"" << t.text << "\" at "
                                         << Describe(t.ink) << " crosses the box at " << Describe(box);
       }
-    const ArtRect apart{t.ink.x - kFigureGap, t.ink.y, t.ink.w + 2 * kFigureGap, t.ink.h};
+    const int gap = crowded != nullptr ? crowded->figureGap : kFigureGap;
+    const ArtRect apart{t.ink.x - gap, t.ink.y, t.ink.w + 2 * gap, t.ink.h};
     for (const ShownText& other : texts)
-      if (&other != &t && !(crowded && !IsFigure(other.text.c_str()))) {
+      if (&other != &t && !(crowded != nullptr && !IsFigure(other.text.c_str()))) {
         EXPECT_FALSE(apart.Overlaps(other.ink)) << "screen " << screen.number << " figure \"" << t.text << "\" at "
                                                 << Describe(t.ink) << " meets \"" << other.text << "\" at "
                                                 << Describe(other.ink);
@@ -597,6 +609,22 @@ TEST_F(ScreenArtTest, EveryScreenShowsTheLargestFiguresWholeAndApart) {
     if (HoldsLongestNames(screen.number)) ExpectTextsFit(screen);
 }
 
+// Both calendars write each game's team abbreviation 3 columns into its day and the runs
+// 32 columns in: every abbreviation of the stock universe ends, outline included, as far
+// before the runs as the figures stand apart.
+TEST_F(ScreenArtTest, StockAbbreviationsEndApartFromTheCalendarsRuns) {
+  constexpr int kAbbreviationX = 3, kRunsX = 32;
+  ScriptedPlatform platform;
+  LoadFonts();
+  for (const LeagueRecord* league : {FirstLeague, SecondLeague})
+    for (const auto& field : league->teamAbbreviations) {
+      const std::string abbreviation(field, strnlen(field, sizeof field));
+      if (abbreviation.empty()) continue;
+      const ArtRect ink = InkArea(abbreviation, kAbbreviationX, 0, kScreenTextSlot);
+      EXPECT_LE(ink.x + ink.w, kRunsX - kCalendarFigureGap) << abbreviation << " at " << Describe(ink);
+    }
+}
+
 // A label may lie on the one control under its centre (the control it names); it may not
 // reach another label or any other control, nor leave the space between the bars.
 TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
@@ -624,12 +652,14 @@ TEST_F(ScreenArtTest, LabelsOverlapNeitherEachOtherNorOtherControls) {
 
 // Our pictures say what their lists and bars show: the batting order's column headings
 // over their columns, the exchange screen's sides, the strength bars' scale from 20 to
-// 100, and which statistics each free-agent list shows.
+// 100, which statistics each free-agent list shows, and which statistics each choice box
+// of the export file name exports.
 TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
   struct Case {
     int screen;
     const char* label;
-    int left, right;  // the label lies between
+    int left, right;                     // the label lies between
+    int top = 0, bottom = kImageHeight;  // and its middle row between
   };
   const Case cases[] = {
       {kBattingOrderScreen, "NAME", 129, 270}, {kBattingOrderScreen, "DU", 270, 313},
@@ -644,6 +674,8 @@ TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
       {kFreeAgentBattersScreen, "PLAYING STATS", 127, 257},
       {kFreeAgentPitchersScreen, "STATS VIEW", 127, 257},
       {kFreeAgentPitchersScreen, "PLAYING STATS", 127, 257},
+      {kFileNameScreen, "HISTORICAL", 100, 218, 142, 171},
+      {kFileNameScreen, "SEASON", 100, 218, 180, 209},
   };
   ScriptedPlatform platform;
   LoadFonts();
@@ -657,6 +689,9 @@ TEST_F(ScreenArtTest, PicturesNameTheirColumnsSidesAndScales) {
     ASSERT_NE(found, placed.end());
     EXPECT_GE(found->area.x, c.left);
     EXPECT_LE(found->area.x + found->area.w, c.right);
+    const int middle = found->area.y + found->area.h / 2;
+    EXPECT_GE(middle, c.top);
+    EXPECT_LT(middle, c.bottom);
   }
 }
 

@@ -283,5 +283,31 @@ TEST_F(GeneratedArtTest, PopupMasksAreOpaqueOverTheirControls) {
   }
 }
 
+// Choosing FILE on the print options redraws only the printer box (from column 135 and
+// row 160 on, 31 rows) before it ticks the file box: the tick drawn for the printer at
+// (131, 161) may leave nothing of itself beside that box.
+TEST_F(GeneratedArtTest, ChoosingFileLeavesNoTickBesideThePrinterBox) {
+  RegisterAllScreens();
+  EnablePrintOption();
+  FillRect(0, 0, kImageWidth, kImageHeight, 0);
+  platform_.backend.At(20).MoveTo(135 + 15, 191 + 15).LeftDown().At(22).LeftUp();  // FILE
+  platform_.backend.At(30).MoveTo(395 + 30, 236 + 6).LeftDown().At(32).LeftUp();   // CANCEL
+  char name[9] = {};
+  ASSERT_EQ(AskPrintDestination(name), kKeepScreen);
+  const std::vector<uint16_t> shown = platform_.backend.Frames().back().pixels;
+
+  FillRect(0, 0, kImageWidth, kImageHeight, 0);  // the pop-up as it was drawn, without ticks
+  DrawPopupImage(FindScreenArt(kPrintOptionsScreen)->popupPicture);
+  const int width = WidgetArt[kTickMark].Width(), height = WidgetArt[kTickMark].Height();
+  auto inside = [](int x, int y, int left, int top, int w, int h) {
+    return x >= left && x < left + w && y >= top && y < top + h;
+  };
+  for (int y = 161; y < 161 + height; ++y)
+    for (int x = 131; x < 131 + width; ++x)
+      if (!inside(x, y, 135, 160, 38, 31) && !inside(x, y, 131, 192, width, height)) {
+        EXPECT_EQ(shown[y * kImageWidth + x], ScreenImage[y * kImageWidth + x]) << "at " << x << ", " << y;
+      }
+}
+
 }  // namespace
 }  // namespace vexo::testing

@@ -37,11 +37,18 @@ struct FontLook {
   int padding;     // columns added to each advance (outline room, offsets the tracking)
   Rgb fill;
   bool outlined;
-  double figureWidth = 1;  // the digits and the marks between them drawn at this share of their width
+  double figureWidth = 1;   // the digits and the marks between them drawn at this share of their width
+  double capitalWidth = 1;  // the capital letters drawn at this share of their width
 };
 
 // The characters figures are written with.
 bool IsFigureCharacter(int c) { return (c >= '0' && c <= '9') || std::strchr(".,:-/", c) != nullptr; }
+
+// The share of its width a character is drawn at in the font.
+double WidthShare(const FontLook& look, int c) {
+  if (IsFigureCharacter(c)) return look.figureWidth;
+  return c >= 'A' && c <= 'Z' ? look.capitalWidth : 1;
+}
 
 constexpr Rgb kWhite{244, 244, 236}, kYellow{255, 222, 80}, kGold{236, 200, 120},
     kDark{16, 20, 48}, kOutline{8, 8, 16};
@@ -62,14 +69,16 @@ struct FontFile {
 // fit). The figures of the general text (slot 4) and of the draft's dark lists (slot 7)
 // are narrowed so that the lists' cells hold them whole: innings with their third in the
 // draft's 25-pixel column, and two-digit runs, hits and errors in the calendars' 14-pixel
-// steps apart.
+// steps with three columns of background between them, outlines included. The general
+// text's capitals are narrowed a little too, so that a three-letter team abbreviation
+// ends as far before the calendars' runs.
 const FontFile kFontFiles[] = {
     {"menufnt.sfn", "menufnta.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kWhite, true}},
     {"gmcfont.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 2, kGold, true}},
     {"menufnth.sfn", "menufntb.tga", nullptr, {"DejaVuSansCondensed-Bold.ttf", 13, 20, 1, kYellow, true}},
     {"pldnfnt.sfn", "pldnfnta.tga", "kern2.txt", {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kWhite, true}},
     {"pldnfnth.sfn", nullptr, nullptr, {"DejaVuSansCondensed-Bold.ttf", 12, 18, 2, kYellow, true}},
-    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 9, 11, 1, kWhite, true, 0.8}},
+    {"scrnfnt.sfn", "scrnfnta.tga", nullptr, {"DejaVuSans-Bold.ttf", 9, 11, 1, kWhite, true, 0.7, 0.92}},
     {"teamfnt.sfn", "teamfnta.tga", nullptr,
      {"DejaVuSansCondensed-Bold.ttf", 13, 14, 3, kWhite, true}},
     {"subhead.sfn", "subheada.tga", "kernsh.txt", {"DejaVuSans-Bold.ttf", 11, 15, 5, kWhite, true}},
@@ -121,8 +130,8 @@ class Renderer {
     for (int i = 0; i < kGlyphCount; ++i) {
       const int c = 32 + i;
       int advance = 0;
-      FT_Matrix narrowed{static_cast<FT_Fixed>(look.figureWidth * 0x10000), 0, 0, 0x10000};
-      FT_Set_Transform(face_, IsFigureCharacter(c) ? &narrowed : nullptr, nullptr);
+      FT_Matrix narrowed{static_cast<FT_Fixed>(WidthShare(look, c) * 0x10000), 0, 0, 0x10000};
+      FT_Set_Transform(face_, &narrowed, nullptr);
       if (c != 127 && FT_Load_Char(face_, DrawnCharacter(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0)
         advance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
       const int width = std::max(1, advance + look.padding);

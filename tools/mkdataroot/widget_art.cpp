@@ -229,10 +229,10 @@ void WriteSliders(WidgetWriter& out) {
   out.Widget(kSmallPointer, point, true);
 }
 
-// The tick mark: a baseball with its red seams.
-Canvas Baseball(int size, Colour background) {
-  Canvas c(size, size, background);
-  const double r = size / 2.0 - 0.5, cx = size / 2.0, cy = size / 2.0;
+// The tick mark: a baseball with its red seams, `clear` empty columns left of it.
+Canvas Baseball(int size, int clear, Colour background) {
+  Canvas c(clear + size, size, background);
+  const double r = size / 2.0 - 0.5, cx = clear + size / 2.0, cy = size / 2.0;
   c.Disc(cx, cy, r, kInk);
   c.Disc(cx, cy, r - 1, kWhite);
   c.Disc(cx + 1.5, cy + 1.5, r - 3, {222, 222, 212});
@@ -274,7 +274,11 @@ void WriteMarkers(WidgetWriter& out) {
   Canvas month(40, 17);
   PaintPressedButton(month, 0, 0, 40, 17);
   out.Widget(kCalendarBox2, month);
-  out.Widget(kTickMark, Baseball(19, kCream), true);
+  // The screens draw the tick 9 columns left of and 3 rows above the point they mark.
+  // On the print options that is 4 columns left of the printer box, and choosing the
+  // file redraws only that box (31 rows from a row above the tick): the ball keeps off
+  // those 4 columns and stays within the box's rows, so that no sliver of it is left.
+  out.Widget(kTickMark, Baseball(19, 4, kCream), true);
 
   Canvas square(kSmallToggleWidth, kToggleHeight);
   PaintPressedButton(square, 0, 0, kSmallToggleWidth, kToggleHeight);
