@@ -48,8 +48,8 @@ bool CopyWorkingSeed() {
   const fs::path seed = HostPath(GetDataRootPath() + "working-seed");
   std::error_code error;
   if (!fs::is_directory(seed, error)) return true;
-  // One save, with its folders: a stopped copy leaves none of the files, and the next
-  // start copies them all.
+  // One save with its new folders (the open one when there is one): a stopped copy
+  // leaves none of them behind.
   SaveTransaction copy;
   bool ok = true;
   for (const auto& entry : fs::recursive_directory_iterator(seed, error)) {
