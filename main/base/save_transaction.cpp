@@ -164,14 +164,25 @@ std::optional<FileFailure> FindBlockedStep(const std::vector<CommitStep>& steps)
   return std::nullopt;
 }
 
-// Removes the folder's files (links as entries, nothing below it) and the folder.
+std::string MarkOf(const std::string& folder) { return folder + "/" + kNewFolderMark; }
+
+// A folder that a save made and no commit kept: under its hidden name, or marked.
+bool IsUnkeptFolder(const std::string& folder) {
+  return IsOwnFile(folder, kFolderPrefix) || Exists(MarkOf(folder));
+}
+
+// Removes the folder's files (links as entries), the unkept folders that the same save
+// made inside it, and the folder.
 void RemoveWholeFolder(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir) {
     while (const dirent* entry = ::readdir(dir)) {
-      const std::string path = folder + "/" + entry->d_name;
+      const std::string name = entry->d_name;
+      const std::string path = folder + "/" + name;
       struct stat st;
-      if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) staging::RemoveEntry(path);
+      if (name == "." || name == ".." || ::lstat(path.c_str(), &st) != 0) continue;
+      if (!S_ISDIR(st.st_mode)) staging::RemoveEntry(path);
+      else if (IsUnkeptFolder(path)) RemoveWholeFolder(path);
     }
     ::closedir(dir);
   }
@@ -183,8 +194,6 @@ void RemoveStagedFiles() {
   for (const auto& [target, staged] : open.staged) staging::RemoveEntry(staged);
   for (const std::string& folder : open.newFolders) RemoveWholeFolder(folder);
 }
-
-std::string MarkOf(const std::string& folder) { return folder + "/" + kNewFolderMark; }
 
 // The steps of a new folder, each a write of the save: the folder under a hidden name,
 // its mark, its own name (never taking the place of an entry that stands there). Its
@@ -514,8 +523,7 @@ std::optional<FileFailure> RecoverWorkingFolder() {
   bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
     // A new folder that no save kept goes with everything in it.
-    if (!folder.empty() && (IsOwnFile(folder.substr(0, folder.size() - 1), kFolderPrefix) ||
-                            Exists(folder + kNewFolderMark))) {
+    if (!folder.empty() && IsUnkeptFolder(folder.substr(0, folder.size() - 1))) {
       RemoveWholeFolder(folder.substr(0, folder.size() - 1));
       continue;
     }

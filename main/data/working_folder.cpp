@@ -16,6 +16,9 @@ namespace {
 
 std::string StockFolder() { return GetDataRootPath() + "v4\\teams40\\"; }
 
+// A folder the open save makes unless it is there: a stopped save leaves no new folder.
+bool FolderInSave(const std::string& path) { return FolderExists(path) || CreateFolderInSave(path); }
+
 }  // namespace
 
 std::optional<std::string> FirstStockUniverse() {
@@ -31,7 +34,7 @@ bool CopyStockUniverse(const std::string& name) {
   // One save: a stopped copy leaves the folder as it was, a new one not at all (and the
   // next start copies it again).
   SaveTransaction copy;
-  const bool folder = UniverseFolderExists(name) || (CreateFolder("teams40") && CreateFolderInSave("teams40\\" + name));
+  const bool folder = UniverseFolderExists(name) || (FolderInSave("teams40") && CreateFolderInSave("teams40\\" + name));
   return folder && CopyUniverseFromDisc(name, name) && copy.Commit();
 }
 
@@ -45,6 +48,9 @@ bool CopyWorkingSeed() {
   const fs::path seed = HostPath(GetDataRootPath() + "working-seed");
   std::error_code error;
   if (!fs::is_directory(seed, error)) return true;
+  // One save with its new folders (the open one when there is one): a stopped copy
+  // leaves none of them behind.
+  SaveTransaction copy;
   bool ok = true;
   for (const auto& entry : fs::recursive_directory_iterator(seed, error)) {
     if (!entry.is_regular_file(error)) continue;
@@ -60,12 +66,12 @@ bool CopyWorkingSeed() {
     std::string parents;
     for (auto part = relative.begin(); std::next(part) != relative.end(); ++part) {
       parents += (parents.empty() ? "" : "\\") + part->string();
-      ok &= CreateFolder(parents);
+      ok &= FolderInSave(parents);
     }
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(entry.path().string());
     ok &= bytes.has_value() && WriteRecordFile(windowsPath, bytes->data(), bytes->size());
   }
-  return ok && !error;
+  return copy.Commit() && ok && !error;
 }
 
 }  // namespace vexo

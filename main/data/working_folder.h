@@ -19,8 +19,9 @@ bool CopyStockUniverse(const std::string& name);
 bool InstallStockUniverse(const std::string& name);
 
 // Copies the data root's "working-seed" files (stored schedules, help text, league
-// records template, announcer files) into the working folder where they are missing.
-// False when a missing file could not be copied.
+// records template, announcer files) into the working folder where they are missing, as
+// one save (the open one when there is one). False when a missing file could not be
+// copied; a file that cannot be read is passed over, a write that fails fails the save.
 bool CopyWorkingSeed();
 
 }  // namespace vexo

@@ -83,7 +83,7 @@ GmUniverseStart OpenCopy(std::optional<SaveTransaction>& save) {
   if (!SaveLoadedUniverse({.teams = false, .systemRecord = false}, start.failure)) return start;
   save.emplace();
   if (!CopyIntoGmFolder(old, *name, start.failure)) {
-    if (start.failure.path.empty()) return {GmUniverse::kNoFolder};
+    if (start.failure.path.empty()) return {GmUniverse::kNoFolder, false, RecordsCopy::kCopied, save->failure()};
     LoadUniverseAgain(old);
     return start;
   }

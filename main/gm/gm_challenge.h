@@ -25,16 +25,18 @@ struct GmUniverseStart {
   GmUniverse result;
   bool copied = false;                         // a new "gm_" copy was made
   RecordsCopy records = RecordsCopy::kCopied;  // of the new copy
-  FileFailure failure{};                       // why it was kNotSaved
+  // Why it was kNotSaved, or kNoFolder when the folder was refused (no path when every
+  // name was taken).
+  FileFailure failure{};
 };
 
 // Unless the loaded universe already lives in a "gm_" folder: saves it, copies it into
 // the first free "gm_" folder, loads the copy with "gm " before its title, copies the
 // records file into it and selects it in "system.40". The copy with its selection is one
-// save: kNoFolder (nothing changed) when no folder could be made; kNotSaved when the save
-// of the universe or the copy failed (the failure names the file): no folder is left,
-// nor after a kill, and the universe in memory is the one that was loaded, read again
-// after a failed copy.
+// save: kNoFolder (nothing changed) when no folder could be made (the failure names the
+// folder when it was refused); kNotSaved when the save of the universe or the copy
+// failed (the failure names the file): no folder is left, nor after a kill, and the
+// universe in memory is the one that was loaded, read again after a failed copy.
 GmUniverseStart MakeGmChallengeUniverse();
 
 // The challenge's start, as the main menu and vexosim make it: the copy of

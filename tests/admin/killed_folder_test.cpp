@@ -2,9 +2,9 @@
 // after each of their writes as a kill would stop them (a universe import, the drafted
 // league's save, a general-manager start): after the next start no folder under
 // "teams40" is left empty, half written or under a name of its own, and every universe
-// there can be selected. A general-manager start and a general-manager season so
-// stopped leave, after the next start, the folder byte for byte as one of the run's saves
-// left it.
+// there can be selected. A set-up, a general-manager start and a general-manager season
+// so stopped leave, after the next start, the folder byte for byte as one of the run's
+// saves left it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +170,24 @@ class KilledFolderTest : public ::testing::Test {
     return static_cast<int>(distinct.size());
   }
 };
+
+// Set-up copies the universe and the working-seed files in the save that names the
+// universe in "system.40": stopped anywhere and started again, an empty folder stays
+// empty or is set up whole, every working-seed file there.
+TEST_F(KilledFolderTest, SetupIsOneSave) {
+  for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  Keep();
+  EXPECT_EQ(StopAndStartAgain("setup CLASSIC"), 1 + 1);
+  const FolderState whole = ReadFolderState();
+  const fs::path seed = BuildDataRoot() / "working-seed";
+  for (const auto& entry : fs::recursive_directory_iterator(seed)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().lexically_relative(seed).string();
+    std::stringstream bytes;
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    EXPECT_TRUE(whole.contains(name) && whole.at(name) == bytes.str()) << name;
+  }
+}
 
 TEST_F(KilledFolderTest, UniverseImport) {
   ASSERT_EQ(Vexosim("export-universe u.txt"), 0) << Output();

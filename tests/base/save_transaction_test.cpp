@@ -402,6 +402,38 @@ TEST(SaveTransactionTest, ANewFolderGoesWithASaveThatDoesNotCommit) {
   EXPECT_EQ(Tree(), kWithoutNewFolder);
 }
 
+// A new folder made inside another new folder of the same save goes with it: stopped
+// after any write and started again, or not committed, both are there whole or neither.
+TEST(SaveTransactionTest, ANewFolderInsideANewFolderGoesWithIt) {
+  const auto saveVoice = [](bool commit) {
+    SaveTransaction save;
+    if (!CreateFolderInSave("snds40") || !CreateFolderInSave("snds40\\kem")) return false;
+    WriteRecordFile("snds40\\kem\\kem8.all", "voice", 5);
+    return commit && save.Commit();
+  };
+  const Folder whole = {{"snds40/", ""}, {"snds40/kem/", ""}, {"snds40/kem/kem8.all", "voice"}};
+  int stops = 0;
+  for (int writes = 1;; ++writes) {
+    TempWorkingFolder folder;
+    bool committed;
+    {
+      ScopedSaveStop kill({writes});
+      committed = saveVoice(true);
+    }
+    RecoverWorkingFolder();
+    const Folder after = Tree();
+    EXPECT_TRUE(after == Folder{} || after == whole) << "stopped after write " << writes;
+    if (committed) break;
+    ++stops;
+  }
+  // Each folder's three steps, the new file, the record, its rename, the two marks' and
+  // the record's removal.
+  EXPECT_EQ(stops, 11);
+  TempWorkingFolder folder;
+  EXPECT_FALSE(saveVoice(false));
+  EXPECT_EQ(Tree(), Folder{});
+}
+
 // A backup that only one run may use: its files are written at once, and the next start
 // removes it with them.
 TEST(SaveTransactionTest, AScratchFolderLastsUntilTheNextStart) {

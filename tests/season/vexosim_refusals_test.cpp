@@ -174,5 +174,25 @@ TEST_F(VexosimRefusalTest, SavesIntoAReadOnlyFolderNameTheFileAndWhy) {
   }
 }
 
+// A challenge started where "teams40" refuses its new "gm_" folder names that folder and
+// why, and makes nothing under "teams40".
+TEST_F(VexosimRefusalTest, AChallengeFolderThatCannotBeMadeIsNamedWithTheReason) {
+  const std::string unprivileged = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  for (const char* arguments : {"gm-start --users 1", "gm-seasons 1 --users 1 --seed 5"}) {
+    SCOPED_TRACE(arguments);
+    fs::permissions(".", fs::perms::all);
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+    fs::permissions("teams40", fs::perms(0555));
+    EXPECT_EQ(Run(arguments, unprivileged), 1);
+    fs::permissions("teams40", fs::perms::all);
+    EXPECT_NE(TextOf("err.txt").find("vexosim: no \"gm_\" folder could be made: teams40/gm_0: Permission denied\n"),
+              std::string::npos)
+        << TextOf("err.txt");
+    for (const auto& entry : fs::directory_iterator("teams40"))
+      EXPECT_EQ(entry.path().filename().string(), universe_);
+  }
+}
+
 }  // namespace
 }  // namespace vexo::testing

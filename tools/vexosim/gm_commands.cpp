@@ -71,7 +71,7 @@ int GmStart(long users) {
     return 1;
   }
   if (start.result == GmUniverse::kNoFolder) {
-    std::fputs("vexosim: no \"gm_\" folder could be made\n", stderr);
+    ReportNoGmFolder(start.failure);
     return 1;
   }
   std::printf("universe %s, %d user-managed teams\n", FieldString(CurrentUniverse->universeFolder).c_str(),

@@ -73,7 +73,7 @@ bool StartChallenge(long users) {
     return false;
   }
   if (start.result == GmUniverse::kNoFolder) {
-    std::fputs("vexosim: no \"gm_\" folder could be made\n", stderr);
+    ReportNoGmFolder(start.failure);
     return false;
   }
   if (start.records != RecordsCopy::kCopied) std::fputs("vexosim: \"records.set\" was not copied\n", stderr);

@@ -32,4 +32,9 @@ void ReportFailedSave(const FileFailure& failure) {
   std::fprintf(stderr, "vexosim: cannot save: %s\n", DescribeFileFailure(failure).c_str());
 }
 
+void ReportNoGmFolder(const FileFailure& failure) {
+  const std::string reason = failure.path.empty() ? "" : ": " + DescribeFileFailure(failure);
+  std::fprintf(stderr, "vexosim: no \"gm_\" folder could be made%s\n", reason.c_str());
+}
+
 }  // namespace vexo

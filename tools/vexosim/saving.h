@@ -14,4 +14,8 @@ void StartOnWorkingFolder();
 // "vexosim: cannot save: teams40/classic/aces.t40: Permission denied".
 void ReportFailedSave(const FileFailure& failure);
 
+// "vexosim: no "gm_" folder could be made: teams40/gm_0: Permission denied"; the folder and
+// why only when one was refused (failure has a path), not when every name was taken.
+void ReportNoGmFolder(const FileFailure& failure);
+
 }  // namespace vexo

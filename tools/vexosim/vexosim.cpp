@@ -61,14 +61,13 @@ int Usage() {
   return 2;
 }
 
-// "system.40" naming the universe and the universe's copy, as one save: a universe that
-// cannot be copied leaves "system.40" as it was.
-bool SelectCopiedUniverse(std::string_view universe) {
+// "system.40" naming the universe, the universe's copy and the working-seed files, into
+// the open save; false (and why told) when one of them cannot be written.
+bool WriteSetup(std::string_view universe) {
   // The record main starts a fresh folder from, so that a season played here has
   // main's options (injuries among them).
   ReadSystemRecord();
   FillStartingSystemRecord(*CurrentSystemRecord, std::string(universe));
-  SaveTransaction save;
   if (!WriteSystemRecord()) {
     std::fprintf(stderr, "vexosim: cannot write %s\n", DescribeFileFailure(LastFileFailure()).c_str());
     return false;
@@ -78,21 +77,23 @@ bool SelectCopiedUniverse(std::string_view universe) {
                  GetDataRootPath().c_str());
     return false;
   }
-  if (!save.Commit()) {
-    ReportFailedSave(save.failure());
+  if (!CopyWorkingSeed()) {
+    std::fputs("vexosim: cannot copy the working-seed files\n", stderr);
     return false;
   }
   return true;
 }
 
+// The set-up as one save: one that fails or is stopped leaves the folder as it was.
 int Setup(std::string_view universe) {
   if (!IsValidFileName(universe) || universe.size() >= sizeof SystemRecord{}.currentUniverse) {
     std::fprintf(stderr, "vexosim: not a universe name: %.*s\n", static_cast<int>(universe.size()), universe.data());
     return 1;
   }
-  if (!SelectCopiedUniverse(universe)) return 1;
-  if (!CopyWorkingSeed()) {
-    std::fputs("vexosim: cannot copy the working-seed files\n", stderr);
+  SaveTransaction save;
+  if (!WriteSetup(universe)) return 1;
+  if (!save.Commit()) {
+    ReportFailedSave(save.failure());
     return 1;
   }
   return 0;
