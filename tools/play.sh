@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything, generates the stand-in data root and starts the game in ./play.
 #
-# The launcher finds main and the action program on PATH; the action program is the
-# stand-in tools/krell, which plays a handed-over game with the game's own simulation.
+# The launcher looks for main and the action program beside itself, then in the working
+# folder, then on PATH; neither is beside it in the build tree nor in ./play, so the PATH
+# below finds them. The action program is the stand-in tools/krell, which plays a
+# handed-over game with the game's own simulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "main/base/le.h"
 #include "main/data/text.h"
@@ -42,10 +43,9 @@ std::string Recased(const std::string& nameAndComma) {
   return text;
 }
 
-std::string Bounded(std::string line) {
-  if (line.size() > kReviewLineLength) line.resize(kReviewLineLength);
-  return line;
-}
+// Copied rather than cut in place: GCC 12 takes the cut of a line short enough for the
+// string's own small buffer for a write past that buffer.
+std::string Bounded(std::string_view line) { return std::string(line.substr(0, kReviewLineLength)); }
 
 std::string RecordLine(const LeagueRecordEntry& e, int category) {
   return Bounded(Recased<CapitalizeAfterSpaceOrPeriod>(FieldString(e.holderName) + ", ") +

@@ -156,7 +156,9 @@ class KilledFolderTest : public ::testing::Test {
       }
       EXPECT_NE(Vexosim(""), 9);
       FolderState state = ReadFolderState();
-      if (writes == 1) EXPECT_TRUE(state == left.front()) << "changed before a save:" << Differences(state, left.front());
+      if (writes == 1) {
+        EXPECT_TRUE(state == left.front()) << "changed before a save:" << Differences(state, left.front());
+      }
       if (state != left.back()) {
         left.push_back(std::move(state));
         afterStart();

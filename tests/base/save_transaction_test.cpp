@@ -164,7 +164,9 @@ TEST(SaveTransactionTest, ASaveThatCannotTakeAFilesPlaceIsRefusedWritingNothing)
     PutOldSave();
     Folder expected = Snapshot();
     expected.erase(c.blocked);
-    if (c.held) ASSERT_TRUE(WriteRecordFileAtNextSave("teams40\\classic\\allstar1.t40", "all-stars", 9));
+    if (c.held) {
+      ASSERT_TRUE(WriteRecordFileAtNextSave("teams40\\classic\\allstar1.t40", "all-stars", 9));
+    }
     {
       SaveTransaction save;
       ASSERT_TRUE(WriteRecordFile("teams40\\classic\\aces.t40", "new aces", 8));

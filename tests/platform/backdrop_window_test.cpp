@@ -67,11 +67,18 @@ class VirtualDisplay {
 
 // The X11 video driver keeps a few allocations past SDL_Quit; they are the
 // library's, not ours, so the leak checker does not count what it allocates here.
+// Without a leak checker there is nothing to pause.
 struct LibraryAllocationsIgnored {
+  LibraryAllocationsIgnored() {
 #if defined(VEXO_ADDRESS_SANITIZER)
-  LibraryAllocationsIgnored() { __lsan_disable(); }
-  ~LibraryAllocationsIgnored() { __lsan_enable(); }
+    __lsan_disable();
 #endif
+  }
+  ~LibraryAllocationsIgnored() {
+#if defined(VEXO_ADDRESS_SANITIZER)
+    __lsan_enable();
+#endif
+  }
 };
 
 // The child's window, an ordinary top-level window of another client.

@@ -11,6 +11,9 @@
 namespace vexo {
 namespace {
 
+// A letter key's code is its capital's character code.
+constexpr uint8_t kKeyA = 'A', kKeyB = 'B';
+
 struct CommandLineCase {
   std::string line;
   bool run;
@@ -114,10 +117,10 @@ TEST_F(StartUpTest, NoDisplayEndsWithZero) {
 }
 
 TEST_F(StartUpTest, DisplaySetUpClearsTheKeyTables) {
-  RecordKeyDown('A');
+  RecordKeyDown(kKeyA);
   CreateMainWindow();
   InitDisplayAndSound(kImageWidth, kImageHeight, 16);
-  EXPECT_EQ(KeyStateTable['A'], 0);
+  EXPECT_EQ(KeyStateTable[kKeyA], 0);
   EXPECT_NE(WorkSurfaceMemory(2), nullptr);
 }
 
@@ -134,8 +137,8 @@ void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 const SkipCase kSkipCases[] = {
     {"escape down", WM_KEYDOWN, VK_ESCAPE, 1, true},
     {"escape up", WM_KEYUP, VK_ESCAPE, 1, true},
-    {"other key down", WM_KEYDOWN, 'A', 1, false},
-    {"key up", WM_KEYUP, 'A', 0, false},
+    {"other key down", WM_KEYDOWN, kKeyA, 1, false},
+    {"key up", WM_KEYUP, kKeyA, 0, false},
     {"left press", WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 1, false},
     {"right press", WM_RBUTTONDOWN, MK_RBUTTON, 1, false},
     {"left release", WM_LBUTTONUP, 0, 0, false},
@@ -149,7 +152,7 @@ TEST_P(SkipInputTest, TakesOneMessageWithoutRecordingIt) {
   platform.backend.At(0).Message(GetParam().message, GetParam().wParam);
   EXPECT_EQ(PollSkipInput(), GetParam().result);
   EXPECT_EQ(EscapeSeen, GetParam().escape);
-  EXPECT_EQ(KeyStateTable['A'], 0);
+  EXPECT_EQ(KeyStateTable[kKeyA], 0);
   EXPECT_EQ(KeyStateTable[VK_ESCAPE], 0);
   EXPECT_EQ(MouseButtonFlags, 0);
   EXPECT_EQ(PollSkipInput(), 0) << "nothing left";
@@ -160,16 +163,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipInputTest, ::testing::ValuesIn(kSkipCases),
 
 TEST(MessagePump, TakesOneMessageAtATime) {
   ScriptedPlatform platform;
-  platform.backend.At(0).KeyDown('A').KeyDown('B');
+  platform.backend.At(0).KeyDown(kKeyA).KeyDown(kKeyB);
   WindowMessage message;
   ASSERT_TRUE(TakeWindowMessage(message));
   EXPECT_EQ(message.message, WM_KEYDOWN);
-  EXPECT_EQ(message.wParam, uint32_t{'A'});
+  EXPECT_EQ(message.wParam, uint32_t{kKeyA});
   DispatchWindowMessage(message);
-  EXPECT_EQ(KeyStateTable['A'], 1);
-  EXPECT_EQ(KeyStateTable['B'], 0);
+  EXPECT_EQ(KeyStateTable[kKeyA], 1);
+  EXPECT_EQ(KeyStateTable[kKeyB], 0);
   EXPECT_TRUE(PumpMessages());
-  EXPECT_EQ(KeyStateTable['B'], 1);
+  EXPECT_EQ(KeyStateTable[kKeyB], 1);
   EXPECT_FALSE(PumpMessages());
 }
 
@@ -200,7 +203,7 @@ TEST(MessagePump, ClosingTheWindowForgetsItAndPostsQuit) {
 TEST(ScriptedBackend, ExhaustedScriptThrowsInsteadOfHanging) {
   ScriptedPlatform platform;
   platform.backend.SetIdlePollLimit(5);
-  platform.backend.At(2).Key('A');
+  platform.backend.At(2).Key(kKeyA);
   for (int i = 0; i < 8; ++i) PumpMessages();  // polls 0..7: five after the step at 2
   EXPECT_THROW(PumpMessages(), ScriptExhausted);
 }

@@ -122,7 +122,10 @@ uint32_t TypePercent() {
   return HandleEvent(end);
 }
 
+// Checks for the workspace itself: its writes go into the shown row, and it is called
+// through the dispatcher's pointer, out of sight of the event's own check.
 uint32_t Click(uint32_t control) {
+  if (!DraftWorkspace) return kKeepScreen;
   if (control < 6 || (control >= kProfilePresetNames && control < kProfilePresetNames + 6)) {
     ApplyDraftProfilePreset(Block(), static_cast<uint8_t>(control < 6 ? control : control - kProfilePresetNames));
     Redraw(kRedrawRestore);
