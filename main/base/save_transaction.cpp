@@ -234,15 +234,16 @@ void ForgetOpenSaveChange(const std::string& target) {
 }
 
 // Writes the held contents of the writes bound to this save beside their targets, as
-// writes of the save, and adds their renames to the steps. A file that cannot be written
-// is passed over, as such a write always was; false only when the test switch stopped
-// the save.
+// writes of the save, and adds their renames to the steps; a file that the open save
+// wrote or deleted itself after them is left to it. False when one could not be written
+// (the save's failure, as a write of its own would be) or the test switch stopped the
+// save; the writes stay held.
 bool WriteBoundFiles(std::vector<CommitStep>& steps) {
   for (const auto& [target, bytes] : bound.staged) {
-    const std::optional<FileFailure> failure = open.failure;
+    if (open.staged.contains(target) || open.deleted.contains(target)) continue;
     std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes.data(), bytes.size());
-    if (staged) steps.push_back({*staged, target});
-    open.failure = failure;
+    if (!staged) return false;
+    steps.push_back({*staged, target});
     if (!WriteDone()) return false;
   }
   return true;
@@ -264,10 +265,11 @@ bool CommitOpenTransaction() {
     return false;
   }
   std::vector<CommitStep> steps;
-  for (const auto& [target, staged] : open.staged) ForgetBoundWrite(target);
-  for (const std::string& target : open.deleted) ForgetBoundWrite(target);
-  if (!WriteBoundFiles(steps)) return false;
   for (const auto& [target, staged] : open.staged) steps.push_back({staged, target});
+  if (!WriteBoundFiles(steps)) {
+    if (!stopped) RemoveNewFiles(steps);
+    return false;
+  }
   for (const std::string& target : open.deleted) steps.push_back({"", target});
   for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
   for (const std::string& journal : journals) steps.push_back({"", journal});
