@@ -502,6 +502,20 @@ bool DeleteFileAtNextSave(std::string_view path) {
   return true;
 }
 
+bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement) {
+  const std::string target = HostPath(path);
+  // The first change since the last commit keeps the committed file aside; a later one
+  // takes the place of a file that no save kept.
+  const bool keepsCommitted = !bound.keptAside.contains(target);
+  if (keepsCommitted && !DeleteFileAtNextSave(path)) return false;
+  if (staging::RenameEntry(HostPath(replacement), target) == 0) return true;
+  staging::NoteFailure(target, errno);
+  auto kept = bound.keptAside.find(target);
+  if (keepsCommitted && kept != bound.keptAside.end() && staging::RenameEntry(kept->second, target) == 0)
+    bound.keptAside.erase(kept);
+  return false;
+}
+
 std::optional<FileFailure> RecoverWorkingFolder() {
   std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;

@@ -68,6 +68,13 @@ bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {
 }
 bool DeleteFileAtNextSave(std::string_view path);
 
+// Puts the whole file replacement (written beside path by the caller) in the place of
+// path, which must exist, as a deletion at the next save followed by a new file under its
+// name would: reads and appends see the new file at once, the next commit keeps it, and a
+// start without one brings the old file back. False, with path as it was and replacement
+// left where it is, when it could not take the place.
+bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement);
+
 // Makes a new folder (its parent must exist) that belongs to the open save: it is made
 // under a hidden name with a mark inside and then takes its name, and the commit removes
 // the mark. A save that does not commit removes the folder with its files, and so does
