@@ -62,7 +62,8 @@ std::optional<ReadSource> ReadFrom(const std::string& target);
 
 // Before the first append since the last commit, keeps the archive's committed length
 // beside it, or (no length) that the archive did not exist, so that the start after a
-// kill removes it; false when that could not be written (the append must not happen).
+// kill removes it; false when that could not be written or a commit record waits (the
+// append must not happen).
 bool JournalAppend(const std::string& target, std::optional<uint64_t> committedLength);
 
 }  // namespace vexo::staging

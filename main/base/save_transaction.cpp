@@ -55,6 +55,27 @@ std::set<std::string> journals;
 // record: no save may write its own record over that one.
 std::optional<FileFailure> unfinishedRecord;
 
+// Notes a failed write: the last failure, and the first one of an open transaction.
+void Note(const FileFailure& failure) {
+  lastFailure = failure;
+  if (open.depth > 0 && !open.failure) open.failure = lastFailure;
+}
+
+// The failure of the commit record that a start or a commit could not carry out.
+void KeepUnfinishedRecord() {
+  unfinishedRecord = lastFailure;
+  unfinishedRecord->lastSaveUnfinished = true;
+}
+
+// While a commit record waits, nothing may change a file for the next save: its steps
+// (the deletions of journals and of files kept aside among them) would commit the change
+// with the record's save. False then, with the record's failure noted.
+bool MayChangeForNextSave() {
+  if (!unfinishedRecord) return true;
+  Note(*unfinishedRecord);
+  return false;
+}
+
 int writesBeforeStop = 0;
 void (*stopHandler)() = nullptr;
 bool stopped = false;
@@ -259,7 +280,6 @@ void RemoveNewFiles(const std::vector<CommitStep>& steps) {
 
 bool CommitOpenTransaction() {
   if (stopped) return false;
-  if (unfinishedRecord && !open.failure) open.failure = unfinishedRecord;
   if (open.failure) {
     RemoveStagedFiles();
     return false;
@@ -291,7 +311,7 @@ bool CommitOpenTransaction() {
   // next start to carry out.
   if (!WriteDone()) return false;
   if (!CarryOut(steps)) {
-    if (!stopped) unfinishedRecord = lastFailure;
+    if (!stopped) KeepUnfinishedRecord();
     return false;
   }
   journals.clear();
@@ -365,10 +385,7 @@ void CutBackToJournal(const std::string& journal) {
 
 namespace staging {
 
-void NoteFailure(const std::string& hostPath, int error) {
-  lastFailure = {hostPath, error};
-  if (open.depth > 0 && !open.failure) open.failure = lastFailure;
-}
+void NoteFailure(const std::string& hostPath, int error) { Note({hostPath, error}); }
 
 bool Staging() { return open.depth > 0; }
 
@@ -405,6 +422,7 @@ std::optional<ReadSource> ReadFrom(const std::string& target) {
 }
 
 bool JournalAppend(const std::string& target, std::optional<uint64_t> committedLength) {
+  if (!MayChangeForNextSave()) return false;
   const std::string journal = OwnFileBeside(target, kAppendPrefix);
   if (journals.contains(journal)) return true;
   if (committedLength && *committedLength > UINT32_MAX) {
@@ -425,10 +443,16 @@ std::string DescribeFileFailure(const FileFailure& failure) {
   return failure.path + ": " + std::strerror(failure.error);
 }
 
+std::string DescribeSaveFailure(const FileFailure& failure) {
+  return (failure.lastSaveUnfinished ? "the last save is not finished: " : "") + DescribeFileFailure(failure);
+}
+
 const FileFailure& LastFileFailure() { return lastFailure; }
 
 SaveTransaction::SaveTransaction() : outermost_(open.depth == 0) {
-  if (outermost_) open = Transaction{};
+  // A save opened while a commit record waits has failed from its start, whatever else
+  // fails in it: none may go on before the record is carried out.
+  if (outermost_) open = Transaction{.failure = unfinishedRecord};
   ++open.depth;
 }
 
@@ -482,6 +506,7 @@ bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::si
 }
 
 bool DeleteFileAtNextSave(std::string_view path) {
+  if (!MayChangeForNextSave()) return false;
   const std::string target = HostPath(path);
   ForgetBoundWrite(target);
   // A file the open save made (a copy made in it) is not on the disk yet: it just goes.
@@ -503,6 +528,7 @@ bool DeleteFileAtNextSave(std::string_view path) {
 }
 
 bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement) {
+  if (!MayChangeForNextSave()) return false;
   const std::string target = HostPath(path);
   // The first change since the last commit keeps the committed file aside; a later one
   // takes the place of a file that no save kept.
@@ -517,17 +543,18 @@ bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement) 
 }
 
 std::optional<FileFailure> RecoverWorkingFolder() {
+  // A start: nothing of this run is held for its next save.
+  journals.clear();
+  bound = SaveBound{};
   std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
   // A record that could not be carried out keeps every file it names for the next try.
   if (steps && !CarryOut(*steps)) {
-    if (!stopped) unfinishedRecord = lastFailure;
+    if (!stopped) KeepUnfinishedRecord();
     return unfinishedRecord;
   }
   unfinishedRecord.reset();
   staging::RemoveEntry(kCommitRecord);
-  journals.clear();
-  bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
     // A new folder that no save kept goes with everything in it.
     if (!folder.empty() && (IsOwnFile(folder.substr(0, folder.size() - 1), kFolderPrefix) ||

@@ -26,10 +26,17 @@ namespace vexo {
 struct FileFailure {
   std::string path;
   int error = 0;
+  // The failure is that of the last save's commit record, which waits for a start to
+  // carry it out: no save may go on before.
+  bool lastSaveUnfinished = false;
 };
 
 // "teams40/classic/classic.m40: Permission denied".
 std::string DescribeFileFailure(const FileFailure& failure);
+
+// Why a save failed: its file and reason, after "the last save is not finished: " when
+// the failure is that of a commit record that waits.
+std::string DescribeSaveFailure(const FileFailure& failure);
 
 // The last write of the file layer that failed.
 const FileFailure& LastFileFailure();
@@ -98,7 +105,10 @@ void FailOpenSave(std::string_view path, int error);
 // to its end is kept, with every file it names, for the next start to try again; the
 // file it stopped on and why are returned for the start to tell (nothing otherwise), and
 // until a start finishes it every save is refused with that failure, so that none writes
-// its own record over it.
+// its own record over it. Appends to journaled files and the changes bound to the next
+// save that touch the disk (deletions, replacements) are refused too: the record's own
+// steps would commit them with its save when it is carried out. Whatever the run held
+// for its next save before is forgotten, as at a start.
 std::optional<FileFailure> RecoverWorkingFolder();
 
 // The test switch: the next save stops after this many of its writes (new files, the

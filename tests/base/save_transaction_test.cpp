@@ -220,6 +220,40 @@ TEST(SaveTransactionTest, ARecordThatCannotBeFinishedIsToldAtEveryStart) {
   EXPECT_TRUE(save.Commit());
 }
 
+// A run that starts while a commit record waits (stopped at a rename, now blocked by a
+// folder in its file's place) can save nothing, so nothing it appends or sets aside for
+// its save may outlast it: once the record can be finished, the folder is the record's
+// save, archive and all, and no later run's games.
+TEST(SaveTransactionTest, ARunThatCannotSaveWhileARecordWaitsLeavesNothingBehind) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  {
+    // Stopped after its second rename (five new files and the record came first), as a
+    // kill stops it.
+    ScopedSaveStop kill({8});
+    EXPECT_FALSE(SaveNew());
+  }
+  fs::remove("teams40/classic/classic.m40");
+  fs::create_directory("teams40/classic/classic.m40");
+  ASSERT_TRUE(RecoverWorkingFolder());
+  // The refused run plays on: a game of note, a finished game deleted, a pruned file.
+  AppendFile("teams40\\classic\\special.b40", true).Append("89", 2);
+  DeleteFileAtNextSave("teams40\\classic\\aces.1");
+  WriteFile("teams40/classic/hall.tmp", "pruned");
+  ReplaceFileAtNextSave("teams40\\classic\\special.b40", "teams40\\classic\\hall.tmp");
+  fs::remove("teams40/classic/hall.tmp");
+  {
+    SaveTransaction save;
+    WriteRecordFile("teams40\\classic\\bats.t40", "newer bats", 10);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(DescribeSaveFailure(save.failure()),
+              "the last save is not finished: teams40/classic/classic.m40: Is a directory");
+  }
+  fs::remove("teams40/classic/classic.m40");
+  EXPECT_FALSE(RecoverWorkingFolder());
+  EXPECT_EQ(Snapshot(), NewSave());
+}
+
 TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
   TempWorkingFolder folder;
   PutOldSave();
