@@ -45,19 +45,10 @@ bool AppendFile::Append(const void* bytes, std::size_t size) {
   if (fd_ < 0) return false;
   const off_t before = this->size();
   if (journaled_ && !staging::JournalAppend(hostPath_, static_cast<uint64_t>(before))) return false;
-  const auto* next = static_cast<const char*>(bytes);
-  while (size > 0) {
-    ssize_t put = ::write(fd_, next, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      staging::NoteFailure(hostPath_, put < 0 ? errno : ENOSPC);
-      (void)::ftruncate(fd_, before);
-      return false;
-    }
-    next += put;
-    size -= static_cast<std::size_t>(put);
-  }
-  return true;
+  if (staging::WriteAll(fd_, bytes, size)) return true;
+  staging::NoteFailure(hostPath_, errno);
+  (void)::ftruncate(fd_, before);
+  return false;
 }
 
 bool AppendText(std::string_view path, std::string_view text) {

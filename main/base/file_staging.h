@@ -27,6 +27,10 @@ int RemoveEntry(const std::string& path);  // a file
 int MakeFolderEntry(const std::string& path);  // mode 0755
 int RemoveFolderEntry(const std::string& path);  // an empty folder
 
+// Writes every byte to the open file through the write function in place (tests put a
+// failing one in); false, with errno telling why, when it could not.
+bool WriteAll(int fd, const void* bytes, std::size_t size);
+
 // Writes the bytes to a new file beside the host path target (same folder, the target's
 // mode) and returns its host path; nothing on failure (noted, nothing left behind).
 std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size);
@@ -58,7 +62,8 @@ std::optional<ReadSource> ReadFrom(const std::string& target);
 
 // Before the first append since the last commit, keeps the archive's committed length
 // beside it, or (no length) that the archive did not exist, so that the start after a
-// kill removes it; false when that could not be written (the append must not happen).
+// kill removes it; false when that could not be written or a commit record waits (the
+// append must not happen).
 bool JournalAppend(const std::string& target, std::optional<uint64_t> committedLength);
 
 }  // namespace vexo::staging

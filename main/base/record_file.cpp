@@ -35,17 +35,6 @@ bool ReadAll(int fd, uint8_t* dest, std::size_t size) {
   return true;
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t put = writeFunction(fd, bytes, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes += put;
-    size -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 // Opened without blocking, so that a FIFO under a record's name cannot stall the
 // program; anything but a regular file is then refused.
 class OpenFile {
@@ -122,6 +111,19 @@ std::string FolderOf(const std::string& hostPath) {
   return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
+bool WriteAll(int fd, const void* bytes, std::size_t size) {
+  const auto* next = static_cast<const uint8_t*>(bytes);
+  while (size > 0) {
+    ssize_t put = writeFunction(fd, next, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put == 0) errno = ENOSPC;
+    if (put <= 0) return false;
+    next += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
 std::optional<std::string> WriteNewFileBeside(const std::string& target, const void* bytes, std::size_t size) {
   std::string temp = FolderOf(target) + kWritePrefix + "XXXXXX";
   int fd = MakeTemporaryFile(temp);
@@ -129,7 +131,7 @@ std::optional<std::string> WriteNewFileBeside(const std::string& target, const v
     Fail(target, errno);
     return std::nullopt;
   }
-  bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, static_cast<const uint8_t*>(bytes), size) &&
+  bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes, size) &&
                  ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && written) {

@@ -88,7 +88,8 @@ bool RenameFile(std::string_view from, std::string_view to);
 // removal happens with the commit.
 bool DeleteFile(std::string_view path);
 
-// The write(2) the writer uses; tests put a failing one in to play a full disk.
+// The write(2) the writer and the appending files use; tests put a failing one in to
+// play a full disk.
 // Returns the one that was in place.
 using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
 WriteFunction SetWriteFunction(WriteFunction write);

@@ -55,6 +55,27 @@ std::set<std::string> journals;
 // record: no save may write its own record over that one.
 std::optional<FileFailure> unfinishedRecord;
 
+// Notes a failed write: the last failure, and the first one of an open transaction.
+void Note(const FileFailure& failure) {
+  lastFailure = failure;
+  if (open.depth > 0 && !open.failure) open.failure = lastFailure;
+}
+
+// The failure of the commit record that a start or a commit could not carry out.
+void KeepUnfinishedRecord() {
+  unfinishedRecord = lastFailure;
+  unfinishedRecord->lastSaveUnfinished = true;
+}
+
+// While a commit record waits, nothing may change a file for the next save: its steps
+// (the deletions of journals and of files kept aside among them) would commit the change
+// with the record's save. False then, with the record's failure noted.
+bool MayChangeForNextSave() {
+  if (!unfinishedRecord) return true;
+  Note(*unfinishedRecord);
+  return false;
+}
+
 int writesBeforeStop = 0;
 void (*stopHandler)() = nullptr;
 bool stopped = false;
@@ -243,15 +264,16 @@ void ForgetOpenSaveChange(const std::string& target) {
 }
 
 // Writes the held contents of the writes bound to this save beside their targets, as
-// writes of the save, and adds their renames to the steps. A file that cannot be written
-// is passed over, as such a write always was; false only when the test switch stopped
-// the save.
+// writes of the save, and adds their renames to the steps; a file that the open save
+// wrote or deleted itself after them is left to it. False when one could not be written
+// (the save's failure, as a write of its own would be) or the test switch stopped the
+// save; the writes stay held.
 bool WriteBoundFiles(std::vector<CommitStep>& steps) {
   for (const auto& [target, bytes] : bound.staged) {
-    const std::optional<FileFailure> failure = open.failure;
+    if (open.staged.contains(target) || open.deleted.contains(target)) continue;
     std::optional<std::string> staged = staging::WriteNewFileBeside(target, bytes.data(), bytes.size());
-    if (staged) steps.push_back({*staged, target});
-    open.failure = failure;
+    if (!staged) return false;
+    steps.push_back({*staged, target});
     if (!WriteDone()) return false;
   }
   return true;
@@ -267,16 +289,16 @@ void RemoveNewFiles(const std::vector<CommitStep>& steps) {
 
 bool CommitOpenTransaction() {
   if (stopped) return false;
-  if (unfinishedRecord && !open.failure) open.failure = unfinishedRecord;
   if (open.failure) {
     RemoveStagedFiles();
     return false;
   }
   std::vector<CommitStep> steps;
-  for (const auto& [target, staged] : open.staged) ForgetBoundWrite(target);
-  for (const std::string& target : open.deleted) ForgetBoundWrite(target);
-  if (!WriteBoundFiles(steps)) return false;
   for (const auto& [target, staged] : open.staged) steps.push_back({staged, target});
+  if (!WriteBoundFiles(steps)) {
+    if (!stopped) RemoveNewFiles(steps);
+    return false;
+  }
   for (const std::string& target : open.deleted) steps.push_back({"", target});
   for (const auto& [target, kept] : bound.keptAside) steps.push_back({"", kept});
   for (const std::string& journal : journals) steps.push_back({"", journal});
@@ -298,7 +320,7 @@ bool CommitOpenTransaction() {
   // next start to carry out.
   if (!WriteDone()) return false;
   if (!CarryOut(steps)) {
-    if (!stopped) unfinishedRecord = lastFailure;
+    if (!stopped) KeepUnfinishedRecord();
     return false;
   }
   journals.clear();
@@ -372,10 +394,7 @@ void CutBackToJournal(const std::string& journal) {
 
 namespace staging {
 
-void NoteFailure(const std::string& hostPath, int error) {
-  lastFailure = {hostPath, error};
-  if (open.depth > 0 && !open.failure) open.failure = lastFailure;
-}
+void NoteFailure(const std::string& hostPath, int error) { Note({hostPath, error}); }
 
 bool Staging() { return open.depth > 0; }
 
@@ -412,6 +431,7 @@ std::optional<ReadSource> ReadFrom(const std::string& target) {
 }
 
 bool JournalAppend(const std::string& target, std::optional<uint64_t> committedLength) {
+  if (!MayChangeForNextSave()) return false;
   const std::string journal = OwnFileBeside(target, kAppendPrefix);
   if (journals.contains(journal)) return true;
   if (committedLength && *committedLength > UINT32_MAX) {
@@ -432,10 +452,16 @@ std::string DescribeFileFailure(const FileFailure& failure) {
   return failure.path + ": " + std::strerror(failure.error);
 }
 
+std::string DescribeSaveFailure(const FileFailure& failure) {
+  return (failure.lastSaveUnfinished ? "the last save is not finished: " : "") + DescribeFileFailure(failure);
+}
+
 const FileFailure& LastFileFailure() { return lastFailure; }
 
 SaveTransaction::SaveTransaction() : outermost_(open.depth == 0) {
-  if (outermost_) open = Transaction{};
+  // A save opened while a commit record waits has failed from its start, whatever else
+  // fails in it: none may go on before the record is carried out.
+  if (outermost_) open = Transaction{.failure = unfinishedRecord};
   ++open.depth;
 }
 
@@ -489,6 +515,7 @@ bool WriteRecordFileAtNextSave(std::string_view path, const void* bytes, std::si
 }
 
 bool DeleteFileAtNextSave(std::string_view path) {
+  if (!MayChangeForNextSave()) return false;
   const std::string target = HostPath(path);
   ForgetBoundWrite(target);
   // A file the open save made (a copy made in it) is not on the disk yet: it just goes.
@@ -509,18 +536,34 @@ bool DeleteFileAtNextSave(std::string_view path) {
   return true;
 }
 
+bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement) {
+  if (!MayChangeForNextSave()) return false;
+  const std::string target = HostPath(path);
+  // The first change since the last commit keeps the committed file aside; a later one
+  // takes the place of a file that no save kept.
+  const bool keepsCommitted = !bound.keptAside.contains(target);
+  if (keepsCommitted && !DeleteFileAtNextSave(path)) return false;
+  if (staging::RenameEntry(HostPath(replacement), target) == 0) return true;
+  staging::NoteFailure(target, errno);
+  auto kept = bound.keptAside.find(target);
+  if (keepsCommitted && kept != bound.keptAside.end() && staging::RenameEntry(kept->second, target) == 0)
+    bound.keptAside.erase(kept);
+  return false;
+}
+
 std::optional<FileFailure> RecoverWorkingFolder() {
+  // A start: nothing of this run is held for its next save.
+  journals.clear();
+  bound = SaveBound{};
   std::optional<std::string> text = ReadSmallFile(kCommitRecord, 1 << 20);
   std::optional<std::vector<CommitStep>> steps = text ? ParseRecord(*text) : std::nullopt;
   // A record that could not be carried out keeps every file it names for the next try.
   if (steps && !CarryOut(*steps)) {
-    if (!stopped) unfinishedRecord = lastFailure;
+    if (!stopped) KeepUnfinishedRecord();
     return unfinishedRecord;
   }
   unfinishedRecord.reset();
   staging::RemoveEntry(kCommitRecord);
-  journals.clear();
-  bound = SaveBound{};
   for (const std::string& folder : FoldersToRecover()) {
     // A new folder that no save kept goes with everything in it.
     if (!folder.empty() && IsUnkeptFolder(folder.substr(0, folder.size() - 1))) {

@@ -26,10 +26,17 @@ namespace vexo {
 struct FileFailure {
   std::string path;
   int error = 0;
+  // The failure is that of the last save's commit record, which waits for a start to
+  // carry it out: no save may go on before.
+  bool lastSaveUnfinished = false;
 };
 
 // "teams40/classic/classic.m40: Permission denied".
 std::string DescribeFileFailure(const FileFailure& failure);
+
+// Why a save failed: its file and reason, after "the last save is not finished: " when
+// the failure is that of a commit record that waits.
+std::string DescribeSaveFailure(const FileFailure& failure);
 
 // The last write of the file layer that failed.
 const FileFailure& LastFileFailure();
@@ -68,6 +75,13 @@ bool WriteRecordFileAtNextSave(std::string_view path, const Record& record) {
 }
 bool DeleteFileAtNextSave(std::string_view path);
 
+// Puts the whole file replacement (written beside path by the caller) in the place of
+// path, which must exist, as a deletion at the next save followed by a new file under its
+// name would: reads and appends see the new file at once, the next commit keeps it, and a
+// start without one brings the old file back. False, with path as it was and replacement
+// left where it is, when it could not take the place.
+bool ReplaceFileAtNextSave(std::string_view path, std::string_view replacement);
+
 // Makes a new folder (its parent must exist) that belongs to the open save: it is made
 // under a hidden name with a mark inside and then takes its name, and the commit removes
 // the mark. A save that does not commit removes the folder with its files, and so does
@@ -91,7 +105,10 @@ void FailOpenSave(std::string_view path, int error);
 // to its end is kept, with every file it names, for the next start to try again; the
 // file it stopped on and why are returned for the start to tell (nothing otherwise), and
 // until a start finishes it every save is refused with that failure, so that none writes
-// its own record over it.
+// its own record over it. Appends to journaled files and the changes bound to the next
+// save that touch the disk (deletions, replacements) are refused too: the record's own
+// steps would commit them with its save when it is carried out. Whatever the run held
+// for its next save before is forgotten, as at a start.
 std::optional<FileFailure> RecoverWorkingFolder();
 
 // The test switch: the next save stops after this many of its writes (new files, the

@@ -126,11 +126,20 @@ bool AppendHallOfFameEntries(const HallOfFameEntry* entries, std::size_t count) 
 
 bool ReplaceHallOfFameEntries(const std::vector<HallOfFameEntry>& entries) {
   std::optional<std::string> path = SeasonFilePath(kHallOfFameFile);
-  // The old file waits aside for the next save's commit (a start before it brings it
-  // back); the new one is made as an appended file is, so that it belongs to that save.
-  if (!path || !DeleteFileAtNextSave(*path)) return false;
-  AppendFile file(*path, true);
-  return file.ok() && (entries.empty() || file.Append(entries.data(), entries.size() * sizeof(HallOfFameEntry)));
+  std::optional<std::string> temp = SeasonFilePath(kHallOfFameCopyFile);
+  if (!path || !temp) return false;
+  // The new file is written whole beside the old one before it takes the old one's place
+  // with the next save (a start before it brings the old one back): a new file that
+  // cannot be written leaves the old one as it was.
+  bool whole;
+  {
+    AppendFile file(*temp, false);
+    whole = file.ok() && file.CutTo(0) &&
+            (entries.empty() || file.Append(entries.data(), entries.size() * sizeof(HallOfFameEntry)));
+  }
+  if (whole && ReplaceFileAtNextSave(*path, *temp)) return true;
+  DeleteFile(*temp);
+  return false;
 }
 
 std::optional<std::vector<RetiredPlayerEntry>> ReadRetiredEntries() {

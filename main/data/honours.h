@@ -19,6 +19,8 @@ namespace vexo {
 
 inline constexpr char kRetiredPlayersFile[] = "retired.pla";
 inline constexpr char kHallOfFameFile[] = "hallof.fam";
+// The pruned hall of fame, while it is written.
+inline constexpr char kHallOfFameCopyFile[] = "hall.tmp";
 inline constexpr char kAwardsFile[] = "awards.sea";
 inline constexpr char kLeagueRecordsFile[] = "records.use";
 
@@ -119,8 +121,8 @@ void AppendHallOfFameList(const LeavingPlayerLists& lists);
 // could be written.
 bool AppendRetiredEntries(const RetiredPlayerEntry* entries, std::size_t count);
 bool AppendHallOfFameEntries(const HallOfFameEntry* entries, std::size_t count);
-// Replaces the hall of fame with these entries, with the next save; false when the old
-// file could not be put aside or the new one written.
+// Replaces the hall of fame with these entries, with the next save; false (the old file
+// left as it was) when the new one could not be written whole or take its place.
 bool ReplaceHallOfFameEntries(const std::vector<HallOfFameEntry>& entries);
 
 // Every whole entry of the file in order; nothing when it cannot be read.

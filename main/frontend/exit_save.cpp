@@ -24,7 +24,8 @@ bool SaveAll(uint8_t handOver) {
 }  // namespace
 
 void TellFailedSave(const FileFailure& failure) {
-  Ui().ShowNoticeBox("THE GAME COULD NOT BE SAVED:", failure.path, std::strerror(failure.error), 1);
+  Ui().ShowNoticeBox(failure.lastSaveUnfinished ? "THE LAST SAVE IS NOT FINISHED:" : "THE GAME COULD NOT BE SAVED:",
+                     failure.path, std::strerror(failure.error), 1);
 }
 
 bool SaveBeforeLeaving() {

@@ -14,7 +14,8 @@ namespace vexo {
 // back at the main loop's.
 bool SaveBeforeLeaving();
 
-// The notice of a failed save: the file and the system's reason.
+// The notice of a failed save: the file and the system's reason, and whether the save
+// was refused because the last one is not finished.
 void TellFailedSave(const FileFailure& failure);
 
 // Frees what main kept of the universe without writing anything (after SaveBeforeLeaving).

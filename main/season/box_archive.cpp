@@ -115,7 +115,7 @@ void DeleteArchivedGame(int index, uint8_t flag) {
   }
   // The archive belongs to the saves: the old one is kept aside until the next save
   // commits, and a start after a kill before it brings the old one back.
-  if (!complete || !DeleteFileAtNextSave(*path) || !RenameFile(*temp, *path)) DeleteFile(*temp);
+  if (!complete || !ReplaceFileAtNextSave(*path, *temp)) DeleteFile(*temp);
 }
 
 int FindArchivedBoxScore(const ScheduleEntry& entry, uint8_t flag) {

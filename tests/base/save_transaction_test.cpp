@@ -222,6 +222,40 @@ TEST(SaveTransactionTest, ARecordThatCannotBeFinishedIsToldAtEveryStart) {
   EXPECT_TRUE(save.Commit());
 }
 
+// A run that starts while a commit record waits (stopped at a rename, now blocked by a
+// folder in its file's place) can save nothing, so nothing it appends or sets aside for
+// its save may outlast it: once the record can be finished, the folder is the record's
+// save, archive and all, and no later run's games.
+TEST(SaveTransactionTest, ARunThatCannotSaveWhileARecordWaitsLeavesNothingBehind) {
+  TempWorkingFolder folder;
+  PutOldSave();
+  {
+    // Stopped after its second rename (five new files and the record came first), as a
+    // kill stops it.
+    ScopedSaveStop kill({8});
+    EXPECT_FALSE(SaveNew());
+  }
+  fs::remove("teams40/classic/classic.m40");
+  fs::create_directory("teams40/classic/classic.m40");
+  ASSERT_TRUE(RecoverWorkingFolder());
+  // The refused run plays on: a game of note, a finished game deleted, a pruned file.
+  AppendFile("teams40\\classic\\special.b40", true).Append("89", 2);
+  DeleteFileAtNextSave("teams40\\classic\\aces.1");
+  WriteFile("teams40/classic/hall.tmp", "pruned");
+  ReplaceFileAtNextSave("teams40\\classic\\special.b40", "teams40\\classic\\hall.tmp");
+  fs::remove("teams40/classic/hall.tmp");
+  {
+    SaveTransaction save;
+    WriteRecordFile("teams40\\classic\\bats.t40", "newer bats", 10);
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(DescribeSaveFailure(save.failure()),
+              "the last save is not finished: teams40/classic/classic.m40: Is a directory");
+  }
+  fs::remove("teams40/classic/classic.m40");
+  EXPECT_FALSE(RecoverWorkingFolder());
+  EXPECT_EQ(Snapshot(), NewSave());
+}
+
 TEST(SaveTransactionTest, StartUpRemovesLeftOversAndRefusesAForgedRecord) {
   TempWorkingFolder folder;
   PutOldSave();
@@ -280,15 +314,13 @@ TEST(SaveTransactionTest, ANewSeasonsDeletionsWaitForTheSave) {
 }
 
 // A postseason rewrites its snapshots after every game: they wait in memory, are read
-// from there, and reach the disk once, with the save; one that cannot be written then is
-// passed over without failing the save.
+// from there, and reach the disk once, with the save.
 TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
   TempWorkingFolder folder;
   WriteFile("system.40", "old system");
   const Folder old = Snapshot();
   ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "one", 3));
   ASSERT_TRUE(WriteRecordFileAtNextSave("team.1", "two", 3));
-  ASSERT_TRUE(WriteRecordFileAtNextSave("missing\\team.2", "lost", 4));
   EXPECT_EQ(Snapshot(), old);
   char read[3];
   ASSERT_TRUE(ReadRecordFile("team.1", read, sizeof read));
@@ -299,6 +331,53 @@ TEST(SaveTransactionTest, WritesBoundToTheNextSaveWaitInMemory) {
   WriteRecordFile("system.40", "new system", 10);
   EXPECT_TRUE(save.Commit());
   EXPECT_EQ(Snapshot(), (Folder{{"system.40", "new system"}, {"team.1", "two"}}));
+}
+
+// A write function that plays a limit on the size of files: a write that would take its
+// file past 1,024 bytes fails, as it does under "ulimit -f".
+ssize_t SizeLimitedWrite(int fd, const void* bytes, std::size_t size) {
+  const off_t at = ::lseek(fd, 0, SEEK_CUR);
+  if (at < 0 || static_cast<std::size_t>(at) + size > 1024) {
+    errno = EFBIG;
+    return -1;
+  }
+  return ::write(fd, bytes, size);
+}
+
+// A held write that cannot be written with its save fails that save as the save's own
+// writes do: nothing is committed, the failure names the file and why, and the write
+// stays held, to reach the disk with the next save that can write it.
+TEST(SaveTransactionTest, AHeldWriteThatCannotBeWrittenFailsItsSave) {
+  struct Case {
+    const char* held;
+    bool sizeLimit;  // else its folder is missing until the next save
+    const char* told;
+  };
+  const Case cases[] = {
+      {"minors.pla", true, "minors.pla: File too large"},
+      {"missing\\team.2", false, "missing/team.2: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    TempWorkingFolder folder;
+    WriteFile("system.40", "old system");
+    const Folder old = Snapshot();
+    const std::string prospects(4096, 'p');
+    ASSERT_TRUE(WriteRecordFileAtNextSave(c.held, prospects.data(), prospects.size()));
+    ASSERT_TRUE(WriteRecordFileAtNextSave("allstar1.t40", "all-stars", 9));
+    {
+      ScopedWriteFunction limit(c.sizeLimit ? &SizeLimitedWrite : nullptr);
+      SaveTransaction save;
+      ASSERT_TRUE(WriteRecordFile("system.40", "new system", 10));
+      EXPECT_FALSE(save.Commit());
+      EXPECT_EQ(DescribeFileFailure(save.failure()), c.told);
+    }
+    EXPECT_EQ(Snapshot(), old);
+    if (!c.sizeLimit) fs::create_directory("missing");
+    ASSERT_TRUE(SaveTransaction().Commit());
+    EXPECT_TRUE(ReadText(HostPath(c.held)) == prospects);
+    EXPECT_EQ(ReadText("allstar1.t40"), "all-stars");
+  }
 }
 
 // Writes and deletions bound to the next save made while a save is open come after what

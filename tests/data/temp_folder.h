@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "main/base/save_transaction.h"
+
 namespace vexo::testing {
 
 class TempWorkingFolder {
@@ -17,6 +19,9 @@ class TempWorkingFolder {
     path_ = pattern;
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
+    // A start on the new folder: nothing an earlier test held for its next save, in its
+    // own folder, is this one's.
+    RecoverWorkingFolder();
   }
   ~TempWorkingFolder() {
     std::filesystem::current_path(previous_);

@@ -201,18 +201,22 @@ TEST_F(SeasonHonoursTest, APruneChangesTheFileWithTheNextSave) {
   }
 }
 
-// A prune that cannot put the old file aside (a full disk) leaves it as it was.
+// A prune that cannot write the pruned file whole (a full disk) is dropped: the hall
+// stays as it was, with the next save too. An induction since the last save wrote the
+// hall's journal already, so the full disk meets the prune's own writes.
 TEST_F(SeasonHonoursTest, APruneThatCannotCopyLeavesTheFile) {
-  const HallOfFameEntry entry = Member("FAR OFF", 2300);
-  AppendHallOfFameEntries(&entry, 1);
+  const HallOfFameEntry entries[] = {Member("KEEP ME", 2001), Member("FAR OFF", 2300)};
+  AppendHallOfFameEntries(entries, 1);
   ASSERT_TRUE(SaveTransaction().Commit());
+  AppendHallOfFameEntries(entries + 1, 1);
   {
     ScopedWriteFunction fullDisk(&FullDiskWrite);
     PruneHallOfFame();
   }
-  EXPECT_EQ(ReadHallOfFameEntries().value().size(), 1u);
+  EXPECT_EQ(ReadHallOfFameEntries().value().size(), 2u);
   ASSERT_TRUE(SaveTransaction().Commit());
-  EXPECT_EQ(fs::file_size("teams40/gmu/hallof.fam"), sizeof(HallOfFameEntry));
+  EXPECT_EQ(fs::file_size("teams40/gmu/hallof.fam"), 2 * sizeof(HallOfFameEntry));
+  EXPECT_FALSE(fs::exists("teams40/gmu/hall.tmp"));
 }
 
 TEST_F(SeasonHonoursTest, MembersAreListedOnceTheirYearHasPassedLatestFirst) {

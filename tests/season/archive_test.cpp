@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -134,6 +135,33 @@ TEST_F(ArchiveTest, DeletionCountsWithTheNextSave) {
   RecoverWorkingFolder();
   EXPECT_EQ(CountArchivedGames(0), 1);
   EXPECT_EQ(FindArchivedBoxScore(EntryFor(4, 2), 0), 0);
+}
+
+// A deletion whose copy cannot take the archive's name once the archive was set aside
+// for the next save (here a folder that lets the run rename only its own files, and the
+// copy is not its own) keeps the archive whole, before the next save and after it.
+TEST_F(ArchiveTest, ADeletionWhoseCopyCannotTakeTheArchivesNameKeepsTheArchive) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the copy must belong to another user than the run";
+  for (uint8_t runs : {1, 2}) ASSERT_TRUE(AppendGameToArchive(Archived(4, runs), 0));
+  ASSERT_TRUE(SaveTransaction().Commit());
+  ASSERT_EQ(::chown("teams40/test/special.b40", 65534, 65534), 0);
+  PutBytes("teams40/test/temp.box", "", 0);
+  std::filesystem::permissions("teams40/test/temp.box", std::filesystem::perms(0666));
+  std::filesystem::permissions("teams40/test", std::filesystem::perms(01777));
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  // The run gives up root in a child process: root may rename anything.
+  EXPECT_EXIT(
+      {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(3);
+        DeleteArchivedGame(0, 0);
+        if (CountArchivedGames(0) != 2) std::_Exit(1);
+        if (!SaveTransaction().Commit()) std::_Exit(4);
+        RecoverWorkingFolder();
+        std::_Exit(CountArchivedGames(0) == 2 ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ArchiveSize(), 2 * kGameRecordSize);
+  EXPECT_FALSE(std::filesystem::exists("teams40/test/.vexo-kept-special.b40"));
 }
 
 // A link in the place of the archive or of the copy a deletion makes is never written

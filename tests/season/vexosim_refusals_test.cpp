@@ -127,7 +127,8 @@ TEST_F(VexosimRefusalTest, AGameCountIsTakenAsTheSeasonTypeTakesIt) {
 }
 
 // A commit record that a start cannot carry out to its end (a folder where its file goes)
-// is told at every start, with the file and why, until it can.
+// is told at every start, with the file and why, until it can; a save meanwhile is
+// refused as one that must wait for it, and changes nothing.
 TEST_F(VexosimRefusalTest, ASaveThatCannotBeFinishedIsToldAtEveryStart) {
   fs::create_directory("blocked.40");
   std::ofstream(".vexo-write-abc123") << "new";
@@ -138,6 +139,12 @@ TEST_F(VexosimRefusalTest, ASaveThatCannotBeFinishedIsToldAtEveryStart) {
               std::string::npos)
         << TextOf("err.txt");
   }
+  const auto before = Files();
+  EXPECT_EQ(Run("new-season --type 3 --games 4 --seed 3"), 1);
+  EXPECT_NE(TextOf("err.txt").find("vexosim: cannot save: the last save is not finished: blocked.40: Is a directory"),
+            std::string::npos)
+      << TextOf("err.txt");
+  EXPECT_TRUE(Files() == before);
   fs::remove("blocked.40");
   EXPECT_EQ(Run("select " + universe_), 0);
   EXPECT_EQ(TextOf("err.txt"), "");

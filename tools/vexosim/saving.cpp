@@ -29,7 +29,7 @@ void StartOnWorkingFolder() {
 }
 
 void ReportFailedSave(const FileFailure& failure) {
-  std::fprintf(stderr, "vexosim: cannot save: %s\n", DescribeFileFailure(failure).c_str());
+  std::fprintf(stderr, "vexosim: cannot save: %s\n", DescribeSaveFailure(failure).c_str());
 }
 
 void ReportNoGmFolder(const FileFailure& failure) {

@@ -11,7 +11,9 @@ namespace vexo {
 // exits 9 at once, as a kill would leave it.
 void StartOnWorkingFolder();
 
-// "vexosim: cannot save: teams40/classic/aces.t40: Permission denied".
+// "vexosim: cannot save: teams40/classic/aces.t40: Permission denied", or "vexosim:
+// cannot save: the last save is not finished: system.40: Permission denied" while a
+// commit record waits.
 void ReportFailedSave(const FileFailure& failure);
 
 // "vexosim: no "gm_" folder could be made: teams40/gm_0: Permission denied"; the folder and
