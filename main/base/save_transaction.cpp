@@ -461,7 +461,10 @@ const FileFailure& LastFileFailure() { return lastFailure; }
 SaveTransaction::SaveTransaction() : outermost_(open.depth == 0) {
   // A save opened while a commit record waits has failed from its start, whatever else
   // fails in it: none may go on before the record is carried out.
-  if (outermost_) open = Transaction{.failure = unfinishedRecord};
+  if (outermost_) {
+    open = Transaction{};
+    open.failure = unfinishedRecord;
+  }
   ++open.depth;
 }
 
