@@ -29,8 +29,6 @@ class MinorsTest : public ::testing::Test {
     FirstLeague = &universe_->firstLeague;
     SecondLeague = &universe_->secondLeague;
     fs::create_directories("teams40/gmu");
-    // A start: nothing an earlier case held for its next save is left.
-    RecoverWorkingFolder();
     team_->header.teamCode = kTeamCode;
     SeedRandom(1);
   }

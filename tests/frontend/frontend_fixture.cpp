@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "frontend/frontend_fixture.h"
-#include "main/base/save_transaction.h"
 #include "main/frontend/first_run.h"
 
 namespace vexo::testing {
 
 void LoadedUniverseTest::SetUp() {
-  // As main starts: writes an earlier test bound to its next save, in its own folder,
-  // are not this folder's.
-  RecoverWorkingFolder();
   installed_ = std::make_unique<ScopedUiServices>(ui_);
   ResetFrontendSession();
   ReadSystemRecordOrStartFresh();

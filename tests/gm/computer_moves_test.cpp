@@ -165,7 +165,6 @@ TEST_F(ComputerMovesTest, LateInTheRunNoTradeIsProposed) {
 // emptied, an empty one is left as it is rather than written again.
 TEST_F(ComputerMovesTest, EveryDayLeavesTheTradeFileEmpty) {
   TempWorkingFolder folder;
-  RecoverWorkingFolder();
   std::ofstream("tradegen.txt") << "left over";
   RunComputerGmMoves();
   EXPECT_TRUE(ReadFileUpTo("tradegen.txt", 0));
